@@ -1,0 +1,26 @@
+// The program: makes the runtime, registers the scenes and runs frames until the user quits.
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/Settings.h"
+
+namespace {
+volatile std::sig_atomic_t stop_requested = 0;
+void on_signal(int) { stop_requested = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Application::set_arguments(std::vector<std::string>(argv + 1, argv + argc));
+    std::signal(SIGINT, on_signal);
+    std::signal(SIGTERM, on_signal);
+
+    engine::Engine engine;
+    engine.scenes().register_scene(0, "Empty", [] {});
+    engine.scenes().load_now(0);
+    engine::run_main_loop(engine, [] { return stop_requested == 0; });
+    return 0;
+}

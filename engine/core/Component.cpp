@@ -1,0 +1,65 @@
+#include "Component.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "Engine.h"
+#include "Log.h"
+#include "SceneObject.h"
+
+namespace engine {
+
+Component::Component() : life_(std::make_shared<char>()) {}
+
+// A copy starts a life of its own: only the enabled flag carries over.
+Component::Component(const Component& other) : life_(std::make_shared<char>()), enabled_(other.enabled_) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+const std::string& Component::name() const { return object_->name(); }
+
+void Component::set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_) Engine::current().refresh(*this);
+}
+
+RoutineHandle Component::start_routine(Routine routine) {
+    if (!object_ || !object_->active_in_hierarchy() || destroyed_) {
+        Log::warning("A routine could not start because " + (object_ ? object_->name() : std::string("its object")) +
+                     " is not active");
+        return 0;
+    }
+    return Engine::current().routines().start(*this, std::move(routine));
+}
+
+void Component::stop_routine(RoutineHandle handle) { Engine::current().routines().stop(handle); }
+
+void Component::stop_all_routines() { Engine::current().routines().stop_all(*this); }
+
+void Component::invoke(const std::string& name, double delay, std::function<void()> fn) {
+    Engine::current().delayed_calls().add(*this, name, delay, -1, std::move(fn));
+}
+
+void Component::invoke_repeating(const std::string& name, double delay, double period, std::function<void()> fn) {
+    Engine::current().delayed_calls().add(*this, name, delay, period, std::move(fn));
+}
+
+void Component::cancel_invoke(const std::string& name) { Engine::current().delayed_calls().cancel(*this, name); }
+
+void Component::cancel_invoke() { Engine::current().delayed_calls().cancel_all(*this); }
+
+bool Component::is_invoking(const std::string& name) const {
+    return Engine::current().delayed_calls().is_pending(*this, name);
+}
+
+bool Component::is_invoking() const { return Engine::current().delayed_calls().is_pending(*this); }
+
+std::unique_ptr<Component> Component::clone_component() const {
+    throw std::logic_error(std::string("component ") + typeid(*this).name() +
+                           " cannot be copied; derive it from engine::Copyable");
+}
+
+}  // namespace engine

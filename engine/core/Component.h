@@ -1,0 +1,106 @@
+#pragma once
+// A behaviour attached to a scene object. The runtime calls its hooks:
+//   on_startup      once, when its object is first active in a loaded scene or after instantiation
+//                   (all start-ups of a scene or instantiated subtree run before any first-frame start)
+//   on_enable / on_disable   whenever it becomes active-and-enabled or stops being so
+//   on_first_frame  once, before its first frame hook
+//   on_frame, on_late_frame, on_fixed_step   while active and enabled
+//   on_destroy      once, after on_disable, when it or its object is destroyed
+//   on_quit         when the program ends
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "Ref.h"
+#include "Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class CloneMap;
+
+class Component {
+public:
+    Component();
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    bool is_active_and_enabled() const { return enable_delivered_; }
+    bool is_destroyed() const { return destroyed_; }
+
+    template <class T>
+    T* get_component() const;
+
+    // Routines (C++20 coroutines) owned by this component. They stop when the object is
+    // deactivated or destroyed, not when the component is only disabled.
+    RoutineHandle start_routine(Routine routine);
+    void stop_routine(RoutineHandle handle);
+    void stop_all_routines();
+
+    // Named delayed calls, on scaled time.
+    void invoke(const std::string& name, double delay, std::function<void()> fn);
+    void invoke_repeating(const std::string& name, double delay, double period, std::function<void()> fn);
+    void cancel_invoke(const std::string& name);
+    void cancel_invoke();
+    bool is_invoking(const std::string& name) const;
+    bool is_invoking() const;
+
+    // A copy for an instantiated object. Components that can be part of a copied template derive
+    // from Copyable<Self>; the others refuse to be copied.
+    virtual std::unique_ptr<Component> clone_component() const;
+    // After a deep copy: point references into the original subtree at the copies.
+    virtual void remap_references(const CloneMap& map) {}
+
+    const LifeToken& life_token() const { return life_; }
+
+    virtual void on_startup() {}
+    virtual void on_enable() {}
+    virtual void on_first_frame() {}
+    virtual void on_frame() {}
+    virtual void on_late_frame() {}
+    virtual void on_fixed_step() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+    virtual void on_quit() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    SceneObject* object_ = nullptr;
+    LifeToken life_;
+    bool enabled_ = true;
+    bool started_up_ = false;
+    bool enable_delivered_ = false;
+    bool first_frame_done_ = false;
+    bool destroyed_ = false;
+    std::size_t registry_slot_ = static_cast<std::size_t>(-1);
+};
+
+template <class Self, class Base = Component>
+class Copyable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone_component() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+}  // namespace engine
+
+#include "SceneObject.h"
+
+namespace engine {
+template <class T>
+T* Component::get_component() const {
+    return object_->get_component<T>();
+}
+}  // namespace engine

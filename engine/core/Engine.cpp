@@ -1,0 +1,327 @@
+#include "Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Component.h"
+#include "Log.h"
+#include "SceneObject.h"
+#include "Settings.h"
+
+namespace engine {
+namespace {
+Engine* current_engine = nullptr;
+constexpr std::size_t no_slot = static_cast<std::size_t>(-1);
+}  // namespace
+
+std::mutex Engine::posted_mutex_;
+std::vector<std::function<void()>> Engine::posted_;
+
+Engine::Engine() : scenes_(*this) {
+    assert(!current_engine && "only one Engine at a time");
+    current_engine = this;
+}
+
+Engine::~Engine() {
+    destroy_all_objects();
+    routines_.stop_everything();
+    delayed_calls_.clear();
+    graveyard_components_.clear();
+    graveyard_objects_.clear();
+    current_engine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(current_engine && "no Engine is running");
+    return *current_engine;
+}
+
+Engine* Engine::current_or_null() { return current_engine; }
+
+// ---- objects ---------------------------------------------------------------------------------
+
+SceneObject& Engine::adopt_root(std::unique_ptr<SceneObject> object) {
+    object->parent_ = nullptr;
+    roots_.push_back(std::move(object));
+    return *roots_.back();
+}
+
+std::unique_ptr<SceneObject> Engine::release_root(SceneObject& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
+    if (it == roots_.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+std::vector<SceneObject*> Engine::roots() const {
+    std::vector<SceneObject*> out;
+    for (auto& r : roots_)
+        if (!r->destroyed_) out.push_back(r.get());
+    return out;
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void Engine::component_added(Component& c) {
+    if (!c.object_->active_in_hierarchy()) return;
+    if (batch_depth_ > 0) batch_queue_.push_back(&c);
+    else refresh(c);
+}
+
+// Brings a component's delivered hooks in line with its object's activity and its enabled flag.
+void Engine::refresh(Component& c) {
+    if (c.destroyed_) return;
+    const bool active = c.object_->active_in_hierarchy();
+    if (active && !c.started_up_) {
+        c.started_up_ = true;
+        c.on_startup();
+        if (c.destroyed_) return;
+    }
+    const bool should_run = active && c.enabled_ && c.started_up_ && !c.object_->destroyed_;
+    if (should_run && !c.enable_delivered_) deliver_enable(c);
+    else if (!should_run && c.enable_delivered_) deliver_disable(c);
+}
+
+void Engine::deliver_enable(Component& c) {
+    c.enable_delivered_ = true;
+    c.registry_slot_ = live_.size();
+    live_.push_back(&c);
+    if (!c.first_frame_done_) pending_starts_.emplace_back(&c);
+    c.on_enable();
+}
+
+void Engine::deliver_disable(Component& c) {
+    c.enable_delivered_ = false;
+    if (c.registry_slot_ != no_slot) {
+        live_[c.registry_slot_] = nullptr;
+        c.registry_slot_ = no_slot;
+        ++live_holes_;
+    }
+    c.on_disable();
+}
+
+void Engine::refresh_subtree(SceneObject& object) {
+    if (object.destroyed_) return;
+    const bool active = object.active_in_hierarchy();
+    // Components first, then children, each over a copy since hooks may change the lists.
+    std::vector<Component*> comps;
+    for (auto& c : object.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (active && batch_depth_ > 0 && !c->started_up_) batch_queue_.push_back(c);
+        else refresh(*c);
+    }
+    if (!active)
+        for (Component* c : comps) routines_.stop_all(*c);
+    for (SceneObject* child : object.children()) refresh_subtree(*child);
+}
+
+void Engine::end_batch() {
+    if (--batch_depth_ > 0) return;
+    auto queue = std::move(batch_queue_);
+    batch_queue_.clear();
+    // Every start-up of the batch first, then the enables, as one scene loading at once.
+    std::vector<Ref<Component>> refs(queue.begin(), queue.end());
+    for (auto& r : refs)
+        if (Component* c = r.get(); c && !c->started_up_ && c->object_->active_in_hierarchy()) {
+            c->started_up_ = true;
+            c->on_startup();
+        }
+    for (auto& r : refs)
+        if (Component* c = r.get()) refresh(*c);
+}
+
+void Engine::run_first_frame_starts() {
+    while (!pending_starts_.empty()) {
+        auto starts = std::move(pending_starts_);
+        pending_starts_.clear();
+        for (auto& r : starts) {
+            Component* c = r.get();
+            if (!c || c->first_frame_done_ || !c->enable_delivered_) continue;
+            c->first_frame_done_ = true;
+            c->on_first_frame();
+        }
+    }
+}
+
+template <class Hook>
+void Engine::run_hook(Hook hook) {
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->first_frame_done_ && c->enable_delivered_) hook(*c);
+    }
+}
+
+void Engine::run_systems(SystemPhase phase) {
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n && i < systems_.size(); ++i)
+        if (systems_[i].phase == phase) {
+            auto fn = systems_[i].fn;
+            fn();
+        }
+}
+
+int Engine::add_system(SystemPhase phase, std::function<void()> fn) {
+    systems_.push_back({next_id_, phase, std::move(fn)});
+    return next_id_++;
+}
+
+void Engine::remove_system(int id) {
+    std::erase_if(systems_, [&](const System& s) { return s.id == id; });
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Engine::run_fixed_steps() {
+    fixed_accumulator_ += clock_.delta;
+    // Guard against rounding leaving a step owed by a hair.
+    constexpr double epsilon = 1e-9;
+    while (clock_.fixed_delta > 0 && fixed_accumulator_ + epsilon >= clock_.fixed_delta) {
+        fixed_accumulator_ -= clock_.fixed_delta;
+        clock_.fixed_time += clock_.fixed_delta;
+        clock_.in_fixed_step = true;
+        run_first_frame_starts();
+        run_hook([](Component& c) { c.on_fixed_step(); });
+        run_systems(SystemPhase::AfterFixedStep);
+        routines_.resume_fixed_step_waits();
+        clock_.in_fixed_step = false;
+    }
+}
+
+void Engine::run_frame(double delta) {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(posted_mutex_);
+        posted.swap(posted_);
+    }
+    for (auto& fn : posted) fn();
+
+    delta = std::clamp(delta, 0.0, clock_.maximum_delta);
+    clock_.unscaled_delta = delta;
+    clock_.unscaled_time += delta;
+    clock_.delta = delta * clock_.time_scale;
+    clock_.time += clock_.delta;
+    ++clock_.frame_count;
+
+    run_first_frame_starts();
+    run_fixed_steps();
+    run_systems(SystemPhase::BeforeFrame);
+    run_first_frame_starts();
+    run_hook([](Component& c) { c.on_frame(); });
+    delayed_calls_.run_due(clock_.time);
+    routines_.resume_frame_waits();
+    run_hook([](Component& c) { c.on_late_frame(); });
+    run_systems(SystemPhase::AfterLateFrame);
+    routines_.resume_end_of_frame_waits();
+    run_deferred_destroys();
+    scenes_.run_pending();
+
+    if (live_holes_ > live_.size() / 2) {
+        std::erase(live_, nullptr);
+        for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->registry_slot_ = i;
+        live_holes_ = 0;
+    }
+    graveyard_components_.clear();
+    graveyard_objects_.clear();
+}
+
+// ---- destruction -----------------------------------------------------------------------------
+
+void Engine::schedule_destroy(SceneObject& object, double delay) {
+    pending_destroys_.push_back({Ref<SceneObject>(&object), {}, clock_.time + delay});
+}
+
+void Engine::run_deferred_destroys() {
+    auto due_now = [&](const PendingDestroy& p) { return p.due <= clock_.time; };
+    std::vector<PendingDestroy> due;
+    for (auto& p : pending_destroys_)
+        if (due_now(p)) due.push_back(p);
+    std::erase_if(pending_destroys_, due_now);
+    for (auto& p : due) {
+        if (SceneObject* o = p.object.get()) destroy_now(*o);
+        if (Component* c = p.component.get()) destroy_now(*c);
+    }
+}
+
+void Engine::destroy_now(Component& c) {
+    if (c.destroyed_) return;
+    if (c.enable_delivered_) deliver_disable(c);
+    c.destroyed_ = true;
+    if (c.started_up_) c.on_destroy();
+    routines_.stop_all(c);
+    delayed_calls_.cancel_all(c);
+    c.life_.reset();
+    SceneObject& owner = *c.object_;
+    if (owner.destroyed_) return;  // goes with its object
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        graveyard_components_.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Engine::destroy_now(SceneObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    std::vector<Component*> comps;
+    for (auto& c : object.components_) comps.push_back(c.get());
+    for (Component* c : comps) destroy_now(*c);
+    for (SceneObject* child : object.children()) destroy_now(*child);
+    object.life_.reset();
+    // Detach now so lookups no longer see it; the memory goes at the end of the frame.
+    std::unique_ptr<SceneObject> owned;
+    if (SceneObject* parent = object.parent_) {
+        auto& siblings = parent->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& s) { return s.get() == &object; });
+        if (it != siblings.end()) {
+            owned = std::move(*it);
+            siblings.erase(it);
+        }
+    } else {
+        owned = release_root(object);
+    }
+    if (owned) graveyard_objects_.push_back(std::move(owned));
+}
+
+void Engine::destroy_all_objects() {
+    for (SceneObject* root : roots()) destroy_now(*root);
+    pending_destroys_.clear();
+}
+
+// ---- quitting and cross-thread work ----------------------------------------------------------
+
+int Engine::add_quit_filter(std::function<bool()> allow) {
+    quit_filters_.push_back({next_id_, std::move(allow)});
+    return next_id_++;
+}
+
+void Engine::remove_quit_filter(int id) {
+    std::erase_if(quit_filters_, [&](const QuitFilter& f) { return f.id == id; });
+}
+
+bool Engine::request_quit() {
+    if (quitting_) return true;
+    auto filters = quit_filters_;
+    for (auto& f : filters)
+        if (!f.allow()) return false;
+    quitting_ = true;
+    std::vector<Ref<Component>> all;
+    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+        for (auto& c : o.components_) all.emplace_back(c.get());
+        for (auto& child : o.children_) collect(*child);
+    };
+    for (SceneObject* root : roots()) collect(*root);
+    for (auto& r : all)
+        if (Component* c = r.get(); c && c->started_up_) c->on_quit();
+    Settings::save();
+    return true;
+}
+
+void Engine::post_to_main(std::function<void()> fn) {
+    std::lock_guard lock(posted_mutex_);
+    posted_.push_back(std::move(fn));
+}
+
+}  // namespace engine
