@@ -58,6 +58,19 @@ public:
     void File_extension(std::string value) { _file_extension = std::move(value); }
 
     // ---- Block tree: relinking and slot lookup ----
+    // Recomputes every block's tree links (parent, next block, container, else branch, depth,
+    // function), locks or frees each Previous dropdown and shows or hides each WITH linker. Forcing
+    // a dropdown re-enters it through the dropdown's handler; the nested pass is harmless.
+    void Set_Relationship();
+    // The first slot of that type in the block's slot list (nullptr: none). A block attached to it
+    // is the slot's child 1.
+    static engine::SceneObject* Return_Slot(const Block_ID& block_id, SlotType type);
+    // Whether a block hangs under the Start block.
+    bool Any_Blocks_Connected() const;
+    // The multi-selection. Loops, conditions and value blocks are never selected.
+    std::vector<engine::Ref<engine::SceneObject>> selected_blocks;
+    void Add_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
+    void Deselect_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
     // ---- end of block tree ----
 
 private:

@@ -1,0 +1,372 @@
+#pragma once
+// The data record of one block: its kind, every value the user can set (as text, numbers with
+// "."), the tree links that relinking derives, the generators' working marks and references to
+// the block's own scene objects. One per block object, beside its Block_ID and drag behaviour.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include "Block_Type.h"
+#include "Flowcontrols.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Dropdown;
+class Image;
+}  // namespace ui
+}  // namespace engine
+
+class Arduino_DragHandeler;
+class Color_Sensor_Functions;
+
+// A text property whose get and set are plain: Name() reads the field, Name(value) stores it.
+#define ARDUINO_ELEMENT_TEXT_PROPERTY(Name, field)          \
+    const std::string& Name() const { return field; }       \
+    void Name(std::string value) { field = std::move(value); }
+
+class Arduino_Element : public engine::Copyable<Arduino_Element> {
+public:
+    // ---- Set on the block template ----
+    Block_Type block_type = Block_Type::Plugable;
+    Flowcontrols Flowcontrol = Flowcontrols::Null;
+    // Containers are recognised by this flag only (relinking and generators).
+    bool is_Control_Parent = false;
+    bool double_block = false;
+    std::vector<engine::Ref<engine::SceneObject>> OutlineImages;
+    engine::Ref<engine::ui::Image> Hue_RGBlock;
+    engine::Ref<Color_Sensor_Functions> color_sensor_script;
+    engine::Ref<engine::ui::Dropdown> Repeat_Program_Drd;
+
+    // Value fields a template may preset.
+    std::string _irobjectthreshold = "100";
+    std::string _proxColorThreshold = "100";
+    std::string _colorsensorredvalue = "0";
+    std::string _colorsensorgreenvalue = "0";
+    std::string _colorsensorbluevalue = "0";
+    std::string _delaytime = "1";
+    std::string _programRepeat = "1";
+    std::string _programRepeat_title = "ONCE";
+
+    // ---- Tree links, written by Functions::Set_Relationship (and partly by the drag) ----
+    engine::Ref<engine::SceneObject> my_Parent;
+    engine::Ref<engine::SceneObject> my_Child;
+    engine::Ref<engine::SceneObject> control_parent;
+    bool _is_Block_Container = false;
+    bool is_in_Middle_Else = false;
+    std::int32_t Control_Level = 0;
+    std::int32_t control_children = 0;
+    engine::Ref<engine::SceneObject> control_last_child;
+    bool is_in_Function = false;
+    engine::Ref<engine::SceneObject> in_Function_GO;
+    engine::Ref<engine::SceneObject> if_else_parent;
+
+    // ---- Found when the block is created ----
+    engine::Ref<engine::SceneObject> simulator_slots_parent;
+    std::vector<engine::Ref<engine::SceneObject>> simulator_ports;
+    // The WITH connector line ("With-connector"), when the block has one; sized through its
+    // layout rectangle.
+    engine::Ref<engine::SceneObject> linker;
+    engine::Ref<engine::SceneObject> Scroll_Content;  // the canvas content "Drop_Content"
+    engine::Ref<Arduino_DragHandeler> dragHandeler_script;
+    engine::Ref<engine::ui::Dropdown> port_dropdown;  // set by Block_ID
+
+    // ---- Working fields of the superseded flow generator (none until it writes them) ----
+    std::optional<std::string> with_group_prm, with_group_delay;
+    std::optional<std::string> variable_step, total_time_variable, loop_variable, while_variable,
+        else_variable, repeatUntil_variable;
+    float total_with_time = 0;
+    std::int32_t step_count = 0;
+    std::optional<std::string> prm_variable, ic_variable, repeat_count_var;
+
+    // ---- Generator marks and selection ----
+    bool written = false;             // emitted by the sketch writers in this pass
+    bool _tusko_written = false;      // already written as part of another block: skip once
+    bool _mazet_code_written = false;
+    bool isSelected = false;
+
+    // ---- Accessors ----
+    bool IsExecuted() const { return _isExecuted; }
+    // Shows the outline objects while set, hides them when cleared.
+    void IsExecuted(bool value);
+
+    // Port rule: an empty or "--" field reads "NULL".
+    std::string Generalport() const { return port_rule(_generalport); }
+    void Generalport(std::string v) { _generalport = std::move(v); }
+    std::string Ledport() const { return port_rule(_ledport); }
+    void Ledport(std::string v) { _ledport = std::move(v); }
+    std::string LedPWMport() const { return port_rule(_ledpwmport); }
+    void LedPWMport(std::string v) { _ledpwmport = std::move(v); }
+    std::string Motorport() const { return port_rule(_motorport); }
+    void Motorport(std::string v) { _motorport = std::move(v); }
+    std::string Servo360Port() const { return port_rule(_servo360port); }
+    void Servo360Port(std::string v) { _servo360port = std::move(v); }
+    std::string ServoPort180() const { return port_rule(_servoPort180); }
+    void ServoPort180(std::string v) { _servoPort180 = std::move(v); }
+    std::string TouchPort() const { return port_rule(_touchport); }
+    void TouchPort(std::string v) { _touchport = std::move(v); }
+    std::string IRObjectPort() const { return port_rule(_irobjectport); }
+    void IRObjectPort(std::string v) { _irobjectport = std::move(v); }
+    std::string IRLinePort() const { return port_rule(_irlineport); }
+    void IRLinePort(std::string v) { _irlineport = std::move(v); }
+    std::string ProxColorPort() const { return port_rule(_proxColorPort); }
+    void ProxColorPort(std::string v) { _proxColorPort = std::move(v); }
+    std::string UltrasonicPort() const { return port_rule(_ultrasonicport); }
+    void UltrasonicPort(std::string v) { _ultrasonicport = std::move(v); }
+    std::string MPU6050Port() const { return port_rule(_mpu6050port); }
+    void MPU6050Port(std::string v) { _mpu6050port = std::move(v); }
+    std::string ColorSensorPort() const { return port_rule(_colorsensorport); }
+    void ColorSensorPort(std::string v) { _colorsensorport = std::move(v); }
+    std::string DigitalWritePin() const { return port_rule(_digitalwritepin); }
+    void DigitalWritePin(std::string v) { _digitalwritepin = std::move(v); }
+    std::string DigitalReadPin() const { return port_rule(_digitalreadpin); }
+    void DigitalReadPin(std::string v) { _digitalreadpin = std::move(v); }
+    std::string AnalogWritePin() const { return port_rule(_analogwritepin); }
+    void AnalogWritePin(std::string v) { _analogwritepin = std::move(v); }
+    std::string AnalogReadPin() const { return port_rule(_analogreadpin); }
+    void AnalogReadPin(std::string v) { _analogreadpin = std::move(v); }
+    std::string SensorPort() const { return port_rule(_sensorport); }
+    void SensorPort(std::string v) { _sensorport = std::move(v); }
+
+    // Tested-value rule: an empty or "--" field reads "true".
+    std::string TouchvValue() const { return tested_value_rule(_touchvalue); }
+    void TouchvValue(std::string v) { _touchvalue = std::move(v); }
+    std::string IRLineValue() const { return tested_value_rule(_irlinevalue); }
+    void IRLineValue(std::string v) { _irlinevalue = std::move(v); }
+    std::string IRObjectValue() const { return tested_value_rule(_irobjectvalue); }
+    void IRObjectValue(std::string v) { _irobjectvalue = std::move(v); }
+    std::string ProxColorValue() const { return tested_value_rule(_proxColorValue); }
+    void ProxColorValue(std::string v) { _proxColorValue = std::move(v); }
+    std::string ProximityBooleanValue() const { return tested_value_rule(_proximityBooleanValue); }
+    void ProximityBooleanValue(std::string v) { _proximityBooleanValue = std::move(v); }
+
+    // Colour rule: an empty field reads "255".
+    std::string Red() const { return colour_rule(_red); }
+    void Red(std::string v) { _red = std::move(v); }
+    std::string Green() const { return colour_rule(_green); }
+    void Green(std::string v) { _green = std::move(v); }
+    std::string Blue() const { return colour_rule(_blue); }
+    void Blue(std::string v) { _blue = std::move(v); }
+
+    // Decimal-point rule: every "," reads ".".
+    std::string DurationTime() const { return decimal_point_rule(_durationTime); }
+    void DurationTime(std::string v) { _durationTime = std::move(v); }
+    std::string IdleTime() const { return decimal_point_rule(_idleTime); }
+    void IdleTime(std::string v) { _idleTime = std::move(v); }
+
+    // Empty or "--" reads the display-language "On For Duration".
+    std::string State() const;
+    void State(std::string v) { _state = std::move(v); }
+    // Empty or "NULL" reads the display-language "Clockwise".
+    std::string MotorStage() const;
+    void MotorStage(std::string v) { _motorStage = std::move(v); }
+    // Empty reads "NULL"; "--" stays "--".
+    std::string Servo360Stage() const { return _servo360Stage.empty() ? "NULL" : _servo360Stage; }
+    void Servo360Stage(std::string v) { _servo360Stage = std::move(v); }
+
+    // An empty text stores "0".
+    const std::string& DelayTime() const { return _delaytime; }
+    void DelayTime(std::string v) { _delaytime = v.empty() ? "0" : std::move(v); }
+
+    bool Run_In_Parallel() const { return _run_in_parallel; }
+    void Run_In_Parallel(bool v) { _run_in_parallel = v; }
+    bool Knob_Visible() const { return _knob_visible; }
+    void Knob_Visible(bool v) { _knob_visible = v; }
+    const std::array<float, 3>& RGB_Knob_Position() const { return _rgb_knob_position; }
+    void RGB_Knob_Position(std::array<float, 3> v) { _rgb_knob_position = v; }
+
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Logical_Operator_Left_Value, _logicaloperator_left_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Logical_Operator_Right_Value, _logicaloperator_right_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Duration_Block_Time, _durationBlockTime)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Boolean_Check_Operator, _booleancheck_operator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Boolean_Check_Left_Value, _booleancheck_left_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Boolean_Check_Right_Value, _booleancheck_right_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Arithmetic_Check_Operator, _arithmeticcheck_operator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Arithmetic_Check_Left_Value, _arithmeticcheck_left_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Arithmetic_Check_Right_Value, _arithmeticcheck_right_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Arithmetic_Operator_Left_Value, _arithmeticoperator_left_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Arithmetic_Operator_Right_Value, _arithmeticoperator_right_value)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(BuzzerFrequency, _buzzerfrequency)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(FunctionName, _functionName)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(IRThreshold, _irthreshold)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(FunctionUseName, _functionUseName)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(VariableNameSet, _variablenameset)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(MacAddressValue, _macaddressvalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(WirelessVariableNameSet, _wirelessvariablenameset)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(VariableInitialValue, _variableinitialalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(VariableValue, _variablevalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(VariableNameGet, _variablenameget)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(VariableTypeSet, _variabletypeset)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(VariableFileOpen, _variablefileopen)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(InputFieldNumber, _inputfieldnumber)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(InputFieldFloat, _inputfieldfloat)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(BooleanDropDown, _booleandropdown)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(LogicalOperator, _logicaloperator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(CheckOperator, _checkoperator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ArithmeticOperator, _arithmeticoperator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(DelayMode, _delaymode)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(DigitalWriteState, _digitalwritestate)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(DigitalReadState, _digitalreadstate)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(AnalogWriteValue, _analogwritevalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(AnalogReadValue, _analogreadvalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(AnalogReadOperator, _analogreadoperator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(MPU6050Orientation, _mpu6050orientations)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorRedValue, _colorsensorredvalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorGreenValue, _colorsensorgreenvalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorBlueValue, _colorsensorbluevalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorValue, _colorsensorvalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorColor, _colorsensorcolor)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorOperator, _colorsensoroperator)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ColorSensorSpecificValue, _colorsensorspecificvalue)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(RepeatTime, _repeatTime)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(RepeatDuration, _repeatDuration)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ServoAngle180, _servoAngle180)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(OffsetX, _offsetX)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(OffsetY, _offsetY)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(OffsetZ, _offsetZ)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(RangeX, _rangeX)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(RangeY, _rangeY)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(RangeZ, _rangeZ)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ProgramRepeat, _programRepeat)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ProgramRepeat_Title, _programRepeat_title)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(PWMDuty, _pwmduty)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(FunctionRepeat, _functionrepeat)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(DesiredStage, _desiredStage)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(MotorSpeed, _motorSpeed)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(MoveSteps, _moveSteps)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(TurnDegrees, _turnDegrees)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(Servo360Speed, _servo360Speed)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(PreviousType, _previousType)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(IRLineThreshold, _irlinethreshold)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(IRObjectThreshold, _irobjectthreshold)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(ProxColorThreshold, _proxColorThreshold)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(SensorStateGeneral, _sensorStateGeneral)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(SensorState, _sensorState)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(SensorState2, _sensorState2)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(SensorState3, _sensorState3)
+    ARDUINO_ELEMENT_TEXT_PROPERTY(SensorState4, _sensorState4)
+
+    // ---- Record operations ----
+    // Sizes the WITH connector line so it joins this block to the block above it.
+    void Set_Linker();
+    // The object under parent (itself and inactive objects included) named exactly name; the last
+    // one in hierarchy order when several match.
+    static engine::SceneObject* FindTransform(engine::SceneObject& parent, std::string_view name);
+    static std::string ToStringCult(float value);
+    static std::string ToStringCult(int value);
+    // "." is the decimal separator whatever the user's locale; nullopt for text that is no number.
+    static std::optional<float> FloatParse(std::string_view text);
+    static std::optional<int> IntParse(std::string_view text);
+    // Port code of Ledport: "1".."4" give 1..4, "A" 5, "B" 6, "C" 7, anything else 0.
+    int GetLedPort() const;
+    // Seconds as a number: -1 for "Forever"; 0 (logged) for any other text that is no number.
+    double GetDurationTime() const;
+    // Whether the simulator's port slot "port"+portID holds a component this block stands for.
+    bool Check_Port(std::string_view portID) const;
+
+    // Handler of the Previous dropdown: stores the shown caption ("AFTER" or "WITH"), then relinks.
+    void Set_Previous(int option);
+
+    void on_startup() override;
+    void remap_references(const engine::CloneMap& map) override;
+
+private:
+    static std::string port_rule(const std::string& field);
+    static std::string tested_value_rule(const std::string& field);
+    static std::string colour_rule(const std::string& field);
+    static std::string decimal_point_rule(const std::string& field);
+    void apply_kind_defaults();
+
+    bool _isExecuted = false;
+    std::string _state = "On For Duration";
+    std::string _desiredStage = "ON";
+    std::string _sensorStateGeneral = "TRUE", _sensorState = "TRUE", _sensorState2 = "TRUE",
+                _sensorState3 = "TRUE", _sensorState4 = "TRUE";
+    std::string _durationTime = "1";
+    std::string _idleTime = "0";
+    std::string _ledpwmport;
+    std::string _pwmduty = "100";
+    std::string _buzzerfrequency = "200";
+    std::string _generalport = "--";
+    std::string _motorport;
+    std::string _motorStage;
+    std::string _motorSpeed = "100";
+    std::string _servo360port;
+    std::string _servo360Stage = "CLOCKWISE";
+    std::string _servo360Speed = "100";
+    std::string _touchport;
+    std::string _touchvalue;
+    std::string _ledport;
+    std::string _irobjectport;
+    std::string _irobjectvalue;
+    std::string _proxColorPort;
+    std::string _proxColorValue;
+    std::string _irlineport;
+    std::string _irlinevalue;
+    std::string _irlinethreshold = "40";
+    std::string _irthreshold;
+    std::string _ultrasonicport;
+    std::string _mpu6050port;
+    std::string _mpu6050orientations = "yaw";
+    std::string _colorsensorport;
+    std::string _colorsensorvalue = "255";
+    std::string _colorsensorcolor = "Red";
+    std::string _colorsensoroperator = "==";
+    std::string _colorsensorspecificvalue = "red";
+    std::string _digitalwritepin = "0";
+    std::string _digitalwritestate = "LOW";
+    std::string _digitalreadpin = "0";
+    std::string _digitalreadstate = "HIGH";
+    std::string _analogwritepin = "3";
+    std::string _analogwritevalue = "0";
+    std::string _analogreadpin = "A0";
+    std::string _analogreadvalue = "0";
+    std::string _analogreadoperator = "==";
+    std::string _delaymode = "milliseconds";
+    std::string _inputfieldnumber = "0";
+    std::string _inputfieldfloat = "0.0";
+    std::string _booleandropdown = "true";
+    std::string _repeatTime = "10";
+    std::string _repeatDuration = "2";
+    std::string _durationBlockTime = "2";
+    bool _run_in_parallel = false;
+    std::string _macaddressvalue;
+    std::string _variablenameset;
+    std::string _wirelessvariablenameset;
+    std::string _variabletypeset = "int";
+    std::string _variablefileopen = "false";
+    std::string _variablenameget;
+    std::string _variableinitialalue = "0";
+    std::string _variablevalue = "0";
+    std::string _logicaloperator = "AND";
+    std::string _logicaloperator_left_value = "false", _logicaloperator_right_value = "false";
+    std::string _moveSteps = "1";
+    std::string _turnDegrees = "90";
+    std::string _proximityBooleanValue;
+    std::string _booleancheck_operator = "==";
+    std::string _booleancheck_left_value = "false", _booleancheck_right_value = "false";
+    std::string _arithmeticcheck_operator = ">=";
+    std::string _arithmeticcheck_left_value = "0", _arithmeticcheck_right_value = "0";
+    std::string _checkoperator = "==";
+    std::string _arithmeticoperator = "+";
+    std::string _arithmeticoperator_left_value = "0", _arithmeticoperator_right_value = "0";
+    std::string _sensorport;
+    std::string _previousType = "AFTER";
+    std::string _functionrepeat = "1";
+    std::string _red = "255", _green = "255", _blue = "255";
+    std::string _servoAngle180 = "180";
+    std::string _servoPort180;
+    std::string _functionName = "function";
+    std::string _functionUseName;
+    std::string _offsetX = "0", _offsetY = "0", _offsetZ = "0", _rangeX = "0", _rangeY = "0", _rangeZ = "0";
+    std::array<float, 3> _rgb_knob_position{0, 0, 0};
+    bool _knob_visible = true;
+};
+
+#undef ARDUINO_ELEMENT_TEXT_PROPERTY

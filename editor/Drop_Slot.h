@@ -1,0 +1,52 @@
+#pragma once
+// One connector of a block (a slot object), the canvas bin, or a port slot of the controller port
+// panel. Child 0 of a slot object is its picture (or a placeholder named "empty"); a block
+// attached to the slot is its child 1.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Color.h"
+
+#include "SlotType.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Image;
+class Slider;
+}  // namespace ui
+}  // namespace engine
+
+class Drop_Slot : public engine::Copyable<Drop_Slot> {
+public:
+    SlotType slotType = SlotType::TYPE_10;
+    engine::Ref<engine::ui::Image> slot_image;  // found when the slot starts
+    engine::ui::Color initial_Color;            // restored after a hover highlight
+    bool isFull = false;
+    // Which block tags the slot accepts; allowed_slots is built from them when the slot starts.
+    bool BlockF = false, BlockNum = false, BlockM = false, BlockBool = false, BlockVar = false;
+    std::vector<std::string> allowed_slots;
+    // Port-panel slots: the port's reading panel and its threshold sliders.
+    engine::Ref<engine::SceneObject> sensor_reading_slot;
+    engine::Ref<engine::ui::Slider> IR_Line_Slider;
+    engine::Ref<engine::ui::Slider> IR_Object_Slider;
+    std::string IR_Line_Value;    // hexadecimal text, as the controller reports line thresholds
+    std::string IR_Object_Value;  // decimal text, as files, sliders and the link store it
+    engine::Ref<engine::SceneObject> Parent;  // the block that owns the slot
+    engine::Ref<engine::ui::Image> white_slot_image;
+
+    // Exact (case-sensitive) match of a block tag against the accepted tags.
+    bool Check_For_Allowed_Slots(std::string_view slotString) const;
+    // Full when the slot object holds more than its picture.
+    void Check_SlotF_for_children();
+    void Disable_Slot_Color();
+    // Set the reading panel's threshold sliders to the stored value / 100.
+    void Set_IR_Line_Slider();
+    void Set_IR_Object_Slider();
+
+    void on_startup() override;
+    void remap_references(const engine::CloneMap& map) override;
+};

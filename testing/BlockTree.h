@@ -1,0 +1,91 @@
+#pragma once
+// Builds block programs in code, briefly, for tests: a canvas "Drop_Panel/Viewport/Drop_Content"
+// with its Start block and the editor state, and blocks made from the real templates, attached
+// through their slots exactly as a drop would leave them. Needs a running engine (EngineHarness).
+//
+//   BlockTree tree;
+//   tree.program({
+//       block("Led-Block").with([](Arduino_Element& e) { e.Ledport("A"); }),
+//       block("REPEAT-Block").in(SlotType::TYPE_20, block("Number-Block"))
+//                            .body({block("Motor-Block"), block("Wait-Block")}),
+//       block("IFELSE-Block").in(SlotType::TYPE_20, block("IRLine-Block"))
+//                            .body({block("Buzzer-Block")}).else_body({block("Led-Block")}),
+//   });
+//   tree.relink();
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "editor/SlotType.h"
+
+namespace engine {
+class SceneObject;
+}
+class Arduino_Element;
+class Functions;
+
+namespace testing_support {
+
+// One block of a compact program description, with what hangs in its slots.
+struct BlockSpec {
+    std::string template_name;
+    std::vector<std::function<void(Arduino_Element&)>> settings;
+    std::vector<std::pair<SlotType, BlockSpec>> inputs;  // value and condition blocks
+    std::vector<BlockSpec> body_chain;                   // TYPE_11
+    std::vector<BlockSpec> else_chain;                   // TYPE_12
+
+    // Sets record values after the block is made (its creation defaults already applied).
+    BlockSpec& with(std::function<void(Arduino_Element&)> set);
+    BlockSpec& in(SlotType slot, BlockSpec value);
+    BlockSpec& body(std::vector<BlockSpec> chain);
+    BlockSpec& else_body(std::vector<BlockSpec> chain);
+};
+
+BlockSpec block(std::string template_name);
+
+class BlockTree {
+public:
+    BlockTree();
+    ~BlockTree();
+    BlockTree(const BlockTree&) = delete;
+    BlockTree& operator=(const BlockTree&) = delete;
+
+    engine::SceneObject& canvas() const;  // "Drop_Content"
+    engine::SceneObject& start() const;   // "Start-Block", child 0 of the canvas
+    Functions& functions() const;
+
+    // Chains the blocks under the end of the Start block's chain. Returns every block made, in
+    // description order (a block before what hangs in its slots).
+    std::vector<engine::SceneObject*> program(const std::vector<BlockSpec>& chain);
+    // A root block lying on the canvas (function definition, variable declaration, Setup) with a
+    // chain under its next-block slot.
+    std::vector<engine::SceneObject*> root(const BlockSpec& root, const std::vector<BlockSpec>& chain = {});
+
+    // A numbered copy of a template ("Led-Block#7"), loose on the canvas.
+    engine::SceneObject& make(const std::string& template_name);
+    // Puts block into host's first slot of that type, as the slot's child 1. The slot must be empty.
+    void attach(engine::SceneObject& block, engine::SceneObject& host, SlotType slot);
+    // Chains block after the last block of the chain that starts in host's slot.
+    void append(engine::SceneObject& block, engine::SceneObject& host, SlotType slot);
+
+    // Functions::Set_Relationship.
+    void relink();
+
+    static Arduino_Element& record(const engine::SceneObject& block);
+    engine::SceneObject& named(std::string_view name) const;
+
+private:
+    std::vector<engine::SceneObject*> build(const BlockSpec& spec, engine::SceneObject*& made);
+    engine::SceneObject& template_object(const std::string& name);
+
+    engine::SceneObject* panel_ = nullptr;
+    engine::SceneObject* canvas_ = nullptr;
+    engine::SceneObject* start_ = nullptr;
+    engine::SceneObject* templates_ = nullptr;
+    engine::SceneObject* functions_object_ = nullptr;
+    Functions* functions_ = nullptr;
+};
+
+}  // namespace testing_support
