@@ -1,0 +1,46 @@
+#pragma once
+// Something drawn in a UI object's rectangle: the base of Image, RawImage, Text and LineChart.
+// Raycast targets are what the pointer hits.
+#include "Color.h"
+#include "Rect.h"
+#include "engine/core/Component.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color() const { return color_; }
+    void set_color(Color c);
+    // The colour a selectable control lays over its target graphic (hover, press, disabled).
+    Color tint() const { return tint_; }
+    void set_tint(Color c);
+    Color draw_color() const { return color_ * tint_; }
+
+    bool raycast_target() const { return raycast_target_; }
+    void set_raycast_target(bool on);
+
+    RectTransform& rect_transform() const;
+
+    // Whether a screen point inside the rectangle counts as a hit (pictures may refuse
+    // transparent pixels). Called only with points inside the rectangle.
+    virtual bool hit_at(Vec2 screen) const { return true; }
+
+    // Preferred size for layout and content fitting, in the object's own units; -1: no opinion.
+    virtual float preferred_size(int axis) const { return -1; }
+
+    void on_enable() override;
+    void on_disable() override;
+
+protected:
+    // Layout or drawing must be refreshed.
+    void changed();
+
+private:
+    Color color_ = Color::white();
+    Color tint_ = Color::white();
+    bool raycast_target_ = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,41 @@
+#pragma once
+// A bar whose handle shows and sets a scroll position: value 0..1 along the direction, size the
+// handle's share of the bar.
+#include "ListenerList.h"
+#include "Selectable.h"
+
+namespace engine::ui {
+
+enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+class Scrollbar : public Copyable<Scrollbar, Selectable>, public BeginDragHandler, public DragHandler {
+public:
+    float value() const { return value_; }
+    void set_value(float v);
+    void set_value_without_notify(float v);
+    float size() const { return size_; }
+    void set_size(float s);
+    ScrollbarDirection direction() const { return direction_; }
+    void set_direction(ScrollbarDirection d);
+    SceneObject* handle_rect() const { return handle_rect_.get(); }
+    void set_handle_rect(SceneObject* object);
+
+    ListenerList<float> on_value_changed;
+
+    void on_pointer_down(PointerEvent& event) override;
+    void on_begin_drag(PointerEvent& event) override;
+    void on_drag(PointerEvent& event) override;
+    void remap_references(const CloneMap& map) override;
+
+private:
+    void set(float v, bool notify);
+    void update_visuals();
+
+    float value_ = 0;
+    float size_ = 0.2f;
+    ScrollbarDirection direction_ = ScrollbarDirection::LeftToRight;
+    Ref<SceneObject> handle_rect_;
+    Vec2 drag_offset_;
+};
+
+}  // namespace engine::ui

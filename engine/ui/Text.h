@@ -1,0 +1,77 @@
+#pragma once
+// A label. With rich text on, "<color=#RRGGBB>...</color>" (also #RRGGBBAA and the names red,
+// green, blue, white, black, yellow, orange, grey) colours the enclosed text; tags can nest.
+// The drawer draws lines(), each a list of coloured runs, aligned in the rectangle.
+#include <string>
+#include <vector>
+
+#include "Graphic.h"
+#include "TextAnchor.h"
+#include "TextMeasurer.h"
+
+namespace engine::ui {
+
+enum class HorizontalOverflow { Wrap, Overflow };
+enum class VerticalOverflow { Truncate, Overflow };
+
+struct TextRun {
+    std::string text;
+    Color color;  // the component's colour unless a colour tag gave one
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    float width = 0;         // in the object's own units
+    std::size_t begin = 0;   // byte range of the line in plain_text()
+    std::size_t end = 0;
+};
+
+class Text : public Copyable<Text, Graphic> {
+public:
+    const std::string& text() const { return text_; }
+    void set_text(std::string text);
+    int font_size() const { return font_size_; }
+    void set_font_size(int size);
+    FontStyle font_style() const { return font_style_; }
+    void set_font_style(FontStyle style);
+    TextAnchor alignment() const { return alignment_; }
+    void set_alignment(TextAnchor alignment);
+    HorizontalOverflow horizontal_overflow() const { return horizontal_overflow_; }
+    void set_horizontal_overflow(HorizontalOverflow overflow);
+    VerticalOverflow vertical_overflow() const { return vertical_overflow_; }
+    void set_vertical_overflow(VerticalOverflow overflow);
+    bool rich_text() const { return rich_text_; }
+    void set_rich_text(bool on);
+    float line_spacing() const { return line_spacing_; }
+    void set_line_spacing(float spacing);
+
+    // The text without markup.
+    const std::string& plain_text() const;
+    // The text split into coloured runs (one run when there is no markup); "\n" stays in the runs.
+    const std::vector<TextRun>& runs() const;
+    // Lines as drawn at the current rectangle width (wrapped when horizontal overflow is Wrap).
+    std::vector<TextLine> lines() const;
+    std::vector<TextLine> lines_for_width(float width) const;
+    float line_height() const;
+
+    float preferred_size(int axis) const override;
+
+private:
+    void parse() const;
+
+    std::string text_;
+    int font_size_ = 14;
+    FontStyle font_style_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalOverflow horizontal_overflow_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vertical_overflow_ = VerticalOverflow::Truncate;
+    bool rich_text_ = true;
+    float line_spacing_ = 1;
+
+    mutable bool parsed_ = false;
+    mutable std::string plain_;
+    mutable std::vector<TextRun> runs_;
+    mutable Color parsed_color_;
+};
+
+}  // namespace engine::ui
