@@ -1,0 +1,3 @@
+#include "app/File_Browser_Functions.h"
+
+File_Browser_Functions* File_Browser_Functions::Instance = nullptr;
