@@ -1,0 +1,96 @@
+#pragma once
+// State and small utilities shared by the controller links and their neighbours: the device the
+// event-driven USB link identified, hand-offs between components, hex and text conversions, the
+// buzzer's note table, the serial-port listing, port configuration codes and index maps.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PortSlotThresholds.h"
+#include "SimulatorBlock_ID.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class SceneObject;
+}
+
+enum class QVT_Device : int { DORV = 0, VEKA = 1, SARVENTO = 2 };
+// Hardware revisions 1 and 2 of the controller boards. NULL is a macro in C++, hence NULL_.
+enum class Hardware_Version : int { NULL_ = 0, QZ = 1, YQ = 2 };
+enum class SceneLoaded_Type : int {
+    PELTA = 0, RUVO = 1, SELK = 2, TIRN = 3, WUMB = 4, DORV = 5, VEKA = 6, SARVENTO = 7, Quillan = 8,
+};
+enum class Connection_Status : int { NOT_CONNECTED = 0, USB_CONNECTED = 1, BT_CONNECTED = 2, WIFI_CONNECTED = 3 };
+
+class Helper {
+public:
+    // Device state of the event-driven USB link; these live for the whole run.
+    static QVT_Device ConnectedDeviceType;
+    static Hardware_Version ConnectedDeviceHWVersion;
+    static std::optional<std::string> ConnectedDeviceFWVersion;
+    static std::optional<std::string> OnlineFWVersion;
+    static std::optional<std::string> ManualProgramReceivedText;
+    // Millivolts, whatever the name says.
+    static int BatteryPercentage;
+    static SceneLoaded_Type SceneType;
+    static int colorSensorChoice;
+    static bool waitingColorFromLiveReading;
+    // Note name and frequency in Hz, in table order.
+    static const std::vector<std::pair<std::string, int>> NotesDictionary;
+    // Where the port panel's slot thresholds are read; unset until a port panel exists.
+    static PortSlotLookup Port_Slot_Thresholds;
+
+    // Device state.
+    static bool SetConnectedDeviceType(const std::string& deviceName);
+    static void SetConnectedDeviceHardwareVersion(const std::string& hwVersion);
+
+    // Conversions.
+    static std::string ByteArrayToHex(std::span<const std::uint8_t> byteArray);
+    static std::string ByteArrayToAscii(std::span<const std::uint8_t> byteArray);
+    static std::vector<std::uint8_t> String_To_Byte_List(const std::string& byteText);
+    static std::vector<std::uint8_t> String_To_Byte_Array(const std::string& byteText);
+    static std::string Byte_To_Binary(std::uint8_t n, int totalWidth);
+    static bool TextComparer(const std::string& a, const std::string& b);
+    template <class T>
+    static std::vector<T> Subsequence(std::span<const T> arr, std::size_t startIndex, std::size_t length) {
+        if (startIndex >= arr.size()) return {};
+        const std::size_t count = std::min(length, arr.size() - startIndex);
+        return std::vector<T>(arr.begin() + static_cast<std::ptrdiff_t>(startIndex),
+                              arr.begin() + static_cast<std::ptrdiff_t>(startIndex + count));
+    }
+
+    // Notes of the buzzer.
+    static int ReturnFrequency(const std::string& note);
+    static std::optional<std::string> Frequency_To_Note(int freq);
+
+    // Serial ports that may be controllers: real serial devices plus the ports listed in the
+    // setting "serial_ports_extra" (";"-separated).
+    static std::vector<std::string> GetPorts();
+
+    // Port configuration of the newer port panel: four hex digits for the component in a slot.
+    static std::string Return_Slots_Components_Byte(SimulatorBlock_ID block_id, const std::string& port);
+    // The code table both port panels share: type byte and parameter byte as four hex digits.
+    static std::string Component_Code(SimulatorBlock_ID component, std::uint8_t ir_line_threshold,
+                                      std::uint8_t ir_object_threshold);
+    // The thresholds of the slot "port" + label, parsed; fresh-slot values when the slot is
+    // missing or a text is not a number that fits a byte.
+    static std::uint8_t IR_Line_Threshold_Of(const std::string& slot_label);
+    static std::uint8_t IR_Object_Threshold_Of(const std::string& slot_label);
+
+    // Index maps.
+    static std::uint8_t GetRJPort(int i);
+    static std::uint8_t GetRJType(SimulatorBlock_ID blockID);
+    static int GetRJPortESP32(int i);
+    static int GetCorrectLiveReadingChildIndex(int val, bool reverse);
+    static int GetLiveReadingSensorIndex(int val);
+
+    // Scene utilities.
+    static void DisableChildren(engine::SceneObject& parent);
+    // Runs on the caller's component: waits delay seconds, then calls callback once.
+    static engine::Routine WaitToExecute(double delay, std::function<void()> callback);
+};

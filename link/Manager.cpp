@@ -1,0 +1,155 @@
+#include "Manager.h"
+
+#include "Crc_Calculation.h"
+#include "HexText.h"
+#include "app/MainMenuLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "platform/IoError.h"
+#include "platform/SerialPort.h"
+#include "platform/TcpClient.h"
+
+namespace fs = std::filesystem;
+
+Manager* Manager::Instance = nullptr;
+_hardware_revision Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
+
+void Manager::on_startup() {
+    if (Instance && Instance != this) {
+        engine::SceneObject::destroy(object());
+        return;
+    }
+    Instance = this;
+    if (const MainMenuLoader* menu = MainMenuLoader::instance) {
+        _isSarvento = _isDorv = _isVeka = false;
+        _isKalmo = menu->_is_KALMO;
+        _isDorv = menu->_is_DORV;
+        _isVeka = menu->_is_VEKA;
+        _isSarvento = menu->_is_SARVENTO;
+        _blue_DORV = menu->_blue_DORV;
+    }
+    // Linux is a desktop: no touch screen.
+    isTouchScreen = false;
+}
+
+void Manager::on_first_frame() {
+    engine::Time::set_time_scale(1);
+    // The development switches only hold inside a development run; this is a shipped program.
+    Force_Update_Screen = false;
+    Force_Update_FW = false;
+    engine::Log::info("LANGUAGE SHORTCODE :: " + std::to_string(engine::Settings::get_int("lang", 0)));
+}
+
+void Manager::on_destroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Manager::Send_hex(const std::string& hex, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
+    if (_isQuillan) {
+        engine::Log::warning("Frames are not sent in the Quillan scene: " + hex);
+        return;
+    }
+    std::vector<std::uint8_t> bytes = String_To_Byte_List(hex);
+    const std::uint16_t crc = Crc_Calculation::Crc16_calculate(bytes);
+    bytes.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
+    if (s_port && s_port->is_open()) Write_To_Stream(bytes, s_port, nullptr);
+    else if (mySocket && mySocket->connected()) Write_To_Stream(bytes, nullptr, mySocket);
+    else engine::Log::error("Error: Couldn't find serial port.4444 " + hex);
+}
+
+void Manager::Write_To_Stream(std::span<const std::uint8_t> bytes, platform::SerialPort* s_port,
+                              platform::TcpClient* mySocket) {
+    if (_isQuillan) {
+        engine::Log::warning("Bytes are not written in the Quillan scene");
+        return;
+    }
+    try {
+        if (s_port && s_port->is_open()) s_port->write(bytes);
+        else if (mySocket && mySocket->connected()) mySocket->write(bytes);
+    } catch (const platform::IoError& e) {
+        engine::Log::error(std::string("Write to stream functino ") + e.what());
+    }
+}
+
+std::vector<std::uint8_t> Manager::String_To_Byte_List(const std::string& text) { return HexText::to_bytes(text); }
+
+std::vector<std::uint8_t> Manager::String_To_Byte_Array(const std::string& text) { return HexText::to_bytes(text); }
+
+std::vector<std::uint8_t> Manager::HexStringToByteArray(const std::string& hex) { return HexText::to_bytes(hex); }
+
+std::uint8_t Manager::String_To_Byte(const std::string& text) { return HexText::low_byte_of(text); }
+
+std::string Manager::Reverse(const std::string& text) { return HexText::reverse_pairs(text); }
+
+std::string Manager::HexString2Ascii(const std::string& hexString) {
+    const std::vector<std::uint8_t> bytes = HexText::to_bytes(hexString);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> Manager::GetPortName() { return Helper::GetPorts(); }
+
+void Manager::Create_Path(const fs::path& path) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+}
+
+void Manager::Check_Path(const fs::path& path) { fs::create_directories(path); }
+
+void Manager::DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, bool copySubDirs) {
+    if (!fs::is_directory(sourceDirName))
+        throw fs::filesystem_error("Source directory does not exist or could not be found: " + sourceDirName.string(),
+                                   sourceDirName, std::make_error_code(std::errc::no_such_file_or_directory));
+    fs::create_directories(destDirName);
+    for (const fs::directory_entry& entry : fs::directory_iterator(sourceDirName)) {
+        const fs::path target = destDirName / entry.path().filename();
+        if (entry.is_directory()) {
+            if (copySubDirs) DirectoryCopy(entry.path(), target, true);
+        } else if (entry.path().extension().string().find("meta") == std::string::npos) {
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+std::string Manager::Return_Slots_Components_Byte(SimulatorBlock_ID component, const std::string& port) const {
+    // The DORV's third and fourth slots are labelled 1 and 2 on its panel.
+    std::string slot_label = port;
+    if (_isDorv && port == "C") slot_label = "1";
+    else if (_isDorv && port == "1") slot_label = "2";
+    const std::uint8_t line = component == SimulatorBlock_ID::IRLine ? Helper::IR_Line_Threshold_Of(slot_label) : 0;
+    const std::uint8_t obstacle =
+        component == SimulatorBlock_ID::IRObject ? Helper::IR_Object_Threshold_Of(slot_label) : 0;
+    return Helper::Component_Code(component, line, obstacle);
+}
+
+std::string Manager::Configuration_Codes(const std::array<SimulatorBlock_ID, 7>& Slots_Components) const {
+    // Configuration order A, B, C, 1, 3, 2, 4: the panel's slots of ports 2 and 3 change places.
+    static constexpr int slot_of[7] = {0, 1, 2, 3, 5, 4, 6};
+    static constexpr const char* label_of[7] = {"A", "B", "C", "1", "3", "2", "4"};
+    std::string codes;
+    for (int i = 0; i < 7; ++i) codes += Return_Slots_Components_Byte(Slots_Components[slot_of[i]], label_of[i]);
+    return codes;
+}
+
+std::string Manager::Return_Port_Value(int index) const {
+    static constexpr const char* labels[7] = {"A", "B", "C", "1", "3", "2", "4"};
+    if (index < 0 || index > 6) return "NULL";
+    if (_isDorv && index == 2) return "1";
+    if (_isDorv && index == 3) return "2";
+    return labels[index];
+}
+
+std::string Manager::Return_Port_Value_Data_logging(int index) {
+    static constexpr const char* labels[7] = {"A", "B", "C", "1", "2", "3", "4"};
+    if (index < 0 || index > 6) return "NULL";
+    return labels[index];
+}
+
+std::string Manager::Return_Port_HEX(const std::string& label) {
+    static constexpr const char* labels[7] = {"A", "B", "C", "1", "3", "2", "4"};
+    for (int i = 0; i < 7; ++i)
+        if (label == labels[i]) return "0" + std::to_string(i);
+    return "NULL";
+}
