@@ -29,6 +29,7 @@ public:
     void set_options(std::vector<DropdownOption> options);
     void add_options(const std::vector<DropdownOption>& options);
     void add_options(const std::vector<std::string>& texts);
+    // Keeps the value, so a list rebuilt by clearing and adding keeps its choice (clamped by add).
     void clear_options();
 
     int value() const { return value_; }

@@ -83,7 +83,7 @@ public:
 
 private:
     struct QueuedInput {
-        enum Kind { Move, Down, Up, Wheel, TextTyped, KeyDown, KeyUp, TouchInput } kind;
+        enum Kind { Move, Down, Up, Wheel, TextTyped, KeyDown, KeyUp, TouchInput } kind = Move;
         Vec2 position;
         PointerButton button = PointerButton::Left;
         Key key = Key::Unknown;
@@ -93,26 +93,33 @@ private:
         TouchPhase phase = TouchPhase::Began;
     };
     struct Pointer {
+        int id = -1;
         PointerEvent event;
         bool pressed = false;
-        bool known = false;
+        // The hovered object and its parents, leaf first (enter and exit go to each of them).
+        std::vector<Ref<SceneObject>> hovered;
     };
 
+    static QueuedInput queued(QueuedInput::Kind kind, Vec2 position = {});
     Pointer& pointer_for(int pointer_id);
-    void handle_move(int pointer_id, Vec2 position);
-    void handle_press(int pointer_id, PointerButton button, Vec2 position);
-    void handle_release(int pointer_id, Vec2 position);
+    Pointer* find_pointer(int pointer_id);
+    void handle_move(Pointer& pointer, Vec2 position, bool update_hover_chain);
+    void handle_press(Pointer& pointer, PointerButton button);
+    void handle_release(Pointer& pointer);
     void handle_scroll(Vec2 delta);
     void update_hover(Pointer& pointer, SceneObject* hovered);
+    void clear_hover(Pointer& pointer);
+    void process_drag(Pointer& pointer);
     void handle_key(Key key, KeyModifiers modifiers);
+    RaycastHit top_hit(Vec2 screen) const;
 
     std::deque<QueuedInput> queue_;
-    std::vector<std::pair<int, Pointer>> pointers_;
+    std::deque<Pointer> pointers_;  // a deque keeps references to records valid as pointers appear
     InputState input_;
     Vec2 mouse_position_;
-    Vec2 mouse_frame_start_;
     bool mouse_used_ = false;
     Ref<SceneObject> selected_;
+    bool selecting_ = false;
     float drag_threshold_ = 10;
     Clipboard clipboard_;
     std::string local_clipboard_;

@@ -26,7 +26,7 @@ enum class ContentType {
 
 enum class LineType { SingleLine, MultiLineNewline };
 
-class InputField : public Copyable<InputField, Selectable>, public PointerClickHandler, public DragHandler {
+class InputField : public Copyable<InputField, Selectable>, public DragHandler {
 public:
     const std::string& text() const { return text_; }
     // Filtered and limited like typing; notifies only when the text changes.
@@ -73,7 +73,6 @@ public:
     void type_text(const std::string& typed);
     void press_key(Key key, KeyModifiers modifiers);
 
-    void on_pointer_click(PointerEvent& event) override;
     void on_pointer_down(PointerEvent& event) override;
     void on_drag(PointerEvent& event) override;
     void on_select() override;
@@ -85,11 +84,15 @@ public:
     static bool accepts(ContentType type, const std::string& text, std::size_t pos, char32_t ch);
 
 private:
+    void begin_edit();
     void replace_selection(const std::string& inserted);
+    void delete_selection();
     void store(std::string text, bool notify);
+    // The part of inserted that the content type and the limit let in between before and after.
+    std::string accepted_part(const std::string& before, const std::string& after, const std::string& inserted) const;
     std::string filtered(const std::string& text) const;
     void show_text();
-    void end_edit();
+    void move_caret(std::size_t position, bool extend);
     std::size_t position_at(Vec2 screen) const;
 
     std::string text_;

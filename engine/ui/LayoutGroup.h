@@ -38,8 +38,16 @@ public:
 
 protected:
     void changed();
-    // Where a block of the given size starts inside the available space, by the child alignment.
-    float aligned_start(int axis, float available, float used) const;
+    // Space inside the padding along an axis.
+    float inner_size(int axis) const;
+    float padding_total(int axis) const;
+    // Where a block of the given size starts inside the padding, by the child alignment.
+    float aligned_start(int axis, float used) const;
+    float alignment_fraction(int axis) const;
+    // Puts a child's near edge at pos (from this rectangle's near edge) with the given size.
+    static void place_child(RectTransform& child, int axis, float pos, float size);
+    // A child's sizes: its layout sizes when the group controls its size, else its own size.
+    static LayoutSizes child_sizes(const RectTransform& child, int axis, bool control, bool force_expand);
 
 private:
     Edges padding_;

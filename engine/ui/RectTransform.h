@@ -13,6 +13,7 @@
 // local_position() is kept in step with the anchored values; writing it (or the world position)
 // moves the anchored position.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "Rect.h"
@@ -46,8 +47,6 @@ public:
     void set_offset_max(Vec2 v);
     // Sets the width or height while keeping the anchors and the pivot's place.
     void set_size_with_current_anchors(Axis axis, float size);
-    // Anchors at one point with this size (anchor fraction = pivot-side stays put).
-    void set_inset_and_size_from_parent_edge(Axis axis, float inset, float size);
 
     // The rectangle in its own space: x, y is the top-left corner relative to the pivot.
     Rect rect() const;
@@ -75,6 +74,7 @@ protected:
     void changed() override;
 
 private:
+    friend class UiRuntime;
     // Writes local_position from the anchored values without reading it back.
     void sync_local_position();
     Vec2 anchor_reference() const;
@@ -86,6 +86,12 @@ private:
     Vec2 anchored_position_;
     Vec2 size_delta_{100, 100};
     bool syncing_ = false;
+    // The local position last derived from the anchored values: a write of scale or rotation
+    // leaves it alone, so it is told apart from a move.
+    Vec2 synced_local_;
+    // Screen corners from the last layout pass, valid while cached_stamp_ matches the pass.
+    std::array<Vec2, 4> cached_corners_{};
+    std::uint64_t cached_stamp_ = 0;
 };
 
 }  // namespace engine::ui

@@ -61,6 +61,7 @@ public:
 
     void on_late_frame() override;
     void on_enable() override;
+    void on_disable() override;
     void remap_references(const CloneMap& map) override;
 
 private:

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Scrollbar : public Copyable<Scrollbar, Selectable>, public BeginDragHandler, public DragHandler {
+class Scrollbar : public Copyable<Scrollbar, Selectable>, public DragHandler {
 public:
     float value() const { return value_; }
     void set_value(float v);
@@ -23,7 +23,6 @@ public:
     ListenerList<float> on_value_changed;
 
     void on_pointer_down(PointerEvent& event) override;
-    void on_begin_drag(PointerEvent& event) override;
     void on_drag(PointerEvent& event) override;
     void remap_references(const CloneMap& map) override;
 
@@ -35,7 +34,7 @@ private:
     float size_ = 0.2f;
     ScrollbarDirection direction_ = ScrollbarDirection::LeftToRight;
     Ref<SceneObject> handle_rect_;
-    Vec2 drag_offset_;
+    float drag_offset_ = 0;  // where on the handle it was grabbed, from its middle
 };
 
 }  // namespace engine::ui
