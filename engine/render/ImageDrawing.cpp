@@ -1,0 +1,93 @@
+#include "ImageDrawing.h"
+
+#include <algorithm>
+
+#include "ImageFill.h"
+#include "NineSlice.h"
+
+namespace engine::render {
+namespace {
+
+// The target rectangle shrunk to the source's proportions, centred.
+ui::Rect keep_aspect(const ui::Rect& target, const ui::Rect& source) {
+    if (source.width <= 0 || source.height <= 0 || target.width <= 0 || target.height <= 0) return target;
+    float scale = std::min(target.width / source.width, target.height / source.height);
+    float w = source.width * scale, h = source.height * scale;
+    return {target.x + (target.width - w) * 0.5f, target.y + (target.height - h) * 0.5f, w, h};
+}
+
+void draw_piece(Painter& painter, SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space,
+                ui::Color color) {
+    if (texture)
+        painter.draw(texture, piece, space, color);
+    else
+        painter.fill(space, piece.target, color);
+}
+
+void draw_filled(Painter& painter, SDL_Texture* texture, const ui::Image& image, const TexturedPiece& whole,
+                 const ItemSpace& space, ui::Color color) {
+    if (image.fill_method() == ui::FillMethod::Radial360) {
+        if (image.fill_amount() >= 1) {
+            draw_piece(painter, texture, whole, space, color);
+            return;
+        }
+        painter.draw_fan(texture, whole, radial_fill(image.fill_origin(), image.fill_clockwise(), image.fill_amount()),
+                         space, color);
+        return;
+    }
+    if (auto shown = linear_fill(whole, image.fill_method(), image.fill_origin(), image.fill_amount()))
+        draw_piece(painter, texture, *shown, space, color);
+}
+
+}  // namespace
+
+void draw_image(Painter& painter, TextureCache& textures, const ui::Image& image, const ItemSpace& space, float alpha,
+                float scale) {
+    ui::Color color = image.draw_color();
+    color.a *= alpha;
+    const ui::Sprite* sprite = image.sprite().get();
+    SDL_Texture* texture = sprite ? textures.get(sprite->texture) : nullptr;
+    ui::Rect target{0, 0, space.size().x, space.size().y};
+    ui::Rect source = texture ? sprite->pixel_region() : ui::Rect{};
+
+    switch (image.type()) {
+        case ui::ImageType::Sliced:
+            if (texture) {
+                for (const TexturedPiece& piece : nine_slice(source, sprite->border, target, scale))
+                    painter.draw(texture, piece, space, color);
+                return;
+            }
+            break;
+        case ui::ImageType::Filled:
+            if (texture && image.preserve_aspect()) target = keep_aspect(target, source);
+            draw_filled(painter, texture, image, {source, target}, space, color);
+            return;
+        case ui::ImageType::Simple:
+            if (texture && image.preserve_aspect()) target = keep_aspect(target, source);
+            break;
+    }
+    draw_piece(painter, texture, {source, target}, space, color);
+}
+
+void draw_raw_image(Painter& painter, TextureCache& textures, const ui::RawImage& image, const ItemSpace& space,
+                    float alpha) {
+    ui::Color color = image.draw_color();
+    color.a *= alpha;
+    ui::Rect target{0, 0, space.size().x, space.size().y};
+    SDL_Texture* texture = textures.get(image.texture());
+    if (!texture) {
+        painter.fill(space, target, color);
+        return;
+    }
+    const ui::Texture& picture = *image.texture();
+    ui::Rect uv = image.uv_rect();
+    // Pictures are drawn once, not repeated: the shown part is kept inside the picture.
+    float left = std::clamp(uv.left(), 0.0f, 1.0f), right = std::clamp(uv.right(), 0.0f, 1.0f);
+    float top = std::clamp(uv.top(), 0.0f, 1.0f), bottom = std::clamp(uv.bottom(), 0.0f, 1.0f);
+    ui::Rect source{left * picture.width, top * picture.height, (right - left) * picture.width,
+                    (bottom - top) * picture.height};
+    if (source.width <= 0 || source.height <= 0) return;
+    painter.draw(texture, {source, target}, space, color);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,45 @@
+#pragma once
+// Drawing primitives over an SDL renderer: a window's renderer or a software one over a surface,
+// so on-screen frames, headless drawing and screenshots share one code path. Shapes are given in
+// the local pixels of an ItemSpace; unrotated ones go through the renderer's rectangle calls,
+// rotated ones through triangles. Colours have straight alpha.
+#include <SDL.h>
+
+#include <optional>
+#include <span>
+
+#include "ImageFill.h"
+#include "ItemSpace.h"
+#include "TexturedPiece.h"
+#include "engine/ui/Color.h"
+
+namespace engine::render {
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The size of what is drawn on, in pixels.
+    Vec2 target_size() const;
+
+    void clear(ui::Color color);
+    // Limits drawing to a screen rectangle; nullopt lifts the limit.
+    void set_clip(const std::optional<ui::Rect>& clip);
+
+    void fill(const ItemSpace& space, const ui::Rect& local, ui::Color color);
+    void draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space, ui::Color color);
+    // A fan over the target rectangle (fan points are fractions of it), showing the same
+    // fractions of source; texture may be nullptr for a plain colour.
+    void draw_fan(SDL_Texture* texture, const TexturedPiece& whole, const FanPolygon& fan, const ItemSpace& space,
+                  ui::Color color);
+    // Connected straight segments of a width in pixels, in screen coordinates.
+    void draw_polyline(std::span<const Vec2> points, float width, ui::Color color);
+
+private:
+    void draw_triangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace engine::render

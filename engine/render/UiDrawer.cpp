@@ -1,0 +1,53 @@
+#include "UiDrawer.h"
+
+#include "ImageDrawing.h"
+#include "ItemSpace.h"
+#include "TextDrawing.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::render {
+
+UiDrawer::UiDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : painter_(renderer), textures_(renderer), texts_(renderer, fonts) {}
+
+void UiDrawer::draw_frame() {
+    painter_.clear(background);
+    clip_.reset();
+    draw(ui::draw_list());
+    painter_.set_clip(std::nullopt);
+    textures_.end_frame();
+    texts_.end_frame();
+}
+
+void UiDrawer::draw(std::span<const ui::DrawItem> items) {
+    Vec2 size = painter_.target_size();
+    ui::Rect target{0, 0, size.x, size.y};
+    for (const ui::DrawItem& item : items) draw_item(item, target);
+}
+
+void UiDrawer::use_clip(const std::optional<ui::Rect>& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    painter_.set_clip(clip);
+}
+
+void UiDrawer::draw_item(const ui::DrawItem& item, const ui::Rect& target) {
+    if (!item.graphic || item.alpha <= 0) return;
+    ui::Rect visible = target;
+    if (item.clipped) visible = ui::Rect::intersection(visible, item.clip);
+    if (!item.rect.overlaps(visible)) return;
+    use_clip(item.clipped ? std::optional<ui::Rect>(item.clip) : std::nullopt);
+
+    ItemSpace space = ItemSpace::of(item);
+    if (auto* image = dynamic_cast<const ui::Image*>(item.graphic))
+        draw_image(painter_, textures_, *image, space, item.alpha, item.scale);
+    else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic))
+        draw_text(painter_, texts_, *text, space, item.alpha, item.scale);
+    else if (auto* raw = dynamic_cast<const ui::RawImage*>(item.graphic))
+        draw_raw_image(painter_, textures_, *raw, space, item.alpha);
+}
+
+}  // namespace engine::render

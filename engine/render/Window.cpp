@@ -1,0 +1,83 @@
+#include "Window.h"
+
+#include "InputTranslator.h"
+#include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::render {
+namespace {
+
+SDL_Renderer* make_renderer(SDL_Window* window) {
+    // Accelerated when the machine offers it, else SDL's software renderer on the window.
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+    Log::info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const Options& options) {
+    // The program handles SIGINT and SIGTERM itself; vertical sync stays off so the main loop's
+    // frame rate holds.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    SDL_Renderer* renderer = window ? make_renderer(window) : nullptr;
+    if (!renderer) {
+        Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::pixel_size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Window::pixels_per_point() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Vec2 pixels = pixel_size();
+    return {w > 0 ? pixels.x / static_cast<float>(w) : 1.0f, h > 0 ? pixels.y / static_cast<float>(h) : 1.0f};
+}
+
+bool Window::poll_events(ui::EventSystem& events) {
+    bool open = true;
+    Vec2 factor = pixels_per_point();
+    Vec2 screen = pixel_size();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            open = false;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            factor = pixels_per_point();
+            screen = pixel_size();
+            continue;
+        }
+        InputTranslator::translate(event, factor, screen, events);
+    }
+    return open;
+}
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine::render

@@ -1,0 +1,52 @@
+#pragma once
+// The program's window: resizable, high-DPI aware, with a renderer that does not wait for the
+// screen's refresh (the main loop paces frames). Opening fails without a display; the program
+// then runs headless.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine::ui {
+class EventSystem;
+}
+
+namespace engine::render {
+
+class Window {
+public:
+    struct Options {
+        std::string title = "zuzadozo";
+        int width = 1280;
+        int height = 800;
+        // A window that is never shown (tests that need a real renderer without a visible window).
+        bool hidden = false;
+    };
+
+    // nullptr, with a log line saying why, when no window can be made.
+    static std::unique_ptr<Window> open(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The drawing size in pixels (larger than the window's size in points on high-DPI screens).
+    Vec2 pixel_size() const;
+    Vec2 pixels_per_point() const;
+
+    // Hands waiting input to the UI and follows size changes; false once the user closed the window.
+    bool poll_events(ui::EventSystem& events);
+
+    void present();
+
+private:
+    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace engine::render

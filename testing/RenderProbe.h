@@ -1,0 +1,26 @@
+#pragma once
+// Pixel probes for drawing tests: read one pixel of a picture (a screenshot, a read-back frame)
+// and compare it with an expected colour within a tolerance.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+#include "engine/ui/Texture.h"
+
+namespace testing_support {
+
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgba& c);
+
+// Transparent black outside the picture.
+Rgba pixel_at(const engine::ui::Texture& picture, int x, int y);
+
+// Passes when every channel is within tolerance of the expected one.
+::testing::AssertionResult pixel_near(const engine::ui::Texture& picture, int x, int y, Rgba expected,
+                                      int tolerance = 2);
+
+}  // namespace testing_support
