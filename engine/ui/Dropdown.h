@@ -19,7 +19,7 @@ class Text;
 
 struct DropdownOption {
     std::string text;
-    std::shared_ptr<const Sprite> image;
+    std::shared_ptr<const Sprite> image = nullptr;
 };
 
 class Dropdown : public Copyable<Dropdown, Selectable>, public PointerClickHandler {

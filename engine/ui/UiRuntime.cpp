@@ -127,10 +127,13 @@ void UiRuntime::refresh() {
                 in_canvas = true;
             }
         }
-        if (in_canvas)
+        // A fitter sizes its object before the object's group arranges the children in it.
+        if (in_canvas) {
             for (Component* c : object.components())
-                if (c->is_active_and_enabled() && (dynamic_cast<ContentSizeFitter*>(c) || dynamic_cast<LayoutGroup*>(c)))
-                    controllers.push_back(c);
+                if (c->is_active_and_enabled() && dynamic_cast<ContentSizeFitter*>(c)) controllers.push_back(c);
+            for (Component* c : object.components())
+                if (c->is_active_and_enabled() && dynamic_cast<LayoutGroup*>(c)) controllers.push_back(c);
+        }
         for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), in_canvas);
     };
     for (SceneObject* root : engine_.roots()) collect(collect, *root, false);
