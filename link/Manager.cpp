@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Dropdown.h"
 #include "platform/IoError.h"
 #include "platform/SerialPort.h"
 #include "platform/TcpClient.h"
@@ -39,7 +40,9 @@ void Manager::on_first_frame() {
     // The development switches only hold inside a development run; this is a shipped program.
     Force_Update_Screen = false;
     Force_Update_FW = false;
-    engine::Log::info("LANGUAGE SHORTCODE :: " + std::to_string(engine::Settings::get_int("lang", 0)));
+    const int language = engine::Settings::get_int("lang", 0);
+    engine::Log::info("LANGUAGE SHORTCODE :: " + std::to_string(language));
+    if (Languages_Drd) Languages_Drd->set_value(language);
 }
 
 void Manager::on_destroy() {
@@ -72,6 +75,10 @@ void Manager::Write_To_Stream(std::span<const std::uint8_t> bytes, platform::Ser
     } catch (const platform::IoError& e) {
         engine::Log::error(std::string("Write to stream functino ") + e.what());
     }
+}
+
+void Manager::Set_GamepadPorts_Dorv() {
+    if (GamePad_Ports_Combination) GamePad_Ports_Combination->set_options({{"A-B", nullptr}});
 }
 
 std::vector<std::uint8_t> Manager::String_To_Byte_List(const std::string& text) { return HexText::to_bytes(text); }

@@ -12,7 +12,14 @@
 #include "Helper.h"
 #include "SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
+namespace engine {
+class SceneObject;
+}
+namespace engine::ui {
+class Dropdown;
+}
 namespace platform {
 class SerialPort;
 class TcpClient;
@@ -44,6 +51,11 @@ public:
     bool _isKalmo = false;
     bool _blue_DORV = false;
     bool isTouchScreen = false;
+
+    // Scene references.
+    engine::Ref<engine::ui::Dropdown> Languages_Drd;
+    engine::Ref<engine::ui::Dropdown> GamePad_Ports_Combination;
+    engine::Ref<engine::SceneObject> GamePad_Button;
 
     std::string fw_path;
     std::string fw_version_string = "N/A";
@@ -78,6 +90,9 @@ public:
     // overwritten. Throws std::filesystem::filesystem_error when the source is missing.
     static void DirectoryCopy(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName,
                               bool copySubDirs);
+
+    // The DORV drives one motor pair: the gamepad offers only "A-B".
+    void Set_GamepadPorts_Dorv();
 
     void Set_Fw_version_string(const std::string& text) { fw_version_string = text; }
     const std::string& Get_Fw_version_string() const { return fw_version_string; }

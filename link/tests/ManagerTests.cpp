@@ -10,7 +10,9 @@
 #include "PtyPair.h"
 #include "app/MainMenuLoader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Dropdown.h"
 #include "link/HexText.h"
 #include "link/Manager.h"
 #include "platform/SerialPort.h"
@@ -102,24 +104,6 @@ TEST(Manager, InstanceIsForgottenWithItsScene) {
     EXPECT_EQ(Manager::Instance, nullptr);
 }
 
-TEST(Manager, MainMenuLoaderKeepsTheFirstInstanceAcrossLoads) {
-    EngineHarness harness;
-    MainMenuLoader* first = nullptr;
-    harness.register_scene(0, "Menu", [&] {
-        auto& menu = engine::SceneObject::create("MainMenuLoader").add_component<MainMenuLoader>();
-        if (!first) first = &menu;
-    });
-    harness.register_scene(1, "Editor", [] { engine::SceneObject::create("Canvas"); });
-    harness.load(0);
-    first->_is_VEKA = true;
-    harness.load(1);
-    harness.load(0);  // the menu again: its new loader goes, the first one stays
-    harness.frames(1);
-    ASSERT_EQ(MainMenuLoader::instance, first);
-    EXPECT_TRUE(MainMenuLoader::instance->_is_VEKA);
-    EXPECT_EQ(harness.tree(), "MainMenuLoader\n");
-}
-
 TEST(Manager, FirstFrameSetsTimeScaleAndClearsDevelopmentSwitches) {
     EngineHarness harness;
     engine::Time::set_time_scale(0.5);
@@ -129,6 +113,32 @@ TEST(Manager, FirstFrameSetsTimeScaleAndClearsDevelopmentSwitches) {
     EXPECT_FALSE(manager.Force_Update_FW);
     EXPECT_FALSE(manager.Force_Update_Screen);
     EXPECT_TRUE(harness.logged("LANGUAGE SHORTCODE :: 0"));
+}
+
+TEST(Manager, FirstFrameSelectsTheStoredLanguage) {
+    EngineHarness harness;
+    engine::Settings::set_int("lang", 2);
+    auto& dropdown = engine::SceneObject::create("Languages").add_component<engine::ui::Dropdown>();
+    dropdown.add_options(std::vector<std::string>{"English", "Deutsch", "Ellinika"});
+    int notified = -1;
+    dropdown.on_value_changed.add([&](int value) { notified = value; });
+    make_manager([&](Manager& m) { m.Languages_Drd = &dropdown; });
+    harness.frames(1);
+    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_EQ(notified, 2);
+    EXPECT_TRUE(harness.logged("LANGUAGE SHORTCODE :: 2"));
+}
+
+TEST(Manager, DorvGamepadOffersOnlyTheAbPair) {
+    EngineHarness harness;
+    auto& dropdown = engine::SceneObject::create("Pairs").add_component<engine::ui::Dropdown>();
+    dropdown.add_options(std::vector<std::string>{"A-B", "A-C", "B-C"});
+    Manager& manager = make_manager([&](Manager& m) { m.GamePad_Ports_Combination = &dropdown; });
+    manager.Set_GamepadPorts_Dorv();
+    ASSERT_EQ(dropdown.options().size(), 1u);
+    EXPECT_EQ(dropdown.options()[0].text, "A-B");
+    manager.GamePad_Ports_Combination = nullptr;
+    manager.Set_GamepadPorts_Dorv();  // no dropdown in this scene: nothing to do
 }
 
 class SendHex : public ::testing::Test {

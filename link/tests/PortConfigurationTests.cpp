@@ -83,8 +83,23 @@ TEST_F(PortConfiguration, FramesOnTheWireCarryTheCodesAndTheirCrc) {
     EXPECT_EQ(HexText::from_bytes(fake.received()[0].data), "0900FD00FD00FD00FD00012A075A");
     EXPECT_EQ(HexText::from_bytes(fake.configuration()), "0900FD00FD00FD00FD00012A075A");
 
-    const auto wire = testing_support::FakeController::frame(0x0002, 0x25, fake.configuration());
-    EXPECT_EQ(HexText::from_bytes(wire), "2A2A020025000E000900FD00FD00FD00FD00012A075AB620");
+    EXPECT_EQ(HexText::from_bytes(pty.read_master()), "");  // the fake took it all
+    const auto usb = testing_support::FakeController::frame(0x0002, 0x25, fake.configuration());
+    EXPECT_EQ(HexText::from_bytes(usb), "2A2A020025000E000900FD00FD00FD00FD00012A075AB620");
+}
+
+TEST_F(PortConfiguration, WifiAndEmptyPanelFramesWithTheirCrc) {
+    testing_support::PtyPair pty;
+    platform::SerialPort port;
+    port.open(pty.slave_path());
+    const Panel example = {S::Motor, S::Empty, S::Empty, S::Empty, S::IRObject, S::Empty, S::Servo180};
+    slots["port2"] = {"28", "42"};
+    manager.Send_hex("2A2A010025000E00" + manager.Configuration_Codes(example), &port, nullptr);
+    EXPECT_EQ(HexText::from_bytes(pty.read_master()), "2A2A010025000E000900FD00FD00FD00FD00012A075A5D49");
+    Panel empty;
+    empty.fill(S::Empty);
+    manager.Send_hex("2A2A020025000E00" + manager.Configuration_Codes(empty), &port, nullptr);
+    EXPECT_EQ(HexText::from_bytes(pty.read_master()), "2A2A020025000E00FD00FD00FD00FD00FD00FD00FD002F89");
 }
 
 TEST_F(PortConfiguration, PortTables) {
