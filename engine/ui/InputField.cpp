@@ -307,7 +307,10 @@ std::size_t InputField::position_at(Vec2 screen) const {
 void InputField::on_pointer_down(PointerEvent& event) {
     const bool was_focused = focused_;
     Selectable::on_pointer_down(event);
-    if (event.button == PointerButton::Left && was_focused && focused_) move_caret(position_at(event.position), false);
+    if (event.button != PointerButton::Left || !is_interactable()) return;
+    // Still selected after an edit ended (Enter): a new press starts a new edit.
+    if (!focused_) activate_input_field();
+    else if (was_focused) move_caret(position_at(event.position), false);
 }
 
 void InputField::on_drag(PointerEvent& event) {
