@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "UiDriver.h"
+#include "UiTestScene.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/TriggerBox.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace ui_test;
+
+namespace {
+
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+class OverlapRecorder : public engine::Copyable<OverlapRecorder>, public ui::OverlapHandler {
+public:
+    explicit OverlapRecorder(Journal journal) : journal_(std::move(journal)) {}
+    void on_overlap_continues(ui::TriggerBox& other) override { note("continues", other); }
+    void on_overlap_ended(ui::TriggerBox& other) override { note("ended", other); }
+
+private:
+    void note(const char* what, ui::TriggerBox& other) {
+        journal_->push_back(object().name() + " " + what + " " + other.object().name());
+    }
+    Journal journal_;
+};
+
+TEST(OverlapTest, BoxDraggedAcrossTwoOthersReportsContinuesEachStepAndEndedOnce) {
+    testing_support::EngineHarness harness(0.02);  // one fixed step per frame
+    SceneObject& canvas = make_canvas();
+    auto journal = std::make_shared<std::vector<std::string>>();
+    SceneObject& block = make_rect("Block", canvas, {0, 0}, {20, 20});
+    block.add_component<ui::TriggerBox>();
+    block.add_component<OverlapRecorder>(journal);
+    for (auto [name, x] : {std::pair{"SlotA", 30.0f}, std::pair{"SlotB", 60.0f}}) {
+        SceneObject& slot = make_rect(name, canvas, {x, 0}, {20, 20});
+        slot.add_component<ui::TriggerBox>();
+        slot.add_component<OverlapRecorder>(journal);
+    }
+    harness.frames(1);
+    EXPECT_TRUE(journal->empty());
+
+    std::vector<std::vector<std::string>> steps;
+    for (float x : {15.0f, 25.0f, 45.0f, 55.0f, 90.0f, 90.0f}) {
+        ui::rect_of(block).set_anchored_position({x, 0});
+        harness.frames(1);
+        steps.push_back(*journal);
+        journal->clear();
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(steps[0], (V{"Block continues SlotA", "SlotA continues Block"}));
+    EXPECT_EQ(steps[1], (V{"Block continues SlotA", "SlotA continues Block"}));
+    // Over both at once: pairs in the order the boxes were enabled.
+    EXPECT_EQ(steps[2], (V{"Block continues SlotA", "SlotA continues Block", "Block continues SlotB", "SlotB continues Block"}));
+    EXPECT_EQ(steps[3], (V{"Block ended SlotA", "SlotA ended Block", "Block continues SlotB", "SlotB continues Block"}));
+    EXPECT_EQ(steps[4], (V{"Block ended SlotB", "SlotB ended Block"}));
+    EXPECT_TRUE(steps[5].empty());
+
+    // A box switched off while overlapping ends its pairs once.
+    ui::rect_of(block).set_anchored_position({30, 0});
+    harness.frames(1);
+    journal->clear();
+    block.get_component<ui::TriggerBox>()->set_enabled(false);
+    harness.frames(2);
+    EXPECT_EQ(*journal, (V{"Block ended SlotA", "SlotA ended Block"}));
+}
+
+class ScrollViewTest : public ::testing::Test {
+protected:
+    testing_support::EngineHarness harness;
+    testing_support::UiDriver driver{harness};
+    SceneObject& canvas = make_canvas();
+    SceneObject& view = make_panel("View", canvas, {100, 100}, {200, 100});
+    SceneObject& content = make_rect("Content", view, {0, 0}, {200, 400});
+    ui::ScrollRect& scroll = view.add_component<ui::ScrollRect>();
+
+    void SetUp() override {
+        scroll.set_content(&content);
+        scroll.set_horizontal(false);
+        scroll.set_inertia(false);
+        harness.frames(1);
+    }
+    float content_top() { return ui::rect_of(content).screen_rect().y; }
+};
+
+TEST_F(ScrollViewTest, DraggingAndTheWheelMoveContentButNeverPastItsEdges) {
+    EXPECT_FLOAT_EQ(scroll.vertical_normalized_position(), 1);  // the top shows
+    driver.drag(Vec2{200, 180}, Vec2{200, 130});  // five steps of 10: the first one starts the drag
+    EXPECT_NEAR(content_top(), 100 - 50, 1e-3f);
+    driver.drag(Vec2{200, 180}, Vec2{200, 900});  // far down: clamped at the top edge
+    EXPECT_NEAR(content_top(), 100, 1e-3f);
+    driver.drag(Vec2{200, 190}, Vec2{200, -900});  // far up: the bottom edge stops it
+    EXPECT_NEAR(content_top(), 100 - 300, 1e-3f);
+    EXPECT_NEAR(scroll.vertical_normalized_position(), 0, 1e-5f);
+
+    scroll.set_scroll_sensitivity(30);
+    driver.scroll("Canvas/View", {0, 2});  // away from the user: towards the top
+    EXPECT_NEAR(content_top(), 100 - 240, 1e-3f);
+
+    scroll.set_vertical_normalized_position(0.5f);
+    EXPECT_NEAR(content_top(), 100 - 150, 1e-3f);
+}
+
+TEST_F(ScrollViewTest, ScrollbarFollowsAndDrivesThePosition) {
+    SceneObject& bar_object = make_panel("Bar", canvas, {300, 100}, {10, 100});
+    SceneObject& handle = make_panel("Handle", bar_object, {0, 0}, {10, 10});
+    auto& bar = bar_object.add_component<ui::Scrollbar>();
+    bar.set_direction(ui::ScrollbarDirection::BottomToTop);
+    bar.set_handle_rect(&handle);
+    scroll.set_vertical_scrollbar(&bar);
+    scroll.set_vertical_normalized_position(0.25f);
+    EXPECT_NEAR(bar.value(), 0.25f, 1e-5f);
+    EXPECT_NEAR(bar.size(), 0.25f, 1e-5f);
+
+    bar.set_value(1);
+    EXPECT_NEAR(content_top(), 100, 1e-3f);
+    // The content grows (a layout adds rows): the position stays inside the new range.
+    ui::rect_of(content).set_size_delta({200, 150});
+    harness.frames(1);
+    EXPECT_NEAR(content_top(), 100, 1e-3f);
+}
+
+}  // namespace
