@@ -3,15 +3,21 @@
 // program-file extension of the chosen board and the action waiting for a save. It also routes the
 // editor's device buttons to whichever link is connected, and carries the port, text and number
 // helpers the generators and the block record use.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Dropdown.h"
 
 namespace engine {
 class SceneObject;
 class Transform;
+namespace ui {
+class PanelAnimator;
+class Toggle;
+}  // namespace ui
 }  // namespace engine
 
 // Block model types (editor/), used by the block-tree section below.
@@ -19,6 +25,7 @@ class Block_ID;
 class Arduino_Element;
 class Drop_Slot;
 enum class SlotType : int;
+class Generate_Arduino_Code;
 
 class Functions : public engine::Component {
 public:
@@ -27,16 +34,24 @@ public:
     static int Save_State;
     static std::string Opened_File_Path;
 
-    // Scene references.
     engine::Ref<engine::SceneObject> Error_Panel;
+    // The generated-code view.
+    engine::Ref<engine::SceneObject> Arduino_Code;
+    std::vector<engine::ui::DropdownOption> functions_dropdown_options;
+    std::vector<engine::ui::DropdownOption> variables_dropdown_options;
+    // The canvas content; every block of the program lives under it.
     engine::Ref<engine::SceneObject> Drop_Content_Panel;
-    engine::Ref<engine::SceneObject> android_programs_file_browser;
-
+    engine::Ref<engine::SceneObject> Scroll_Content;
+    engine::Ref<Generate_Arduino_Code> generate_arduino;
     bool calibrating = false;
     bool calibrating_magnetometer = false;
+    // The link that last completed a connection: 1 USB, 2 Wi-Fi.
     int Where_Is_Connected = 0;
+    // The link of the current or last connection attempt: 0 USB serial, 1 Wi-Fi.
     int trying_to_connect = 0;
+    // IR obstacle threshold per port, decimal text, indexed as Return_Port_Index gives.
     std::vector<std::string> ir_thresholds;
+    engine::Ref<engine::ui::Toggle> Arduino_Mode_Toggle;
     bool Simulator_Panel_Open = false;
     bool Ultrasonic_used = false;
     bool MPU6050_used = false;
@@ -45,6 +60,7 @@ public:
     bool LWX_LineFollow_Block_used = false;
     int Servo_Counter = 0;
     bool Slider_Dragging = false;
+    engine::Ref<engine::SceneObject> android_programs_file_browser;
 
     bool isConnected_USB() const { return _isConnected_USB; }
     void isConnected_USB(bool value) { _isConnected_USB = value; }
@@ -56,6 +72,60 @@ public:
     void Arduino_Mode(bool value) { _arduino_mode = value; }
     const std::string& File_extension() const { return _file_extension; }
     void File_extension(std::string value) { _file_extension = std::move(value); }
+
+    void on_destroy() override;
+    void on_startup() override;
+    void on_first_frame() override;
+
+    // Arduino mode and the thresholds.
+    void Toggle_Arduino_Mode();
+    void Switch_Mode();
+    void Reset_IR_Thresholds();
+    // "A" 0, "B" 1, "C" 2, "1" 3, "3" 4, "2" 5, "4" 6; anything else -1.
+    static int Return_Port_Index(const std::string& port);
+    // Every port whose slot holds no IR obstacle sensor falls back to "100"; position gets value.
+    void Set_IR_Threshold_Array(int position, const std::string& value);
+    static void Play_Open_Panel(engine::ui::PanelAnimator& animator);
+    static void Play_Close_Panel(engine::ui::PanelAnimator& animator);
+    // The board's program-file extension, from the link hub's board flags and Arduino mode.
+    static std::optional<std::string> Extension_For_Board(bool arduino_mode);
+
+    // Device requests, each sent to the connected link (USB over Wi-Fi over Bluetooth).
+    void Stop_Connecting();
+    void Disconnect();
+    void USBConnect();
+    void ConnectToDevice();
+    void OpenReceiveProgramPanel();
+    void Get_Auto_Config();
+    void Calibrate_IR_Sensors(engine::SceneObject& port);
+    void Calibrate_Magnetometer_Sensors();
+    void Set_Global_Port_Calibrated(engine::SceneObject& port);
+    void Start_Simulator_Reading();
+    void Stop_Simulator_Reading();
+    void Stop_Sending();
+    void Receive_Program();
+
+    static bool Check_If_Installed(const std::string& name);
+    // Removes the programs pulled from a phone from the streaming-assets folder.
+    static void Delete_Temp_Folder();
+
+    // Port, text and number helpers.
+    static std::string Return_Port_String(const std::string& port);
+    static std::string Return_Port_String_Port(const std::string& port);
+    static std::string Return_Led_State_String(const std::string& state);
+    std::string Return_Slots_Array() const;
+    std::string Find_IR_Threshold(int position) const;
+    bool Check_If_Ultrasonic_In_Slots() const;
+    static std::string Get_English_Word(const std::string& word);
+    static std::string Translate_Word(const std::string& word);
+    // Pairs of hexadecimal digits read as ASCII bytes; nothing for an odd length or a bad digit.
+    static std::optional<std::string> GetStringFromAsciiHex(const std::string& hex);
+    static std::string ToStringCult(int value);
+    static std::string ToStringCult(float value);
+    // "." is the decimal point under every regional setting; "1,5" is refused
+    // (std::invalid_argument; std::out_of_range when too large).
+    static float FloatParse(const std::string& text);
+    static int IntParse(const std::string& text);
 
     // ---- Block tree: relinking and slot lookup ----
     // Recomputes every block's tree links (parent, next block, container, else branch, depth,
@@ -74,6 +144,9 @@ public:
     // ---- end of block tree ----
 
 private:
+    // Tunes the generated-code view's scrolling, 1.5 s after start.
+    void u();
+
     bool _isConnected_USB = false;
     bool _isConnected_WIFI = false;
     bool _isConnected_BT = false;

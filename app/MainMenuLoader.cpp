@@ -36,7 +36,8 @@ int board_option_for_extension(const std::string& extension) {
 
 }  // namespace
 
-MainMenuLoader::~MainMenuLoader() {
+// The field is cleared as soon as the object goes, so a reloaded scene starts its own.
+void MainMenuLoader::on_destroy() {
     if (instance == this) instance = nullptr;
 }
 

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::SceneObject> Agreement_Panel;
     OrbisaRobotType _orbisaRobotType = OrbisaRobotType::Null;
 
-    ~MainMenuLoader() override;
+    void on_destroy() override;
 
     void Check_Agreement();
     void Agree();

@@ -1,0 +1,161 @@
+// The editor scene's frame, and the Quillan robot scene built from it: the link hub, the shared
+// state and the registries first (the hub's start-up must run before the port panel picks its
+// slot set), then the screen with the toolbar, the palette, the canvas
+// "Drop_Panel/Viewport/Drop_Content", the port panel of each board and the shared panels. The
+// blocks, the palette's cells and the panels' contents come from their own subsystems.
+#include <array>
+
+#include "app/BoardView.h"
+#include "app/Functions.h"
+#include "app/Inventory.h"
+#include "app/Localization.h"
+#include "app/MainMenu_Functions.h"
+#include "app/Panel_Animation.h"
+#include "app/PhraseStore.h"
+#include "app/SceneFlow.h"
+#include "app/ShellUi.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/PanelAnimator.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+#include "link/Manager.h"
+
+using namespace shell_ui;
+
+namespace {
+
+const std::array<const char*, 7> kPorts{"A", "B", "C", "1", "3", "2", "4"};
+
+// A hidden panel of the registry, with a caption.
+engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const std::string& name, const std::string& phrase) {
+    auto& panel = box(name, screen, {440, 300}, {400, 120}, Palette::panel);
+    label("Text", panel, phrase, {0, 0}, {400, 120}, 28);
+    panel.set_active(false);
+    return &panel;
+}
+
+// The dropdown of the settings panel: one option per language, showing the stored one.
+void language_dropdown(engine::SceneObject& parent) {
+    auto& object = box("Languages_Drd", parent, {40, 110}, {420, 60}, Palette::slot);
+    auto& dropdown = object.add_component<engine::ui::Dropdown>();
+    auto& caption = label("Label", object, "", {10, 0}, {400, 60}, 26, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    dropdown.set_caption_text(&caption);
+    // The opened list is made from this template: Template/Viewport/Content/Item.
+    auto& list_template = box("Template", object, {0, 60}, {420, 190}, Palette::panel);
+    auto& viewport = fill("Viewport", list_template, engine::ui::Color::clear());
+    auto& items = box("Content", viewport, {0, 0}, {420, 190}, engine::ui::Color::clear());
+    auto& item = box("Item", items, {0, 0}, {420, 60}, Palette::slot);
+    item.add_component<engine::ui::Toggle>();
+    auto& item_label = box("Item Label", item, {10, 0}, {400, 60}, engine::ui::Color::clear());
+    auto& item_text = item_label.add_component<engine::ui::Text>();
+    item_text.set_font_size(26);
+    item_text.set_color(Palette::text);
+    item_text.set_alignment(engine::ui::TextAnchor::MiddleLeft);
+    dropdown.set_list_template(&list_template);
+    dropdown.set_item_text(&item_text);
+    list_template.set_active(false);
+    dropdown.add_options(std::vector<std::string>{"English", "Português", "Español"});
+    dropdown.set_value_without_notify(std::min(PhraseStore::current_language(), 2));
+    dropdown.refresh_shown_value();
+    dropdown.on_value_changed.add([](int value) {
+        if (Localization::Instance) Localization::Instance->Change_Language(value);
+    });
+}
+
+void build_work_scene(bool quillan, int home_offset) {
+    auto& hub_object = engine::SceneObject::create("Manager");
+    auto& hub = hub_object.add_component<Manager>();
+    hub._isQuillan = quillan;
+    auto& language = engine::SceneObject::create("Localization").add_component<Localization>();
+    language.Load_Text_File();
+    auto& registry = engine::SceneObject::create("Inventory").add_component<Inventory>();
+    auto& panels = engine::SceneObject::create("Panel_Animation").add_component<Panel_Animation>();
+    engine::SceneObject::create("Functions").add_component<Functions>();
+
+    auto& screen = canvas("Editor_Canvas");
+    fill("Background", screen, Palette::background);
+
+    // Toolbar. Home goes back to the main menu, which stands home_offset scenes before this one.
+    auto& bar = box("Toolbar", screen, {0, 0}, {1280, 80}, Palette::bar);
+    button("Home", bar, "Home", {10, 10}, {150, 60},
+           [home_offset] { MainMenu_Functions::LoadScene(engine::Scenes::active_index() - home_offset); }, Palette::accent);
+    auto& title = label("Board", bar, "Program", {340, 0}, {600, 80}, 36, Palette::light_text);
+    button("Settings", bar, "Settings", {1110, 10}, {160, 60}, [&registry] {
+        if (registry.Settings_Panel) registry.Settings_Panel->set_active(true);
+    });
+
+    auto& palette = box("Palette", screen, {0, 80}, {260, 640}, Palette::panel);
+    label("Title", palette, "Blocks", {0, 10}, {260, 50}, 28);
+
+    // The program canvas, its own root so its path is "Drop_Panel/Viewport/Drop_Content".
+    auto& canvas_root = canvas("Drop_Panel");
+    auto& area = box("Viewport", canvas_root, {270, 90}, {690, 620}, Palette::panel);
+    auto& content = fill("Drop_Content", area, engine::ui::Color::clear());
+    label("Hint", content, "Drag blocks here", {0, 20}, {690, 40}, 22, Palette::quiet_button);
+
+    // The port panel: one slot set per board; the panel animation keeps the chosen board's.
+    auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
+    label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
+    auto slot_set = [&](const std::string& name) -> engine::SceneObject& {
+        auto& set = box(name, ports, {20, 70}, {260, 540}, engine::ui::Color::clear());
+        for (std::size_t i = 0; i < kPorts.size(); ++i) {
+            auto& slot = box(std::string("port") + kPorts[i], set, {0, static_cast<float>(i) * 76}, {260, 68}, Palette::slot);
+            label("Name", slot, kPorts[i], {0, 0}, {60, 68}, 30);
+        }
+        set.set_active(false);
+        return set;
+    };
+    panels.slots_Dorv = &slot_set("Slots_DORV");
+    panels.slots_Veka = &slot_set("Slots_VEKA");
+    panels.slots_Sarvento = &slot_set("Slots_SARVENTO");
+    panels.slots_Quillan = &slot_set("Slots_Quillan");
+    panels.slots = panels.slots_Dorv;
+    ports.set_tag("Simulator_Ports");
+    registry.SlotsParent_DORV = panels.slots_Dorv;
+    registry.SlotsParent_VEKA = panels.slots_Veka;
+    registry.SlotsParent_SARVENTO = panels.slots_Sarvento;
+    registry.SlotsParent_Quillan = panels.slots_Quillan;
+
+    // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
+    auto& overlay = canvas("Editor_Panels", 2);
+    registry.Sending_Panel = hidden_panel(overlay, "Sending_Panel", "Loading...");
+    registry.Waiting_Panel = hidden_panel(overlay, "Waiting_Panel", "Loading...");
+    registry.M_to_A_Panel = hidden_panel(overlay, "M_to_A_Panel", "Arduino mode");
+    registry.A_to_M_Panel = hidden_panel(overlay, "A_to_M_Panel", "Program");
+    auto& connecting = box("Connecting_Panel", overlay, {440, 300}, {400, 120}, Palette::panel);
+    label("Text", connecting, "Loading...", {0, 0}, {400, 60}, 28);
+    box("Idle", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
+    box("Busy", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear()).set_active(false);
+    connecting.set_active(false);
+    registry.Connecting_Panel = &connecting;
+
+    auto& error_panel = box("Error_Message_Panel", overlay, {340, 640}, {600, 70}, Palette::accent);
+    box("Icon", error_panel, {0, 0}, {70, 70}, Palette::bar);
+    auto& message = label("Message", error_panel, "", {80, 0}, {510, 70}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    (void)message;
+    auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
+    error_animator.set_slide({340, 740}, {340, 640}, 0.25);
+    panels.error_message_Panel = &error_animator;
+
+    auto& settings = box("Settings_Panel", overlay, {390, 200}, {500, 300}, Palette::panel);
+    label("Title", settings, "Settings", {0, 10}, {500, 50}, 32);
+    label("Language", settings, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    language_dropdown(settings);
+    button("Close", settings, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
+    settings.set_active(false);
+    registry.Settings_Panel = &settings;
+
+    auto& view = title.object().add_component<BoardView>();
+    view.title = &title;
+}
+
+}  // namespace
+
+void build_editor_scene() { build_work_scene(false, Editor_Scene - MainMenu_Scene); }
+
+void build_robot_scene() { build_work_scene(true, Robot_Scene - MainMenu_Scene); }

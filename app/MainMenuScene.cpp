@@ -1,0 +1,98 @@
+#include "app/CanvasForceTopSort.h"
+#include "app/Localization.h"
+#include "app/MainMenuLoader.h"
+#include "app/PrivacyPolicy.h"
+#include "app/SceneFlow.h"
+#include "app/Set_Main_Menu_Buttons.h"
+#include "app/ShellUi.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace shell_ui;
+
+namespace {
+
+// A dimmed full-screen layer with a white card in the middle; returns the card.
+engine::SceneObject& dialog(engine::SceneObject& screen, const std::string& name, const std::string& title) {
+    auto& layer = fill(name, screen, Palette::shade);
+    auto& card = box("Card", layer, {290, 160}, {700, 400}, Palette::panel);
+    label("Title", card, title, {0, 20}, {700, 60}, 36);
+    return card;
+}
+
+}  // namespace
+
+void build_main_menu_scene() {
+    auto& loader_object = engine::SceneObject::create("MainMenuLoader");
+    auto& loader = loader_object.add_component<MainMenuLoader>();
+    auto& buttons = engine::SceneObject::create("Menu_Buttons").add_component<Set_Main_Menu_Buttons>();
+    auto& language = engine::SceneObject::create("Localization").add_component<Localization>();
+    language.Load_Text_File();
+
+    auto& screen = canvas("Menu_Canvas");
+    fill("Background", screen, Palette::background);
+    auto& bar = box("Top_Bar", screen, {0, 0}, {1280, 110}, Palette::bar);
+    label("Title", bar, "zuzadozo", {0, 0}, {1280, 110}, 64, Palette::light_text);
+    label("Choose", screen, "Choose your board", {0, 150}, {1280, 60}, 36);
+
+    auto& boards = box("Boards", screen, {190, 240}, {900, 380}, engine::ui::Color::clear());
+    struct Choice {
+        const char* name;
+        int option;
+        engine::ui::Color color;
+    };
+    const Choice choices[] = {
+        {"DORV", 0, Palette::button},         {"VEKA", 1, Palette::button},
+        {"Sarvento", 2, Palette::button},     {"KALMO", 3, Palette::button},
+        {"Blue DORV", 5, Palette::button},    {"Quillan robot", 4, Palette::accent},
+    };
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        const Choice& choice = choices[i];
+        const float x = static_cast<float>(i % 3) * 310, y = static_cast<float>(i / 3) * 200;
+        button(choice.name, boards, choice.name, {x, y}, {280, 170},
+               [&buttons, option = choice.option] { buttons.Set_Device(option); }, choice.color, 32);
+    }
+
+    // First-run panels, each a dialog over the menu.
+    auto& language_card = dialog(screen, "Language_Panel", "Choose your language");
+    // The row's first child is its caption, so a button's position minus one is its language.
+    auto& row = box("Languages", language_card, {35, 150}, {630, 200}, engine::ui::Color::clear());
+    label("Caption", row, "Language", {0, 0}, {630, 40}, 22);
+    const char* names[] = {"English", "Português", "Español"};
+    for (int i = 0; i < 3; ++i) {
+        auto& choice = button(names[i], row, names[i], {static_cast<float>(i) * 215, 70}, {200, 90}, {});
+        choice.on_click.add([&choice] {
+            if (Localization::Instance) Localization::Instance->Change_Language(choice.object());
+        });
+    }
+    loader.Language_Panel = language_card.parent();
+
+    // The agreement is answered first, so it lies on top.
+    auto& agreement = dialog(screen, "Agreement_Panel", "User agreement");
+    label("Text", agreement, "Please read and accept the user agreement to use zuzadozo.", {40, 100}, {620, 150}, 26);
+    button("Accept", agreement, "Accept", {380, 290}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Agree(); });
+    button("Decline", agreement, "Decline", {60, 290}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Decline(); },
+           Palette::quiet_button);
+    loader.Agreement_Panel = agreement.parent();
+
+    auto& loading = fill("Loading_Panel", screen, Palette::shade);
+    label("Text", loading, "Loading...", {0, 330}, {1280, 60}, 40, Palette::light_text);
+    loader.Loading_Panel = &loading;
+    for (auto* panel : {loader.Agreement_Panel.get(), loader.Language_Panel.get(), &loading}) panel->set_active(false);
+
+    // The privacy notice draws above everything until it is confirmed.
+    auto& notice_screen = canvas("Privacy_Canvas", 1);
+    notice_screen.add_component<TolvarCommon::CanvasForceTopSort>();
+    auto& notice = fill("Privacy_Notice", notice_screen, Palette::shade);
+    auto& group = notice.add_component<engine::ui::CanvasGroup>();
+    group.set_alpha(0);
+    group.set_interactable(false);
+    group.set_blocks_raycasts(false);
+    auto& card = box("Card", notice, {290, 160}, {700, 400}, Palette::panel);
+    label("Title", card, "Privacy", {0, 20}, {700, 60}, 36);
+    label("Text", card, "Your programs stay on this computer. We collect no personal data.", {40, 100}, {620, 150}, 26);
+    auto& policy = notice.add_component<PrivacyPolicy>();
+    policy.myCanvasGroup = &group;
+    button("Understood", card, "I understand", {220, 290}, {260, 80}, [&policy] { policy.Undestood(); });
+}

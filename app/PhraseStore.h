@@ -1,0 +1,42 @@
+#pragma once
+// The phrases of the program in every language: each phrase has a name and its translations in
+// language-number order (translation 0 is English). The tables are JSON files in the "Phrases"
+// folder of the streaming assets, read at start; a missing or malformed file is logged and left
+// out, so texts fall back to what their owners give. The current language is the stored "lang".
+//
+// File shape: {"phrases": [{"name": "Start", "translations": ["Start", "Iniciar", "Iniciar"]}, ...]}
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Phrase {
+    std::string Name;
+    std::vector<std::string> Translations;
+};
+
+class PhraseStore {
+public:
+    static PhraseStore& instance();
+
+    // Replaces the phrases by those of every *.json file of the folder, files in name order.
+    void load_folder(const std::filesystem::path& folder);
+    // Loads the folder of the running program's assets once; later calls do nothing.
+    void ensure_loaded();
+    void clear();
+    // Appends phrases read from a JSON text; false (and a log line) when it is malformed.
+    bool add_table(const std::string& json_text, const std::string& source_name);
+
+    const std::vector<Phrase>& Phrases() const { return phrases_; }
+    // The first phrase of that name, or nullptr.
+    const Phrase* find(const std::string& name) const;
+    // The phrase's text in the current language; fallback when the phrase or that translation is
+    // missing or empty.
+    std::string text(const std::string& name, const std::string& fallback) const;
+
+    // The stored language number ("lang"; 0 when absent, never below 0).
+    static int current_language();
+
+private:
+    std::vector<Phrase> phrases_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,74 @@
+#include "app/ShellUi.h"
+
+#include "app/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+
+namespace shell_ui {
+
+namespace {
+
+void place(engine::SceneObject& object, engine::Vec2 position, engine::Vec2 size) {
+    auto& rect = engine::ui::rect_of(object);
+    rect.set_anchors({0, 0}, {0, 0});
+    rect.set_pivot({0, 0});
+    rect.set_anchored_position(position);
+    rect.set_size_delta(size);
+}
+
+}  // namespace
+
+engine::SceneObject& canvas(const std::string& name, int sorting_order) {
+    auto& object = engine::ui::create_ui_object(name);
+    auto& surface = object.add_component<engine::ui::Canvas>();
+    surface.set_reference_resolution({1280, 720});
+    surface.set_match_width_or_height(0.5f);
+    surface.set_sorting_order(sorting_order);
+    surface.fit_to_screen();
+    return object;
+}
+
+engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
+                         engine::ui::Color color) {
+    auto& object = engine::ui::create_ui_object(name, &parent);
+    place(object, position, size);
+    if (color.a > 0) object.add_component<engine::ui::Image>().set_color(color);
+    return object;
+}
+
+engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color) {
+    auto& object = engine::ui::create_ui_object(name, &parent);
+    auto& rect = engine::ui::rect_of(object);
+    rect.set_anchors({0, 0}, {1, 1});
+    rect.set_size_delta({0, 0});
+    rect.set_anchored_position({0, 0});
+    if (color.a > 0) object.add_component<engine::ui::Image>().set_color(color);
+    return object;
+}
+
+engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
+                        engine::Vec2 position, engine::Vec2 size, int font_size, engine::ui::Color color,
+                        engine::ui::TextAnchor alignment) {
+    auto& object = box(name, parent, position, size, engine::ui::Color::clear());
+    auto& text = object.add_component<engine::ui::Text>();
+    text.set_font_size(font_size);
+    text.set_color(color);
+    text.set_alignment(alignment);
+    text.set_raycast_target(false);
+    object.add_component<LocalizedText>(phrase, phrase);
+    return text;
+}
+
+engine::ui::Button& button(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
+                           engine::Vec2 position, engine::Vec2 size, std::function<void()> on_click,
+                           engine::ui::Color color, int font_size) {
+    auto& object = box(name, parent, position, size, color);
+    auto& control = object.add_component<engine::ui::Button>();
+    control.on_click.add(std::move(on_click));
+    label("Label", object, phrase, {0, 0}, size, font_size, Palette::light_text);
+    return control;
+}
+
+}  // namespace shell_ui

@@ -1,0 +1,50 @@
+#pragma once
+// Small builders for the shell's screens: a screen-filling canvas, coloured boxes, localised
+// labels and buttons. Positions are in canvas units of a 1280 x 720 reference screen, measured
+// from the parent's top-left corner, y down. One palette keeps every screen in the same colours.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace shell_ui {
+
+struct Palette {
+    static constexpr engine::ui::Color background = engine::ui::Color::rgba8(236, 243, 250);
+    static constexpr engine::ui::Color bar = engine::ui::Color::rgba8(35, 87, 137);
+    static constexpr engine::ui::Color panel = engine::ui::Color::rgba8(255, 255, 255);
+    static constexpr engine::ui::Color accent = engine::ui::Color::rgba8(255, 159, 28);
+    static constexpr engine::ui::Color button = engine::ui::Color::rgba8(46, 134, 193);
+    static constexpr engine::ui::Color quiet_button = engine::ui::Color::rgba8(120, 130, 140);
+    static constexpr engine::ui::Color text = engine::ui::Color::rgba8(30, 40, 50);
+    static constexpr engine::ui::Color light_text = engine::ui::Color::rgba8(255, 255, 255);
+    static constexpr engine::ui::Color shade = engine::ui::Color::rgba8(20, 30, 40, 170);
+    static constexpr engine::ui::Color slot = engine::ui::Color::rgba8(214, 226, 238);
+};
+
+// A root canvas scaled from 1280 x 720; sorting_order decides which canvas draws on top.
+engine::SceneObject& canvas(const std::string& name, int sorting_order = 0);
+// A box at (x, y) of size (w, h) inside parent; a clear colour makes an invisible group.
+engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
+                         engine::ui::Color color);
+// A box that fills its parent.
+engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color);
+// A label showing the phrase in the current language (the phrase name is its English text).
+engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
+                        engine::Vec2 position, engine::Vec2 size, int font_size,
+                        engine::ui::Color color = Palette::text,
+                        engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+engine::ui::Button& button(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
+                           engine::Vec2 position, engine::Vec2 size, std::function<void()> on_click,
+                           engine::ui::Color color = Palette::button, int font_size = 26);
+
+}  // namespace shell_ui

@@ -1,0 +1,29 @@
+#pragma once
+// The USB serial link of the controller board: only the operations the editor's shared state calls.
+// The controller-link subsystem implements them in its transport component, which sets Instance
+// when it starts; while none runs, Instance is null and requests to it are dropped.
+#include "engine/core/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class USBsend : public engine::Component {
+public:
+    static USBsend* Instance;
+
+    void on_destroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+
+    // clear: also clear the readings shown.
+    virtual void Stop_Live_Readings(bool clear) = 0;
+    virtual void Start_Live_Readings() = 0;
+    virtual void Receive_Auto_Configuration() = 0;
+    virtual void Calibrate_IR_Sensors(engine::SceneObject& port) = 0;
+    virtual void Calibrate_Magnetometer_Sensors() = 0;
+    virtual void Set_Global_Port_Calibrated(engine::SceneObject& port) = 0;
+    virtual void Stop_Sending() = 0;
+    virtual void Stop_Connecting() = 0;
+    virtual void Receive_Program() = 0;
+};

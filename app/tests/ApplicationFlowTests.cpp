@@ -1,0 +1,127 @@
+// The program as a child meets it: splash, first-run panels, a board, the editor and back home.
+#include <gtest/gtest.h>
+
+#include "EngineHarness.h"
+#include "UiDriver.h"
+#include "app/Functions.h"
+#include "app/MainMenuLoader.h"
+#include "app/PhraseStore.h"
+#include "app/SceneFlow.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Text.h"
+#include "link/Manager.h"
+
+namespace {
+
+class ApplicationFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PhraseStore::instance().clear();
+        register_application_scenes(harness.engine());
+        harness.load(Splash_Scene);
+    }
+    void TearDown() override { PhraseStore::instance().clear(); }
+
+    std::string text_at(const std::string& path) {
+        return harness.require(path).get_component<engine::ui::Text>()->text();
+    }
+    // The privacy notice, the agreement, then the language, which reloads the menu.
+    void pass_first_run_panels(const std::string& language) {
+        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
+        harness.frames(2);
+        ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
+        harness.frames(2);
+        EXPECT_FALSE(harness.require("Menu_Canvas/Agreement_Panel").active_in_hierarchy());
+        ui.click("Menu_Canvas/Language_Panel/Card/Languages/" + language);
+        harness.frames(3);
+    }
+
+    testing_support::EngineHarness harness;
+    testing_support::UiDriver ui{harness};
+};
+
+TEST_F(ApplicationFlow, FromTheSplashIntoTheDorvEditorAndHome) {
+    harness.step(1.5);
+    EXPECT_EQ(engine::Scenes::active_name(), "Splash");
+    harness.step(0.7);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    EXPECT_TRUE(harness.require("Menu_Canvas/Agreement_Panel").active_in_hierarchy());
+
+    pass_first_run_panels("English");
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu") << "a language choice reloads the menu";
+    EXPECT_FALSE(harness.require("Menu_Canvas/Language_Panel").active_in_hierarchy()) << "shown on the first run only";
+    EXPECT_EQ(engine::Settings::get_int("License_Agreement"), 1);
+
+    ui.click("Menu_Canvas/Boards/DORV");
+    harness.frames(3);
+    ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+    ASSERT_NE(Manager::Instance, nullptr);
+    EXPECT_TRUE(Manager::Instance->_isDorv);
+    EXPECT_FALSE(Manager::Instance->_isVeka || Manager::Instance->_isSarvento || Manager::Instance->_isKalmo);
+    ASSERT_NE(Functions::Instance, nullptr);
+    EXPECT_EQ(Functions::Instance->File_extension(), ".qvtm");
+    EXPECT_NE(Functions::Instance->Drop_Content_Panel.get(), nullptr);
+    EXPECT_EQ(text_at("Editor_Canvas/Toolbar/Board"), "DORV");
+    EXPECT_TRUE(harness.require("Editor_Canvas/Ports/Slots_DORV").active_in_hierarchy());
+    EXPECT_FALSE(harness.require("Editor_Canvas/Ports/Slots_VEKA").active_in_hierarchy());
+
+    ui.click("Editor_Canvas/Toolbar/Home");
+    harness.frames(2);
+    EXPECT_EQ(engine::Scenes::active_name(), "MainMenu");
+    EXPECT_FALSE(harness.require("Menu_Canvas/Agreement_Panel").active_in_hierarchy()) << "accepted once, asked no more";
+
+    ui.click("Menu_Canvas/Boards/Quillan robot");
+    harness.frames(3);
+    EXPECT_EQ(engine::Scenes::active_name(), "LWX_Robot");
+    EXPECT_EQ(Functions::Instance->File_extension(), ".qlan");
+    ui.click("Editor_Canvas/Toolbar/Home");
+    harness.frames(2);
+    EXPECT_EQ(engine::Scenes::active_name(), "MainMenu");
+}
+
+TEST_F(ApplicationFlow, SpanishChosenOnTheFirstRunShowsInTheMenuAndEditorAndAfterARestart) {
+    harness.step(2.2);
+    pass_first_run_panels("Español");
+    EXPECT_EQ(engine::Settings::get_int("lang"), 2);
+    EXPECT_EQ(text_at("Menu_Canvas/Choose"), "Elige tu placa");
+    EXPECT_EQ(text_at("Menu_Canvas/Boards/Quillan robot/Label"), "Robot Quillan");
+    ui.click("Menu_Canvas/Boards/VEKA");
+    harness.frames(3);
+    ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+    EXPECT_EQ(text_at("Editor_Canvas/Toolbar/Home/Label"), "Inicio");
+    EXPECT_EQ(text_at("Editor_Canvas/Palette/Title"), "Bloques");
+    EXPECT_EQ(Functions::Instance->File_extension(), ".qvtr");
+
+    // A restart reads the stored choice.
+    engine::Settings::reload();
+    EXPECT_EQ(engine::Settings::get_int("lang"), 2);
+}
+
+TEST_F(ApplicationFlow, TheSettingsDropdownSwitchesTheLanguageToo) {
+    engine::Settings::set_int("License_Agreement", 1);
+    engine::Settings::set_int("Language_Set", 1);
+    engine::Settings::set_int("privacy_policy", 1);
+    harness.step(2.2);
+    ui.click("Menu_Canvas/Boards/Sarvento");
+    harness.frames(3);
+    ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+    ui.click("Editor_Canvas/Toolbar/Settings");
+    harness.frames(2);
+    ui.click("Editor_Panels/Settings_Panel/Languages_Drd");
+    harness.frames(2);
+    auto* list = harness.find("Editor_Panels/Settings_Panel/Languages_Drd/Dropdown List");
+    ASSERT_NE(list, nullptr) << harness.tree();
+    engine::SceneObject* portuguese = nullptr;
+    for (auto* text : list->get_components_in_children<engine::ui::Text>())
+        if (text->text() == "Português") portuguese = &text->object();
+    ASSERT_NE(portuguese, nullptr) << harness.tree();
+    ui.click(portuguese->path());
+    harness.frames(3);
+    EXPECT_EQ(engine::Settings::get_int("lang"), 1);
+    EXPECT_EQ(text_at("Editor_Canvas/Toolbar/Home/Label"), "Início");
+    EXPECT_TRUE(Manager::Instance->_isSarvento) << "the reload keeps the board";
+}
+
+}  // namespace
