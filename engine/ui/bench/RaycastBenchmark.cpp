@@ -1,0 +1,69 @@
+// Raycast at a point over a canvas of 5,000 UI objects (rows of panels with labels inside
+// scrolling panels), the work the event system does for every pointer move.
+#include <benchmark/benchmark.h>
+
+#include "EngineHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+
+namespace ui = engine::ui;
+
+static void BM_RaycastOver5000Objects(benchmark::State& state) {
+    testing_support::EngineHarness harness;
+    ui::Screen::set_size(1920, 1080);
+    engine::SceneObject& canvas = ui::create_ui_object("Canvas");
+    canvas.add_component<ui::Canvas>();
+    int made = 1;
+    for (int p = 0; made < 5000; ++p) {
+        engine::SceneObject& panel = ui::create_ui_object("Panel" + std::to_string(p), &canvas);
+        ui::RectTransform& pr = ui::rect_of(panel);
+        pr.set_anchors({0, 0}, {0, 0});
+        pr.set_pivot({0, 0});
+        pr.set_anchored_position({static_cast<float>(p % 10) * 190.0f, static_cast<float>(p / 10 % 10) * 100.0f});
+        pr.set_size_delta({180, 90});
+        panel.add_component<ui::Image>();
+        panel.add_component<ui::RectMask>();
+        ++made;
+        for (int b = 0; b < 24 && made < 5000; b += 2, made += 2) {
+            engine::SceneObject& block = ui::create_ui_object("Block", &panel);
+            ui::RectTransform& br = ui::rect_of(block);
+            br.set_anchors({0, 0}, {0, 0});
+            br.set_pivot({0, 0});
+            br.set_anchored_position({static_cast<float>(b % 6) * 30.0f, static_cast<float>(b / 6) * 22.0f});
+            br.set_size_delta({28, 20});
+            block.add_component<ui::Image>();
+            engine::SceneObject& label = ui::create_ui_object("Label", &block);
+            label.add_component<ui::Text>().set_raycast_target(false);
+        }
+    }
+    harness.frames(1);
+    auto& events = ui::EventSystem::current();
+    engine::Vec2 point{955, 455};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(events.raycast(point));
+        point.x = point.x > 1900 ? 5 : point.x + 37;
+    }
+    state.counters["objects"] = made;
+}
+BENCHMARK(BM_RaycastOver5000Objects)->Unit(benchmark::kMicrosecond);
+
+static void BM_LayoutPassOver5000Objects(benchmark::State& state) {
+    testing_support::EngineHarness harness;
+    engine::SceneObject& canvas = ui::create_ui_object("Canvas");
+    canvas.add_component<ui::Canvas>();
+    for (int i = 0; i < 5000; ++i) {
+        engine::SceneObject& o = ui::create_ui_object("O", &canvas);
+        ui::rect_of(o).set_anchored_position({static_cast<float>(i % 100) * 10.0f, static_cast<float>(i / 100) * 10.0f});
+        o.add_component<ui::Image>();
+    }
+    for (auto _ : state) ui::refresh_layout();
+}
+BENCHMARK(BM_LayoutPassOver5000Objects)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
