@@ -1,0 +1,187 @@
+#include "Program.h"
+
+#include <unordered_map>
+
+#include "BlockWalk.h"
+#include "Tusko_Code.h"
+#include "app/Functions.h"
+#include "editor/Arduino_DragHandeler.h"
+#include "editor/Arduino_Element.h"
+#include "editor/Drop_Slot.h"
+#include "link/Manager.h"
+
+Program* Program::instance = nullptr;
+
+namespace {
+
+bool is_function_root(Flowcontrols kind) { return kind == Flowcontrols::Function || kind == Flowcontrols::Setup; }
+
+bool owns(const Depth& depth, const engine::SceneObject* owner) {
+    return depth.Depth_Parent && &depth.Depth_Parent->object() == owner;
+}
+
+bool clears_arduino_marks() {
+    return Manager::Instance && Manager::Instance->_isSarvento && Functions::Instance &&
+           Functions::Instance->Arduino_Mode();
+}
+
+// Whether a block is snapped: attached in a slot, or a function, setup or variable root placed on
+// the canvas (dropping those counts as a slot drop). The drag behaviour will carry this flag
+// itself once drag and drop exists; until then it follows from where the block hangs.
+bool is_snapped(const engine::SceneObject& block, const Arduino_Element& element) {
+    const engine::SceneObject* parent = block.parent();
+    if (parent && parent->get_component<Drop_Slot>()) return true;
+    const Flowcontrols kind = element.Flowcontrol;
+    return kind == Flowcontrols::Function || kind == Flowcontrols::Setup || kind == Flowcontrols::InitVar;
+}
+
+// Where each body's depth sits in the list, by owner object; the first depth made for an owner
+// wins, as a first-match search over the list would find.
+struct DepthIndex {
+    std::unordered_map<const engine::SceneObject*, std::size_t> owned, else_body, function_body;
+
+    static void remember(std::unordered_map<const engine::SceneObject*, std::size_t>& map,
+                         const engine::SceneObject* owner, std::size_t index) {
+        map.try_emplace(owner, index);
+    }
+};
+
+}  // namespace
+
+void Program::on_startup() { instance = this; }
+
+void Program::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Program::Generate_Program() {
+    collect_depths();
+    build_steps();
+    Generate_Code();
+}
+
+void Program::Generate_Code() {
+    if (Tusko_Code::instance) Tusko_Code::instance->Generate_Tusko_Code();
+}
+
+void Program::collect_depths() {
+    variables_added.clear();
+    variable_type_arr.clear();
+    variable_name_arr.clear();
+    variable_initval_arr.clear();
+    pins.clear();
+    condition_counter = 0;
+    Depths.clear();
+    Depth start;
+    start.Depth_Parent = Start_Block;
+    Depths.push_back(std::move(start));
+
+    DepthIndex index;
+    if (Start_Block) DepthIndex::remember(index.owned, &Start_Block->object(), 0);
+    auto add_depth = [&](Arduino_Element& owner, int position, bool is_function, bool is_else) {
+        Depth depth;
+        depth.Depth_Parent = &owner;
+        depth.Depth_Position = position;
+        depth.Is_Function = is_function;
+        depth.Else_Depth = is_else;
+        Depths.push_back(std::move(depth));
+        const std::size_t at = Depths.size() - 1;
+        DepthIndex::remember(is_else ? index.else_body : index.owned, &owner.object(), at);
+        if (is_function) DepthIndex::remember(index.function_body, &owner.object(), at);
+    };
+    auto lookup = [&](const std::unordered_map<const engine::SceneObject*, std::size_t>& map,
+                      const engine::SceneObject* owner) -> Depth* {
+        auto it = map.find(owner);
+        return it == map.end() ? nullptr : &Depths[it->second];
+    };
+
+    const bool clear_written = clears_arduino_marks();
+    int body_counter = 0;
+    for (std::size_t r = 0; r < object().child_count(); ++r) {
+        engine::SceneObject& root = object().child(r);
+        auto* element = root.get_component<Arduino_Element>();
+        if (!element) continue;
+        const bool snapped = root.get_component<Arduino_DragHandeler>() && is_snapped(root, *element);
+        const Flowcontrols kind = element->Flowcontrol;
+        if (kind == Flowcontrols::InitVar) {
+            Depths[0].depth_all_blocks.emplace_back(element);
+            continue;
+        }
+        const bool is_root = snapped || kind == Flowcontrols::Start;
+        if (!is_root) continue;  // a loose chain left on the canvas
+
+        auto blocks = codegen::components_in_subtree<Arduino_Element>(root, codegen::Inactive::Skip);
+        if (is_function_root(kind)) add_depth(*element, body_counter, true, false);
+        ++body_counter;
+        for (Arduino_Element* block : blocks) {
+            block->_tusko_written = false;
+            if (clear_written) block->written = false;
+            engine::SceneObject& block_object = block->object();
+            if (!block_object.get_component<Arduino_DragHandeler>() || !is_snapped(block_object, *block) ||
+                block->Flowcontrol == Flowcontrols::Start ||
+                block->block_type != Block_Type::Plugable)
+                continue;
+            if (block->is_Control_Parent) {
+                add_depth(*block, body_counter, false, false);
+                if (block->Flowcontrol == Flowcontrols::Else) add_depth(*block, body_counter, false, true);
+                ++body_counter;
+            }
+            Depth* target = nullptr;
+            if (block->control_parent) target = lookup(index.owned, block->control_parent.get());
+            else if (block->if_else_parent) target = lookup(index.else_body, block->if_else_parent.get());
+            else if (block->is_in_Function) target = lookup(index.function_body, block->in_Function_GO.get());
+            else target = lookup(index.owned, &root);
+            if (target) target->depth_all_blocks.emplace_back(block);
+        }
+    }
+}
+
+void Program::build_steps() {
+    for (Depth& depth : Depths) {
+        depth.after_groups.assign(1, After_Group{});
+        for (std::size_t j = 0; j < depth.depth_all_blocks.size(); ++j) {
+            Arduino_Element* element = depth.depth_all_blocks[j].get();
+            Block record;
+            record.ardElement = element;
+            // A time that is not a number must not stop the regeneration; nothing reads these two.
+            record.Duration = Arduino_Element::FloatParse(element->DurationTime()).value_or(0.0f);
+            record.Delay = Arduino_Element::FloatParse(element->IdleTime()).value_or(0.0f);
+            if (element->is_Control_Parent) record.Condition_Count = condition_counter++;
+            if (j > 0 && element->PreviousType() == "AFTER") {
+                depth.after_groups.back().Find_Condition_Blocks();
+                After_Group next;
+                next.position = static_cast<int>(depth.after_groups.size());
+                next.group_blocks.push_back(std::move(record));
+                depth.after_groups.push_back(std::move(next));
+            } else {
+                depth.after_groups.back().group_blocks.push_back(std::move(record));
+            }
+        }
+        depth.after_groups.back().Find_Condition_Blocks();
+    }
+}
+
+Depth* Program::depth_owned_by(const Arduino_Element& owner) {
+    for (Depth& depth : Depths)
+        if (owns(depth, &owner.object())) return &depth;
+    return nullptr;
+}
+
+Depth* Program::else_depth_of(const Arduino_Element& owner) {
+    for (Depth& depth : Depths)
+        if (depth.Else_Depth && owns(depth, &owner.object())) return &depth;
+    return nullptr;
+}
+
+Depth* Program::function_depth_named(const std::string& function_name) {
+    for (Depth& depth : Depths)
+        if (depth.Is_Function && depth.Depth_Parent && depth.Depth_Parent->FunctionName() == function_name)
+            return &depth;
+    return nullptr;
+}
+
+Depth* Program::start_depth() {
+    for (Depth& depth : Depths)
+        if (Start_Block && owns(depth, &Start_Block->object())) return &depth;
+    return nullptr;
+}

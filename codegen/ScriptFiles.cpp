@@ -1,0 +1,51 @@
+#include "ScriptFiles.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/Paths.h"
+
+namespace codegen {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path temporary_beside(const fs::path& file) { return fs::path(file).concat(".part"); }
+
+bool write_whole(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+fs::path ScriptFiles::send_file() { return engine::Paths::persistent_data() / "send.txt"; }
+
+fs::path ScriptFiles::simulator_file() { return engine::Paths::persistent_data() / "sendEnv.txt"; }
+
+std::optional<std::string> ScriptFiles::replace(const std::string& script) {
+    const fs::path simulator = simulator_file();
+    const fs::path send = send_file();
+    std::error_code ec;
+    const fs::path simulator_part = temporary_beside(simulator);
+    const fs::path send_part = temporary_beside(send);
+    if (!write_whole(simulator_part, script) || !write_whole(send_part, script)) {
+        fs::remove(simulator_part, ec);
+        fs::remove(send_part, ec);
+        return "could not write the script into " + simulator.parent_path().string();
+    }
+    // The simulator's copy first: if the second rename fails, the copy an upload sends is still
+    // the old, complete one, and the failure marks it stale.
+    fs::rename(simulator_part, simulator, ec);
+    if (!ec) fs::rename(send_part, send, ec);
+    if (ec) {
+        fs::remove(simulator_part, ec);
+        fs::remove(send_part, ec);
+        return "could not replace the script files in " + send.parent_path().string();
+    }
+    return std::nullopt;
+}
+
+}  // namespace codegen

@@ -1,0 +1,128 @@
+#pragma once
+// Writes the controller script ("send.txt", "sendEnv.txt") and the readable listing from the
+// depths Program has just built. Loops and conditions are written with their contents inline;
+// value blocks become operand texts inside the fields of the block they are plugged into.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class Text;
+}
+class Arduino_Element;
+class Arduino_DragHandeler;
+class Depth;
+enum class SlotType : int;
+
+namespace engine {
+class SceneObject;
+}
+
+class Tusko_Code : public engine::Component {
+public:
+    // One field of a line: its script text and how the listing shows it.
+    struct Field {
+        std::string script;
+        std::string listing;
+        bool plugged = false;  // a value block supplied it
+    };
+
+    // What the robot link knows that the script needs. The robot link will own these (its
+    // packet codec's manual steps per step, step distance and firmware version); until it
+    // exists they hold the values it starts with.
+    struct RobotValues {
+        int MANUAL_STEPS_MOVEMENT = 14;
+        int STEP_DISTANCE = 10;
+        int FIRMWARE_VERSION = 1;
+    };
+
+    static Tusko_Code* instance;
+
+    std::string TAB = "\t";
+    std::vector<std::string> TAB_List;
+    std::vector<std::string> temp_writer_Tusko;
+    std::vector<std::string> temp_writer_Tolvar;
+    // The last script that was generated completely; what the program-file writer appends.
+    std::string Tusko_code;
+    std::string variables_code;
+    std::string line_follow_code;
+    // The last complete listing, "BEGIN:" to "END".
+    std::string Tolvar_Code_str;
+    engine::Ref<engine::ui::Text> Tolvar_Code_Text;
+    std::vector<engine::Ref<Arduino_Element>> blocksInOrder;
+    std::vector<engine::Ref<Arduino_Element>> tempBlocksInOrder;
+    std::vector<engine::Ref<Arduino_Element>> tempInitVarBlocksInOrder;
+    RobotValues robot;
+
+    // One whole pass: clears the marks, writes every depth, replaces both files. A block that
+    // cannot be written ends the pass: files, script and listing keep their previous content and
+    // the outputs are marked stale until a pass succeeds.
+    void Generate_Tusko_Code();
+
+    // The script files do not hold the current program (the last pass failed); uploads must
+    // not send them.
+    bool outputs_stale() const { return outputs_stale_; }
+    // Why, naming the block, for the message the user sees.
+    const std::string& stale_reason() const { return stale_reason_; }
+
+    // Writes a statement block's lines and listing into the group being written, or returns a
+    // value block's operand.
+    Field Check_State(Arduino_Element& ardElement);
+    // One field: the operand of the value block plugged into the slot, or the default text.
+    // hide_zero: the listing shows an own "0" as nothing.
+    Field Check_Slottable(engine::SceneObject* _slot, const std::string& _default_value, bool isDuration);
+    // A container's contents: every active statement block under its body slot, in hierarchy order.
+    void Check_Pluggable(const std::vector<Arduino_DragHandeler*>& _slot_children);
+    void Add_Tab();
+    void Remove_Tab();
+    std::string Return_String_From_Array_Tusko() const;
+    std::string Return_String_From_Array_Tolvar_Code() const;
+
+    void on_startup() override;
+    void on_destroy() override;
+
+private:
+    void write_depth(const Depth& depth, std::string& script);
+    void note_in_order(Arduino_Element& element);
+    void write_statement(Arduino_Element& e, const std::string& state);
+    Field write_operand(Arduino_Element& e);
+
+    // Statement kinds, one writer per line form.
+    void write_led(Arduino_Element& e, const std::string& state);
+    void write_motor(Arduino_Element& e, const std::string& state);
+    void write_buzzer(Arduino_Element& e, const std::string& state);
+    void write_colour_light(Arduino_Element& e, const std::string& state);
+    void write_servo(Arduino_Element& e);
+    void write_wait(Arduino_Element& e);
+    void write_set_variable(Arduino_Element& e);
+    void write_function_call(Arduino_Element& e);
+    void write_line_follow_call(Arduino_Element& e);
+    void write_wait_until(Arduino_Element& e);
+    void write_robot_move(Arduino_Element& e, const std::string& state);
+    void write_robot_steps_or_rotation(Arduino_Element& e);
+    void write_robot_step_block(Arduino_Element& e);
+    void write_two_motor_drive(Arduino_Element& e, const std::string& state);
+    void write_variable_declaration(Arduino_Element& e);
+    void write_container(Arduino_Element& e);
+    void write_function_definition(Arduino_Element& e);
+    void write_contents(Arduino_Element& e, SlotType body);
+
+    // Field helpers.
+    engine::SceneObject* slot_of(Arduino_Element& e, SlotType type);
+    Field field(Arduino_Element& e, SlotType type, const std::string& own, bool hide_zero);
+    // A field whose own text must be a whole number (speeds, colours, angles).
+    Field whole_field(Arduino_Element& e, SlotType type, const std::string& own, bool hide_zero,
+                      const char* what);
+    Field colour_window(Arduino_Element& e);
+    Field operator_operand(Arduino_Element& e);
+
+    void script_line(const std::string& text);
+    void listing_text(const std::string& text);
+
+    std::unordered_set<const Arduino_Element*> in_order_;
+    bool outputs_stale_ = false;
+    std::string stale_reason_;
+};
