@@ -1,4 +1,5 @@
-// The program: makes the runtime, registers the scenes and runs frames until the user quits.
+// The program: makes the runtime, registers the scenes, opens the window (or runs headless when
+// there is no display) and runs frames until the user quits.
 #include <csignal>
 #include <string>
 #include <vector>
@@ -6,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainLoop.h"
-#include "engine/core/Settings.h"
+#include "engine/render/Display.h"
 
 namespace {
 volatile std::sig_atomic_t stop_requested = 0;
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine.scenes().register_scene(0, "Empty", [] {});
     engine.scenes().load_now(0);
-    engine::run_main_loop(engine, [] { return stop_requested == 0; });
+    // Made after the engine so it is gone before the engine ends; nullptr without a display.
+    auto display = engine::render::Display::open(engine);
+    engine::run_main_loop(engine, [&display] {
+        bool window_open = !display || display->poll_events();
+        return window_open && stop_requested == 0;
+    });
     return 0;
 }

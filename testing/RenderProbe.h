@@ -23,4 +23,9 @@ Rgba pixel_at(const engine::ui::Texture& picture, int x, int y);
 ::testing::AssertionResult pixel_near(const engine::ui::Texture& picture, int x, int y, Rgba expected,
                                       int tolerance = 2);
 
+// How many pixels in the region x0 <= x < x1, y0 <= y < y1 are within tolerance of a colour
+// (for texts, whose exact pixels depend on the font).
+int count_pixels_near(const engine::ui::Texture& picture, int x0, int y0, int x1, int y1, Rgba colour,
+                      int tolerance = 40);
+
 }  // namespace testing_support

@@ -1,7 +1,9 @@
 #include "ImageDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "ColorBytes.h"
 #include "ImageFill.h"
 #include "NineSlice.h"
 
@@ -41,32 +43,50 @@ void draw_filled(Painter& painter, SDL_Texture* texture, const ui::Image& image,
 
 }  // namespace
 
-void draw_image(Painter& painter, TextureCache& textures, const ui::Image& image, const ItemSpace& space, float alpha,
-                float scale) {
+void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, const ui::Image& image,
+                const ItemSpace& space, float alpha, float scale) {
     ui::Color color = image.draw_color();
     color.a *= alpha;
+    if (color.a <= 0) return;
     const ui::Sprite* sprite = image.sprite().get();
-    SDL_Texture* texture = sprite ? textures.get(sprite->texture) : nullptr;
+    const bool has_picture = sprite && sprite->texture && !sprite->texture->empty();
     ui::Rect target{0, 0, space.size().x, space.size().y};
-    ui::Rect source = texture ? sprite->pixel_region() : ui::Rect{};
+    ui::Rect source = has_picture ? sprite->pixel_region() : ui::Rect{};
+    if (!has_picture) {
+        if (image.type() == ui::ImageType::Filled)
+            draw_filled(painter, nullptr, image, {source, target}, space, color);
+        else
+            painter.fill(space, target, color);
+        return;
+    }
+    if (image.preserve_aspect() && image.type() != ui::ImageType::Sliced) target = keep_aspect(target, source);
+    const bool sliced = image.type() == ui::ImageType::Sliced;
 
+    if (image.type() != ui::ImageType::Filled && space.axis_aligned()) {
+        ImageLook look{source, sliced ? sprite->border : ui::Edges{}, scale, sliced,
+                       static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height)),
+                       rgb_bytes(color)};
+        if (SDL_Texture* ready = images.get(sprite->texture, look)) {
+            ui::Rect at{std::round(target.x), std::round(target.y), static_cast<float>(look.width),
+                        static_cast<float>(look.height)};
+            painter.draw(ready, {{0, 0, at.width, at.height}, at}, space, ui::Color::white().with_alpha(color.a));
+            return;
+        }
+    }
+
+    SDL_Texture* texture = textures.get(sprite->texture);
+    if (!texture) {
+        painter.fill(space, target, color);
+        return;
+    }
     switch (image.type()) {
         case ui::ImageType::Sliced:
-            if (texture) {
-                for (const TexturedPiece& piece : nine_slice(source, sprite->border, target, scale))
-                    painter.draw(texture, piece, space, color);
-                return;
-            }
-            break;
-        case ui::ImageType::Filled:
-            if (texture && image.preserve_aspect()) target = keep_aspect(target, source);
-            draw_filled(painter, texture, image, {source, target}, space, color);
+            for (const TexturedPiece& piece : nine_slice(source, sprite->border, target, scale))
+                painter.draw(texture, piece, space, color);
             return;
-        case ui::ImageType::Simple:
-            if (texture && image.preserve_aspect()) target = keep_aspect(target, source);
-            break;
+        case ui::ImageType::Filled: draw_filled(painter, texture, image, {source, target}, space, color); return;
+        case ui::ImageType::Simple: painter.draw(texture, {source, target}, space, color); return;
     }
-    draw_piece(painter, texture, {source, target}, space, color);
 }
 
 void draw_raw_image(Painter& painter, TextureCache& textures, const ui::RawImage& image, const ItemSpace& space,

@@ -1,6 +1,7 @@
 #pragma once
 // How images and raw images are drawn: stretched, nine-sliced or filled sprites, plain colours
 // when there is no picture.
+#include "ImageCache.h"
 #include "ItemSpace.h"
 #include "Painter.h"
 #include "TextureCache.h"
@@ -10,8 +11,10 @@
 namespace engine::render {
 
 // alpha: the canvas groups' alpha; scale: canvas pixels per unit (for nine-slice borders).
-void draw_image(Painter& painter, TextureCache& textures, const ui::Image& image, const ItemSpace& space, float alpha,
-                float scale);
+// Unrotated stretched and sliced images are drawn from ready-made pictures of their size
+// (images); the others piece by piece from the picture itself (textures).
+void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, const ui::Image& image,
+                const ItemSpace& space, float alpha, float scale);
 void draw_raw_image(Painter& painter, TextureCache& textures, const ui::RawImage& image, const ItemSpace& space,
                     float alpha);
 

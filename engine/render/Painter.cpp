@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "ColorBytes.h"
+
 namespace engine::render {
 namespace {
 
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color to_sdl(ui::Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color to_sdl(ui::Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
 SDL_FPoint to_point(Vec2 v) { return {v.x, v.y}; }
 

@@ -20,14 +20,18 @@ TextCache::~TextCache() {
 
 std::size_t TextCache::KeyHash::operator()(const KeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    return h ^ (static_cast<std::size_t>(k.pixel_size) * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(k.style));
+    std::size_t rest = static_cast<std::size_t>(k.pixel_size) << 32 | static_cast<std::size_t>(k.style) << 24 |
+                       static_cast<std::size_t>(k.colour[0]) << 16 | static_cast<std::size_t>(k.colour[1]) << 8 |
+                       k.colour[2];
+    return h ^ (rest * 0x9E3779B97F4A7C15ull);
 }
 
-const TextCache::Entry* TextCache::get(std::string_view text, ui::FontStyle style, int pixel_size) {
+const TextCache::Entry* TextCache::get(std::string_view text, ui::FontStyle style, int pixel_size, Rgb colour) {
     if (text.empty()) return nullptr;
-    auto it = entries_.find(KeyView{text, style, pixel_size});
+    auto it = entries_.find(KeyView{text, style, pixel_size, colour});
     if (it == entries_.end())
-        it = entries_.emplace(Key{std::string(text), style, pixel_size}, render(text, style, pixel_size)).first;
+        it = entries_.emplace(Key{std::string(text), style, pixel_size, colour}, render(text, style, pixel_size, colour))
+                 .first;
     it->second.last_used = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
@@ -42,12 +46,12 @@ void TextCache::end_frame() {
     });
 }
 
-TextCache::Entry TextCache::render(std::string_view text, ui::FontStyle style, int pixel_size) {
+TextCache::Entry TextCache::render(std::string_view text, ui::FontStyle style, int pixel_size, Rgb colour) {
     Entry entry;
     TTF_Font* font = fonts_.font(style, pixel_size);
     if (!font) return entry;
     std::string copy(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{colour[0], colour[1], colour[2], 255});
     if (!surface) {
         Log::warning(std::string("Cannot render the text \"") + copy + "\": " + TTF_GetError());
         return entry;

@@ -1,7 +1,7 @@
 #pragma once
 // Rendered texts kept as textures of one renderer, so a label costs one copy per frame once it
-// has been drawn. Texts are rendered white and tinted when drawn. Entries not drawn for a while
-// are released.
+// has been drawn. Texts are rendered in their colour (tinting at drawing time is slow in
+// software); only a fade is applied when drawn. Entries not drawn for a while are released.
 #include <SDL.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "ColorBytes.h"
 #include "FontLibrary.h"
 
 namespace engine::render {
@@ -28,7 +29,7 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // nullptr when the text is empty or no font opens.
-    const Entry* get(std::string_view text, ui::FontStyle style, int pixel_size);
+    const Entry* get(std::string_view text, ui::FontStyle style, int pixel_size, Rgb colour);
     // Call once per drawn frame.
     void end_frame();
     std::size_t size() const { return entries_.size(); }
@@ -38,30 +39,32 @@ private:
         std::string text;
         ui::FontStyle style;
         int pixel_size;
+        Rgb colour;
         bool operator==(const Key&) const = default;
     };
     struct KeyView {
         std::string_view text;
         ui::FontStyle style;
         int pixel_size;
+        Rgb colour;
     };
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.style, k.pixel_size}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.style, k.pixel_size, k.colour}); }
     };
     struct KeyEqual {
         using is_transparent = void;
-        static KeyView view(const Key& k) { return {k.text, k.style, k.pixel_size}; }
+        static KeyView view(const Key& k) { return {k.text, k.style, k.pixel_size, k.colour}; }
         static KeyView view(const KeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             KeyView x = view(a), y = view(b);
-            return x.text == y.text && x.style == y.style && x.pixel_size == y.pixel_size;
+            return x.text == y.text && x.style == y.style && x.pixel_size == y.pixel_size && x.colour == y.colour;
         }
     };
 
-    Entry render(std::string_view text, ui::FontStyle style, int pixel_size);
+    Entry render(std::string_view text, ui::FontStyle style, int pixel_size, Rgb colour);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

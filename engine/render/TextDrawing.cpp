@@ -58,7 +58,7 @@ void draw_text(Painter& painter, TextCache& texts, const ui::Text& text, const I
         bool missing_font = false;
         for (std::size_t r = 0; r < runs; ++r) {
             std::string_view run = without_breaks(line.runs[r].text, scratch);
-            entries[r] = texts.get(run, text.font_style(), pixel_size);
+            entries[r] = texts.get(run, text.font_style(), pixel_size, rgb_bytes(line.runs[r].color * tint));
             if (entries[r])
                 width += static_cast<float>(entries[r]->width);
             else if (!run.empty())
@@ -74,12 +74,11 @@ void draw_text(Painter& painter, TextCache& texts, const ui::Text& text, const I
         for (std::size_t r = 0; r < runs; ++r) {
             const TextCache::Entry* entry = entries[r];
             if (!entry) continue;
-            ui::Color color = line.runs[r].color * tint;
-            color.a *= alpha;
+            float fade = (line.runs[r].color * tint).a * alpha;
             float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
             // Whole pixels keep the glyphs sharp.
             ui::Rect target{std::round(x), std::round(line_top + (line_height - h) * 0.5f), w, h};
-            painter.draw(entry->texture, {{0, 0, w, h}, target}, space, color);
+            painter.draw(entry->texture, {{0, 0, w, h}, target}, space, ui::Color::white().with_alpha(fade));
             x += w;
         }
     }

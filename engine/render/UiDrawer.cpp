@@ -2,8 +2,10 @@
 
 #include "ImageDrawing.h"
 #include "ItemSpace.h"
+#include "LineChartDrawing.h"
 #include "TextDrawing.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineChart.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -11,7 +13,7 @@
 namespace engine::render {
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : painter_(renderer), textures_(renderer), texts_(renderer, fonts) {}
+    : painter_(renderer), textures_(renderer), images_(renderer), texts_(renderer, fonts) {}
 
 void UiDrawer::draw_frame() {
     painter_.clear(background);
@@ -19,6 +21,7 @@ void UiDrawer::draw_frame() {
     draw(ui::draw_list());
     painter_.set_clip(std::nullopt);
     textures_.end_frame();
+    images_.end_frame();
     texts_.end_frame();
 }
 
@@ -43,11 +46,13 @@ void UiDrawer::draw_item(const ui::DrawItem& item, const ui::Rect& target) {
 
     ItemSpace space = ItemSpace::of(item);
     if (auto* image = dynamic_cast<const ui::Image*>(item.graphic))
-        draw_image(painter_, textures_, *image, space, item.alpha, item.scale);
+        draw_image(painter_, textures_, images_, *image, space, item.alpha, item.scale);
     else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic))
         draw_text(painter_, texts_, *text, space, item.alpha, item.scale);
     else if (auto* raw = dynamic_cast<const ui::RawImage*>(item.graphic))
         draw_raw_image(painter_, textures_, *raw, space, item.alpha);
+    else if (auto* chart = dynamic_cast<const ui::LineChart*>(item.graphic))
+        draw_line_chart(painter_, texts_, *chart, space, item.alpha, item.scale);
 }
 
 }  // namespace engine::render

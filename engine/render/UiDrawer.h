@@ -8,6 +8,7 @@
 #include <span>
 
 #include "FontLibrary.h"
+#include "ImageCache.h"
 #include "Painter.h"
 #include "TextCache.h"
 #include "TextureCache.h"
@@ -28,6 +29,7 @@ public:
 
     std::size_t cached_texts() const { return texts_.size(); }
     std::size_t cached_pictures() const { return textures_.size(); }
+    std::size_t cached_images() const { return images_.size(); }
 
 private:
     void draw_item(const ui::DrawItem& item, const ui::Rect& target);
@@ -35,6 +37,7 @@ private:
 
     Painter painter_;
     TextureCache textures_;
+    ImageCache images_;
     TextCache texts_;
     std::optional<ui::Rect> clip_;
 };

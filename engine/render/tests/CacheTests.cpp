@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImageCache.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -62,28 +63,67 @@ TEST(TextureCache, EmptyPicturesGiveNothing) {
 }
 
 TEST(TextCache, RendersATextOnceAndDropsItWhenNoLongerDrawn) {
+    const Rgb white{255, 255, 255};
     SoftwareCanvas canvas(8, 8);
     FontLibrary fonts;
     TextCache cache(canvas.renderer(), fonts);
-    const TextCache::Entry* hello = cache.get("Hello", ui::FontStyle::Normal, 16);
+    const TextCache::Entry* hello = cache.get("Hello", ui::FontStyle::Normal, 16, white);
     ASSERT_NE(hello, nullptr) << "DejaVu fonts are installed by the install script";
     EXPECT_GT(hello->width, 20);
     EXPECT_GT(hello->height, 10);
-    EXPECT_EQ(cache.get("Hello", ui::FontStyle::Normal, 16), hello);
-    EXPECT_NE(cache.get("Hello", ui::FontStyle::Bold, 16), hello);
-    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.get("Hello", ui::FontStyle::Normal, 16, white), hello);
+    EXPECT_NE(cache.get("Hello", ui::FontStyle::Bold, 16, white), hello);
+    EXPECT_NE(cache.get("Hello", ui::FontStyle::Bold, 16, {255, 0, 0}), cache.get("Hello", ui::FontStyle::Bold, 16, white));
+    EXPECT_EQ(cache.size(), 3u);
 
     for (int frame = 0; frame < 30; ++frame) {
-        cache.get("Hello", ui::FontStyle::Normal, 16);
+        cache.get("Hello", ui::FontStyle::Normal, 16, white);
         cache.end_frame();
     }
-    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.size(), 3u);
     for (int frame = 0; frame < 100; ++frame) {
-        cache.get("Hello", ui::FontStyle::Normal, 16);
+        cache.get("Hello", ui::FontStyle::Normal, 16, white);
         cache.end_frame();
     }
     EXPECT_EQ(cache.size(), 1u);
-    EXPECT_EQ(cache.get("", ui::FontStyle::Normal, 16), nullptr);
+    EXPECT_EQ(cache.get("", ui::FontStyle::Normal, 16, white), nullptr);
+}
+
+TEST(ImageCache, KeepsOneReadyPicturePerLookWhileItIsDrawn) {
+    SoftwareCanvas canvas(8, 8);
+    ImageCache cache(canvas.renderer());
+    auto sprite = picture(3, 3);
+    ImageLook look{{0, 0, 3, 3}, {1, 1, 1, 1}, 1, true, 40, 20, {255, 0, 0}};
+    SDL_Texture* red = cache.get(sprite, look);
+    ASSERT_NE(red, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(red, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 20);
+    EXPECT_EQ(cache.get(sprite, look), red);
+    ImageLook blue = look;
+    blue.tint = {0, 0, 255};
+    EXPECT_NE(cache.get(sprite, blue), red);
+    EXPECT_EQ(cache.size(), 2u);
+
+    for (int frame = 0; frame < 100; ++frame) {
+        cache.get(sprite, look);
+        cache.end_frame();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+    sprite.reset();
+    cache.end_frame();
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(ImageCache, RefusesEmptyAndOversizedLooks) {
+    SoftwareCanvas canvas(8, 8);
+    ImageCache cache(canvas.renderer());
+    auto sprite = picture(2, 2);
+    EXPECT_EQ(cache.get(sprite, {{0, 0, 2, 2}, {}, 1, false, 0, 10, {255, 255, 255}}), nullptr);
+    EXPECT_EQ(cache.get(sprite, {{0, 0, 2, 2}, {}, 1, false, ImageCache::largest_side + 1, 10, {255, 255, 255}}),
+              nullptr);
+    EXPECT_EQ(cache.get(nullptr, {{0, 0, 2, 2}, {}, 1, false, 4, 4, {255, 255, 255}}), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "Display.h"
+
+#include <cmath>
+
+#include "Screenshot.h"
+#include "TtfTextMeasurer.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace engine::render {
+
+std::unique_ptr<Display> Display::open(Engine& engine, const Window::Options& options) {
+    auto window = Window::open(options);
+    if (!window) return nullptr;
+    return std::unique_ptr<Display>(new Display(engine, std::move(window), std::make_shared<FontLibrary>()));
+}
+
+Display::Display(Engine& engine, std::unique_ptr<Window> window, std::shared_ptr<FontLibrary> fonts)
+    : engine_(engine), window_(std::move(window)), fonts_(std::move(fonts)), drawer_(window_->renderer(), *fonts_) {
+    ui::TextMeasurer::set_current(std::make_shared<TtfTextMeasurer>(fonts_));
+    follow_window_size();
+    // The toolkit hooks its layout pass into the frame on first use; making it first puts that
+    // pass before this drawing, so each frame is laid out once.
+    ui::UiRuntime::current();
+    system_id_ = engine_.add_system(SystemPhase::AfterLateFrame, [this] { draw_frame(); });
+}
+
+Display::~Display() {
+    engine_.remove_system(system_id_);
+    ui::TextMeasurer::set_current(nullptr);
+}
+
+bool Display::poll_events() {
+    bool open = window_->poll_events(ui::EventSystem::current());
+    follow_window_size();
+    return open;
+}
+
+void Display::follow_window_size() {
+    Vec2 size = window_->pixel_size();
+    int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
+    if (w == ui::Screen::width() && h == ui::Screen::height()) return;
+    ui::Screen::set_size(w, h);
+    ui::UiRuntime::mark_dirty();
+}
+
+void Display::draw_frame() {
+    drawer_.draw_frame();
+    window_->present();
+}
+
+bool Display::save_screenshot(const std::filesystem::path& file) {
+    // Read before presenting: after a present the back buffer's content is undefined.
+    drawer_.draw_frame();
+    auto picture = Screenshot::capture(window_->renderer());
+    window_->present();
+    return picture && Screenshot::write_png(*picture, file);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,88 @@
+// The real window under a display (a virtual one in CI): it opens, draws the UI, reads its
+// pixels back and passes the window's input to the UI. Skipped when there is no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "EngineHarness.h"
+#include "RenderProbe.h"
+#include "RenderTestScene.h"
+#include "engine/render/Display.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/Ui.h"
+
+namespace engine::render {
+namespace {
+
+using testing_support::pixel_near;
+
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+        display = Display::open(harness.engine(), {"zuzadozo", 320, 240, false});
+        ASSERT_TRUE(display) << "a display is set, yet no window opened";
+        canvas = &ui::create_ui_object("Canvas");
+        canvas->add_component<ui::Canvas>();
+        auto& background = ui::create_ui_object("Background", canvas).add_component<ui::Image>();
+        ui::rect_of(background.object()).set_anchors({0, 0}, {1, 1});
+        ui::rect_of(background.object()).set_size_delta({0, 0});
+        auto& red = testing_support::make_coloured_image("Red", *canvas, {10, 10}, {50, 40}, ui::Color{1, 0, 0, 1});
+        red.object().add_component<ui::Button>().on_click.add([this] { ++clicks; });
+    }
+
+    testing_support::EngineHarness harness;
+    std::unique_ptr<Display> display;
+    SceneObject* canvas = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(RealWindowTest, DrawsTheUiAndReadsItsPixelsBack) {
+    EXPECT_EQ(ui::Screen::width(), static_cast<int>(display->window().pixel_size().x));
+    harness.frames(2);  // each frame draws and shows the UI
+    auto file = harness.root_folder() / "window.png";
+    ASSERT_TRUE(display->save_screenshot(file));
+    auto picture = PictureLoader::read(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, ui::Screen::width());
+    EXPECT_TRUE(pixel_near(*picture, 20, 20, {255, 0, 0, 255}));
+    EXPECT_TRUE(pixel_near(*picture, 100, 100, {255, 255, 255, 255}));
+}
+
+TEST_F(RealWindowTest, WindowInputReachesTheUi) {
+    harness.frames(1);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    Vec2 per_point = display->window().pixels_per_point();
+    e.button.x = static_cast<int>(30 / per_point.x);
+    e.button.y = static_cast<int>(30 / per_point.y);
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(display->poll_events());
+    harness.frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(display->poll_events());
+}
+
+TEST_F(RealWindowTest, LayoutMeasuresWithTheRealFontsWhileTheWindowIsOpen) {
+    const auto& measurer = ui::TextMeasurer::current();
+    EXPECT_GT(measurer.width("WWWW", 20, ui::FontStyle::Normal), 2 * measurer.width("iiii", 20, ui::FontStyle::Normal));
+    display.reset();
+    ui::EstimatedTextMeasurer estimate;
+    EXPECT_EQ(ui::TextMeasurer::current().width("WWWW", 20, ui::FontStyle::Normal),
+              estimate.width("WWWW", 20, ui::FontStyle::Normal));
+}
+
+}  // namespace
+}  // namespace engine::render
