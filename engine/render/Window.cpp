@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include <string>
+
 #include "InputTranslator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +25,13 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; drawing there only costs time.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::warning("No display to open a window on; running without one");
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);

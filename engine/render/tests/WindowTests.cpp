@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "EngineHarness.h"
 #include "RenderProbe.h"
@@ -82,6 +84,33 @@ TEST_F(RealWindowTest, LayoutMeasuresWithTheRealFontsWhileTheWindowIsOpen) {
     ui::EstimatedTextMeasurer estimate;
     EXPECT_EQ(ui::TextMeasurer::current().width("WWWW", 20, ui::FontStyle::Normal),
               estimate.width("WWWW", 20, ui::FontStyle::Normal));
+}
+
+// Restores an environment variable when the test ends.
+class ScopedUnset {
+public:
+    explicit ScopedUnset(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) saved_ = v;
+        unsetenv(name);
+    }
+    ~ScopedUnset() {
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(Headless, WithoutADisplayNoWindowOpensAndFramesStillRun) {
+    ScopedUnset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    testing_support::EngineHarness harness;
+    EXPECT_EQ(Display::open(harness.engine()), nullptr);
+    EXPECT_TRUE(harness.logged("running without one"));
+    auto& canvas = testing_support::make_render_canvas(100, 100);
+    testing_support::make_coloured_image("Panel", canvas, {0, 0}, {10, 10}, ui::Color::white());
+    harness.frames(3);
+    EXPECT_EQ(harness.find("Canvas/Panel")->name(), "Panel");
 }
 
 }  // namespace
