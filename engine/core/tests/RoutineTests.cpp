@@ -151,6 +151,30 @@ TEST_F(Routines, AnExceptionEndsTheRoutineWithALogLine) {
     EXPECT_EQ(h.engine().routines().count(), 0u);
 }
 
+TEST_F(Routines, TemporariesInAWaitAreReleasedExactlyOnce) {
+    // A predicate that owns what it captures is a temporary of the co_await expression; some
+    // compilers destroy such temporaries twice, which corrupts what they own.
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    int woke = 0;
+    auto body = [](std::shared_ptr<bool> f, int& count) -> Routine {
+        co_await engine::wait_until([f] { return *f; });
+        ++count;
+        co_await engine::wait_until(std::function<bool()>([f] { return !*f; }));
+        ++count;
+    };
+    host->start_routine(body(flag, woke));
+    *flag = true;
+    h.frames(1);
+    *flag = false;
+    h.frames(1);
+    EXPECT_EQ(woke, 2);
+    flag.reset();
+    h.frames(1);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(watch.use_count(), 0);
+}
+
 TEST_F(Routines, CannotStartOnAnInactiveObject) {
     h.require("Host").set_active(false);
     auto body = []() -> Routine { co_return; };
