@@ -271,7 +271,7 @@ public:
     bool Check_Port(std::string_view portID) const;
 
     // Handler of the Previous dropdown: stores the shown caption ("AFTER" or "WITH"), then relinks.
-    void Set_Previous(int option);
+    void Set_Previous(const engine::ui::Dropdown& dropdown);
 
     void on_startup() override;
     void remap_references(const engine::CloneMap& map) override;

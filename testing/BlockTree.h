@@ -77,7 +77,9 @@ public:
     engine::SceneObject& named(std::string_view name) const;
 
 private:
-    std::vector<engine::SceneObject*> build(const BlockSpec& spec, engine::SceneObject*& made);
+    engine::SceneObject& build(const BlockSpec& spec, std::vector<engine::SceneObject*>& made);
+    void chain(engine::SceneObject& host, SlotType slot, const std::vector<BlockSpec>& specs,
+               std::vector<engine::SceneObject*>& made);
     engine::SceneObject& template_object(const std::string& name);
 
     engine::SceneObject* panel_ = nullptr;

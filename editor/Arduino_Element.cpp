@@ -1,0 +1,228 @@
+#include "editor/Arduino_Element.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "app/Functions.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+
+#include "editor/Arduino_DragHandeler.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+
+namespace {
+
+bool unset(const std::string& field) { return field.empty() || field == "--"; }
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+template <class Number>
+std::optional<Number> parse_whole(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void collect_subtree(engine::SceneObject& object, std::vector<engine::Ref<engine::SceneObject>>& out) {
+    out.emplace_back(&object);
+    for (std::size_t i = 0; i < object.child_count(); ++i) collect_subtree(object.child(i), out);
+}
+
+void find_last_named(engine::SceneObject& object, std::string_view name, engine::SceneObject*& found) {
+    if (object.name() == name) found = &object;
+    for (std::size_t i = 0; i < object.child_count(); ++i) find_last_named(object.child(i), name, found);
+}
+
+// The display-language form of a default word. The phrase table's look-up
+// (Functions.Translate_Word) is not built yet; until it is, words stay English, which is exact
+// for the English display language.
+std::string display_word(std::string_view english) { return std::string(english); }
+
+}  // namespace
+
+std::string Arduino_Element::port_rule(const std::string& field) { return unset(field) ? "NULL" : field; }
+
+std::string Arduino_Element::tested_value_rule(const std::string& field) { return unset(field) ? "true" : field; }
+
+std::string Arduino_Element::colour_rule(const std::string& field) { return field.empty() ? "255" : field; }
+
+std::string Arduino_Element::decimal_point_rule(const std::string& field) {
+    std::string text = field;
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::string Arduino_Element::State() const { return unset(_state) ? display_word("On For Duration") : _state; }
+
+std::string Arduino_Element::MotorStage() const {
+    return _motorStage.empty() || _motorStage == "NULL" ? display_word("Clockwise") : _motorStage;
+}
+
+void Arduino_Element::IsExecuted(bool value) {
+    _isExecuted = value;
+    for (auto& outline : OutlineImages)
+        if (outline) outline->set_active(value);
+}
+
+void Arduino_Element::Set_Linker() {
+    if (!linker) return;
+    auto& line = engine::ui::rect_of(*linker);
+    float height = 0;
+    if (_previousType == "WITH" && my_Parent) {
+        const float own = engine::ui::rect_of(object()).size().y;
+        const float above = engine::ui::rect_of(*my_Parent).size().y;
+        height = own / 2 + above / 2 - 26;
+    }
+    line.set_size_with_current_anchors(engine::ui::Axis::Horizontal, 53);
+    line.set_size_with_current_anchors(engine::ui::Axis::Vertical, height);
+}
+
+engine::SceneObject* Arduino_Element::FindTransform(engine::SceneObject& parent, std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    find_last_named(parent, name, found);
+    return found;
+}
+
+std::string Arduino_Element::ToStringCult(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    return std::string(text, error == std::errc() ? end : text);
+}
+
+std::string Arduino_Element::ToStringCult(int value) { return std::to_string(value); }
+
+std::optional<float> Arduino_Element::FloatParse(std::string_view text) { return parse_whole<float>(text); }
+
+std::optional<int> Arduino_Element::IntParse(std::string_view text) { return parse_whole<int>(text); }
+
+int Arduino_Element::GetLedPort() const {
+    const std::string port = Ledport();
+    if (port.size() != 1) return 0;
+    switch (port[0]) {
+        case '1': return 1;
+        case '2': return 2;
+        case '3': return 3;
+        case '4': return 4;
+        case 'A': return 5;
+        case 'B': return 6;
+        case 'C': return 7;
+        default: return 0;
+    }
+}
+
+double Arduino_Element::GetDurationTime() const {
+    const std::string duration = DurationTime();
+    if (duration == "Forever") return -1;
+    if (auto seconds = FloatParse(duration)) return *seconds;
+    // A word in place of a number must not stop the whole regeneration: it counts as no time.
+    engine::Log::warning("Block " + object().name() + " has a duration that is no number: \"" + duration + "\"");
+    return 0;
+}
+
+bool Arduino_Element::Check_Port(std::string_view portID) const {
+    const std::string slot_name = "port" + std::string(portID);
+    for (const auto& port : simulator_ports) {
+        if (!port || port->name() != slot_name) continue;
+        if (port->child_count() == 0) return false;
+        const std::string& component = port->child(0).name();
+        return object().name().find(component.substr(0, component.find('@'))) != std::string::npos;
+    }
+    return false;
+}
+
+void Arduino_Element::Set_Previous(const engine::ui::Dropdown& dropdown) {
+    const auto& options = dropdown.options();
+    if (dropdown.value() >= 0 && dropdown.value() < static_cast<int>(options.size()))
+        PreviousType(options[dropdown.value()].text);
+    if (Functions::Instance) Functions::Instance->Set_Relationship();
+}
+
+void Arduino_Element::apply_kind_defaults() {
+    using K = Flowcontrols;
+    switch (Flowcontrol) {
+        case K::If:
+        case K::Else:
+        case K::While:
+            _previousType = "WITH";
+            _is_Block_Container = true;
+            _durationTime = "0";
+            break;
+        case K::Repeat: _is_Block_Container = true; break;
+        case K::RepeatUntil:
+            _previousType = "AFTER";
+            _is_Block_Container = true;
+            _durationTime = "0";
+            break;
+        case K::Start:
+        case K::Function:
+        case K::DigitalWrite:
+        case K::AnalogWrite:
+        case K::Stop:
+            _previousType = "AFTER";
+            _durationTime = "0";
+            break;
+        case K::SetVariable: _durationTime = "0"; break;
+        case K::DigitalRead:
+        case K::AnalogRead:
+            _previousType = "WITH";
+            _durationTime = "0";
+            break;
+        case K::Wait: _previousType = "AFTER"; break;
+        case K::ColorSensor:
+            _colorsensorredvalue = "244";
+            _colorsensorgreenvalue = "38";
+            _colorsensorbluevalue = "42";
+            break;
+        case K::LWX_MoveForward:
+        case K::LWX_MoveBackward:
+            _durationTime = "0";
+            _state = "On For Steps";
+            break;
+        case K::LWX_TurnRight:
+        case K::LWX_TurnLeft:
+            _durationTime = "0";
+            _state = "On For Degrees";
+            break;
+        default: break;
+    }
+    loop_variable = "false";
+}
+
+void Arduino_Element::on_startup() {
+    simulator_ports.clear();
+    if (auto* panel = engine::SceneObject::find_with_tag("Simulator_Ports", true)) {
+        simulator_slots_parent = panel;
+        collect_subtree(*panel, simulator_ports);
+    }
+    dragHandeler_script = get_component<Arduino_DragHandeler>();
+    Scroll_Content = engine::SceneObject::find("Drop_Panel/Viewport/Drop_Content", true);
+    linker = FindTransform(object(), "With-connector");
+    apply_kind_defaults();
+    _knob_visible = true;
+
+    // The Previous dropdown keeps PreviousType in step, also when relinking forces its value.
+    if (auto* id = get_component<Block_ID>(); id && id->Properties)
+        if (auto* panel = id->Properties->get_component<BlockProperties>(); panel && panel->Previous_Dropdown) {
+            engine::ui::Dropdown* dropdown = panel->Previous_Dropdown.get();
+            dropdown->on_value_changed.add([this, dropdown](int) { Set_Previous(*dropdown); });
+        }
+}
+
+void Arduino_Element::remap_references(const engine::CloneMap& map) {
+    for (auto& outline : OutlineImages) outline = map.map(outline);
+    Hue_RGBlock = map.map(Hue_RGBlock);
+    Repeat_Program_Drd = map.map(Repeat_Program_Drd);
+}

@@ -1,0 +1,126 @@
+#include "editor/Block_ID.h"
+
+#include "app/Functions.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "link/Manager.h"
+
+#include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
+#include "editor/Drop_Slot.h"
+
+const std::vector<std::string> Block_ID::option_1 = {"--", "A", "B", "C", "1", "2", "3", "4"};
+const std::vector<std::string> Block_ID::option_2 = {"--", "A", "B", "C"};
+const std::vector<std::string> Block_ID::option_3 = {"--", "1", "2", "3", "4"};
+const std::vector<std::string> Block_ID::option_4 = {"--", "A", "B", "1", "2"};
+const std::vector<std::string> Block_ID::option_5 = {"--", "A", "B"};
+const std::vector<std::string> Block_ID::option_6 = {"--", "1", "2"};
+const std::vector<std::string> Block_ID::option_7 = {"--",   "A",    "B",    "C",    "1",    "2",    "3",    "4",
+                                                     "PIN2", "PIN3", "PIN4", "PIN5", "PIN6", "PIN7", "PIN8", "PIN9"};
+const std::vector<std::string> Block_ID::option_8 = {"--", "A-B", "B-C", "A-C"};
+const std::vector<std::string> Block_ID::option_9 = {"--", "A-B"};
+const std::vector<std::string> Block_ID::option_QuillanBoth = {"--", "B", "A"};
+const std::vector<std::string> Block_ID::option_QuillanB = {"--", "B"};
+const std::vector<std::string> Block_ID::option_QuillanA = {"--", "A"};
+
+bool Block_ID::registers_port_dropdown(Flowcontrols kind) {
+    using K = Flowcontrols;
+    switch (kind) {
+        case K::Led:
+        case K::Motor:
+        case K::IRLine:
+        case K::IRObject:
+        case K::Servo180:
+        case K::ColorSensor:
+        case K::SimpleTouchSensor:
+        case K::Servo360:
+        case K::Ultrasonic:
+        case K::MPU6050:
+        case K::ColorSensorGetValue:
+        case K::Compass:
+        case K::BooleanTouchSensor:
+        case K::BooleanProxColorSensor:
+        case K::ProxColorSensor:
+        case K::ProxColorSensorGetValue:
+        case K::ProxColorSensorBrightnessValue: return true;
+        default: return false;
+    }
+}
+
+const std::vector<std::string>* Block_ID::port_options_for(Flowcontrols kind, bool is_dorv, bool is_quillan,
+                                                           bool arduino_mode) {
+    using K = Flowcontrols;
+    // DORV is tested before the robot; every other board takes the last choice.
+    const auto by_board = [&](const std::vector<std::string>& dorv, const std::vector<std::string>& quillan,
+                              const std::vector<std::string>& other) {
+        return is_dorv ? &dorv : is_quillan ? &quillan : &other;
+    };
+    switch (kind) {
+        case K::Led:
+        case K::IRObject:
+        case K::SimpleTouchSensor:
+        case K::BooleanTouchSensor:
+        case K::BooleanIRSensor:
+        case K::BooleanProxColorSensor:
+        case K::ProxColorSensor:
+        case K::ProxColorSensorGetValue:
+        case K::ProxColorSensorBrightnessValue: return by_board(option_4, option_QuillanBoth, option_1);
+        case K::Motor: return by_board(option_5, option_QuillanB, option_2);
+        case K::ColorSensor:
+        case K::Ultrasonic:
+        case K::MPU6050:
+        case K::ColorSensorGetValue:
+        case K::Compass: return by_board(option_4, option_QuillanA, option_3);
+        case K::MoveForward:
+        case K::MoveBackward:
+        case K::MoveLeft:
+        case K::MoveRight: return by_board(option_9, option_8, option_8);
+        case K::Servo180: return arduino_mode ? &option_7 : &option_1;
+        default: return nullptr;
+    }
+}
+
+std::vector<engine::ui::DropdownOption> Block_ID::Set_Options_Data(const std::vector<std::string>& texts) {
+    std::vector<engine::ui::DropdownOption> options;
+    options.reserve(texts.size());
+    for (const auto& text : texts) options.push_back({text, nullptr});
+    return options;
+}
+
+namespace {
+
+engine::ui::Dropdown* port_dropdown_of(const Block_ID& id) {
+    if (!id.Properties) return nullptr;
+    auto* panel = id.Properties->get_component<BlockProperties>();
+    return panel ? panel->Port_Dropdown.get() : nullptr;
+}
+
+}  // namespace
+
+void Block_ID::Set_Port_Dropdown() {
+    ardElement = get_component<Arduino_Element>();
+    if (ardElement && registers_port_dropdown(ardElement->Flowcontrol)) ardElement->port_dropdown = port_dropdown_of(*this);
+    Set_Port_Dropdown_Options();
+}
+
+void Block_ID::Set_Port_Dropdown_Options() {
+    engine::ui::Dropdown* dropdown = port_dropdown_of(*this);
+    // Filled once: options from the template or an earlier fill are kept.
+    if (!dropdown || !dropdown->options().empty() || !ardElement) return;
+    const Manager* hub = Manager::Instance;
+    const bool arduino_mode = Functions::Instance && Functions::Instance->Arduino_Mode();
+    const auto* options =
+        port_options_for(ardElement->Flowcontrol, hub && hub->_isDorv, hub && hub->_isQuillan, arduino_mode);
+    if (options) dropdown->add_options(Set_Options_Data(*options));
+}
+
+void Block_ID::on_startup() {
+    ardElement = get_component<Arduino_Element>();
+    Set_Port_Dropdown();
+}
+
+void Block_ID::remap_references(const engine::CloneMap& map) {
+    for (auto& slot : Slots) slot = map.map(slot);
+    ardElement = map.map(ardElement);
+    Properties = map.map(Properties);
+}

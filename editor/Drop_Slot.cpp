@@ -1,0 +1,72 @@
+#include "editor/Drop_Slot.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+namespace {
+
+std::optional<int> parse_in_base(const std::string& text, int base) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void set_threshold_slider(engine::ui::Slider* slider, const std::string& text, int base) {
+    if (!slider) return;
+    const auto value = parse_in_base(text, base);
+    if (!value) {
+        engine::Log::warning("IR threshold \"" + text + "\" is no number; the slider keeps its value");
+        return;
+    }
+    slider->set_value(*value / 100.0f);
+}
+
+}  // namespace
+
+void Drop_Slot::on_startup() {
+    IR_Line_Value = "28";
+    IR_Object_Value = "100";
+    engine::SceneObject& self = object();
+    const bool picture_child = self.child_count() > 0 && self.child(0).name() != "empty";
+    slot_image = (picture_child ? self.child(0) : self).get_component<engine::ui::Image>();
+    if (slot_image) initial_Color = slot_image->color();
+    allowed_slots.clear();
+    if (BlockF) allowed_slots.emplace_back("BlockF");
+    if (BlockNum) allowed_slots.emplace_back("BlockNum");
+    if (BlockM) allowed_slots.emplace_back("BlockM");
+    if (BlockBool) allowed_slots.emplace_back("BlockBool");
+    if (BlockVar) allowed_slots.emplace_back("BlockVar");
+}
+
+bool Drop_Slot::Check_For_Allowed_Slots(std::string_view slotString) const {
+    for (const auto& allowed : allowed_slots)
+        if (allowed == slotString) return true;
+    return false;
+}
+
+void Drop_Slot::Check_SlotF_for_children() { isFull = object().child_count() > 1; }
+
+void Drop_Slot::Disable_Slot_Color() {
+    if (slot_image) slot_image->set_color(initial_Color);
+}
+
+// Line thresholds travel as hexadecimal text (the controller's format); obstacle thresholds are
+// decimal wherever they are stored, so they are read as decimal here too.
+void Drop_Slot::Set_IR_Line_Slider() { set_threshold_slider(IR_Line_Slider.get(), IR_Line_Value, 16); }
+
+void Drop_Slot::Set_IR_Object_Slider() { set_threshold_slider(IR_Object_Slider.get(), IR_Object_Value, 10); }
+
+void Drop_Slot::remap_references(const engine::CloneMap& map) {
+    slot_image = map.map(slot_image);
+    sensor_reading_slot = map.map(sensor_reading_slot);
+    IR_Line_Slider = map.map(IR_Line_Slider);
+    IR_Object_Slider = map.map(IR_Object_Slider);
+    Parent = map.map(Parent);
+    white_slot_image = map.map(white_slot_image);
+}
