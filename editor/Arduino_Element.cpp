@@ -1,8 +1,7 @@
 #include "editor/Arduino_Element.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
+#include <exception>
 
 #include "app/Functions.h"
 #include "engine/core/Log.h"
@@ -19,21 +18,15 @@ namespace {
 
 bool unset(const std::string& field) { return field.empty() || field == "--"; }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-template <class Number>
-std::optional<Number> parse_whole(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+// The shared invariant-number routines throw on text that is no number; the record's copies
+// answer nothing instead, so a caller keeps its previous value.
+template <class Parse>
+auto parsed(Parse parse) -> std::optional<decltype(parse())> {
+    try {
+        return parse();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void collect_subtree(engine::SceneObject& object, std::vector<engine::Ref<engine::SceneObject>>& out) {
@@ -46,10 +39,7 @@ void find_last_named(engine::SceneObject& object, std::string_view name, engine:
     for (std::size_t i = 0; i < object.child_count(); ++i) find_last_named(object.child(i), name, found);
 }
 
-// The display-language form of a default word. The phrase table's look-up
-// (Functions.Translate_Word) is not built yet; until it is, words stay English, which is exact
-// for the English display language.
-std::string display_word(std::string_view english) { return std::string(english); }
+std::string display_word(std::string_view english) { return Functions::Translate_Word(std::string(english)); }
 
 }  // namespace
 
@@ -96,17 +86,17 @@ engine::SceneObject* Arduino_Element::FindTransform(engine::SceneObject& parent,
     return found;
 }
 
-std::string Arduino_Element::ToStringCult(float value) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-    return std::string(text, error == std::errc() ? end : text);
+std::string Arduino_Element::ToStringCult(float value) { return Functions::ToStringCult(value); }
+
+std::string Arduino_Element::ToStringCult(int value) { return Functions::ToStringCult(value); }
+
+std::optional<float> Arduino_Element::FloatParse(std::string_view text) {
+    return parsed([&] { return Functions::FloatParse(std::string(text)); });
 }
 
-std::string Arduino_Element::ToStringCult(int value) { return std::to_string(value); }
-
-std::optional<float> Arduino_Element::FloatParse(std::string_view text) { return parse_whole<float>(text); }
-
-std::optional<int> Arduino_Element::IntParse(std::string_view text) { return parse_whole<int>(text); }
+std::optional<int> Arduino_Element::IntParse(std::string_view text) {
+    return parsed([&] { return Functions::IntParse(std::string(text)); });
+}
 
 int Arduino_Element::GetLedPort() const {
     const std::string port = Ledport();
