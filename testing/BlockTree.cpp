@@ -24,7 +24,8 @@ BlockSpec& BlockSpec::with(std::function<void(Arduino_Element&)> set) {
 }
 
 BlockSpec& BlockSpec::in(SlotType slot, BlockSpec value) {
-    inputs.emplace_back(slot, std::move(value));
+    value.host_slot = slot;
+    inputs.push_back(std::move(value));
     return *this;
 }
 
@@ -123,7 +124,7 @@ SceneObject& BlockTree::build(const BlockSpec& spec, std::vector<SceneObject*>& 
     made.push_back(&block);
     Arduino_Element& element = record(block);
     for (const auto& set : spec.settings) set(element);
-    for (const auto& [type, input] : spec.inputs) attach(build(input, made), block, type);
+    for (const auto& input : spec.inputs) attach(build(input, made), block, input.host_slot);
     chain(block, SlotType::TYPE_11, spec.body_chain, made);
     chain(block, SlotType::TYPE_12, spec.else_chain, made);
     return block;

@@ -15,7 +15,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "editor/SlotType.h"
@@ -32,7 +31,8 @@ namespace testing_support {
 struct BlockSpec {
     std::string template_name;
     std::vector<std::function<void(Arduino_Element&)>> settings;
-    std::vector<std::pair<SlotType, BlockSpec>> inputs;  // value and condition blocks
+    std::vector<BlockSpec> inputs;       // value and condition blocks, each with its host_slot
+    SlotType host_slot = SlotType::TYPE_10;  // for an input: the host's slot it sits in
     std::vector<BlockSpec> body_chain;                   // TYPE_11
     std::vector<BlockSpec> else_chain;                   // TYPE_12
 
