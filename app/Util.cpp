@@ -7,9 +7,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/WebRequest.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "platform/HttpClient.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +64,7 @@ std::string missing_path_message() { return std::make_error_code(std::errc::no_s
 
 engine::Routine Util::LoadTextFromURL(std::string URL, TextCallback callback) {
     if (URL.empty()) co_return;
-    auto request = WebRequest::get(URL);
+    auto request = platform::HttpClient::get(URL);
     while (!request->done()) co_await engine::next_frame();
     if (!request->succeeded()) {
         // An error page is not the text that was asked for.

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "EngineHarness.h"
-#include "LocalHttpServer.h"
 #include "app/AspectRatio.h"
 #include "app/UriHelper.h"
 #include "app/Util.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "platform/tests/HttpClientTestServer.h"
 
 namespace fs = std::filesystem;
 using TolvarCommon::Util;
@@ -145,7 +145,7 @@ protected:
 
     testing_support::EngineHarness harness;
     Runner& runner = engine::SceneObject::create("Runner").add_component<Runner>();
-    LocalHttpServer server;
+    HttpClientTestServer server;
     bool called = false;
     std::optional<std::string> result;
 };

@@ -1,20 +1,24 @@
 #pragma once
-// One HTTP GET run on a worker thread. The main thread polls done() (from a routine) and then
-// reads the outcome; nothing else crosses threads. Certificates are checked.
+// One HTTP GET run on a worker thread with libcurl, certificates checked. The main thread polls
+// done() (from a routine) and then reads the outcome; nothing else crosses threads. Only an answer
+// with a 2xx status counts as success: an error page is not the content that was asked for.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class WebRequest {
+namespace platform {
+
+class HttpClient {
 public:
     enum class Outcome { Pending, Completed, ConnectionError };
 
-    // Starts the download at once.
-    static std::shared_ptr<WebRequest> get(const std::string& url);
+    // Starts the download at once. Only http and https addresses are fetched.
+    static std::shared_ptr<const HttpClient> get(const std::string& url);
 
-    bool done() const { return outcome_.load(std::memory_order_acquire) != Outcome::Pending; }
-    // Valid once done().
+    bool done() const { return outcome() != Outcome::Pending; }
+    // Read with acquire ordering: once it is not Pending, status and body are in place.
     Outcome outcome() const { return outcome_.load(std::memory_order_acquire); }
     long status() const { return status_; }
     bool succeeded() const { return outcome() == Outcome::Completed && status_ >= 200 && status_ < 300; }
@@ -24,6 +28,7 @@ public:
     std::string error() const;
 
 private:
+    HttpClient() = default;
     void run(const std::string& url);
 
     std::atomic<Outcome> outcome_{Outcome::Pending};
@@ -31,3 +36,5 @@ private:
     std::vector<std::uint8_t> body_;
     std::string transport_error_;
 };
+
+}  // namespace platform

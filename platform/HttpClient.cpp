@@ -1,10 +1,11 @@
-#include "app/WebRequest.h"
+#include "platform/HttpClient.h"
 
 #include <curl/curl.h>
 
 #include <mutex>
 #include <thread>
 
+namespace platform {
 namespace {
 
 void init_curl_once() {
@@ -20,15 +21,15 @@ size_t append_body(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::get(const std::string& url) {
+std::shared_ptr<const HttpClient> HttpClient::get(const std::string& url) {
     init_curl_once();
-    auto request = std::make_shared<WebRequest>();
+    std::shared_ptr<HttpClient> request(new HttpClient());
     // The thread keeps the request alive, so a routine that is stopped early leaves nothing dangling.
     std::thread([request, url] { request->run(url); }).detach();
     return request;
 }
 
-void WebRequest::run(const std::string& url) {
+void HttpClient::run(const std::string& url) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         transport_error_ = "the web client could not start";
@@ -38,10 +39,14 @@ void WebRequest::run(const std::string& url) {
     char error_buffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
@@ -57,7 +62,9 @@ void WebRequest::run(const std::string& url) {
     outcome_.store(outcome, std::memory_order_release);
 }
 
-std::string WebRequest::error() const {
+std::string HttpClient::error() const {
     if (outcome() == Outcome::ConnectionError) return transport_error_;
     return "HTTP " + std::to_string(status_);
 }
+
+}  // namespace platform
