@@ -16,32 +16,40 @@ SDL_Renderer* make_renderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-}  // namespace
-
-std::unique_ptr<Window> Window::open(const Options& options) {
+// SDL's video, once started on a real display, stays up for the rest of the process: quitting it
+// unloads the X and GL libraries, whose one-time allocations then read as leaks, and the next
+// window (tests open several) would load them all again.
+bool start_video() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     // The program handles SIGINT and SIGTERM itself; vertical sync stays off so the main loop's
     // frame rate holds.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
-        return nullptr;
+        return false;
     }
     // Without a display SDL falls back to drivers that show nothing; drawing there only costs time.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Log::warning("No display to open a window on; running without one");
-        return nullptr;
+        return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const Options& options) {
+    if (!start_video()) return nullptr;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     SDL_Renderer* renderer = window ? make_renderer(window) : nullptr;
     if (!renderer) {
         Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return std::unique_ptr<Window>(new Window(window, renderer));
@@ -50,7 +58,6 @@ std::unique_ptr<Window> Window::open(const Options& options) {
 Window::~Window() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Window::pixel_size() const {

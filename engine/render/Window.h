@@ -21,8 +21,6 @@ public:
         std::string title = "zuzadozo";
         int width = 1280;
         int height = 800;
-        // A window that is never shown (tests that need a real renderer without a visible window).
-        bool hidden = false;
     };
 
     // nullptr, with a log line saying why, when no window can be made.

@@ -27,7 +27,7 @@ class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-        display = Display::open(harness.engine(), {"zuzadozo", 320, 240, false});
+        display = Display::open(harness.engine(), {"zuzadozo", 320, 240});
         ASSERT_TRUE(display) << "a display is set, yet no window opened";
         canvas = &ui::create_ui_object("Canvas");
         canvas->add_component<ui::Canvas>();
@@ -103,6 +103,8 @@ private:
 };
 
 TEST(Headless, WithoutADisplayNoWindowOpensAndFramesStillRun) {
+    // Video started on a display stays up for the process (ctest runs each test in its own).
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "a window was already opened in this process";
     ScopedUnset display("DISPLAY"), wayland("WAYLAND_DISPLAY");
     testing_support::EngineHarness harness;
     EXPECT_EQ(Display::open(harness.engine()), nullptr);
