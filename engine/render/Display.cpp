@@ -23,12 +23,21 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::shared_ptr
     follow_window_size();
     // The toolkit hooks its layout pass into the frame on first use; making it first puts that
     // pass before this drawing, so each frame is laid out once.
-    ui::UiRuntime::current();
+    ui::UiRuntime& toolkit = ui::UiRuntime::current();
+    // Copy and paste in input fields go through the desktop's clipboard.
+    toolkit.event_system().set_clipboard({[] {
+                                              char* text = SDL_GetClipboardText();
+                                              std::string copy = text ? text : "";
+                                              SDL_free(text);
+                                              return copy;
+                                          },
+                                          [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     system_id_ = engine_.add_system(SystemPhase::AfterLateFrame, [this] { draw_frame(); });
 }
 
 Display::~Display() {
     engine_.remove_system(system_id_);
+    if (auto* toolkit = ui::UiRuntime::current_or_null()) toolkit->event_system().set_clipboard({});
     ui::TextMeasurer::set_current(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the program shows when a display exists: the window, the UI drawn into it once per frame
-// after layout, the window's input handed to the UI, and the real fonts' metrics for layout.
+// after layout, the window's input handed to the UI, the desktop's clipboard for input fields,
+// and the real fonts' metrics for layout.
 // Tests and headless runs never make one; the same scenes then run without drawing.
 #include <filesystem>
 #include <memory>

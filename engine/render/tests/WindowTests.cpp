@@ -13,6 +13,7 @@
 #include "engine/render/PictureLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
@@ -75,6 +76,16 @@ TEST_F(RealWindowTest, WindowInputReachesTheUi) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(display->poll_events());
+}
+
+TEST_F(RealWindowTest, InputFieldsCopyAndPasteThroughTheDesktopClipboard) {
+    auto& events = ui::EventSystem::current();
+    events.set_clipboard_text("Motor A");
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "Motor A");
+    SDL_free(text);
+    SDL_SetClipboardText("Wait 1 s");
+    EXPECT_EQ(events.clipboard_text(), "Wait 1 s");
 }
 
 TEST_F(RealWindowTest, LayoutMeasuresWithTheRealFontsWhileTheWindowIsOpen) {
