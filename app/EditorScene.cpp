@@ -43,8 +43,11 @@ engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const
 void language_dropdown(engine::SceneObject& parent) {
     auto& object = box("Languages_Drd", parent, {40, 110}, {420, 60}, Palette::slot);
     auto& dropdown = object.add_component<engine::ui::Dropdown>();
-    auto& caption = label("Label", object, "", {10, 0}, {400, 60}, 26, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    // The caption shows the chosen option itself, so it is not a localised label.
+    auto& caption = plain_label("Label", object, {10, 0}, {350, 60}, 26, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     dropdown.set_caption_text(&caption);
+    // Shows that the box opens a list.
+    plain_label("Arrow", object, {370, 0}, {40, 60}, 22).set_text("\u25BC");
     // The opened list is made from this template: Template/Viewport/Content/Item.
     auto& list_template = box("Template", object, {0, 60}, {420, 190}, Palette::panel);
     auto& viewport = fill("Viewport", list_template, engine::ui::Color::clear());
@@ -90,16 +93,19 @@ void build_work_scene(bool quillan, int home_offset) {
     });
 
     auto& palette = box("Palette", screen, {0, 80}, {260, 640}, Palette::panel);
+    stretch_to_bottom(palette, 0);
     label("Title", palette, "Blocks", {0, 10}, {260, 50}, 28);
 
     // The program canvas, its own root so its path is "Drop_Panel/Viewport/Drop_Content".
     auto& canvas_root = canvas("Drop_Panel");
     auto& area = box("Viewport", canvas_root, {270, 90}, {690, 620}, Palette::panel);
+    stretch_to_bottom(area, 10);
     auto& content = fill("Drop_Content", area, engine::ui::Color::clear());
     label("Hint", content, "Drag blocks here", {0, 20}, {690, 40}, 22, Palette::quiet_button);
 
     // The port panel: one slot set per board; the panel animation keeps the chosen board's.
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
+    stretch_to_bottom(ports, 10);
     label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
     auto slot_set = [&](const std::string& name) -> engine::SceneObject& {
         auto& set = box(name, ports, {20, 70}, {260, 540}, engine::ui::Color::clear());
@@ -134,19 +140,23 @@ void build_work_scene(bool quillan, int home_offset) {
     connecting.set_active(false);
     registry.Connecting_Panel = &connecting;
 
-    auto& error_panel = box("Error_Message_Panel", overlay, {340, 640}, {600, 70}, Palette::accent);
+    // Rests below the bottom edge until a message slides it up.
+    auto& error_panel = box("Error_Message_Panel", overlay, {340, 20}, {600, 70}, Palette::accent);
+    place_at_bottom(error_panel);
     box("Icon", error_panel, {0, 0}, {70, 70}, Palette::bar);
     auto& message = label("Message", error_panel, "", {80, 0}, {510, 70}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     (void)message;
     auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
-    error_animator.set_slide({340, 740}, {340, 640}, 0.25);
+    error_animator.set_slide({340, 20}, {340, -80}, 0.25);
     panels.error_message_Panel = &error_animator;
 
-    auto& settings = box("Settings_Panel", overlay, {390, 200}, {500, 300}, Palette::panel);
-    label("Title", settings, "Settings", {0, 10}, {500, 50}, 32);
-    label("Language", settings, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    language_dropdown(settings);
-    button("Close", settings, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
+    // A dimmed layer over the editor with the settings card in the middle.
+    auto& settings = fill("Settings_Panel", overlay, Palette::shade);
+    auto& card = box("Card", settings, {390, 200}, {500, 300}, Palette::panel);
+    label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
+    label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    language_dropdown(card);
+    button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
     settings.set_active(false);
     registry.Settings_Panel = &settings;
 

@@ -1,6 +1,7 @@
 #include "app/ShellUi.h"
 
 #include "app/LocalizedText.h"
+#include "app/ShellCanvasFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,9 +25,8 @@ engine::SceneObject& canvas(const std::string& name, int sorting_order) {
     auto& object = engine::ui::create_ui_object(name);
     auto& surface = object.add_component<engine::ui::Canvas>();
     surface.set_reference_resolution({1280, 720});
-    surface.set_match_width_or_height(0.5f);
     surface.set_sorting_order(sorting_order);
-    surface.fit_to_screen();
+    object.add_component<ShellCanvasFit>();
     return object;
 }
 
@@ -36,6 +36,19 @@ engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, e
     place(object, position, size);
     if (color.a > 0) object.add_component<engine::ui::Image>().set_color(color);
     return object;
+}
+
+void stretch_to_bottom(engine::SceneObject& object, float margin) {
+    auto& rect = engine::ui::rect_of(object);
+    const engine::Vec2 position = rect.anchored_position();
+    rect.set_anchors({rect.anchor_min().x, 0}, {rect.anchor_min().x, 1});
+    rect.set_anchored_position(position);
+    rect.set_size_delta({rect.size_delta().x, -(position.y + margin)});
+}
+
+void place_at_bottom(engine::SceneObject& object) {
+    auto& rect = engine::ui::rect_of(object);
+    rect.set_anchors({rect.anchor_min().x, 1}, {rect.anchor_min().x, 1});
 }
 
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color) {
@@ -48,16 +61,22 @@ engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, 
     return object;
 }
 
-engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
-                        engine::Vec2 position, engine::Vec2 size, int font_size, engine::ui::Color color,
-                        engine::ui::TextAnchor alignment) {
+engine::ui::Text& plain_label(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
+                              engine::Vec2 size, int font_size, engine::ui::Color color, engine::ui::TextAnchor alignment) {
     auto& object = box(name, parent, position, size, engine::ui::Color::clear());
     auto& text = object.add_component<engine::ui::Text>();
     text.set_font_size(font_size);
     text.set_color(color);
     text.set_alignment(alignment);
     text.set_raycast_target(false);
-    object.add_component<LocalizedText>(phrase, phrase);
+    return text;
+}
+
+engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
+                        engine::Vec2 position, engine::Vec2 size, int font_size, engine::ui::Color color,
+                        engine::ui::TextAnchor alignment) {
+    auto& text = plain_label(name, parent, position, size, font_size, color, alignment);
+    text.object().add_component<LocalizedText>(phrase, phrase);
     return text;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the shell's screens: a screen-filling canvas, coloured boxes, localised
-// labels and buttons. Positions are in canvas units of a 1280 x 720 reference screen, measured
+// Small builders for the shell's screens: a screen-filling canvas that keeps its reference area
+// on screen, coloured boxes, localised labels and buttons. Positions are in canvas units of a 1280 x 720 reference screen, measured
 // from the parent's top-left corner, y down. One palette keeps every screen in the same colours.
 #include <functional>
 #include <string>
@@ -36,8 +36,16 @@ engine::SceneObject& canvas(const std::string& name, int sorting_order = 0);
 // A box at (x, y) of size (w, h) inside parent; a clear colour makes an invisible group.
 engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                          engine::ui::Color color);
+// Keeps a box's top and makes its bottom edge follow the parent's, margin above it.
+void stretch_to_bottom(engine::SceneObject& object, float margin);
+// Measures a box's y from the parent's bottom edge instead of its top (negative: above it).
+void place_at_bottom(engine::SceneObject& object);
 // A box that fills its parent.
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color);
+// A label whose text its owner sets.
+engine::ui::Text& plain_label(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
+                              engine::Vec2 size, int font_size, engine::ui::Color color = Palette::text,
+                              engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 // A label showing the phrase in the current language (the phrase name is its English text).
 engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
                         engine::Vec2 position, engine::Vec2 size, int font_size,

@@ -109,9 +109,9 @@ TEST_F(ApplicationFlow, TheSettingsDropdownSwitchesTheLanguageToo) {
     ASSERT_EQ(engine::Scenes::active_name(), "Editor");
     ui.click("Editor_Canvas/Toolbar/Settings");
     harness.frames(2);
-    ui.click("Editor_Panels/Settings_Panel/Languages_Drd");
+    ui.click("Editor_Panels/Settings_Panel/Card/Languages_Drd");
     harness.frames(2);
-    auto* list = harness.find("Editor_Panels/Settings_Panel/Languages_Drd/Dropdown List");
+    auto* list = harness.find("Editor_Panels/Settings_Panel/Card/Languages_Drd/Dropdown List");
     ASSERT_NE(list, nullptr) << harness.tree();
     engine::SceneObject* portuguese = nullptr;
     for (auto* text : list->get_components_in_children<engine::ui::Text>())

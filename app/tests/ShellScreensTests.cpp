@@ -1,0 +1,113 @@
+// The shell's screens with the real fonts' metrics, in every language: every text is on the
+// screen and none runs out of its box. Each screen is also written as a PNG (into
+// ZZ_SCREENSHOT_DIR when set) to look at.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include "EngineHarness.h"
+#include "UiDriver.h"
+#include "app/PhraseStore.h"
+#include "app/SceneFlow.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TtfTextMeasurer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "testing/Screenshot.h"
+
+namespace {
+
+class ShellScreens : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::ui::Screen::set_size(1280, 800);
+        engine::ui::TextMeasurer::set_current(std::make_shared<engine::render::TtfTextMeasurer>(fonts));
+        PhraseStore::instance().clear();
+        engine::Settings::set_int("lang", GetParam());
+        register_application_scenes(harness.engine());
+        harness.load(Splash_Scene);
+    }
+    void TearDown() override {
+        PhraseStore::instance().clear();
+        engine::ui::TextMeasurer::set_current(nullptr);
+        engine::ui::Screen::set_size(engine::ui::Screen::default_width, engine::ui::Screen::default_height);
+    }
+
+    // Every shown text is on the screen and fits its box: its lines neither stick out sideways nor below.
+    void expect_texts_fit(const std::string& screen) {
+        engine::ui::refresh_layout();
+        for (engine::SceneObject* root : engine::SceneObject::roots())
+            for (auto* text : root->get_components_in_children<engine::ui::Text>()) {
+                if (!text->object().active_in_hierarchy() || text->plain_text().empty()) continue;
+                const auto& rect = engine::ui::rect_of(text->object());
+                const auto box = rect.rect();
+                const engine::ui::Rect on_screen = rect.screen_rect();
+                EXPECT_TRUE(on_screen.left() >= -0.5f && on_screen.top() >= -0.5f &&
+                            on_screen.right() <= engine::ui::Screen::width() + 0.5f &&
+                            on_screen.bottom() <= engine::ui::Screen::height() + 0.5f)
+                    << screen << ": \"" << text->plain_text() << "\" is off the screen at " << text->object().path();
+                const auto lines = text->lines();
+                float widest = 0;
+                for (const auto& line : lines) widest = std::max(widest, line.width);
+                const float height = text->line_height() * static_cast<float>(lines.size());
+                EXPECT_LE(widest, box.width + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
+                EXPECT_LE(height, box.height + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
+            }
+        const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
+        const auto file = (folder ? std::filesystem::path(folder) : harness.root_folder()) /
+                          (screen + "-" + std::to_string(GetParam()) + ".png");
+        EXPECT_TRUE(testing_support::screenshot(file).has_value()) << file;
+    }
+
+    std::shared_ptr<engine::render::FontLibrary> fonts = std::make_shared<engine::render::FontLibrary>();
+    testing_support::EngineHarness harness;
+    testing_support::UiDriver ui{harness};
+};
+
+TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
+    harness.step(0.5);
+    expect_texts_fit("splash");
+    harness.step(1.7);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    expect_texts_fit("privacy");
+    ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
+    harness.frames(2);
+    expect_texts_fit("agreement");
+    ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
+    harness.frames(2);
+    expect_texts_fit("language");
+    const std::array<const char*, 3> buttons{"English", "Português", "Español"};
+    ui.click(std::string("Menu_Canvas/Language_Panel/Card/Languages/") + buttons.at(static_cast<std::size_t>(GetParam())));
+    harness.frames(3);
+    expect_texts_fit("menu");
+    ui.click("Menu_Canvas/Boards/DORV");
+    harness.frames(3);
+    ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+    expect_texts_fit("editor");
+    ui.click("Editor_Canvas/Toolbar/Settings");
+    harness.frames(2);
+    expect_texts_fit("settings");
+    ui.click("Editor_Panels/Settings_Panel/Card/Close");
+    harness.frames(2);
+    EXPECT_FALSE(harness.require("Editor_Panels/Settings_Panel").active_in_hierarchy());
+    ui.click("Editor_Canvas/Toolbar/Home");
+    harness.frames(2);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    expect_texts_fit("home");
+}
+
+std::string language_name(const ::testing::TestParamInfo<int>& info) {
+    const std::array<const char*, 3> names{"English", "Portuguese", "Spanish"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShellScreens, ::testing::Values(0, 1, 2), language_name);
+
+}  // namespace
