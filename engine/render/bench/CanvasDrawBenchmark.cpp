@@ -3,6 +3,7 @@
 // (most blocks outside the viewport) and the worst case with every block on screen.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "EngineHarness.h"
@@ -10,6 +11,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RoundedRectSprite.h"
 #include "engine/render/SoftwareCanvas.h"
+#include "engine/render/TtfTextMeasurer.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -56,8 +58,10 @@ SceneObject& build_canvas(int columns, Vec2 block_size, Vec2 pitch, int font_siz
 
 void run(benchmark::State& state, SceneObject& content) {
     render::SoftwareCanvas target(screen_width, screen_height);
-    render::FontLibrary fonts;
-    render::UiDrawer drawer(target.renderer(), fonts);
+    auto fonts = std::make_shared<render::FontLibrary>();
+    // Layout measures with the real fonts, as it does when the program shows a window.
+    ui::TextMeasurer::set_current(std::make_shared<render::TtfTextMeasurer>(fonts));
+    render::UiDrawer drawer(target.renderer(), *fonts);
     drawer.draw_frame();  // texts are rendered once, then drawn from the cache
     ui::RectTransform& rt = ui::rect_of(content);
     float offset = 0;
@@ -69,6 +73,7 @@ void run(benchmark::State& state, SceneObject& content) {
         drawer.draw_frame();
     }
     state.counters["drawn_texts"] = static_cast<double>(drawer.cached_texts());
+    ui::TextMeasurer::set_current(nullptr);
 }
 
 void BM_LayoutAndDrawScrolledBlockCanvas(benchmark::State& state) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "EngineHarness.h"
 #include "engine/render/FontLibrary.h"
@@ -23,6 +24,18 @@ TEST(Fonts, RealMetricsTellNarrowLettersFromWideOnes) {
     EXPECT_GT(measurer.width("WWWW", 40, ui::FontStyle::Normal), wide * 1.8f);
     EXPECT_GE(measurer.line_height(20, ui::FontStyle::Normal), 20);
     EXPECT_EQ(measurer.width("", 20, ui::FontStyle::Normal), 0);
+}
+
+TEST(Fonts, RememberedWidthsStayRightWhenTheMemoryStartsAfresh) {
+    TtfTextMeasurer measurer(std::make_shared<FontLibrary>());
+    const float motor = measurer.width("Motor A", 14, ui::FontStyle::Normal);
+    const float bold = measurer.width("Motor A", 14, ui::FontStyle::Bold);
+    EXPECT_NE(motor, bold);
+    for (std::size_t i = 0; i < TtfTextMeasurer::most_remembered + 10; ++i)
+        measurer.width("Wait " + std::to_string(i), 14, ui::FontStyle::Normal);
+    EXPECT_EQ(measurer.width("Motor A", 14, ui::FontStyle::Normal), motor);
+    EXPECT_EQ(measurer.width("Motor A", 14, ui::FontStyle::Bold), bold);
+    EXPECT_GT(measurer.width("Motor A", 28, ui::FontStyle::Normal), motor * 1.8f);
 }
 
 TEST(Fonts, WithoutFontFilesTheEstimateIsUsedAndTheGapLoggedOnce) {
