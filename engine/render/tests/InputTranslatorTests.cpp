@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine::render {
 namespace {
@@ -88,6 +89,28 @@ TEST_F(InputTranslatorTest, TouchesArePlacedOnTheScreenFromTheirFractions) {
     send(up);
     harness.frames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+class ScrollRecorder : public Component, public ui::ScrollHandler {
+public:
+    void on_scroll(ui::PointerEvent& event) override { total += event.scroll_delta; }
+    Vec2 total;
+};
+
+TEST_F(InputTranslatorTest, WheelTurnsReachTheObjectUnderThePointer) {
+    auto& recorder = button->object().add_component<ScrollRecorder>();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 15;
+    motion.motion.y = 15;
+    send(motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.5f;  // away from the user
+    wheel.wheel.preciseX = -0.5f;
+    send(wheel);
+    harness.frames(1);
+    EXPECT_EQ(recorder.total, (Vec2{-0.5f, 1.5f}));
 }
 
 TEST_F(InputTranslatorTest, KeysAndModifiersReachTheInputState) {
