@@ -9,6 +9,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/HttpClient.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +95,17 @@ void Util::LoadTextFromPath(const std::string& path, const TextCallback& callbac
     callback(decode_text(bytes));
 }
 
+void Util::LoadImageFromPath(const std::string& path, const ImageCallback& callback) {
+    if (path.empty() || !fs::exists(path)) return;
+    std::string error;
+    auto picture = engine::render::PictureLoader::read(path, &error);
+    if (!picture) throw std::runtime_error("Cannot read the picture " + path + ": " + error);
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->texture = std::move(picture);
+    sprite->name = fs::path(path).stem().string();
+    callback(std::move(sprite));
+}
+
 std::string Util::GetFullPathWithoutExtension(const std::string& path) {
     const fs::path p(path);
     return (p.parent_path() / p.stem()).string();
@@ -149,5 +162,10 @@ std::string Util::GetDeviceName() {
 }
 
 bool Util::IsTouchDevice() { return engine::Application::is_mobile(); }
+
+bool Util::IsOverUI() {
+    const auto* events = engine::ui::EventSystem::current_or_null();
+    return events && events->is_pointer_over_ui();
+}
 
 }  // namespace TolvarCommon

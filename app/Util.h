@@ -3,17 +3,20 @@
 // helpers, and the folder and file operations of the file dialog. The file operations report their
 // outcome as a text the caller shows: exactly "success", or the reason it failed.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/ui/Sprite.h"
 
 namespace TolvarCommon {
 
 class Util {
 public:
     using TextCallback = std::function<void(std::optional<std::string>)>;
+    using ImageCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite>)>;
 
     // Routines: hand them to a component's start_routine.
     // Downloads the text; an empty address does nothing at all. A connection error or an HTTP
@@ -25,6 +28,9 @@ public:
     // Reads the whole file (UTF-8, or the encoding its byte-order mark names) and calls back at once;
     // an empty or missing path returns without calling back. An unreadable file throws.
     static void LoadTextFromPath(const std::string& path, const TextCallback& callback);
+    // Decodes the PNG or JPEG file and calls back at once with a sprite of the whole picture; an
+    // empty or missing path returns without calling back. An unreadable picture throws.
+    static void LoadImageFromPath(const std::string& path, const ImageCallback& callback);
 
     static std::string GetFullPathWithoutExtension(const std::string& path);
     static bool ContainsAny(const std::string& text, const std::vector<std::string>& parts);
@@ -35,6 +41,8 @@ public:
 
     static std::string GetDeviceName();
     static bool IsTouchDevice();
+    // Whether the pointer is over an element of the user interface.
+    static bool IsOverUI();
 
     static constexpr const char* kSuccess = "success";
 };

@@ -5,11 +5,15 @@
 #include <fstream>
 
 #include "EngineHarness.h"
+#include "UiDriver.h"
 #include "app/AspectRatio.h"
 #include "app/UriHelper.h"
 #include "app/Util.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "platform/tests/HttpClientTestServer.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +91,55 @@ TEST_F(FileOperations, LoadTextFromPathDecodesByteOrderMarks) {
     Util::LoadTextFromPath((root / "utf8.txt").string(), keep);
     Util::LoadTextFromPath((root / "utf16.txt").string(), keep);
     EXPECT_EQ(texts, (std::vector<std::string>{"ola", "ol\xC3\xA1"}));
+}
+
+TEST_F(FileOperations, LoadImageFromPathGivesTheWholePictureOrThrows) {
+    // A 3 x 2 red PNG.
+    const std::string png(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x02"
+        "\x08\x06\x00\x00\x00\x9d\x74\x66\x1a\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0"
+        "\x1f\x86\x19\x90\x39\x00\x9b\x7e\x0b\xf5\x72\xb0\xb9\x3c\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+        "\x60\x82",
+        74);
+    write_file(root / "red.png", png);
+    write_file(root / "broken.png", "not a picture");
+    int calls = 0;
+    std::shared_ptr<const engine::ui::Sprite> sprite;
+    const auto keep = [&](std::shared_ptr<const engine::ui::Sprite> s) {
+        ++calls;
+        sprite = std::move(s);
+    };
+    Util::LoadImageFromPath("", keep);
+    Util::LoadImageFromPath((root / "missing.png").string(), keep);
+    EXPECT_EQ(calls, 0);
+    Util::LoadImageFromPath((root / "red.png").string(), keep);
+    ASSERT_EQ(calls, 1);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture, nullptr);
+    EXPECT_EQ(sprite->pixel_region().width, 3);
+    EXPECT_EQ(sprite->pixel_region().height, 2);
+    EXPECT_EQ(sprite->texture->pixels[0], 255);
+    EXPECT_THROW(Util::LoadImageFromPath((root / "broken.png").string(), keep), std::runtime_error);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(PointerOverUi, IsOverUIFollowsThePointer) {
+    testing_support::EngineHarness harness;
+    testing_support::UiDriver ui(harness);
+    auto& canvas = engine::ui::create_ui_object("Canvas");
+    canvas.add_component<engine::ui::Canvas>();
+    auto& panel = engine::ui::create_ui_object("Panel", &canvas);
+    auto& rect = engine::ui::rect_of(panel);
+    rect.set_anchors({0, 0}, {0, 0});
+    rect.set_pivot({0, 0});
+    rect.set_anchored_position({0, 0});
+    rect.set_size_delta({100, 100});
+    panel.add_component<engine::ui::Image>();
+    harness.frames(1);
+    ui.move({50, 50});
+    EXPECT_TRUE(Util::IsOverUI());
+    ui.move({500, 500});
+    EXPECT_FALSE(Util::IsOverUI());
 }
 
 TEST(PathHelpers, FullPathWithoutExtensionAndContainsAny) {
