@@ -19,6 +19,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -52,8 +53,13 @@ void language_dropdown(engine::SceneObject& parent) {
     auto& list_template = box("Template", object, {0, 60}, {420, 190}, Palette::panel);
     auto& viewport = fill("Viewport", list_template, engine::ui::Color::clear());
     auto& items = box("Content", viewport, {0, 0}, {420, 190}, engine::ui::Color::clear());
-    auto& item = box("Item", items, {0, 0}, {420, 60}, Palette::slot);
-    item.add_component<engine::ui::Toggle>();
+    auto& item = box("Item", items, {0, 0}, {420, 60}, Palette::panel);
+    auto& item_toggle = item.add_component<engine::ui::Toggle>();
+    item_toggle.set_target_graphic(item.get_component<engine::ui::Image>());
+    // The check mark shows the language in use.
+    auto& check = plain_label("Item Checkmark", item, {370, 0}, {40, 60}, 24, Palette::button);
+    check.set_text("\u2713");
+    item_toggle.set_graphic(&check);
     auto& item_label = box("Item Label", item, {10, 0}, {400, 60}, engine::ui::Color::clear());
     auto& item_text = item_label.add_component<engine::ui::Text>();
     item_text.set_font_size(26);

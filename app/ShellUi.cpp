@@ -85,7 +85,7 @@ engine::ui::Button& button(const std::string& name, engine::SceneObject& parent,
                            engine::ui::Color color, int font_size) {
     auto& object = box(name, parent, position, size, color);
     auto& control = object.add_component<engine::ui::Button>();
-    control.on_click.add(std::move(on_click));
+    if (on_click) control.on_click.add(std::move(on_click));
     label("Label", object, phrase, {0, 0}, size, font_size, Palette::light_text);
     return control;
 }

@@ -51,6 +51,7 @@ engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, co
                         engine::Vec2 position, engine::Vec2 size, int font_size,
                         engine::ui::Color color = Palette::text,
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+// on_click may be empty when the caller adds its listeners itself.
 engine::ui::Button& button(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
                            engine::Vec2 position, engine::Vec2 size, std::function<void()> on_click,
                            engine::ui::Color color = Palette::button, int font_size = 26);

@@ -22,7 +22,10 @@ protected:
         register_application_scenes(harness.engine());
         harness.load(Splash_Scene);
     }
-    void TearDown() override { PhraseStore::instance().clear(); }
+    void TearDown() override {
+        PhraseStore::instance().clear();
+        for (const std::string& line : harness.logs()) EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+    }
 
     std::string text_at(const std::string& path) {
         return harness.require(path).get_component<engine::ui::Text>()->text();
