@@ -50,17 +50,18 @@ void language_dropdown(engine::SceneObject& parent) {
     // Shows that the box opens a list.
     plain_label("Arrow", object, {370, 0}, {40, 60}, 22).set_text("\u25BC");
     // The opened list is made from this template: Template/Viewport/Content/Item.
-    auto& list_template = box("Template", object, {0, 60}, {420, 190}, Palette::panel);
+    // Grey edges set the opened list apart from the card under it.
+    auto& list_template = box("Template", object, {0, 60}, {420, 184}, Palette::quiet_button);
     auto& viewport = fill("Viewport", list_template, engine::ui::Color::clear());
-    auto& items = box("Content", viewport, {0, 0}, {420, 190}, engine::ui::Color::clear());
-    auto& item = box("Item", items, {0, 0}, {420, 60}, Palette::panel);
+    auto& items = box("Content", viewport, {0, 0}, {420, 184}, engine::ui::Color::clear());
+    auto& item = box("Item", items, {2, 2}, {416, 60}, Palette::panel);
     auto& item_toggle = item.add_component<engine::ui::Toggle>();
     item_toggle.set_target_graphic(item.get_component<engine::ui::Image>());
     // The check mark shows the language in use.
-    auto& check = plain_label("Item Checkmark", item, {370, 0}, {40, 60}, 24, Palette::button);
+    auto& check = plain_label("Item Checkmark", item, {366, 0}, {40, 60}, 24, Palette::button);
     check.set_text("\u2713");
     item_toggle.set_graphic(&check);
-    auto& item_label = box("Item Label", item, {10, 0}, {400, 60}, engine::ui::Color::clear());
+    auto& item_label = box("Item Label", item, {10, 0}, {350, 60}, engine::ui::Color::clear());
     auto& item_text = item_label.add_component<engine::ui::Text>();
     item_text.set_font_size(26);
     item_text.set_color(Palette::text);
