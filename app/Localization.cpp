@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 Localization* Localization::Instance = nullptr;
 
@@ -101,4 +102,8 @@ void Localization::Change_Language(const engine::SceneObject& child) {
 
 void Localization::Change_Language(const engine::Transform& child) {
     if (const engine::SceneObject* object = child.object()) Change_Language(*object);
+}
+
+void Localization::Test(const engine::ui::Toggle& toggle) const {
+    engine::Log::info(std::to_string(toggle.object().sibling_index()));
 }

@@ -12,6 +12,9 @@
 namespace engine {
 class SceneObject;
 class Transform;
+namespace ui {
+class Toggle;
+}
 }  // namespace engine
 
 class Localization : public engine::Component {
@@ -36,6 +39,8 @@ public:
     // child is not a language).
     void Change_Language(const engine::Transform& child);
     void Change_Language(const engine::SceneObject& child);
+    // Logs the toggle's position among its siblings.
+    void Test(const engine::ui::Toggle& toggle) const;
 
     void on_startup() override;
 };

@@ -4,12 +4,14 @@
 #include <fstream>
 
 #include "EngineHarness.h"
+#include "app/Language.h"
 #include "app/Localization.h"
 #include "app/LocalizedText.h"
 #include "app/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -71,6 +73,20 @@ TEST_F(OwnTable, ApplyLanguageFillsTheListedTexts) {
     table->lang_shortcut = 1;
     table->Apply_Language();
     EXPECT_EQ(label.text(), "Placa");
+}
+
+TEST_F(OwnTable, TestLogsTheTogglePositionInItsRow) {
+    auto& toggle = row->child(3).add_component<engine::ui::Toggle>();
+    table->Test(toggle);
+    ASSERT_FALSE(harness.logs().empty());
+    EXPECT_EQ(harness.logs().back(), "info: 3");
+}
+
+TEST(UpdaterStrings, TextsByKeyAndNothingForAMissingKey) {
+    const Language spanish("es", {{"update", "Actualizar"}, {"later", "Más tarde"}});
+    EXPECT_EQ(spanish.LocalizationKey(), "es");
+    EXPECT_EQ(spanish.GetString("update"), "Actualizar");
+    EXPECT_EQ(spanish.GetString("missing"), "");
 }
 
 class Phrases : public ::testing::Test {
