@@ -1,6 +1,7 @@
 #include "app/Util.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/HttpClient.h"
@@ -60,6 +62,30 @@ std::string decode_text(const std::string& bytes) {
     return bytes;
 }
 
+// The picture decoder reads files, so the downloaded bytes pass through a file of the temporary folder.
+std::shared_ptr<engine::ui::Texture> decode_picture(const std::vector<std::uint8_t>& bytes, const std::string& source) {
+    static unsigned counter = 0;
+    const fs::path file = engine::Paths::temporary() / ("download-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string error;
+    auto picture = engine::render::PictureLoader::read(file, &error);
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (!picture) engine::Log::warning("The picture from " + source + " cannot be read: " + error);
+    return picture;
+}
+
+std::shared_ptr<const engine::ui::Sprite> whole_picture(std::shared_ptr<engine::ui::Texture> picture, const std::string& name) {
+    if (!picture) return nullptr;
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->texture = std::move(picture);
+    sprite->name = name;
+    return sprite;
+}
+
 std::string missing_path_message() { return std::make_error_code(std::errc::no_such_file_or_directory).message(); }
 
 }  // namespace
@@ -75,6 +101,25 @@ engine::Routine Util::LoadTextFromURL(std::string URL, TextCallback callback) {
         co_return;
     }
     callback(request->body_text());
+}
+
+engine::Routine Util::LoadImageFromURL(std::string URL, ImageCallback callback) {
+    if (URL.empty()) co_return;
+    auto request = platform::HttpClient::get(URL);
+    while (!request->done()) co_await engine::next_frame();
+    if (!request->succeeded()) {
+        // An error page is not the picture that was asked for.
+        engine::Log::warning("NetworkError: " + request->error());
+        callback(nullptr);
+        co_return;
+    }
+    callback(whole_picture(decode_picture(request->body(), URL), URL));
+}
+
+engine::Routine Util::GetRemoteTexture(std::string url, PictureCallback callback) {
+    auto request = platform::HttpClient::get(url);
+    while (!request->done()) co_await engine::next_frame();
+    callback(request->succeeded() ? decode_picture(request->body(), url) : nullptr);
 }
 
 engine::Routine Util::WaitToExecute(std::function<void()> callback) {
@@ -100,10 +145,7 @@ void Util::LoadImageFromPath(const std::string& path, const ImageCallback& callb
     std::string error;
     auto picture = engine::render::PictureLoader::read(path, &error);
     if (!picture) throw std::runtime_error("Cannot read the picture " + path + ": " + error);
-    auto sprite = std::make_shared<engine::ui::Sprite>();
-    sprite->texture = std::move(picture);
-    sprite->name = fs::path(path).stem().string();
-    callback(std::move(sprite));
+    callback(whole_picture(std::move(picture), fs::path(path).stem().string()));
 }
 
 std::string Util::GetFullPathWithoutExtension(const std::string& path) {

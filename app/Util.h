@@ -17,11 +17,17 @@ class Util {
 public:
     using TextCallback = std::function<void(std::optional<std::string>)>;
     using ImageCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite>)>;
+    using PictureCallback = std::function<void(std::shared_ptr<const engine::ui::Texture>)>;
 
     // Routines: hand them to a component's start_routine.
     // Downloads the text; an empty address does nothing at all. A connection error or an HTTP
     // error status logs a line starting "NetworkError: " and calls back with nothing.
     static engine::Routine LoadTextFromURL(std::string URL, TextCallback callback);
+    // Downloads and decodes a PNG or JPEG picture; the same failures as LoadTextFromURL, and a
+    // picture that cannot be decoded also calls back with nothing.
+    static engine::Routine LoadImageFromURL(std::string URL, ImageCallback callback);
+    // The downloaded picture, or nothing on any failure; logs only what cannot be decoded.
+    static engine::Routine GetRemoteTexture(std::string url, PictureCallback callback);
     static engine::Routine WaitToExecute(std::function<void()> callback);
     static engine::Routine WaitSecondsToExecute(std::function<void()> callback, float seconds);
 

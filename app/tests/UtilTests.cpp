@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "app/UriHelper.h"
 #include "app/Util.h"
 #include "engine/core/Component.h"
+#include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,14 @@ namespace fs = std::filesystem;
 using TolvarCommon::Util;
 
 namespace {
+
+// A 3 x 2 red PNG.
+const std::string kRedPng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x02"
+    "\x08\x06\x00\x00\x00\x9d\x74\x66\x1a\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0"
+    "\x1f\x86\x19\x90\x39\x00\x9b\x7e\x0b\xf5\x72\xb0\xb9\x3c\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+    "\x60\x82",
+    74);
 
 void write_file(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -94,14 +104,7 @@ TEST_F(FileOperations, LoadTextFromPathDecodesByteOrderMarks) {
 }
 
 TEST_F(FileOperations, LoadImageFromPathGivesTheWholePictureOrThrows) {
-    // A 3 x 2 red PNG.
-    const std::string png(
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x02"
-        "\x08\x06\x00\x00\x00\x9d\x74\x66\x1a\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0"
-        "\x1f\x86\x19\x90\x39\x00\x9b\x7e\x0b\xf5\x72\xb0\xb9\x3c\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
-        "\x60\x82",
-        74);
-    write_file(root / "red.png", png);
+    write_file(root / "red.png", kRedPng);
     write_file(root / "broken.png", "not a picture");
     int calls = 0;
     std::shared_ptr<const engine::ui::Sprite> sprite;
@@ -227,8 +230,33 @@ TEST_F(WebLoads, NoServerGivesNothingAndALogLine) {
     EXPECT_TRUE(harness.logged("NetworkError: "));
 }
 
+TEST_F(WebLoads, PicturesArriveDecodedAndErrorPagesAreNoPictures) {
+    server.answer("/red.png", 200, kRedPng);
+    server.answer("/page.png", 200, "<html>not a picture</html>");
+    std::vector<std::shared_ptr<const engine::ui::Sprite>> images;
+    std::vector<std::shared_ptr<const engine::ui::Texture>> pictures;
+    for (const char* path : {"/red.png", "/gone.png", "/page.png"}) {
+        runner.start_routine(Util::LoadImageFromURL(server.url(path), [&](auto image) { images.push_back(image); }));
+        runner.start_routine(Util::GetRemoteTexture(server.url(path), [&](auto picture) { pictures.push_back(picture); }));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((images.size() < 3 || pictures.size() < 3) && std::chrono::steady_clock::now() < deadline) harness.frames(1);
+    ASSERT_EQ(images.size(), 3u);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(std::count(images.begin(), images.end(), nullptr), 2);
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), nullptr), 2);
+    for (const auto& image : images)
+        if (image) EXPECT_EQ(image->pixel_region().width, 3);
+    for (const auto& picture : pictures)
+        if (picture) EXPECT_EQ(picture->height, 2);
+    EXPECT_TRUE(harness.logged("NetworkError: HTTP 404"));
+    EXPECT_TRUE(harness.logged("cannot be read"));
+    EXPECT_TRUE(fs::is_empty(engine::Paths::temporary())) << "no downloaded picture is left behind";
+}
+
 TEST_F(WebLoads, AnEmptyAddressNeverCallsBack) {
     load("");
+    runner.start_routine(Util::LoadImageFromURL("", [this](auto) { called = true; }));
     harness.frames(5);
     EXPECT_FALSE(called);
 }
