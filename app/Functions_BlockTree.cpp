@@ -1,9 +1,10 @@
 // The block-tree operations of Functions: the relinking pass, slot lookup by type, the test for a
 // program under Start, and the block multi-selection.
-#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "app/Functions.h"
+#include "app/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "link/Manager.h"
@@ -36,11 +37,6 @@ public:
     bool has_panel() const { return has_panel_; }
     bool has_dropdown() const { return dropdown_ != nullptr; }
 
-    // Setting a different value fires the dropdown's handler, which relinks again (nested pass).
-    void force(int option) {
-        lock(true);
-        dropdown_->set_value(option);
-    }
     void force_after() { force(0); }
     void force_with() { force(1); }
     void free() { lock(false); }
@@ -61,6 +57,11 @@ public:
     }
 
 private:
+    // Setting a different value fires the dropdown's handler, which relinks again (nested pass).
+    void force(int option) {
+        lock(true);
+        dropdown_->set_value(option);
+    }
     void lock(bool locked) {
         if (dropdown_->interactable() == locked) dropdown_->set_interactable(!locked);
         SceneObject& object = dropdown_->object();
@@ -315,10 +316,9 @@ SceneObject* Functions::Return_Slot(const Block_ID& block_id, SlotType type) {
 }
 
 bool Functions::Any_Blocks_Connected() const {
-    SceneObject* start = Drop_Content_Panel ? Drop_Content_Panel->find_child("Start-Block") : nullptr;
-    const auto* id = start ? start->get_component<Block_ID>() : nullptr;
-    if (!id || id->Slots.empty() || !id->Slots.front()) return false;
-    return id->Slots.front()->object().child_count() > 1;
+    const Block_ID* start = Inventory::Instance ? Inventory::Instance->Start_Block.get() : nullptr;
+    if (!start || start->Slots.empty() || !start->Slots.front()) return false;
+    return start->Slots.front()->object().child_count() > 1;
 }
 
 void Functions::Add_Selected_Block(SceneObject& block, bool ctrl_pressed) {

@@ -119,9 +119,9 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
     rect.set_pivot({0, 0});
     rect.set_size_delta({block_width, block_height});
     block.set_tag(std::string(descriptor.tag));
-    block.add_component<ui::Image>();
-
+    // The record comes first: relinking and the generators look it up on every block.
     auto& record = block.add_component<Arduino_Element>();
+    block.add_component<ui::Image>();
     record.Flowcontrol = descriptor.kind;
     record.block_type = descriptor.block_type;
     record.is_Control_Parent = descriptor.is_Control_Parent;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/Functions.h"
+#include "app/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockTemplate.h"
 #include "editor/BlockTemplateBuilder.h"
@@ -78,6 +79,8 @@ BlockTree::BlockTree() {
     start_ = &make("Start-Block");
     start_->set_name("Start-Block");
     start_->set_as_first_sibling();
+    if (!Inventory::Instance) functions_object_->add_component<Inventory>();
+    Inventory::Instance->Start_Block = start_->get_component<Block_ID>();
 }
 
 BlockTree::~BlockTree() {
