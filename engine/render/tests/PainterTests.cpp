@@ -17,7 +17,6 @@ using testing_support::pixel_near;
 using testing_support::Rgba;
 
 constexpr Rgba black{0, 0, 0, 255};
-constexpr Rgba white{255, 255, 255, 255};
 constexpr Rgba red{255, 0, 0, 255};
 constexpr Rgba blue{0, 0, 255, 255};
 
