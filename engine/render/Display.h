@@ -32,7 +32,6 @@ public:
     bool save_screenshot(const std::filesystem::path& file);
 
     Window& window() { return *window_; }
-    UiDrawer& drawer() { return drawer_; }
 
 private:
     Display(Engine& engine, std::unique_ptr<Window> window, std::shared_ptr<FontLibrary> fonts);

@@ -19,7 +19,6 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
 
-    SDL_Renderer* renderer() const { return renderer_; }
     // The size of what is drawn on, in pixels.
     Vec2 target_size() const;
 

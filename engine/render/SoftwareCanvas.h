@@ -15,8 +15,6 @@ public:
 
     // nullptr when the surface or renderer could not be made (logged).
     SDL_Renderer* renderer() const { return renderer_; }
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
 
 private:
     SDL_Surface* surface_ = nullptr;

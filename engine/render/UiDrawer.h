@@ -28,8 +28,6 @@ public:
     void draw(std::span<const ui::DrawItem> items);
 
     std::size_t cached_texts() const { return texts_.size(); }
-    std::size_t cached_pictures() const { return textures_.size(); }
-    std::size_t cached_images() const { return images_.size(); }
 
 private:
     void draw_item(const ui::DrawItem& item, const ui::Rect& target);

@@ -29,7 +29,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Window* handle() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // The drawing size in pixels (larger than the window's size in points on high-DPI screens).
     Vec2 pixel_size() const;

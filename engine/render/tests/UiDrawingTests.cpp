@@ -9,6 +9,7 @@
 #include "RenderTestScene.h"
 #include "testing/Screenshot.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/LineChartDrawing.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/RoundedRectSprite.h"
 #include "engine/render/UiScreenshot.h"
@@ -238,6 +239,14 @@ TEST_F(UiDrawingTest, LineChartsDrawTheirSeriesInsideThePlot) {
     EXPECT_NEAR(red_row, 75, 12);
     EXPECT_EQ(count_pixels_near(f, 0, 0, 200, 2, red, 60), 0);
     EXPECT_GT(count_pixels_near(f, 0, 0, 200, 150, {64, 64, 64, 255}, 30), 100);  // axes and labels
+}
+
+TEST(LineChartLabels, TicksReadAsNumbersWithADecimalPoint) {
+    const struct {
+        float value, step;
+        const char* text;
+    } cases[] = {{25, 25, "25"}, {-0.2f, 10, "0"}, {0.5f, 0.25f, "0.50"}, {-1.255f, 0.5f, "-1.25"}, {-0.001f, 0.1f, "0.00"}};
+    for (const auto& c : cases) EXPECT_EQ(tick_label(c.value, c.step), c.text) << c.value << " step " << c.step;
 }
 
 }  // namespace
