@@ -81,16 +81,14 @@ void Generate_Arduino_Code::Generate_Code() {
 void Generate_Arduino_Code::Test() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return;
-    codegen::for_each_in_subtree<Arduino_DragHandeler>(*canvas, codegen::Inactive::Include, [](Arduino_DragHandeler& handler) {
-        engine::SceneObject& block = handler.object();
-        auto* element = block.get_component<Arduino_Element>();
-        if (!element) return;
+    codegen::for_each_block(*canvas, codegen::Inactive::Include, [](Block_ID& ids) {
+        engine::SceneObject& block = ids.object();
+        Arduino_Element* element = codegen::record_of(ids);
+        if (!element || !block.get_component<Arduino_DragHandeler>()) return;
         element->my_Parent = block_above(block);
-        if (auto* ids = block.get_component<Block_ID>()) {
-            if (engine::SceneObject* next = Functions::Return_Slot(*ids, SlotType::TYPE_10)) {
-                if (next->child_count() > 1) element->my_Child = &next->child(1);
-                else if (next->child_count() == 1) element->my_Child = nullptr;
-            }
+        if (engine::SceneObject* next = Functions::Return_Slot(ids, SlotType::TYPE_10)) {
+            if (next->child_count() > 1) element->my_Child = &next->child(1);
+            else if (next->child_count() == 1) element->my_Child = nullptr;
         }
         element->Set_Linker();
     });
@@ -101,12 +99,15 @@ bool Generate_Arduino_Code::check_for_errors() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return true;
     bool ok = true;
-    codegen::for_each_in_subtree<Arduino_DragHandeler>(*canvas, codegen::Inactive::Skip, [&](Arduino_DragHandeler& handler) {
-        block_elemets.emplace_back(&handler);
-        auto* element = handler.object().get_component<Arduino_Element>();
+    codegen::for_each_block(*canvas, codegen::Inactive::Skip, [&](Block_ID& ids) {
+        engine::SceneObject& block = ids.object();
+        auto* handler = block.get_component<Arduino_DragHandeler>();
+        if (!handler) return;
+        block_elemets.emplace_back(handler);
+        Arduino_Element* element = codegen::record_of(ids);
         if (!element || !needs_port(element->Flowcontrol) || element->Generalport() != "NULL") return;
         ok = false;
-        if (auto* image = handler.object().get_component<engine::ui::Image>()) start_flash(*image);
+        if (auto* image = block.get_component<engine::ui::Image>()) start_flash(*image);
     });
     return ok;
 }

@@ -25,6 +25,10 @@ bool clears_arduino_marks() {
            Functions::Instance->Arduino_Mode();
 }
 
+bool has_drag_behaviour(const Arduino_Element& block) {
+    return block.dragHandeler_script || block.object().get_component<Arduino_DragHandeler>();
+}
+
 // Whether a block is snapped: attached in a slot, or a function, setup or variable root placed on
 // the canvas (dropping those counts as a slot drop). The drag behaviour will carry this flag
 // itself once drag and drop exists; until then it follows from where the block hangs.
@@ -101,7 +105,7 @@ void Program::collect_depths() {
         engine::SceneObject& root = object().child(r);
         auto* element = root.get_component<Arduino_Element>();
         if (!element) continue;
-        const bool snapped = root.get_component<Arduino_DragHandeler>() && is_snapped(root, *element);
+        const bool snapped = has_drag_behaviour(*element) && is_snapped(root, *element);
         const Flowcontrols kind = element->Flowcontrol;
         if (kind == Flowcontrols::InitVar) {
             Depths[0].depth_all_blocks.emplace_back(element);
@@ -110,16 +114,15 @@ void Program::collect_depths() {
         const bool is_root = snapped || kind == Flowcontrols::Start;
         if (!is_root) continue;  // a loose chain left on the canvas
 
-        auto blocks = codegen::components_in_subtree<Arduino_Element>(root, codegen::Inactive::Skip);
+        auto blocks = codegen::records_under(root, codegen::Inactive::Skip);
         if (is_function_root(kind)) add_depth(*element, body_counter, true, false);
         ++body_counter;
         for (Arduino_Element* block : blocks) {
             block->_tusko_written = false;
             if (clear_written) block->written = false;
-            engine::SceneObject& block_object = block->object();
-            if (!block_object.get_component<Arduino_DragHandeler>() || !is_snapped(block_object, *block) ||
-                block->Flowcontrol == Flowcontrols::Start ||
-                block->block_type != Block_Type::Plugable)
+            // Every block below the root was reached through a slot, so it is attached there.
+            const bool attached = block == element ? snapped : has_drag_behaviour(*block);
+            if (!attached || block->Flowcontrol == Flowcontrols::Start || block->block_type != Block_Type::Plugable)
                 continue;
             if (block->is_Control_Parent) {
                 add_depth(*block, body_counter, false, false);

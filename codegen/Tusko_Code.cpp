@@ -7,9 +7,7 @@
 #include "Program.h"
 #include "ScriptFiles.h"
 #include "ScriptText.h"
-#include "Words.h"
 #include "app/Functions.h"
-#include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "engine/core/Log.h"
@@ -60,29 +58,29 @@ void Tusko_Code::Remove_Tab() {
     TAB.assign(TAB_List.size(), '\t');
 }
 
-std::string Tusko_Code::Return_String_From_Array_Tusko() const {
-    std::string out;
-    for (const auto& piece : temp_writer_Tusko) out += piece;
-    return out;
+const std::string& Tusko_Code::Return_String_From_Array_Tusko() const { return temp_writer_Tusko; }
+
+const std::string& Tusko_Code::Return_String_From_Array_Tolvar_Code() const { return temp_writer_Tolvar; }
+
+void Tusko_Code::script_line(std::string_view text) {
+    temp_writer_Tusko += text;
+    temp_writer_Tusko += '\n';
 }
 
-std::string Tusko_Code::Return_String_From_Array_Tolvar_Code() const {
-    std::string out;
-    for (const auto& piece : temp_writer_Tolvar) out += piece;
-    return out;
-}
-
-void Tusko_Code::script_line(const std::string& text) { temp_writer_Tusko.push_back(text + "\n"); }
-
-void Tusko_Code::listing_text(const std::string& text) { temp_writer_Tolvar.push_back(text); }
+void Tusko_Code::listing_text(std::string_view text) { temp_writer_Tolvar += text; }
 
 void Tusko_Code::Generate_Tusko_Code() {
     Program* program = Program::instance;
     if (!program) return;
+    words_.forget();
+    in_order_.clear();
+    slots_of_.clear();
     try {
-        // Marks left by an earlier pass (value blocks keep theirs) must not hide blocks now.
-        codegen::for_each_in_subtree<Arduino_Element>(program->object(), codegen::Inactive::Include,
-                                                      [](Arduino_Element& e) { e._tusko_written = false; });
+        // Marks left by an earlier pass (value blocks keep theirs) must not hide blocks now. Only
+        // this writer sets them, so the blocks it marked are the ones to clear.
+        for (const auto& block : marked_)
+            if (block) block->_tusko_written = false;
+        marked_.clear();
         std::string script;
         variables_code.clear();
         line_follow_code.clear();
@@ -94,7 +92,7 @@ void Tusko_Code::Generate_Tusko_Code() {
             TAB_List.clear();
             TAB.clear();
             tempBlocksInOrder.clear();
-            in_order_.clear();
+            ++group_number_;
             Arduino_Element* owner = depth.Depth_Parent.get();
             if (owner && owner->Flowcontrol == Flowcontrols::Start) {
                 note_in_order(*owner);
@@ -135,27 +133,38 @@ void Tusko_Code::Generate_Tusko_Code() {
     }
 }
 
+void Tusko_Code::mark(Arduino_Element& element) {
+    if (!element._tusko_written) marked_.emplace_back(&element);
+    element._tusko_written = true;
+}
+
 void Tusko_Code::note_in_order(Arduino_Element& element) {
-    if (in_order_.insert(&element).second) tempBlocksInOrder.emplace_back(&element);
+    // Stamped with the group instead of kept in a set per group: most groups are small, and
+    // emptying a set costs as much as its largest size.
+    auto [it, added] = in_order_.try_emplace(&element, group_number_);
+    if (!added && it->second == group_number_) return;
+    it->second = group_number_;
+    tempBlocksInOrder.emplace_back(&element);
 }
 
 Tusko_Code::Field Tusko_Code::Check_State(Arduino_Element& e) {
     const Flowcontrols kind = e.Flowcontrol;
     if (e.block_type != Block_Type::Slottable && kind != Flowcontrols::Function && kind != Flowcontrols::InitVar)
         note_in_order(e);
-    const std::string state = codegen::english_upper(e.State());
     if (writes_nothing(kind)) return {};
     if (e._tusko_written) {
         e._tusko_written = false;
         return {};
     }
     if (e.block_type == Block_Type::Slottable) return write_operand(e);
-    write_statement(e, state);
+    write_statement(e, words_.english_upper(e.State()));
     return {};
 }
 
 engine::SceneObject* Tusko_Code::slot_of(Arduino_Element& e, SlotType type) {
-    auto* ids = e.object().get_component<Block_ID>();
+    auto known = slots_of_.find(&e);
+    if (known == slots_of_.end()) known = slots_of_.emplace(&e, e.object().get_component<Block_ID>()).first;
+    const Block_ID* ids = known->second;
     engine::SceneObject* slot = ids ? Functions::Return_Slot(*ids, type) : nullptr;
     if (!slot)
         throw GenerationError(e.object().name(),
@@ -167,7 +176,7 @@ Tusko_Code::Field Tusko_Code::Check_Slottable(engine::SceneObject* slot, const s
     if (slot && slot->child_count() > 1) {
         if (auto* plugged = slot->child(1).get_component<Arduino_Element>()) {
             Field operand = Check_State(*plugged);
-            plugged->_tusko_written = true;
+            mark(*plugged);
             operand.plugged = true;
             return operand;
         }
@@ -187,20 +196,19 @@ Tusko_Code::Field Tusko_Code::whole_field(Arduino_Element& e, SlotType type, con
     return f;
 }
 
-void Tusko_Code::Check_Pluggable(const std::vector<Arduino_DragHandeler*>& children) {
-    for (Arduino_DragHandeler* handler : children) {
-        auto* element = handler->object().get_component<Arduino_Element>();
+void Tusko_Code::Check_Pluggable(const std::vector<Arduino_Element*>& children) {
+    for (Arduino_Element* element : children) {
         // Value blocks are written through the field they are plugged into, never on their own:
         // an operand written here would land in front of the next line's keyword.
         if (!element || element->block_type == Block_Type::Slottable) continue;
         Add_Tab();
         Check_State(*element);
         Remove_Tab();
-        element->_tusko_written = true;
+        mark(*element);
     }
 }
 
 void Tusko_Code::write_contents(Arduino_Element& e, SlotType body) {
     engine::SceneObject* slot = slot_of(e, body);
-    Check_Pluggable(codegen::components_in_subtree<Arduino_DragHandeler>(*slot, codegen::Inactive::Skip));
+    Check_Pluggable(codegen::records_under(*slot, codegen::Inactive::Skip));
 }

@@ -3,9 +3,11 @@
 // depths Program has just built. Loops and conditions are written with their contents inline;
 // value blocks become operand texts inside the fields of the block they are plugged into.
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "Words.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,7 +15,7 @@ namespace engine::ui {
 class Text;
 }
 class Arduino_Element;
-class Arduino_DragHandeler;
+class Block_ID;
 class Depth;
 enum class SlotType : int;
 
@@ -43,8 +45,9 @@ public:
 
     std::string TAB = "\t";
     std::vector<std::string> TAB_List;
-    std::vector<std::string> temp_writer_Tusko;
-    std::vector<std::string> temp_writer_Tolvar;
+    // Script and listing of the group being written.
+    std::string temp_writer_Tusko;
+    std::string temp_writer_Tolvar;
     // The last script that was generated completely; what the program-file writer appends.
     std::string Tusko_code;
     std::string variables_code;
@@ -75,11 +78,11 @@ public:
     // hide_zero: the listing shows an own "0" as nothing.
     Field Check_Slottable(engine::SceneObject* _slot, const std::string& _default_value, bool isDuration);
     // A container's contents: every active statement block under its body slot, in hierarchy order.
-    void Check_Pluggable(const std::vector<Arduino_DragHandeler*>& _slot_children);
+    void Check_Pluggable(const std::vector<Arduino_Element*>& _slot_children);
     void Add_Tab();
     void Remove_Tab();
-    std::string Return_String_From_Array_Tusko() const;
-    std::string Return_String_From_Array_Tolvar_Code() const;
+    const std::string& Return_String_From_Array_Tusko() const;
+    const std::string& Return_String_From_Array_Tolvar_Code() const;
 
     void on_startup() override;
     void on_destroy() override;
@@ -119,10 +122,17 @@ private:
     Field colour_window(Arduino_Element& e);
     Field operator_operand(Arduino_Element& e);
 
-    void script_line(const std::string& text);
-    void listing_text(const std::string& text);
+    void script_line(std::string_view text);
+    void listing_text(std::string_view text);
+    // Sets a block's written mark and remembers it, so the next pass clears it.
+    void mark(Arduino_Element& element);
 
-    std::unordered_set<const Arduino_Element*> in_order_;
+    // The group each block was last noted in, and each block's slots, for one pass.
+    std::unordered_map<const Arduino_Element*, int> in_order_;
+    int group_number_ = 0;
+    std::unordered_map<const Arduino_Element*, const Block_ID*> slots_of_;
+    codegen::Words words_;
+    std::vector<engine::Ref<Arduino_Element>> marked_;
     bool outputs_stale_ = false;
     std::string stale_reason_;
 };

@@ -2,18 +2,17 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "GenerationError.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
-#include "Words.h"
 #include "editor/Arduino_Element.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "link/Manager.h"
 
-using codegen::translated;
 using codegen::upper;
 using Field = Tusko_Code::Field;
 
@@ -24,32 +23,45 @@ bool on_robot() { return Manager::Instance && Manager::Instance->_isQuillan; }
 std::string prev(const Arduino_Element& e) { return upper(e.PreviousType()); }
 
 // A keyword ("LED: ") followed by its fields joined by single commas.
-std::string line(const std::string& keyword, std::initializer_list<std::string> values) {
-    std::string out = keyword;
+std::string line(std::string_view keyword, std::initializer_list<std::string_view> values) {
+    std::string out(keyword);
     bool first = true;
-    for (const std::string& value : values) {
-        if (!first) out += ",";
+    for (std::string_view value : values) {
+        if (!first) out += ',';
         out += value;
         first = false;
     }
     return out;
 }
 
-// The listing of an action block: a title line, labelled settings, then its link line.
+// The listing of an action block, written straight into the group's listing: a title line,
+// labelled settings, then its link line.
 class ActionListing {
 public:
-    ActionListing(const std::string& indent, const std::string& title) : indent_(indent), text_(indent + title) {}
-    ActionListing& setting(const std::string& label, const std::string& value) {
-        text_ += "\n" + indent_ + "   " + label + ": " + value;
+    ActionListing(std::string& out, const std::string& indent, std::string_view title) : out_(out), indent_(indent) {
+        out_ += indent_;
+        out_ += title;
+    }
+    ActionListing& setting(std::string_view label, std::string_view value) {
+        out_ += '\n';
+        out_ += indent_;
+        out_ += "   ";
+        out_ += label;
+        out_ += ": ";
+        out_ += value;
         return *this;
     }
-    std::string finish(const std::string& link) const {
-        return text_ + "\n" + indent_ + "   " + link + " PREVIOUS" + "\n";
+    void finish(std::string_view link) {
+        out_ += '\n';
+        out_ += indent_;
+        out_ += "   ";
+        out_ += link;
+        out_ += " PREVIOUS\n";
     }
 
 private:
-    std::string indent_;
-    std::string text_;
+    std::string& out_;
+    const std::string& indent_;
 };
 
 // The listing leaves a duration line out when the block's own duration is "0".
@@ -161,31 +173,31 @@ void Tusko_Code::write_led(Arduino_Element& e, const std::string& state) {
     Field delay = field(e, SlotType::TYPE_30, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_31, e.DurationTime(), false);
     script_line(line("LED: ", {led_port(port), state, delay.script, duration.script, prev(e)}));
-    ActionListing listing(TAB, "LED");
-    listing.setting("Port", port).setting(translated("State"), translated(e.State()));
-    listing.setting(translated("Delay (s)"), delay.listing);
-    if (shows_duration(duration)) listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    ActionListing listing(temp_writer_Tolvar, TAB, "LED");
+    listing.setting("Port", port).setting(words_.translated("State"), words_.translated(e.State()));
+    listing.setting(words_.translated("Delay (s)"), delay.listing);
+    if (shows_duration(duration)) listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_motor(Arduino_Element& e, const std::string& state) {
     const std::string port = upper(e.Generalport());
-    std::string direction = codegen::english_upper(e.MotorStage());
+    std::string direction = words_.english_upper(e.MotorStage());
     if (direction == "BRAKE") direction.clear();
     Field speed = whole_field(e, SlotType::TYPE_30, e.MotorSpeed(), true, "the speed");
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
     const std::string script_port = e.Flowcontrol == Flowcontrols::LWX_Motor ? robot_wheel_port(port) : port;
     script_line(line("MOTOR: ", {script_port, state, direction, speed.script, delay.script, duration.script, prev(e)}));
-    ActionListing listing(TAB, upper(translated("MOTOR")));
-    listing.setting(translated("Port"), port).setting(translated("State"), translated(e.State()));
+    ActionListing listing(temp_writer_Tolvar, TAB, upper(words_.translated("MOTOR")));
+    listing.setting(words_.translated("Port"), port).setting(words_.translated("State"), words_.translated(e.State()));
     if (state != "OFF") {
-        listing.setting(translated("Direction"), translated(upper(e.MotorStage())));
-        listing.setting(translated("Speed"), speed.listing);
+        listing.setting(words_.translated("Direction"), words_.translated(upper(e.MotorStage())));
+        listing.setting(words_.translated("Speed"), speed.listing);
     }
-    listing.setting(translated("Delay (s)"), delay.listing);
-    if (shows_duration(duration)) listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    listing.setting(words_.translated("Delay (s)"), delay.listing);
+    if (shows_duration(duration)) listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_buzzer(Arduino_Element& e, const std::string& state) {
@@ -193,11 +205,11 @@ void Tusko_Code::write_buzzer(Arduino_Element& e, const std::string& state) {
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
     script_line(line("BUZZER: ", {state, "", frequency.script, delay.script, duration.script, prev(e)}));
-    ActionListing listing(TAB, "BUZZER");
-    listing.setting(translated("State"), translated(e.State())).setting("Frequency (Hz)", frequency.listing);
-    listing.setting(translated("Delay (s)"), delay.listing);
-    if (shows_duration(duration)) listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    ActionListing listing(temp_writer_Tolvar, TAB, "BUZZER");
+    listing.setting(words_.translated("State"), words_.translated(e.State())).setting("Frequency (Hz)", frequency.listing);
+    listing.setting(words_.translated("Delay (s)"), delay.listing);
+    if (shows_duration(duration)) listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_colour_light(Arduino_Element& e, const std::string& state) {
@@ -215,13 +227,13 @@ void Tusko_Code::write_colour_light(Arduino_Element& e, const std::string& state
     const char* keyword = kind == Flowcontrols::RGB ? "RGB: " : kind == Flowcontrols::LWX_FrontLights ? "LIGHTSF: " : "LIGHTSB: ";
     script_line(line(keyword, {state, red.script, green.script, blue.script, delay.script, duration.script, prev(e)}));
     const char* title = kind == Flowcontrols::RGB ? "RGB" : kind == Flowcontrols::LWX_FrontLights ? "FRONT_LIGHTS" : "REAR_LIGHTS";
-    ActionListing listing(TAB, title);
-    listing.setting(translated("State"), translated(e.State()));
+    ActionListing listing(temp_writer_Tolvar, TAB, title);
+    listing.setting(words_.translated("State"), words_.translated(e.State()));
     if (!off)
         listing.setting("Red (0-255)", red.listing).setting("Green (0-255)", green.listing).setting("Blue (0-255)", blue.listing);
-    listing.setting(translated("Delay (s)"), delay.listing);
-    if (shows_duration(duration)) listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    listing.setting(words_.translated("Delay (s)"), delay.listing);
+    if (shows_duration(duration)) listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_servo(Arduino_Element& e) {
@@ -230,16 +242,16 @@ void Tusko_Code::write_servo(Arduino_Element& e) {
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
     script_line(line("SERVO180: ", {port, angle.script, delay.script, duration.script, prev(e)}));
-    ActionListing listing(TAB, "SERVO");
-    listing.setting("Port", port).setting("Angle", angle.listing).setting(translated("Delay (s)"), delay.listing);
-    listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    ActionListing listing(temp_writer_Tolvar, TAB, "SERVO");
+    listing.setting("Port", port).setting("Angle", angle.listing).setting(words_.translated("Delay (s)"), delay.listing);
+    listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_wait(Arduino_Element& e) {
     Field seconds = field(e, SlotType::TYPE_30, e.DelayTime(), false);
     script_line(line("IDLETIME: ", {seconds.script, "AFTER"}));
-    listing_text(ActionListing(TAB, "IDLE TIME").setting("Duration (s)", seconds.listing).finish("AFTER"));
+    ActionListing(temp_writer_Tolvar, TAB, "IDLE TIME").setting("Duration (s)", seconds.listing).finish("AFTER");
 }
 
 void Tusko_Code::write_set_variable(Arduino_Element& e) {
@@ -277,12 +289,12 @@ void Tusko_Code::write_robot_move(Arduino_Element& e, const std::string& state) 
                        : kind == Flowcontrols::LWX_TurnRight    ? "TURNRIGHT"
                                                                 : "TURNLEFT";
     script_line(line(std::string(name) + ": ", {"BC", state, speed.script, delay.script, duration.script, prev(e)}));
-    ActionListing listing(TAB, name);
-    listing.setting(translated("State"), translated(e.State()));
-    if (state != "OFF") listing.setting(translated("Speed"), speed.listing);
-    listing.setting(translated("Delay (s)"), delay.listing);
-    if (shows_duration(duration)) listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    ActionListing listing(temp_writer_Tolvar, TAB, name);
+    listing.setting(words_.translated("State"), words_.translated(e.State()));
+    if (state != "OFF") listing.setting(words_.translated("Speed"), speed.listing);
+    listing.setting(words_.translated("Delay (s)"), delay.listing);
+    if (shows_duration(duration)) listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_robot_steps_or_rotation(Arduino_Element& e) {
@@ -316,10 +328,10 @@ void Tusko_Code::write_robot_steps_or_rotation(Arduino_Element& e) {
                         : kind == Flowcontrols::LWX_MoveBackward ? "STEPS_BACKWARS"
                         : kind == Flowcontrols::LWX_TurnRight    ? "ROTATE_RIGHT"
                                                                  : "ROTATE_LEFT";
-    ActionListing listing(TAB, title);
-    listing.setting(translated(moves ? "Steps" : "Degrees"), upper(amount));
-    listing.setting(translated("Speed"), speed.listing).setting(translated("Delay (s)"), delay.listing);
-    listing_text(listing.finish(prev(e)));
+    ActionListing listing(temp_writer_Tolvar, TAB, title);
+    listing.setting(words_.translated(moves ? "Steps" : "Degrees"), upper(amount));
+    listing.setting(words_.translated("Speed"), speed.listing).setting(words_.translated("Delay (s)"), delay.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_robot_step_block(Arduino_Element& e) {
@@ -342,10 +354,10 @@ void Tusko_Code::write_robot_step_block(Arduino_Element& e) {
         const double start = ((written_distance + 7) * 0.03 + 0.5) * static_cast<double>(i) + *own_delay;
         script_line(line(keyword, {"BC", distance, speed.script, codegen::fixed(start, 2), "WITH"}));
     }
-    ActionListing listing(TAB, forwards ? "STEPS_FORWARD" : "STEPS_BACKWARS");
-    listing.setting(translated("Steps"), upper(e.MoveSteps()));
-    listing.setting(translated("Speed"), speed.listing).setting(translated("Delay (s)"), delay.listing);
-    listing_text(listing.finish(prev(e)));
+    ActionListing listing(temp_writer_Tolvar, TAB, forwards ? "STEPS_FORWARD" : "STEPS_BACKWARS");
+    listing.setting(words_.translated("Steps"), upper(e.MoveSteps()));
+    listing.setting(words_.translated("Speed"), speed.listing).setting(words_.translated("Delay (s)"), delay.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& state) {
@@ -368,20 +380,19 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
     script_line(line("MOTOR: ", {first, state, d1, speed.script, delay.script, duration.script, prev(e)}));
     script_line(line("MOTOR: ", {second, state, d2, speed.script, delay.script, duration.script, "WITH"}));
-    ActionListing listing(TAB, drive_title(e.Flowcontrol));
-    listing.setting("Ports", first + " - " + second).setting(translated("State"), translated(e.State()));
+    ActionListing listing(temp_writer_Tolvar, TAB, drive_title(e.Flowcontrol));
+    listing.setting("Ports", first + " - " + second).setting(words_.translated("State"), words_.translated(e.State()));
     if (state != "OFF") listing.setting("Speed", speed.listing);
-    listing.setting(translated("Delay (s)"), delay.listing);
-    if (shows_duration(duration)) listing.setting(translated("Duration (s)"), duration.listing);
-    listing_text(listing.finish(prev(e)));
+    listing.setting(words_.translated("Delay (s)"), delay.listing);
+    if (shows_duration(duration)) listing.setting(words_.translated("Duration (s)"), duration.listing);
+    listing.finish(prev(e));
 }
 
 void Tusko_Code::write_variable_declaration(Arduino_Element& e) {
     const std::string type = upper(e.VariableTypeSet());
     variables_code += line((type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()}) + "\n";
     tempInitVarBlocksInOrder.emplace_back(&e);
-    temp_writer_Tolvar.insert(temp_writer_Tolvar.begin(),
-                              TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
+    temp_writer_Tolvar.insert(0, TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
 }
 
 void Tusko_Code::write_container(Arduino_Element& e) {

@@ -5,8 +5,21 @@
 
 namespace codegen {
 
-std::string english_upper(const std::string& word) { return upper(Functions::Get_English_Word(word)); }
+const std::string& Words::english_upper(const std::string& word) {
+    auto it = english_.find(word);
+    if (it == english_.end()) it = english_.emplace(word, upper(Functions::Get_English_Word(word))).first;
+    return it->second;
+}
 
-std::string translated(const std::string& word) { return Functions::Translate_Word(word); }
+const std::string& Words::translated(const std::string& word) {
+    auto it = translated_.find(word);
+    if (it == translated_.end()) it = translated_.emplace(word, Functions::Translate_Word(word)).first;
+    return it->second;
+}
+
+void Words::forget() {
+    english_.clear();
+    translated_.clear();
+}
 
 }  // namespace codegen

@@ -4,6 +4,7 @@
 
 #include "GeneratorFixture.h"
 #include "Golden.h"
+#include "codegen/BlockWalk.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 
@@ -197,6 +198,30 @@ TEST_F(DepthCollection, ADirectScriptPassWritesWhatAFullRegenerationWrites) {
     const std::string full = script();
     tusko->Generate_Tusko_Code();
     EXPECT_EQ(script(), full);
+}
+
+}  // namespace
+
+namespace {
+
+// The generators walk blocks through their slots; that order must be the order of the objects.
+TEST_F(DepthCollection, BlockWalkFollowsTheOrderOfTheObjectTree) {
+    tree.program({block("IFELSE-Block")
+                      .in(SlotType::TYPE_20, block("LogicalOperator-Block").in(SlotType::TYPE_21, block("IRObject-Block")))
+                      .body({block("Motor-Block").in(SlotType::TYPE_31, block("Variable-Block")), block("Led-Block")})
+                      .else_body({block("REPEAT-Block").body({block("Buzzer-Block")})}),
+                  block("RGB-Block")});
+    tree.root(block("Function-Block"), {block("Wait-Block")});
+    std::vector<const Arduino_Element*> by_objects;
+    std::vector<const engine::SceneObject*> pending{&tree.canvas()};
+    while (!pending.empty()) {
+        const engine::SceneObject* o = pending.back();
+        pending.pop_back();
+        if (auto* e = o->get_component<Arduino_Element>()) by_objects.push_back(e);
+        for (std::size_t i = o->child_count(); i-- > 0;) pending.push_back(&o->child(i));
+    }
+    const auto walked = codegen::records_under(tree.canvas(), codegen::Inactive::Include);
+    EXPECT_EQ(std::vector<const Arduino_Element*>(walked.begin(), walked.end()), by_objects);
 }
 
 }  // namespace
