@@ -34,6 +34,8 @@ std::vector<BlockSpec> pattern() {
 
 void full_regeneration(benchmark::State& state) {
     testing_support::EngineHarness harness;
+    // The editor's port panel, which every new block looks up; made first, it is found at once.
+    engine::SceneObject::create("Port_Panel").set_tag("Simulator_Ports");
     testing_support::BlockTree tree;
     auto& program = tree.canvas().add_component<Program>();
     program.Start_Block = &testing_support::BlockTree::record(tree.start());
