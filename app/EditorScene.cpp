@@ -36,6 +36,7 @@ const std::array<const char*, 7> kPorts{"A", "B", "C", "1", "3", "2", "4"};
 engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const std::string& name, const std::string& phrase) {
     auto& panel = box(name, screen, {440, 300}, {400, 120}, Palette::panel);
     label("Text", panel, phrase, {0, 0}, {400, 120}, 28);
+    anchor_to(panel, {0.5f, 0.5f});
     panel.set_active(false);
     return &panel;
 }
@@ -92,12 +93,15 @@ void build_work_scene(bool quillan, int home_offset) {
 
     // Toolbar. Home goes back to the main menu, which stands home_offset scenes before this one.
     auto& bar = box("Toolbar", screen, {0, 0}, {1280, 80}, Palette::bar);
+    stretch_across(bar, 0);
     button("Home", bar, "Home", {10, 10}, {150, 60},
            [home_offset] { MainMenu_Functions::LoadScene(engine::Scenes::active_index() - home_offset); }, Palette::accent);
     auto& title = label("Board", bar, "Program", {340, 0}, {600, 80}, 36, Palette::light_text);
-    button("Settings", bar, "Settings", {1110, 10}, {160, 60}, [&registry] {
+    anchor_to(title.object(), {0.5f, 0});
+    auto& open_settings = button("Settings", bar, "Settings", {1110, 10}, {160, 60}, [&registry] {
         if (registry.Settings_Panel) registry.Settings_Panel->set_active(true);
     });
+    anchor_to(open_settings.object(), {1, 0});
 
     auto& palette = box("Palette", screen, {0, 80}, {260, 640}, Palette::panel);
     stretch_to_bottom(palette, 0);
@@ -106,12 +110,14 @@ void build_work_scene(bool quillan, int home_offset) {
     // The program canvas, its own root so its path is "Drop_Panel/Viewport/Drop_Content".
     auto& canvas_root = canvas("Drop_Panel");
     auto& area = box("Viewport", canvas_root, {270, 90}, {690, 620}, Palette::panel);
+    stretch_across(area, 320);
     stretch_to_bottom(area, 10);
     auto& content = fill("Drop_Content", area, engine::ui::Color::clear());
-    label("Hint", content, "Drag blocks here", {0, 20}, {690, 40}, 22, Palette::quiet_button);
+    stretch_across(label("Hint", content, "Drag blocks here", {0, 20}, {690, 40}, 22, Palette::quiet_button).object(), 0);
 
     // The port panel: one slot set per board; the panel animation keeps the chosen board's.
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
+    anchor_to(ports, {1, 0});
     stretch_to_bottom(ports, 10);
     label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
     auto slot_set = [&](const std::string& name) -> engine::SceneObject& {
@@ -144,22 +150,24 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Text", connecting, "Loading...", {0, 0}, {400, 60}, 28);
     box("Idle", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
     box("Busy", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear()).set_active(false);
+    anchor_to(connecting, {0.5f, 0.5f});
     connecting.set_active(false);
     registry.Connecting_Panel = &connecting;
 
     // Rests below the bottom edge until a message slides it up.
-    auto& error_panel = box("Error_Message_Panel", overlay, {340, 20}, {600, 70}, Palette::accent);
-    place_at_bottom(error_panel);
+    auto& error_panel = box("Error_Message_Panel", overlay, {340, 740}, {600, 70}, Palette::accent);
+    anchor_to(error_panel, {0.5f, 1});
     box("Icon", error_panel, {0, 0}, {70, 70}, Palette::bar);
     auto& message = label("Message", error_panel, "", {80, 0}, {510, 70}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     (void)message;
     auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
-    error_animator.set_slide({340, 20}, {340, -80}, 0.25);
+    error_animator.set_slide({-300, 20}, {-300, -80}, 0.25);
     panels.error_message_Panel = &error_animator;
 
     // A dimmed layer over the editor with the settings card in the middle.
     auto& settings = fill("Settings_Panel", overlay, Palette::shade);
     auto& card = box("Card", settings, {390, 200}, {500, 300}, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
     label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
     label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     language_dropdown(card);

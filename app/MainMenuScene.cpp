@@ -17,6 +17,7 @@ namespace {
 engine::SceneObject& dialog(engine::SceneObject& screen, const std::string& name, const std::string& title) {
     auto& layer = fill(name, screen, Palette::shade);
     auto& card = box("Card", layer, {290, 160}, {700, 400}, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
     label("Title", card, title, {0, 20}, {700, 60}, 36);
     return card;
 }
@@ -33,10 +34,12 @@ void build_main_menu_scene() {
     auto& screen = canvas("Menu_Canvas");
     fill("Background", screen, Palette::background);
     auto& bar = box("Top_Bar", screen, {0, 0}, {1280, 110}, Palette::bar);
-    label("Title", bar, "zuzadozo", {0, 0}, {1280, 110}, 64, Palette::light_text);
-    label("Choose", screen, "Choose your board", {0, 150}, {1280, 60}, 36);
+    stretch_across(bar, 0);
+    stretch_across(label("Title", bar, "zuzadozo", {0, 0}, {1280, 110}, 64, Palette::light_text).object(), 0);
+    anchor_to(label("Choose", screen, "Choose your board", {0, 150}, {1280, 60}, 36).object(), {0.5f, 0.5f});
 
     auto& boards = box("Boards", screen, {190, 240}, {900, 380}, engine::ui::Color::clear());
+    anchor_to(boards, {0.5f, 0.5f});
     struct Choice {
         const char* name;
         int option;
@@ -77,7 +80,9 @@ void build_main_menu_scene() {
     loader.Agreement_Panel = agreement.parent();
 
     auto& loading = fill("Loading_Panel", screen, Palette::shade);
-    label("Text", loading, "Loading...", {0, 330}, {1280, 60}, 40, Palette::light_text);
+    auto& loading_text = label("Text", loading, "Loading...", {0, 330}, {1280, 60}, 40, Palette::light_text).object();
+    anchor_to(loading_text, {0, 0.5f});
+    stretch_across(loading_text, 0);
     loader.Loading_Panel = &loading;
     for (auto* panel : {loader.Agreement_Panel.get(), loader.Language_Panel.get(), &loading}) panel->set_active(false);
 
@@ -90,6 +95,7 @@ void build_main_menu_scene() {
     group.set_interactable(false);
     group.set_blocks_raycasts(false);
     auto& card = box("Card", notice, {290, 160}, {700, 400}, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
     label("Title", card, "Privacy", {0, 20}, {700, 60}, 36);
     label("Text", card, "Your programs stay on this computer. We collect no personal data.", {40, 100}, {620, 150}, 26);
     auto& policy = notice.add_component<PrivacyPolicy>();

@@ -41,14 +41,24 @@ engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, e
 void stretch_to_bottom(engine::SceneObject& object, float margin) {
     auto& rect = engine::ui::rect_of(object);
     const engine::Vec2 position = rect.anchored_position();
-    rect.set_anchors({rect.anchor_min().x, 0}, {rect.anchor_min().x, 1});
+    rect.set_anchors({rect.anchor_min().x, 0}, {rect.anchor_max().x, 1});
     rect.set_anchored_position(position);
     rect.set_size_delta({rect.size_delta().x, -(position.y + margin)});
 }
 
-void place_at_bottom(engine::SceneObject& object) {
+void stretch_across(engine::SceneObject& object, float margin) {
     auto& rect = engine::ui::rect_of(object);
-    rect.set_anchors({rect.anchor_min().x, 1}, {rect.anchor_min().x, 1});
+    const engine::Vec2 position = rect.anchored_position();
+    rect.set_anchors({0, rect.anchor_min().y}, {1, rect.anchor_max().y});
+    rect.set_anchored_position(position);
+    rect.set_size_delta({-(position.x + margin), rect.size_delta().y});
+}
+
+void anchor_to(engine::SceneObject& object, engine::Vec2 anchor) {
+    auto& rect = engine::ui::rect_of(object);
+    const engine::Vec2 position = rect.anchored_position();
+    rect.set_anchors(anchor, anchor);
+    rect.set_anchored_position({position.x - anchor.x * reference_size.x, position.y - anchor.y * reference_size.y});
 }
 
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color) {

@@ -36,10 +36,16 @@ engine::SceneObject& canvas(const std::string& name, int sorting_order = 0);
 // A box at (x, y) of size (w, h) inside parent; a clear colour makes an invisible group.
 engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                          engine::ui::Color color);
+// The reference screen every position is laid out on.
+constexpr engine::Vec2 reference_size{1280, 720};
 // Keeps a box's top and makes its bottom edge follow the parent's, margin above it.
 void stretch_to_bottom(engine::SceneObject& object, float margin);
-// Measures a box's y from the parent's bottom edge instead of its top (negative: above it).
-void place_at_bottom(engine::SceneObject& object);
+// Keeps a box's left edge and makes its right edge follow the parent's, margin inside it.
+void stretch_across(engine::SceneObject& object, float margin);
+// Ties a box to a point of its parent ({0.5, 0.5} the middle, {1, 0} the top-right corner) where
+// it stands on the reference screen, so it keeps its place to that point when the window's shape
+// differs. For boxes on a canvas or on a box as large as the reference.
+void anchor_to(engine::SceneObject& object, engine::Vec2 anchor);
 // A box that fills its parent.
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color);
 // A label whose text its owner sets.

@@ -24,13 +24,20 @@
 
 namespace {
 
-class ShellScreens : public ::testing::TestWithParam<int> {
+// A language and a window shape.
+struct ScreensCase {
+    int language;
+    int width;
+    int height;
+};
+
+class ShellScreens : public ::testing::TestWithParam<ScreensCase> {
 protected:
     void SetUp() override {
-        engine::ui::Screen::set_size(1280, 800);
+        engine::ui::Screen::set_size(GetParam().width, GetParam().height);
         engine::ui::TextMeasurer::set_current(std::make_shared<engine::render::TtfTextMeasurer>(fonts));
         PhraseStore::instance().clear();
-        engine::Settings::set_int("lang", GetParam());
+        engine::Settings::set_int("lang", GetParam().language);
         register_application_scenes(harness.engine());
         harness.load(Splash_Scene);
     }
@@ -62,7 +69,8 @@ protected:
             }
         const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
         const auto file = (folder ? std::filesystem::path(folder) : harness.root_folder()) /
-                          (screen + "-" + std::to_string(GetParam()) + ".png");
+                          (screen + "-" + std::to_string(GetParam().language) + "-" + std::to_string(GetParam().width) + "x" +
+                           std::to_string(GetParam().height) + ".png");
         EXPECT_TRUE(testing_support::screenshot(file).has_value()) << file;
     }
 
@@ -84,7 +92,7 @@ TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
     harness.frames(2);
     expect_texts_fit("language");
     const std::array<const char*, 3> buttons{"English", "Português", "Español"};
-    ui.click(std::string("Menu_Canvas/Language_Panel/Card/Languages/") + buttons.at(static_cast<std::size_t>(GetParam())));
+    ui.click(std::string("Menu_Canvas/Language_Panel/Card/Languages/") + buttons.at(static_cast<std::size_t>(GetParam().language)));
     harness.frames(3);
     expect_texts_fit("menu");
     ui.click("Menu_Canvas/Boards/DORV");
@@ -103,11 +111,15 @@ TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
     expect_texts_fit("home");
 }
 
-std::string language_name(const ::testing::TestParamInfo<int>& info) {
+std::string case_name(const ::testing::TestParamInfo<ScreensCase>& info) {
     const std::array<const char*, 3> names{"English", "Portuguese", "Spanish"};
-    return names.at(static_cast<std::size_t>(info.param));
+    return std::string(names.at(static_cast<std::size_t>(info.param.language))) + "_" + std::to_string(info.param.width) +
+           "x" + std::to_string(info.param.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShellScreens, ::testing::Values(0, 1, 2), language_name);
+INSTANTIATE_TEST_SUITE_P(Languages, ShellScreens,
+                         ::testing::Values(ScreensCase{0, 1280, 800}, ScreensCase{1, 1280, 800}, ScreensCase{2, 1280, 800},
+                                           ScreensCase{2, 1024, 768}, ScreensCase{1, 1920, 1080}, ScreensCase{2, 2560, 1080}),
+                         case_name);
 
 }  // namespace
