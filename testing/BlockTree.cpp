@@ -65,6 +65,9 @@ SceneObject* attached(const SceneObject& slot) { return slot.child_count() > 1 ?
 }  // namespace
 
 BlockTree::BlockTree() {
+    // The editor scene has the simulator's port panel; every block finds it when it is made.
+    port_panel_ = &SceneObject::create("Port_Panel");
+    port_panel_->set_tag("Simulator_Ports");
     panel_ = &engine::ui::create_ui_object("Drop_Panel");
     SceneObject& viewport = engine::ui::create_ui_object("Viewport", panel_);
     canvas_ = &engine::ui::create_ui_object("Drop_Content", &viewport);
@@ -88,6 +91,7 @@ BlockTree::~BlockTree() {
 }
 
 SceneObject& BlockTree::canvas() const { return *canvas_; }
+SceneObject& BlockTree::port_panel() const { return *port_panel_; }
 SceneObject& BlockTree::start() const { return *start_; }
 Functions& BlockTree::functions() const { return *functions_; }
 

@@ -54,6 +54,9 @@ public:
 
     engine::SceneObject& canvas() const;  // "Drop_Content"
     engine::SceneObject& start() const;   // "Start-Block", child 0 of the canvas
+    // The simulator's port panel (tagged "Simulator_Ports"); port slots go under it, named "port"
+    // and the port, before the blocks that should see them are made.
+    engine::SceneObject& port_panel() const;
     Functions& functions() const;
 
     // Chains the blocks under the end of the Start block's chain. Returns every block made, in
@@ -82,6 +85,7 @@ private:
                std::vector<engine::SceneObject*>& made);
     engine::SceneObject& template_object(const std::string& name);
 
+    engine::SceneObject* port_panel_ = nullptr;
     engine::SceneObject* panel_ = nullptr;
     engine::SceneObject* canvas_ = nullptr;
     engine::SceneObject* start_ = nullptr;

@@ -246,8 +246,7 @@ TEST_F(Record, FindTransformTakesTheLastMatchIncludingInactiveObjects) {
 }
 
 TEST_F(Record, CheckPortComparesWithTheComponentOnTheSimulatorSlot) {
-    SceneObject& panel = SceneObject::create("Port_Panel");
-    panel.set_tag("Simulator_Ports");
+    SceneObject& panel = tree.port_panel();
     SceneObject& port_a = SceneObject::create("portA", &panel);
     SceneObject::create("Led@12", &port_a);
     SceneObject::create("portB", &panel);
