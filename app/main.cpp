@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneFlow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainLoop.h"
@@ -20,8 +21,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, on_signal);
 
     engine::Engine engine;
-    engine.scenes().register_scene(0, "Empty", [] {});
-    engine.scenes().load_now(0);
+    // The splash first; the main menu reads the command line at its first frame.
+    register_application_scenes(engine);
+    engine.scenes().load_now(Splash_Scene);
     // Made after the engine so it is gone before the engine ends; nullptr without a display.
     auto display = engine::render::Display::open(engine);
     engine::run_main_loop(engine, [&display] {
