@@ -102,15 +102,12 @@ public:
     template <class T>
     T* get_component_in_children(bool include_inactive = false) const {
         if (!include_inactive && !active_in_hierarchy()) return nullptr;
-        if (auto p = get_component<T>()) return p;
-        for (auto& child : children_)
-            if (auto p = child->get_component_in_children<T>(include_inactive)) return p;
-        return nullptr;
+        return first_in_subtree<T>(include_inactive);
     }
     template <class T>
     std::vector<T*> get_components_in_children(bool include_inactive = false) const {
         std::vector<T*> out;
-        collect_in_children(out, include_inactive);
+        if (include_inactive || active_in_hierarchy()) collect_in_subtree(out, include_inactive);
         return out;
     }
     // Self first, then each parent up to the root.
@@ -132,11 +129,22 @@ private:
     friend class SceneRegistry;
     void attach(std::unique_ptr<Component> component);
     static bool is_gone(const Component& c);
+    // Below an active object a child is active exactly when its own flag is set, so the walks
+    // test active_ instead of climbing to the root at every node.
     template <class T>
-    void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
-        if (!include_inactive && !active_in_hierarchy()) return;
-        for (auto* p : get_components<T>()) out.push_back(p);
-        for (auto& child : children_) child->collect_in_children(out, include_inactive);
+    T* first_in_subtree(bool include_inactive) const {
+        if (auto p = get_component<T>()) return p;
+        for (auto& child : children_)
+            if (include_inactive || child->active_)
+                if (auto p = child->first_in_subtree<T>(include_inactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
+        for (auto& c : components_)
+            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
+        for (auto& child : children_)
+            if (include_inactive || child->active_) child->collect_in_subtree(out, include_inactive);
     }
 
     std::string name_;
