@@ -21,8 +21,8 @@ SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inac
         if (!all) return &o;
         all->push_back(&o);
     }
-    for (SceneObject* child : o.children())
-        if (auto* hit = find_by_tag(*child, tag, include_inactive, all)) return hit;
+    for (std::size_t i = 0; i < o.child_count(); ++i)
+        if (auto* hit = find_by_tag(o.child(i), tag, include_inactive, all)) return hit;
     return nullptr;
 }
 
