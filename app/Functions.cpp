@@ -36,9 +36,9 @@ void show(const engine::Ref<engine::SceneObject>& object, bool visible) {
     if (object) object->set_active(visible);
 }
 
-// The port-panel slot read for a position: on the Sarvento and VEKA boards slots 4 and 5 are
-// wired the other way round.
-std::size_t slot_for_position(std::size_t position) {
+}  // namespace
+
+std::size_t Functions::port_panel_slot(std::size_t position) {
     const Manager* hub = Manager::Instance;
     if (hub && (hub->_isSarvento || hub->_isVeka)) {
         if (position == 4) return 5;
@@ -46,8 +46,6 @@ std::size_t slot_for_position(std::size_t position) {
     }
     return position;
 }
-
-}  // namespace
 
 // The field is cleared as soon as the object goes, so a reloaded scene starts its own.
 void Functions::on_destroy() {
@@ -128,7 +126,7 @@ void Functions::Set_IR_Threshold_Array(int position, const std::string& value) {
     if (engine::SceneObject* slots = panels ? panels->slots.get() : nullptr) {
         const std::size_t count = std::min<std::size_t>(slots->child_count(), kPortCount);
         for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t slot_index = slot_for_position(i);
+            const std::size_t slot_index = port_panel_slot(i);
             if (slot_index >= slots->child_count()) continue;
             engine::SceneObject& slot = slots->child(slot_index);
             const auto* block = slot.child_count() > 0 ? slot.child(0).get_component<SimulatorBlock_DragHandler>() : nullptr;

@@ -146,6 +146,9 @@ public:
 private:
     // Tunes the generated-code view's scrolling, 1.5 s after start.
     void u();
+    // The port-panel slot read for a position: on the Sarvento and VEKA boards slots 4 and 5 are
+    // wired the other way round.
+    static std::size_t port_panel_slot(std::size_t position);
 
     bool _isConnected_USB = false;
     bool _isConnected_WIFI = false;

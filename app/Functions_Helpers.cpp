@@ -37,15 +37,6 @@ std::string upper_text(const std::string& text) {
     return out;
 }
 
-std::size_t configuration_slot(std::size_t position) {
-    const Manager* hub = Manager::Instance;
-    if (hub && (hub->_isSarvento || hub->_isVeka)) {
-        if (position == 4) return 5;
-        if (position == 5) return 4;
-    }
-    return position;
-}
-
 }  // namespace
 
 std::string Functions::Return_Port_String(const std::string& port) {
@@ -83,7 +74,7 @@ std::string Functions::Return_Slots_Array() const {
     const std::size_t count = slots->child_count();
     std::string out;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t slot_index = configuration_slot(i);
+        const std::size_t slot_index = port_panel_slot(i);
         const SimulatorBlock_DragHandler* block = nullptr;
         if (slot_index < count) {
             engine::SceneObject& slot = slots->child(slot_index);
