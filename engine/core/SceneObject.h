@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ComponentCast.h"
 #include "Ref.h"
 #include "Transform.h"
 
@@ -88,14 +89,14 @@ public:
     template <class T>
     T* get_component() const {
         for (auto& c : components_)
-            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) return p;
+            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) return p;
         return nullptr;
     }
     template <class T>
     std::vector<T*> get_components() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
+            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) out.push_back(p);
         return out;
     }
     // Self first, then the subtree in order.
@@ -142,7 +143,7 @@ private:
     template <class T>
     void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
         for (auto& c : components_)
-            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
+            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) out.push_back(p);
         for (auto& child : children_)
             if (include_inactive || child->active_) child->collect_in_subtree(out, include_inactive);
     }

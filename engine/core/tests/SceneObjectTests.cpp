@@ -95,6 +95,35 @@ TEST_F(SceneObjects, ComponentsAreFoundOnSelfChildrenAndParents) {
     EXPECT_EQ(hidden.get_component<Marker>(), &mark);
 }
 
+// Look-ups remember, per component type, whether and where a cast lands: a base that does not
+// start the object must still be found at its own address on every call, and a type once
+// refused stays refused.
+TEST_F(SceneObjects, RepeatedLookupsFindBasesAtTheirOwnAddress) {
+    struct Readable {
+        virtual ~Readable() = default;
+        virtual int reading() const = 0;
+    };
+    struct Probe : engine::Component, Readable {
+        int reading() const override { return 7; }
+    };
+    struct Plain : engine::Component {};
+    auto& with_probe = SceneObject::create("With_Probe");
+    with_probe.add_component<Plain>();
+    auto& probe = with_probe.add_component<Probe>();
+    auto& second = with_probe.add_component<Probe>();
+    auto& without = SceneObject::create("Without");
+    without.add_component<Plain>();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(with_probe.get_component<Readable>(), static_cast<Readable*>(&probe)) << "round " << round;
+        EXPECT_EQ(with_probe.get_component<Readable>()->reading(), 7);
+        EXPECT_EQ(with_probe.get_components<Readable>(),
+                  (std::vector<Readable*>{static_cast<Readable*>(&probe), static_cast<Readable*>(&second)}));
+        EXPECT_EQ(with_probe.get_component<Probe>(), &probe);
+        EXPECT_EQ(without.get_component<Readable>(), nullptr);
+        EXPECT_EQ(without.get_component<Probe>(), nullptr);
+    }
+}
+
 TEST_F(SceneObjects, DeepCopyCopiesTheSubtreeAndRemapsInnerReferences) {
     struct Pointer : engine::Copyable<Pointer> {
         SceneObject* target = nullptr;
