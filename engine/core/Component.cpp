@@ -9,10 +9,10 @@
 
 namespace engine {
 
-Component::Component() : life_(std::make_shared<char>()) {}
+Component::Component() = default;
 
 // A copy starts a life of its own: only the enabled flag carries over.
-Component::Component(const Component& other) : life_(std::make_shared<char>()), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

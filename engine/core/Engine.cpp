@@ -251,7 +251,7 @@ void Engine::destroy_now(Component& c) {
     if (c.started_up_) c.on_destroy();
     routines_.stop_all(c);
     delayed_calls_.cancel_all(c);
-    c.life_.reset();
+    c.life_.end();
     SceneObject& owner = *c.object_;
     if (owner.destroyed_) return;  // goes with its object
     auto& list = owner.components_;
@@ -269,7 +269,7 @@ void Engine::destroy_now(SceneObject& object) {
     for (auto& c : object.components_) comps.push_back(c.get());
     for (Component* c : comps) destroy_now(*c);
     for (SceneObject* child : object.children()) destroy_now(*child);
-    object.life_.reset();
+    object.life_.end();
     // Detach now so lookups no longer see it; the memory goes at the end of the frame.
     std::unique_ptr<SceneObject> owned;
     if (SceneObject* parent = object.parent_) {

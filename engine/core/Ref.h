@@ -1,12 +1,11 @@
 #pragma once
 // A weak reference to a scene object or component: it reads as null once its target is destroyed,
 // so code can hold on to objects that other code may destroy.
-#include <memory>
+#include <cstddef>
+
+#include "LifeToken.h"
 
 namespace engine {
-
-// The lifetime token every scene object and component carries; reset when it is destroyed.
-using LifeToken = std::shared_ptr<char>;
 
 template <class T>
 class Ref {
@@ -15,13 +14,15 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
     template <class U>
-    Ref(const Ref<U>& other) : target_(other.get()), life_(other.get() ? other.get()->life_token() : nullptr) {}
+    Ref(const Ref<U>& other) {
+        reset(other.get());
+    }
 
     void reset(T* target = nullptr) {
         target_ = target;
-        life_ = target ? target->life_token() : std::weak_ptr<char>();
+        life_ = target ? target->life_token().stamp() : LifeStamp{};
     }
-    T* get() const { return life_.expired() ? nullptr : target_; }
+    T* get() const { return life_.alive() ? target_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -30,7 +31,7 @@ public:
 
 private:
     T* target_ = nullptr;
-    std::weak_ptr<char> life_;
+    LifeStamp life_;
 };
 
 }  // namespace engine

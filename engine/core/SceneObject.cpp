@@ -29,7 +29,7 @@ SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inac
 }  // namespace
 
 SceneObject::SceneObject(std::string name)
-    : name_(std::move(name)), transform_(std::make_unique<Transform>()), life_(std::make_shared<char>()) {
+    : name_(std::move(name)), transform_(std::make_unique<Transform>()) {
     transform_->object_ = this;
 }
 

@@ -124,6 +124,28 @@ TEST_F(SceneObjects, RepeatedLookupsFindBasesAtTheirOwnAddress) {
     }
 }
 
+// Lives are slots that later objects reuse: a reference to a destroyed object must stay null
+// when a new object takes its slot, and references to the new one must work.
+TEST_F(SceneObjects, ReferencesToDestroyedObjectsStayNullWhenTheirLifeIsReused) {
+    struct Marker : engine::Component {};
+    std::vector<engine::Ref<SceneObject>> gone;
+    std::vector<engine::Ref<Marker>> gone_markers;
+    for (int i = 0; i < 50; ++i) {
+        auto& made = SceneObject::create("Made");
+        gone_markers.emplace_back(&made.add_component<Marker>());
+        gone.emplace_back(&made);
+        SceneObject::destroy_immediate(made);
+    }
+    std::vector<engine::Ref<SceneObject>> alive;
+    for (int i = 0; i < 50; ++i) alive.emplace_back(&SceneObject::create("Alive"));
+    for (const auto& ref : gone) EXPECT_EQ(ref.get(), nullptr);
+    for (const auto& ref : gone_markers) EXPECT_EQ(ref.get(), nullptr);
+    for (const auto& ref : alive) ASSERT_NE(ref.get(), nullptr);
+    const engine::Ref<SceneObject> copied = alive.front();
+    EXPECT_EQ(copied, alive.front());
+    EXPECT_EQ(engine::Ref<SceneObject>().get(), nullptr);
+}
+
 TEST_F(SceneObjects, DeepCopyCopiesTheSubtreeAndRemapsInnerReferences) {
     struct Pointer : engine::Copyable<Pointer> {
         SceneObject* target = nullptr;
