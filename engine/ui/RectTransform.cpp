@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ComponentRoles.h"
 #include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
 
@@ -89,7 +90,8 @@ void RectTransform::set_size_with_current_anchors(Axis axis, float size) {
 }
 
 RectTransform* RectTransform::parent_rect_transform() const {
-    return dynamic_cast<RectTransform*>(parent_transform());
+    Transform* parent = parent_transform();
+    return parent ? ComponentRoles::rect_transform(*parent) : nullptr;
 }
 
 Rect RectTransform::parent_rect() const {

@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "CanvasGroup.h"
+#include "ComponentRoles.h"
 #include "ContentSizeFitter.h"
 #include "Graphic.h"
 #include "LayoutGroup.h"
@@ -120,28 +121,28 @@ void UiRuntime::refresh() {
     auto collect = [&](auto&& self, SceneObject& object, bool under_canvas) -> void {
         if (!object.active_in_hierarchy()) return;
         bool in_canvas = under_canvas;
-        for (Component* c : object.components()) {
-            if (!c->is_active_and_enabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && !under_canvas) {
-                roots.push_back(canvas);
-                in_canvas = true;
-            }
+        const auto components = object.components();
+        for (Component* c : components) {
+            if (!(ComponentRoles::of(*c) & ComponentRoles::canvas) || under_canvas || !c->is_active_and_enabled())
+                continue;
+            roots.push_back(static_cast<Canvas*>(c));
+            in_canvas = true;
         }
         // A fitter sizes its object before the object's group arranges the children in it.
-        if (in_canvas) {
-            for (Component* c : object.components())
-                if (c->is_active_and_enabled() && dynamic_cast<ContentSizeFitter*>(c)) controllers.push_back(c);
-            for (Component* c : object.components())
-                if (c->is_active_and_enabled() && dynamic_cast<LayoutGroup*>(c)) controllers.push_back(c);
-        }
+        if (in_canvas)
+            for (auto role : {ComponentRoles::content_size_fitter, ComponentRoles::layout_group})
+                for (Component* c : components)
+                    if ((ComponentRoles::of(*c) & role) && c->is_active_and_enabled()) controllers.push_back(c);
         for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), in_canvas);
     };
     for (SceneObject* root : engine_.roots()) collect(collect, *root, false);
     for (Canvas* canvas : roots) canvas->fit_to_screen();
     for (int axis = 0; axis < 2; ++axis)
         for (Component* c : controllers) {
-            if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) fitter->fit_axis(axis);
-            else static_cast<LayoutGroup*>(c)->arrange(axis);
+            if (ComponentRoles::of(*c) & ComponentRoles::content_size_fitter)
+                static_cast<ContentSizeFitter*>(c)->fit_axis(axis);
+            else
+                static_cast<LayoutGroup*>(c)->arrange(axis);
         }
     build_lists();
     dirty_ = false;
@@ -159,17 +160,21 @@ void UiRuntime::build_lists() {
     auto walk = [&](auto&& self, SceneObject& object, WalkState state) -> void {
         if (!object.active_in_hierarchy()) return;
         Transform& transform = object.transform();
-        auto* rt = dynamic_cast<RectTransform*>(&transform);
+        auto* rt = ComponentRoles::rect_transform(transform);
         if (rt) rt->sync_local_position();
         state.matrix = state.matrix * local_affine(transform);
 
         const auto components = object.components();
         for (Component* c : components) {
-            if (!c->is_active_and_enabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->sorts_separately()) {
+            const auto roles = ComponentRoles::of(*c);
+            if (!(roles & (ComponentRoles::canvas | ComponentRoles::canvas_group)) || !c->is_active_and_enabled())
+                continue;
+            if (auto* canvas = roles & ComponentRoles::canvas ? static_cast<Canvas*>(c) : nullptr;
+                canvas && canvas->sorts_separately()) {
                 layers.push_back({canvas->sorting_order(), {}, {}});
                 state.layer = layers.size() - 1;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            } else if (roles & ComponentRoles::canvas_group) {
+                auto* group = static_cast<CanvasGroup*>(c);
                 if (group->ignore_parent_groups()) state.group = {};
                 state.group.alpha *= group->alpha();
                 state.group.interactable = state.group.interactable && group->interactable();
@@ -194,8 +199,11 @@ void UiRuntime::build_lists() {
 
         bool masks = false;
         for (Component* c : components) {
-            if (!c->is_active_and_enabled()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && !layers.empty()) {
+            const auto roles = ComponentRoles::of(*c);
+            if (!(roles & (ComponentRoles::graphic | ComponentRoles::rect_mask)) || !c->is_active_and_enabled())
+                continue;
+            if (auto* graphic = roles & ComponentRoles::graphic ? static_cast<Graphic*>(c) : nullptr;
+                graphic && !layers.empty()) {
                 Layer& layer = layers[state.layer];
                 DrawItem item;
                 item.graphic = graphic;
@@ -211,7 +219,7 @@ void UiRuntime::build_lists() {
                 if (graphic->raycast_target() && state.group.blocks_raycasts)
                     layer.rays.push_back({screen, corners, rotated, state.clip, state.clipped, graphic, &object,
                                           static_cast<int>(layer.items.size() - 1)});
-            } else if (dynamic_cast<RectMask*>(c)) {
+            } else if (roles & ComponentRoles::rect_mask) {
                 masks = true;
             }
         }
