@@ -264,6 +264,12 @@ void relink_below(SceneObject& object, const Hanging* from_slot, bool hide_every
         for (std::size_t i = 0; i < object.child_count(); ++i) relink_below(object.child(i), nullptr, hide_every_linker);
         return;
     }
+    // The blocks below are far apart in memory: asking for them now overlaps their loads with
+    // this block's work instead of waiting for each in turn.
+    if (b.id)
+        for (const auto& slot_ref : b.id->Slots)
+            if (const Drop_Slot* slot = slot_ref.get(); slot && slot->object().child_count() > 1)
+                __builtin_prefetch(&slot->object().child(1));
     relink_block(b, from_slot ? *from_slot : hanging_of(object), hide_every_linker);
     if (!b.id) return;
     for (const auto& slot_ref : b.id->Slots) {
