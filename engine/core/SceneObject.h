@@ -120,6 +120,13 @@ public:
         return nullptr;
     }
     std::vector<Component*> components() const;
+    // Visits the live components without building a list (hot layout and event walks); fn must not
+    // add or remove components of this object.
+    template <class F>
+    void for_each_component(F&& fn) const {
+        for (auto& c : components_)
+            if (!is_gone(*c)) fn(*c);
+    }
 
     bool is_destroyed() const { return destroyed_; }
     const LifeToken& life_token() const { return life_; }

@@ -119,20 +119,21 @@ void UiRuntime::refresh() {
     std::vector<Canvas*> roots;
     std::vector<Component*> controllers;
     auto collect = [&](auto&& self, SceneObject& object, bool under_canvas) -> void {
-        if (!object.active_in_hierarchy()) return;
+        // Walks start at the roots, so below an active parent an object's own flag decides.
+        if (!object.active_self()) return;
         bool in_canvas = under_canvas;
-        const auto components = object.components();
-        for (Component* c : components) {
-            if (!(ComponentRoles::of(*c) & ComponentRoles::canvas) || under_canvas || !c->is_active_and_enabled())
-                continue;
-            roots.push_back(static_cast<Canvas*>(c));
+        object.for_each_component([&](Component& c) {
+            if (!(ComponentRoles::of(c) & ComponentRoles::canvas) || under_canvas || !c.is_active_and_enabled())
+                return;
+            roots.push_back(static_cast<Canvas*>(&c));
             in_canvas = true;
-        }
+        });
         // A fitter sizes its object before the object's group arranges the children in it.
         if (in_canvas)
             for (auto role : {ComponentRoles::content_size_fitter, ComponentRoles::layout_group})
-                for (Component* c : components)
-                    if ((ComponentRoles::of(*c) & role) && c->is_active_and_enabled()) controllers.push_back(c);
+                object.for_each_component([&](Component& c) {
+                    if ((ComponentRoles::of(c) & role) && c.is_active_and_enabled()) controllers.push_back(&c);
+                });
         for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), in_canvas);
     };
     for (SceneObject* root : engine_.roots()) collect(collect, *root, false);
@@ -158,7 +159,7 @@ void UiRuntime::build_lists() {
     std::vector<Layer> layers;
 
     auto walk = [&](auto&& self, SceneObject& object, WalkState state) -> void {
-        if (!object.active_in_hierarchy()) return;
+        if (!object.active_self()) return;
         Transform& transform = object.transform();
         auto* rt = ComponentRoles::rect_transform(transform);
         if (rt) rt->sync_local_position();
@@ -232,7 +233,7 @@ void UiRuntime::build_lists() {
     for (SceneObject* root : engine_.roots()) {
         // Objects outside every canvas are not drawn: start a walk only where a canvas is.
         auto find_canvases = [&](auto&& self, SceneObject& object, const Affine& parent) -> void {
-            if (!object.active_in_hierarchy()) return;
+            if (!object.active_self()) return;
             if (auto* canvas = object.get_component<Canvas>(); canvas && canvas->is_active_and_enabled()) {
                 WalkState state;
                 state.matrix = parent;
