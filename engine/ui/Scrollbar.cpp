@@ -6,10 +6,6 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine::ui {
-namespace {
-bool horizontal(ScrollbarDirection d) { return d == ScrollbarDirection::LeftToRight || d == ScrollbarDirection::RightToLeft; }
-bool reversed(ScrollbarDirection d) { return d == ScrollbarDirection::RightToLeft || d == ScrollbarDirection::BottomToTop; }
-}  // namespace
 
 void Scrollbar::set_value(float v) { set(v, true); }
 void Scrollbar::set_value_without_notify(float v) { set(v, false); }
@@ -29,7 +25,7 @@ void Scrollbar::set_size(float s) {
     update_visuals();
 }
 
-void Scrollbar::set_direction(ScrollbarDirection d) {
+void Scrollbar::set_direction(SlideDirection d) {
     direction_ = d;
     update_visuals();
 }
@@ -43,24 +39,24 @@ void Scrollbar::update_visuals() {
     auto* rt = handle_rect_ ? handle_rect_->transform_as<RectTransform>() : nullptr;
     if (!rt) return;
     float start = value_ * (1 - size_);
-    if (reversed(direction_)) start = 1 - start - size_;
+    if (is_reversed(direction_)) start = 1 - start - size_;
     Vec2 min{0, 0}, max{1, 1};
-    (horizontal(direction_) ? min.x : min.y) = start;
-    (horizontal(direction_) ? max.x : max.y) = start + size_;
+    (is_horizontal(direction_) ? min.x : min.y) = start;
+    (is_horizontal(direction_) ? max.x : max.y) = start + size_;
     rt->set_anchors(min, max);
 }
 
 // Where a screen point lies along the bar, 0..1 in the bar's direction.
-static float fraction_along(const SceneObject& bar, ScrollbarDirection direction, Vec2 screen) {
+static float fraction_along(const SceneObject& bar, SlideDirection direction, Vec2 screen) {
     auto* track = bar.transform_as<RectTransform>();
     if (!track) return 0;
     Rect r = track->rect();
     Vec2 local = track->screen_to_local(screen);
-    const bool across = horizontal(direction);
+    const bool across = is_horizontal(direction);
     float length = across ? r.width : r.height;
     if (length <= 0) return 0;
     float f = across ? (local.x - r.x) / length : (local.y - r.y) / length;
-    return reversed(direction) ? 1 - f : f;
+    return is_reversed(direction) ? 1 - f : f;
 }
 
 void Scrollbar::on_pointer_down(PointerEvent& event) {

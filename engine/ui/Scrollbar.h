@@ -3,10 +3,9 @@
 // handle's share of the bar.
 #include "ListenerList.h"
 #include "Selectable.h"
+#include "SlideDirection.h"
 
 namespace engine::ui {
-
-enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Scrollbar : public Copyable<Scrollbar, Selectable>, public DragHandler {
 public:
@@ -15,8 +14,8 @@ public:
     void set_value_without_notify(float v);
     float size() const { return size_; }
     void set_size(float s);
-    ScrollbarDirection direction() const { return direction_; }
-    void set_direction(ScrollbarDirection d);
+    SlideDirection direction() const { return direction_; }
+    void set_direction(SlideDirection d);
     SceneObject* handle_rect() const { return handle_rect_.get(); }
     void set_handle_rect(SceneObject* object);
 
@@ -32,7 +31,7 @@ private:
 
     float value_ = 0;
     float size_ = 0.2f;
-    ScrollbarDirection direction_ = ScrollbarDirection::LeftToRight;
+    SlideDirection direction_ = SlideDirection::LeftToRight;
     Ref<SceneObject> handle_rect_;
     float drag_offset_ = 0;  // where on the handle it was grabbed, from its middle
 };

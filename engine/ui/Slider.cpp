@@ -7,11 +7,6 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine::ui {
-namespace {
-bool horizontal(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft; }
-// Directions whose value grows towards smaller screen coordinates.
-bool reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::BottomToTop; }
-}  // namespace
 
 void Slider::set_min_value(float v) {
     min_value_ = v;
@@ -31,7 +26,7 @@ void Slider::set_whole_numbers(bool on) {
     update_visuals();
 }
 
-void Slider::set_direction(SliderDirection d) {
+void Slider::set_direction(SlideDirection d) {
     direction_ = d;
     update_visuals();
 }
@@ -68,7 +63,7 @@ void Slider::set_handle_rect(SceneObject* object) {
 
 void Slider::update_visuals() {
     const float n = normalized_value();
-    const int axis = horizontal(direction_) ? 0 : 1;
+    const int axis = is_horizontal(direction_) ? 0 : 1;
     auto along = [&](Vec2 v, float value) {
         (axis == 0 ? v.x : v.y) = value;
         return v;
@@ -76,13 +71,13 @@ void Slider::update_visuals() {
     if (SceneObject* fill = fill_rect_.get())
         if (auto* rt = fill->transform_as<RectTransform>()) {
             Vec2 min{0, 0}, max{1, 1};
-            if (reversed(direction_)) min = along(min, 1 - n);
+            if (is_reversed(direction_)) min = along(min, 1 - n);
             else max = along(max, n);
             rt->set_anchors(min, max);
         }
     if (SceneObject* handle = handle_rect_.get())
         if (auto* rt = handle->transform_as<RectTransform>()) {
-            float at = reversed(direction_) ? 1 - n : n;
+            float at = is_reversed(direction_) ? 1 - n : n;
             rt->set_anchors(along({0, 0}, at), along({1, 1}, at));
         }
 }
@@ -95,12 +90,12 @@ void Slider::set_from_pointer(Vec2 screen) {
     if (!track) return;
     Rect r = track->rect();
     Vec2 local = track->screen_to_local(screen);
-    const bool across = horizontal(direction_);
+    const bool across = is_horizontal(direction_);
     float length = across ? r.width : r.height;
     if (length <= 0) return;
     float f = across ? (local.x - r.x) / length : (local.y - r.y) / length;
     f = std::clamp(f, 0.0f, 1.0f);
-    set_normalized_value(reversed(direction_) ? 1 - f : f);
+    set_normalized_value(is_reversed(direction_) ? 1 - f : f);
 }
 
 void Slider::on_pointer_down(PointerEvent& event) {

@@ -3,10 +3,9 @@
 // rectangles follow the value through their anchors.
 #include "ListenerList.h"
 #include "Selectable.h"
+#include "SlideDirection.h"
 
 namespace engine::ui {
-
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Copyable<Slider, Selectable>, public DragHandler {
 public:
@@ -16,8 +15,8 @@ public:
     void set_max_value(float v);
     bool whole_numbers() const { return whole_numbers_; }
     void set_whole_numbers(bool on);
-    SliderDirection direction() const { return direction_; }
-    void set_direction(SliderDirection d);
+    SlideDirection direction() const { return direction_; }
+    void set_direction(SlideDirection d);
 
     float value() const { return value_; }
     // Clamps (and rounds for whole numbers); notifies only when the value changes.
@@ -45,7 +44,7 @@ private:
     float min_value_ = 0;
     float max_value_ = 1;
     bool whole_numbers_ = false;
-    SliderDirection direction_ = SliderDirection::LeftToRight;
+    SlideDirection direction_ = SlideDirection::LeftToRight;
     float value_ = 0;
     Ref<SceneObject> fill_rect_;
     Ref<SceneObject> handle_rect_;

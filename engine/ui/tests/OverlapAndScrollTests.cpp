@@ -108,7 +108,7 @@ TEST_F(ScrollViewTest, ScrollbarFollowsAndDrivesThePosition) {
     SceneObject& bar_object = make_panel("Bar", canvas, {300, 100}, {10, 100});
     SceneObject& handle = make_panel("Handle", bar_object, {0, 0}, {10, 10});
     auto& bar = bar_object.add_component<ui::Scrollbar>();
-    bar.set_direction(ui::ScrollbarDirection::BottomToTop);
+    bar.set_direction(ui::SlideDirection::BottomToTop);
     bar.set_handle_rect(&handle);
     scroll.set_vertical_scrollbar(&bar);
     scroll.set_vertical_normalized_position(0.25f);
