@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "Component.h"
+#include "LargePages.h"
 #include "Log.h"
 #include "SceneObject.h"
 #include "Settings.h"
@@ -20,6 +21,7 @@ std::vector<std::function<void()>> Engine::posted_;
 Engine::Engine() : scenes_(*this) {
     assert(!current_engine && "only one Engine at a time");
     current_engine = this;
+    back_heap_with_large_pages();
 }
 
 Engine::~Engine() {
