@@ -5,6 +5,7 @@
 
 #include "ImageComposer.h"
 #include "NineSlice.h"
+#include "PictureUpload.h"
 #include "engine/core/Log.h"
 
 namespace engine::render {
@@ -71,14 +72,8 @@ SDL_Texture* ImageCache::make(const ui::Texture& picture, const ImageLook& look)
         pieces.add({look.source, target});
     ui::Color tint{look.tint[0] / 255.0f, look.tint[1] / 255.0f, look.tint[2] / 255.0f, 1};
     ui::Texture composed = compose_picture(picture, pieces, look.width, look.height, tint);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, look.width, look.height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, composed.pixels.data(), look.width * 4) != 0) {
-        Log::warning("Cannot prepare the picture " + picture.name + " for drawing: " + SDL_GetError());
-        if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = upload_picture(renderer_, composed);
+    if (!texture) Log::warning("Cannot prepare the picture " + picture.name + " for drawing: " + SDL_GetError());
     return texture;
 }
 

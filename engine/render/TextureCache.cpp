@@ -1,5 +1,6 @@
 #include "TextureCache.h"
 
+#include "PictureUpload.h"
 #include "engine/core/Log.h"
 
 namespace engine::render {
@@ -31,14 +32,8 @@ void TextureCache::end_frame() {
 }
 
 SDL_Texture* TextureCache::upload(const ui::Texture& picture) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 4) != 0) {
-        Log::warning("Cannot upload the picture " + picture.name + ": " + SDL_GetError());
-        if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = upload_picture(renderer_, picture);
+    if (!texture) Log::warning("Cannot upload the picture " + picture.name + ": " + SDL_GetError());
     return texture;
 }
 
