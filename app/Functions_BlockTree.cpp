@@ -11,7 +11,6 @@
 
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
-#include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "editor/SlotType.h"
@@ -31,7 +30,7 @@ public:
     PreviousChoice(const Block_ID* id, const Arduino_Element& record) : record_(record) {
         if (!id || !id->Properties) return;
         has_panel_ = true;
-        if (auto* panel = id->Properties->get_component<BlockProperties>()) dropdown_ = panel->Previous_Dropdown.get();
+        dropdown_ = record.previous_dropdown.get();
     }
 
     bool has_panel() const { return has_panel_; }
@@ -159,15 +158,13 @@ struct BlockView {
     const Block_ID* id = nullptr;
 };
 
-// The record caches the block's drag behaviour and that its slot registry, so the common case
-// needs one component lookup; a block that never started is looked up the long way.
+// Only objects with drag behaviour are blocks. The record holds the block's slot registry and,
+// once the block started, its drag behaviour, so the common case needs one component lookup.
 BlockView view_of(SceneObject& object) {
     auto* record = object.get_component<Arduino_Element>();
-    Arduino_DragHandeler* drag = record ? record->dragHandeler_script.get() : nullptr;
-    if (!drag) drag = object.get_component<Arduino_DragHandeler>();
-    if (!drag) return {};
-    const Block_ID* id = drag->block_ID_script ? drag->block_ID_script.get() : object.get_component<Block_ID>();
-    return {&object, record, id};
+    if (!record) return {};
+    if (!record->dragHandeler_script && !object.get_component<Arduino_DragHandeler>()) return {};
+    return {&object, record, record->block_ID_script.get()};
 }
 
 // Where a block hangs: its parent block and the slot it sits in.
@@ -179,8 +176,8 @@ struct Hanging {
 Hanging hanging_of(const SceneObject& block) {
     SceneObject* parent = parent_block(block);
     if (!parent) return {};
-    return {{parent, parent->get_component<Arduino_Element>(), parent->get_component<Block_ID>()},
-            block.parent()->get_component<Drop_Slot>()};
+    auto* record = parent->get_component<Arduino_Element>();
+    return {{parent, record, record ? record->block_ID_script.get() : nullptr}, block.parent()->get_component<Drop_Slot>()};
 }
 
 void relink_block(const BlockView& b, const Hanging& hanging, bool hide_every_linker) {

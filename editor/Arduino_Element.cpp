@@ -11,7 +11,6 @@
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
-#include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 
 namespace {
@@ -204,15 +203,14 @@ void Arduino_Element::on_startup() {
     _knob_visible = true;
 
     // The Previous dropdown keeps PreviousType in step, also when relinking forces its value.
-    if (auto* id = get_component<Block_ID>(); id && id->Properties)
-        if (auto* panel = id->Properties->get_component<BlockProperties>(); panel && panel->Previous_Dropdown) {
-            engine::ui::Dropdown* dropdown = panel->Previous_Dropdown.get();
-            dropdown->on_value_changed.add([this, dropdown](int) { Set_Previous(*dropdown); });
-        }
+    if (engine::ui::Dropdown* dropdown = previous_dropdown.get())
+        dropdown->on_value_changed.add([this, dropdown](int) { Set_Previous(*dropdown); });
 }
 
 void Arduino_Element::remap_references(const engine::CloneMap& map) {
     for (auto& outline : OutlineImages) outline = map.map(outline);
     Hue_RGBlock = map.map(Hue_RGBlock);
     Repeat_Program_Drd = map.map(Repeat_Program_Drd);
+    block_ID_script = map.map(block_ID_script);
+    previous_dropdown = map.map(previous_dropdown);
 }

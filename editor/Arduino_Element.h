@@ -24,6 +24,7 @@ class Image;
 }  // namespace engine
 
 class Arduino_DragHandeler;
+class Block_ID;
 class Color_Sensor_Functions;
 
 // A text property whose get and set are plain: Name() reads the field, Name(value) stores it.
@@ -44,15 +45,11 @@ public:
     engine::Ref<Color_Sensor_Functions> color_sensor_script;
     engine::Ref<engine::ui::Dropdown> Repeat_Program_Drd;
 
-    // Value fields a template may preset.
-    std::string _irobjectthreshold = "100";
-    std::string _proxColorThreshold = "100";
-    std::string _colorsensorredvalue = "0";
-    std::string _colorsensorgreenvalue = "0";
-    std::string _colorsensorbluevalue = "0";
-    std::string _delaytime = "1";
-    std::string _programRepeat = "1";
-    std::string _programRepeat_title = "ONCE";
+    // The block's slot registry and its Previous dropdown (when it has one): the relinking pass
+    // reads them on every block, so the record holds them rather than the pass going through the
+    // other components for them.
+    engine::Ref<Block_ID> block_ID_script;
+    engine::Ref<engine::ui::Dropdown> previous_dropdown;
 
     // ---- Tree links, written by Functions::Set_Relationship (and partly by the drag) ----
     engine::Ref<engine::SceneObject> my_Parent;
@@ -76,6 +73,16 @@ public:
     engine::Ref<engine::SceneObject> Scroll_Content;  // the canvas content "Drop_Content"
     engine::Ref<Arduino_DragHandeler> dragHandeler_script;
     engine::Ref<engine::ui::Dropdown> port_dropdown;  // set by Block_ID
+
+    // Value fields a template may preset.
+    std::string _irobjectthreshold = "100";
+    std::string _proxColorThreshold = "100";
+    std::string _colorsensorredvalue = "0";
+    std::string _colorsensorgreenvalue = "0";
+    std::string _colorsensorbluevalue = "0";
+    std::string _delaytime = "1";
+    std::string _programRepeat = "1";
+    std::string _programRepeat_title = "ONCE";
 
     // ---- Working fields of the superseded flow generator (none until it writes them) ----
     std::optional<std::string> with_group_prm, with_group_delay;

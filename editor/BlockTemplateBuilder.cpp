@@ -83,7 +83,7 @@ ui::Dropdown& add_dropdown(SceneObject& panel, const char* name, float y) {
     return dropdown;
 }
 
-void add_property_panel(SceneObject& block, Block_ID& id, const BlockTemplate& descriptor) {
+void add_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
     const bool has_port = Block_ID::registers_port_dropdown(descriptor.kind) ||
                           Block_ID::port_options_for(descriptor.kind, false, false, false) != nullptr ||
                           Block_ID::port_options_for(descriptor.kind, false, false, true) != nullptr;
@@ -101,6 +101,7 @@ void add_property_panel(SceneObject& block, Block_ID& id, const BlockTemplate& d
         previous.add_options(std::vector<std::string>{"AFTER", "WITH"});
         previous.set_value_without_notify(0);
         properties.Previous_Dropdown = &previous;
+        record.previous_dropdown = &previous;
     }
     id.Properties = &panel;
 }
@@ -128,11 +129,12 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
     record._is_Block_Container = descriptor.is_Block_Container;
     auto& id = block.add_component<Block_ID>();
     id.ardElement = &record;
+    record.block_ID_script = &id;
     block.add_component<Arduino_DragHandeler>();
 
     int index = 0;
     for (const auto& slot : descriptor.slots) add_slot(block, id, slot, index++);
-    add_property_panel(block, id, descriptor);
+    add_property_panel(block, id, record, descriptor);
 
     if (shows_with_line(descriptor)) {
         SceneObject& line = ui_object("With-connector", block, {0, 0}, {53, 0});
