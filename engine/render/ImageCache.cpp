@@ -36,7 +36,7 @@ ImageCache::~ImageCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* ImageCache::get(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look) {
+const ImageCache::Entry* ImageCache::get(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look) {
     if (!picture || picture->empty() || look.width <= 0 || look.height <= 0 || look.width > largest_side ||
         look.height > largest_side)
         return nullptr;
@@ -48,9 +48,9 @@ SDL_Texture* ImageCache::get(const std::shared_ptr<const ui::Texture>& picture, 
         entries_.erase(it);
         it = entries_.end();
     }
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{picture, make(*picture, look), 0}).first;
+    if (it == entries_.end()) it = entries_.emplace(key, make(picture, look)).first;
     it->second.last_used = frame_;
-    return it->second.texture;
+    return it->second.texture ? &it->second : nullptr;
 }
 
 void ImageCache::end_frame() {
@@ -63,7 +63,7 @@ void ImageCache::end_frame() {
     });
 }
 
-SDL_Texture* ImageCache::make(const ui::Texture& picture, const ImageLook& look) {
+ImageCache::Entry ImageCache::make(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look) {
     ui::Rect target{0, 0, static_cast<float>(look.width), static_cast<float>(look.height)};
     PieceList pieces;
     if (look.sliced)
@@ -71,10 +71,15 @@ SDL_Texture* ImageCache::make(const ui::Texture& picture, const ImageLook& look)
     else
         pieces.add({look.source, target});
     ui::Color tint{look.tint[0] / 255.0f, look.tint[1] / 255.0f, look.tint[2] / 255.0f, 1};
-    ui::Texture composed = compose_picture(picture, pieces, look.width, look.height, tint);
-    SDL_Texture* texture = upload_picture(renderer_, composed);
-    if (!texture) Log::warning("Cannot prepare the picture " + picture.name + " for drawing: " + SDL_GetError());
-    return texture;
+    ui::Texture composed = compose_picture(*picture, pieces, look.width, look.height, tint);
+    Entry entry{picture, upload_picture(renderer_, composed), nullptr, 0};
+    if (!entry.texture) {
+        Log::warning("Cannot prepare the picture " + picture->name + " for drawing: " + SDL_GetError());
+        return entry;
+    }
+    if (keep_pixels_)
+        entry.pixels = std::make_unique<const SoftwareImage>(composed.pixels.data(), composed.width, composed.height);
+    return entry;
 }
 
 }  // namespace engine::render

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "ColorBytes.h"
+#include "SoftwareImage.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Texture.h"
 
@@ -30,13 +31,22 @@ public:
     // Larger images are drawn piece by piece instead of being kept.
     static constexpr int largest_side = 4096;
 
-    explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    struct Entry {
+        std::weak_ptr<const ui::Texture> picture;
+        SDL_Texture* texture = nullptr;
+        std::unique_ptr<const SoftwareImage> pixels;  // kept when drawing into memory
+        std::uint64_t last_used = 0;
+    };
+
+    // keep_pixels keeps each image's pixels too, for a painter that draws into memory.
+    explicit ImageCache(SDL_Renderer* renderer, bool keep_pixels = false)
+        : renderer_(renderer), keep_pixels_(keep_pixels) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
     // nullptr when the picture is empty, the size is out of range or the renderer refuses.
-    SDL_Texture* get(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look);
+    const Entry* get(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look);
     void end_frame();
     std::size_t size() const { return entries_.size(); }
 
@@ -49,14 +59,10 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        std::weak_ptr<const ui::Texture> picture;
-        SDL_Texture* texture = nullptr;
-        std::uint64_t last_used = 0;
-    };
-    SDL_Texture* make(const ui::Texture& picture, const ImageLook& look);
+    Entry make(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look);
 
     SDL_Renderer* renderer_;
+    bool keep_pixels_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;
 };

@@ -66,10 +66,11 @@ void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, co
         ImageLook look{source, sliced ? sprite->border : ui::Edges{}, scale, sliced,
                        static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height)),
                        rgb_bytes(color)};
-        if (SDL_Texture* ready = images.get(sprite->texture, look)) {
+        if (const ImageCache::Entry* ready = images.get(sprite->texture, look)) {
             ui::Rect at{std::round(target.x), std::round(target.y), static_cast<float>(look.width),
                         static_cast<float>(look.height)};
-            painter.draw(ready, {{0, 0, at.width, at.height}, at}, space, ui::Color::white().with_alpha(color.a));
+            painter.draw(ready->texture, {{0, 0, at.width, at.height}, at}, space,
+                         ui::Color::white().with_alpha(color.a), ready->pixels.get());
             return;
         }
     }

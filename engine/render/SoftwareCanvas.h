@@ -15,6 +15,9 @@ public:
 
     // nullptr when the surface or renderer could not be made (logged).
     SDL_Renderer* renderer() const { return renderer_; }
+    // The pixels a renderer of a live canvas draws into, so drawing can write them directly;
+    // nullptr for any other renderer (a window's).
+    static SDL_Surface* surface_of(const SDL_Renderer* renderer);
 
 private:
     SDL_Surface* surface_ = nullptr;

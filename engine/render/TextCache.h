@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "ColorBytes.h"
 #include "FontLibrary.h"
+#include "SoftwareImage.h"
 
 namespace engine::render {
 
@@ -20,10 +22,13 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        std::shared_ptr<const SoftwareImage> pixels;  // kept when drawing into memory
         std::uint64_t last_used = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    // keep_pixels keeps each text's pixels too, for a painter that draws into memory.
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, bool keep_pixels = false)
+        : renderer_(renderer), fonts_(fonts), keep_pixels_(keep_pixels) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -68,6 +73,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    bool keep_pixels_;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
     std::uint64_t frame_ = 0;
 };

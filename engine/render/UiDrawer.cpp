@@ -13,7 +13,10 @@
 namespace engine::render {
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : painter_(renderer), textures_(renderer), images_(renderer), texts_(renderer, fonts) {}
+    : painter_(renderer),
+      textures_(renderer),
+      images_(renderer, painter_.draws_into_memory()),
+      texts_(renderer, fonts, painter_.draws_into_memory()) {}
 
 void UiDrawer::draw_frame() {
     painter_.clear(background);

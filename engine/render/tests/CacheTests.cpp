@@ -94,10 +94,10 @@ TEST(ImageCache, KeepsOneReadyPicturePerLookWhileItIsDrawn) {
     ImageCache cache(canvas.renderer());
     auto sprite = picture(3, 3);
     ImageLook look{{0, 0, 3, 3}, {1, 1, 1, 1}, 1, true, 40, 20, {255, 0, 0}};
-    SDL_Texture* red = cache.get(sprite, look);
+    const ImageCache::Entry* red = cache.get(sprite, look);
     ASSERT_NE(red, nullptr);
     int w = 0, h = 0;
-    SDL_QueryTexture(red, nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(red->texture, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 20);
     EXPECT_EQ(cache.get(sprite, look), red);
