@@ -6,6 +6,8 @@
 namespace engine::render {
 namespace {
 
+constexpr int rows_ahead = 4;
+
 // x * y / 255, rounded, for bytes.
 std::uint32_t scaled(std::uint32_t x, std::uint32_t y) {
     std::uint32_t t = x * y + 128;
@@ -78,11 +80,25 @@ void SoftwareImage::blend_into(SDL_Surface& target, const SDL_Rect& clip, int x,
     const int left = std::max({clip.x, 0, x}), right = std::min({clip.x + clip.w, target.w, x + width_});
     const int top = std::max({clip.y, 0, y}), bottom = std::min({clip.y + clip.h, target.h, y + height_});
     if (left >= right || top >= bottom) return;
+    // The target is far larger than the caches and each row of it is a new place in memory:
+    // asking for the rows a little ahead hides most of the wait for them.
+    auto target_row = [&](int ty) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                static_cast<std::size_t>(ty) * target.pitch);
+    };
+    auto prefetch_row = [&](int ty) {
+        if (ty >= bottom) return;
+        const char* begin = reinterpret_cast<const char*>(target_row(ty) + left);
+        const char* end = reinterpret_cast<const char*>(target_row(ty) + right);
+        for (const char* p = begin; p < end; p += 64) __builtin_prefetch(p, 1);
+        __builtin_prefetch(end - 1, 1);
+    };
+    for (int ty = top; ty < top + rows_ahead; ++ty) prefetch_row(ty);
     for (int ty = top; ty < bottom; ++ty) {
+        prefetch_row(ty + rows_ahead);
         const int row = ty - y;
         const std::uint32_t* source = &pixels_[static_cast<std::size_t>(row) * width_];
-        std::uint32_t* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                              static_cast<std::size_t>(ty) * target.pitch);
+        std::uint32_t* out = target_row(ty);
         for (std::size_t r = row_runs_[row]; r < row_runs_[row + 1]; ++r) {
             const int begin = std::max(runs_[r].begin, left - x), end = std::min(runs_[r].end, right - x);
             if (begin >= end) continue;
