@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ComponentRoles.h"
 #include "RectTransform.h"
 #include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
@@ -24,7 +25,7 @@ void Graphic::set_raycast_target(bool on) {
 }
 
 RectTransform& Graphic::rect_transform() const {
-    auto* rt = object().transform_as<RectTransform>();
+    auto* rt = ComponentRoles::rect_transform(object().transform());
     if (!rt) throw std::logic_error("graphic on '" + object().name() + "' needs a UI object");
     return *rt;
 }

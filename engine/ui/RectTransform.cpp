@@ -99,21 +99,22 @@ Rect RectTransform::parent_rect() const {
     return parent ? parent->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-    Vec2 parent = parent_rect().size();
+Rect RectTransform::rect() const { return rect_in(parent_rect()); }
+
+Rect RectTransform::rect_in(const Rect& parent_rect) const {
+    Vec2 parent = parent_rect.size();
     float w = parent.x * (anchor_max_.x - anchor_min_.x) + size_delta_.x;
     float h = parent.y * (anchor_max_.y - anchor_min_.y) + size_delta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
-Vec2 RectTransform::anchor_reference() const {
-    Rect parent = parent_rect();
+Vec2 RectTransform::anchor_reference(const Rect& parent) const {
     Vec2 fraction = lerp(anchor_min_, anchor_max_, pivot_);
     return {parent.x + parent.width * fraction.x, parent.y + parent.height * fraction.y};
 }
 
-void RectTransform::sync_local_position() {
-    Vec2 local = anchor_reference() + anchored_position_;
+void RectTransform::sync_local_position(const Rect& parent) {
+    Vec2 local = anchor_reference(parent) + anchored_position_;
     Vec3 current = local_position();
     synced_local_ = local;
     if (current.x == local.x && current.y == local.y) return;

@@ -76,8 +76,13 @@ protected:
 private:
     friend class UiRuntime;
     // Writes local_position from the anchored values without reading it back.
-    void sync_local_position();
-    Vec2 anchor_reference() const;
+    void sync_local_position() { sync_local_position(parent_rect()); }
+    // The same with the parent's rectangle already known (parent_rect()), as a walk from the
+    // root knows it, instead of working it out again up the whole chain of parents.
+    void sync_local_position(const Rect& parent);
+    Rect rect_in(const Rect& parent) const;
+    Vec2 anchor_reference() const { return anchor_reference(parent_rect()); }
+    Vec2 anchor_reference(const Rect& parent) const;
     void values_changed();
 
     Vec2 anchor_min_{0.5f, 0.5f};

@@ -58,6 +58,7 @@ bool is_rotated(const std::array<Vec2, 4>& c) { return c[0].y != c[1].y || c[0].
 // What the walk of one subtree carries down.
 struct WalkState {
     Affine matrix;
+    Rect parent_rect;  // the parent's own rectangle when it is a UI object, as RectTransform::parent_rect()
     Rect clip;
     bool clipped = false;
     CanvasGroup::Effect group;
@@ -162,30 +163,30 @@ void UiRuntime::build_lists() {
         if (!object.active_self()) return;
         Transform& transform = object.transform();
         auto* rt = ComponentRoles::rect_transform(transform);
-        if (rt) rt->sync_local_position();
+        if (rt) rt->sync_local_position(state.parent_rect);
         state.matrix = state.matrix * local_affine(transform);
 
-        const auto components = object.components();
-        for (Component* c : components) {
-            const auto roles = ComponentRoles::of(*c);
-            if (!(roles & (ComponentRoles::canvas | ComponentRoles::canvas_group)) || !c->is_active_and_enabled())
-                continue;
-            if (auto* canvas = roles & ComponentRoles::canvas ? static_cast<Canvas*>(c) : nullptr;
+        object.for_each_component([&](Component& c) {
+            const auto roles = ComponentRoles::of(c);
+            if (!(roles & (ComponentRoles::canvas | ComponentRoles::canvas_group)) || !c.is_active_and_enabled())
+                return;
+            if (auto* canvas = roles & ComponentRoles::canvas ? static_cast<Canvas*>(&c) : nullptr;
                 canvas && canvas->sorts_separately()) {
                 layers.push_back({canvas->sorting_order(), {}, {}});
                 state.layer = layers.size() - 1;
             } else if (roles & ComponentRoles::canvas_group) {
-                auto* group = static_cast<CanvasGroup*>(c);
+                auto* group = static_cast<CanvasGroup*>(&c);
                 if (group->ignore_parent_groups()) state.group = {};
                 state.group.alpha *= group->alpha();
                 state.group.interactable = state.group.interactable && group->interactable();
                 state.group.blocks_raycasts = state.group.blocks_raycasts && group->blocks_raycasts();
             }
-        }
+        });
 
         std::array<Vec2, 4> corners{};
         if (rt) {
-            Rect r = rt->rect();
+            Rect r = rt->rect_in(state.parent_rect);
+            state.parent_rect = r;
             corners = {state.matrix.apply({r.left(), r.top()}), state.matrix.apply({r.right(), r.top()}),
                        state.matrix.apply({r.right(), r.bottom()}), state.matrix.apply({r.left(), r.bottom()})};
             rt->cached_corners_ = corners;
@@ -193,17 +194,18 @@ void UiRuntime::build_lists() {
         } else {
             Vec2 origin = state.matrix.apply({0, 0});
             corners = {origin, origin, origin, origin};
+            state.parent_rect = {};
         }
         const Rect screen = bounds(corners);
         const bool rotated = is_rotated(corners);
         const float scale = std::sqrt(state.matrix.a * state.matrix.a + state.matrix.b * state.matrix.b);
 
         bool masks = false;
-        for (Component* c : components) {
-            const auto roles = ComponentRoles::of(*c);
-            if (!(roles & (ComponentRoles::graphic | ComponentRoles::rect_mask)) || !c->is_active_and_enabled())
-                continue;
-            if (auto* graphic = roles & ComponentRoles::graphic ? static_cast<Graphic*>(c) : nullptr;
+        object.for_each_component([&](Component& c) {
+            const auto roles = ComponentRoles::of(c);
+            if (!(roles & (ComponentRoles::graphic | ComponentRoles::rect_mask)) || !c.is_active_and_enabled())
+                return;
+            if (auto* graphic = roles & ComponentRoles::graphic ? static_cast<Graphic*>(&c) : nullptr;
                 graphic && !layers.empty()) {
                 Layer& layer = layers[state.layer];
                 DrawItem item;
@@ -223,7 +225,7 @@ void UiRuntime::build_lists() {
             } else if (roles & ComponentRoles::rect_mask) {
                 masks = true;
             }
-        }
+        });
         if (masks) {
             state.clip = state.clipped ? Rect::intersection(state.clip, screen) : screen;
             state.clipped = true;
@@ -237,6 +239,7 @@ void UiRuntime::build_lists() {
             if (auto* canvas = object.get_component<Canvas>(); canvas && canvas->is_active_and_enabled()) {
                 WalkState state;
                 state.matrix = parent;
+                if (auto* rt = ComponentRoles::rect_transform(object.transform())) state.parent_rect = rt->parent_rect();
                 walk(walk, object, state);
                 return;
             }
