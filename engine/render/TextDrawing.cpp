@@ -32,7 +32,7 @@ void draw_text(Painter& painter, TextCache& texts, const ui::Text& text, const I
     if (text.text().empty()) return;
     int pixel_size = static_cast<int>(std::lround(text.font_size() * scale));
     if (pixel_size < 1) return;
-    std::vector<ui::TextLine> lines = text.lines();
+    const std::vector<ui::TextLine>& lines = text.lines();
     if (lines.empty()) return;
 
     float line_height = text.line_height() * scale;

@@ -67,12 +67,14 @@ void Text::set_text(std::string text) {
 void Text::set_font_size(int size) {
     if (size == font_size_) return;
     font_size_ = size;
+    forget_lines();
     changed();
 }
 
 void Text::set_font_style(FontStyle style) {
     if (style == font_style_) return;
     font_style_ = style;
+    forget_lines();
     changed();
 }
 
@@ -109,8 +111,15 @@ const std::vector<TextRun>& Text::runs() const {
     return runs_;
 }
 
+void Text::forget_lines() const {
+    unwrapped_.valid = false;
+    wrapped_.valid = false;
+}
+
 void Text::parse() const {
     if (parsed_ && parsed_color_ == color()) return;
+    // Lines carry the runs' text and colours.
+    forget_lines();
     parsed_ = true;
     parsed_color_ = color();
     plain_.clear();
@@ -154,13 +163,25 @@ float Text::line_height() const {
     return TextMeasurer::current().line_height(static_cast<float>(font_size_), font_style_) * line_spacing_;
 }
 
-std::vector<TextLine> Text::lines() const {
+const std::vector<TextLine>& Text::lines() const {
     float width = horizontal_overflow_ == HorizontalOverflow::Wrap ? rect_transform().rect().width : -1;
     return lines_for_width(width);
 }
 
-std::vector<TextLine> Text::lines_for_width(float max_width) const {
-    parse();
+const std::vector<TextLine>& Text::lines_for_width(float max_width) const {
+    parse();  // first: a new parse forgets the kept lines
+    KeptLines& kept = max_width < 0 ? unwrapped_ : wrapped_;
+    const std::uint64_t measurer = TextMeasurer::generation();
+    if (!kept.valid || kept.measurer != measurer || (max_width >= 0 && kept.width != max_width)) {
+        kept.lines = split(max_width);
+        kept.width = max_width;
+        kept.measurer = measurer;
+        kept.valid = true;
+    }
+    return kept.lines;
+}
+
+std::vector<TextLine> Text::split(float max_width) const {
     const TextMeasurer& measure = TextMeasurer::current();
     const float size = static_cast<float>(font_size_);
     auto width_of = [&](std::size_t b, std::size_t e) {

@@ -50,14 +50,19 @@ public:
     // The text split into coloured runs (one run when there is no markup); "\n" stays in the runs.
     const std::vector<TextRun>& runs() const;
     // Lines as drawn at the current rectangle width (wrapped when horizontal overflow is Wrap).
-    std::vector<TextLine> lines() const;
-    std::vector<TextLine> lines_for_width(float width) const;
+    // The split is kept until the text, its font, its colour, the width or the measurer change;
+    // the reference holds until then.
+    const std::vector<TextLine>& lines() const;
+    // A negative width does not wrap.
+    const std::vector<TextLine>& lines_for_width(float width) const;
     float line_height() const;
 
     float preferred_size(int axis) const override;
 
 private:
     void parse() const;
+    void forget_lines() const;
+    std::vector<TextLine> split(float max_width) const;
 
     std::string text_;
     int font_size_ = 14;
@@ -72,6 +77,15 @@ private:
     mutable std::string plain_;
     mutable std::vector<TextRun> runs_;
     mutable Color parsed_color_;
+    // Splits kept: unwrapped (for preferred sizes) and at the last wrapping width (for drawing).
+    struct KeptLines {
+        bool valid = false;
+        float width = 0;
+        std::uint64_t measurer = 0;
+        std::vector<TextLine> lines;
+    };
+    mutable KeptLines unwrapped_;
+    mutable KeptLines wrapped_;
 };
 
 }  // namespace engine::ui

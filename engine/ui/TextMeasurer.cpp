@@ -7,6 +7,8 @@ std::shared_ptr<const TextMeasurer>& installed() {
     return measurer;
 }
 
+std::uint64_t installed_generation = 1;
+
 std::size_t code_points(std::string_view text) {
     std::size_t n = 0;
     for (unsigned char c : text)
@@ -19,7 +21,10 @@ const TextMeasurer& TextMeasurer::current() { return *installed(); }
 
 void TextMeasurer::set_current(std::shared_ptr<const TextMeasurer> measurer) {
     installed() = measurer ? std::move(measurer) : std::make_shared<EstimatedTextMeasurer>();
+    ++installed_generation;
 }
+
+std::uint64_t TextMeasurer::generation() { return installed_generation; }
 
 float EstimatedTextMeasurer::width(std::string_view text, float font_size, FontStyle style) const {
     const float per_char = (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) ? 0.6f : 0.55f;

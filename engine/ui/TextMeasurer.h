@@ -1,6 +1,7 @@
 #pragma once
 // Font metrics for layout, wrapping and the input caret. The toolkit starts with a rough
 // estimate; the drawing layer installs the real fonts' metrics at start-up.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     static const TextMeasurer& current();
     // nullptr restores the built-in estimate.
     static void set_current(std::shared_ptr<const TextMeasurer> measurer);
+    // Changes whenever another measurer is installed: measurements kept from before are stale.
+    static std::uint64_t generation();
 };
 
 // Every character as wide as 0.55 of the font size, lines 1.2 times the font size: close enough

@@ -1,0 +1,101 @@
+// Texts keep their split into lines between frames; every change that moves a line break or
+// recolours a run must show in the next split.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UiTestScene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
+
+using namespace ui_test;
+
+namespace {
+
+// Lines as text, each run with its colour's red byte: enough to see breaks, runs and colours.
+std::vector<std::string> describe(const std::vector<ui::TextLine>& lines) {
+    std::vector<std::string> out;
+    for (const ui::TextLine& line : lines) {
+        std::ostringstream s;
+        s << line.width << ":";
+        for (const ui::TextRun& run : line.runs) s << "[" << run.text << "|" << run.color.r << "]";
+        out.push_back(s.str());
+    }
+    return out;
+}
+
+// Every character 10 pixels wide, whatever the font.
+class WideMeasurer : public ui::TextMeasurer {
+public:
+    float width(std::string_view text, float, ui::FontStyle) const override {
+        return 10.0f * static_cast<float>(text.size());
+    }
+    float line_height(float font_size, ui::FontStyle) const override { return font_size; }
+};
+
+struct Change {
+    const char* name;
+    std::function<void(ui::Text&)> apply;
+};
+
+class KeptTextLines : public ::testing::TestWithParam<Change> {
+protected:
+    ui::Text& make_label(const std::string& name) {
+        SceneObject& object = make_rect(name, canvas, {}, {60, 100});
+        auto& text = object.add_component<ui::Text>();
+        text.set_font_size(10);  // the estimate: 5.5 pixels a character
+        text.set_text("<color=#FF0000>red</color> and blue words");
+        return text;
+    }
+    void TearDown() override { ui::TextMeasurer::set_current(nullptr); }
+
+    testing_support::EngineHarness harness;
+    SceneObject& canvas = make_canvas();
+};
+
+TEST_P(KeptTextLines, FollowEveryChange) {
+    ui::Text& drawn = make_label("Drawn");
+    const std::vector<std::string> before = describe(drawn.lines());
+    describe(drawn.lines_for_width(-1));  // the preferred size asked for too
+    ui::Text& fresh = make_label("Fresh");  // its lines not asked for yet
+    GetParam().apply(drawn);
+    GetParam().apply(fresh);
+    EXPECT_EQ(describe(drawn.lines()), describe(fresh.lines()));
+    EXPECT_EQ(describe(drawn.lines_for_width(-1)), describe(fresh.lines_for_width(-1)));
+    EXPECT_NE(describe(drawn.lines()), before) << "the change should show in the lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, KeptTextLines,
+    ::testing::Values(
+        Change{"NewText", [](ui::Text& t) { t.set_text("one two three four five"); }},
+        Change{"Narrower", [](ui::Text& t) { ui::rect_of(t.object()).set_size_delta({30, 100}); }},
+        Change{"LargerFont", [](ui::Text& t) { t.set_font_size(14); }},
+        Change{"BoldFont", [](ui::Text& t) { t.set_font_style(ui::FontStyle::Bold); }},
+        Change{"OtherColour", [](ui::Text& t) { t.set_color(ui::Color{0.5f, 0, 0, 1}); }},
+        Change{"NoMarkup", [](ui::Text& t) { t.set_rich_text(false); }},
+        Change{"NoWrapping", [](ui::Text& t) { t.set_horizontal_overflow(ui::HorizontalOverflow::Overflow); }},
+        Change{"OtherMeasurer",
+               [](ui::Text&) { ui::TextMeasurer::set_current(std::make_shared<const WideMeasurer>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeptTextLinesOfACopy, FollowTheCopysOwnWidth) {
+    testing_support::EngineHarness harness;
+    SceneObject& canvas = make_canvas();
+    SceneObject& wide = make_rect("Wide", canvas, {}, {200, 100});
+    auto& text = wide.add_component<ui::Text>();
+    text.set_font_size(10);
+    text.set_text("red and blue words");
+    ASSERT_EQ(text.lines().size(), 1u);
+
+    SceneObject& copy = SceneObject::instantiate(wide, &canvas);
+    ui::rect_of(copy).set_size_delta({40, 100});
+    EXPECT_GT(copy.get_component<ui::Text>()->lines().size(), 1u);
+    EXPECT_EQ(text.lines().size(), 1u);
+}
+
+}  // namespace
