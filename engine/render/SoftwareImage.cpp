@@ -27,8 +27,11 @@ std::uint32_t blended(std::uint32_t source, std::uint32_t destination, std::uint
 
 }  // namespace
 
-SoftwareImage::SoftwareImage(const std::uint8_t* rgba, int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)) {
+SoftwareImage::SoftwareImage(const std::uint8_t* rgba, int width, int height) {
+    if (width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+    }
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const std::uint8_t* p = rgba + i * 4;
@@ -44,7 +47,7 @@ SoftwareImage::SoftwareImage(SDL_Surface& surface) {
         height_ = argb->h;
         pixels_.resize(static_cast<std::size_t>(width_) * height_);
         for (int y = 0; y < height_; ++y)
-            std::memcpy(&pixels_[static_cast<std::size_t>(y) * width_],
+            std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * width_,
                         static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
                         static_cast<std::size_t>(width_) * 4);
         SDL_UnlockSurface(argb);
@@ -57,7 +60,7 @@ void SoftwareImage::find_runs() {
     runs_.clear();
     row_runs_.assign(1, 0);
     for (int y = 0; y < height_; ++y) {
-        const std::uint32_t* row = &pixels_[static_cast<std::size_t>(y) * width_];
+        const std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
         for (int x = 0; x < width_;) {
             std::uint32_t a = row[x] >> 24;
             int end = x + 1;
@@ -97,7 +100,7 @@ void SoftwareImage::blend_into(SDL_Surface& target, const SDL_Rect& clip, int x,
     for (int ty = top; ty < bottom; ++ty) {
         prefetch_row(ty + rows_ahead);
         const int row = ty - y;
-        const std::uint32_t* source = &pixels_[static_cast<std::size_t>(row) * width_];
+        const std::uint32_t* source = pixels_.data() + static_cast<std::size_t>(row) * width_;
         std::uint32_t* out = target_row(ty);
         for (std::size_t r = row_runs_[row]; r < row_runs_[row + 1]; ++r) {
             const int begin = std::max(runs_[r].begin, left - x), end = std::min(runs_[r].end, right - x);

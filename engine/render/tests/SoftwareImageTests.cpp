@@ -71,6 +71,18 @@ TEST(SoftwareImage, StaysInsideTheClipAndTheTarget) {
         }
 }
 
+TEST(SoftwareImage, AnImageWithoutPixelsDrawsNothing) {
+    SoftwareImage empty(nullptr, 0, 5);
+    EXPECT_EQ(empty.width(), 0);
+    EXPECT_EQ(empty.height(), 0);
+    SoftwareCanvas canvas(2, 2);
+    SDL_Surface* target = SoftwareCanvas::surface_of(canvas.renderer());
+    ASSERT_NE(target, nullptr);
+    SDL_FillRect(target, nullptr, 0x123456);
+    empty.blend_into(*target, {0, 0, 2, 2}, 0, 0, 255);
+    EXPECT_EQ(pixel(*target, 0, 0), 0x123456u);
+}
+
 TEST(SoftwareImage, SurfacesOfOtherLayoutsAreConverted) {
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(rgba, nullptr);
