@@ -22,7 +22,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        std::shared_ptr<const SoftwareImage> pixels;  // kept when drawing into memory
+        std::unique_ptr<const SoftwareImage> pixels;  // kept when drawing into memory
         std::uint64_t last_used = 0;
     };
 

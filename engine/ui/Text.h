@@ -2,6 +2,7 @@
 // A label. With rich text on, "<color=#RRGGBB>...</color>" (also #RRGGBBAA and the names red,
 // green, blue, white, black, yellow, orange, grey) colours the enclosed text; tags can nest.
 // The drawer draws lines(), each a list of coloured runs, aligned in the rectangle.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
     const std::vector<TextRun>& runs() const;
     // Lines as drawn at the current rectangle width (wrapped when horizontal overflow is Wrap).
     // The split is kept until the text, its font, its colour, the width or the measurer change;
-    // the reference holds until then.
+    // the reference holds until such a change or a call for another width.
     const std::vector<TextLine>& lines() const;
     // A negative width does not wrap.
     const std::vector<TextLine>& lines_for_width(float width) const;
