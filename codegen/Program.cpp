@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "BlockWalk.h"
 #include "Tusko_Code.h"
 #include "app/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
@@ -61,7 +60,8 @@ void Program::on_destroy() {
 void Program::Generate_Program() {
     collect_depths();
     build_steps();
-    Generate_Code();
+    if (Tusko_Code::instance) Tusko_Code::instance->Generate_Tusko_Code(walked_);
+    walked_.clear();
 }
 
 void Program::Generate_Code() {
@@ -76,6 +76,7 @@ void Program::collect_depths() {
     pins.clear();
     condition_counter = 0;
     Depths.clear();
+    walked_.clear();
     Depth start;
     start.Depth_Parent = Start_Block;
     Depths.push_back(std::move(start));
@@ -114,10 +115,13 @@ void Program::collect_depths() {
         const bool is_root = snapped || kind == Flowcontrols::Start;
         if (!is_root) continue;  // a loose chain left on the canvas
 
-        auto blocks = codegen::records_under(root, codegen::Inactive::Skip);
+        const std::size_t first = walked_.entries().size();
+        walked_.add(root, codegen::Inactive::Skip);
         if (is_function_root(kind)) add_depth(*element, body_counter, true, false);
         ++body_counter;
-        for (Arduino_Element* block : blocks) {
+        for (const codegen::BlockOutline::Entry& entry : walked_.entries().subspan(first)) {
+            Arduino_Element* block = entry.record;
+            if (!block) continue;
             block->_tusko_written = false;
             if (clear_written) block->written = false;
             // Every block below the root was reached through a slot, so it is attached there.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockOutline.h"
 #include "Depth.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,7 +24,8 @@ public:
 
     // Rebuilds Depths from the canvas, clears the generators' marks, then writes every output.
     void Generate_Program();
-    // Writes the outputs from Depths: the controller script (the sketches come later).
+    // Writes the outputs from Depths: the controller script (the sketches come later). Alone, it
+    // walks the blocks again as it writes them.
     void Generate_Code();
 
     // First-match depth lookups (nullptr when none matches).
@@ -38,4 +40,7 @@ public:
 private:
     void collect_depths();
     void build_steps();
+
+    // The blocks collect_depths walked, handed to the writers of the same pass and then dropped.
+    codegen::BlockOutline walked_;
 };

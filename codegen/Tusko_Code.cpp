@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "BlockWalk.h"
 #include "GenerationError.h"
 #include "Program.h"
 #include "ScriptFiles.h"
 #include "ScriptText.h"
-#include "app/Functions.h"
 #include "editor/Arduino_Element.h"
-#include "editor/Block_ID.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
@@ -70,11 +67,22 @@ void Tusko_Code::script_line(std::string_view text) {
 void Tusko_Code::listing_text(std::string_view text) { temp_writer_Tolvar += text; }
 
 void Tusko_Code::Generate_Tusko_Code() {
+    codegen::BlockOutline walked;
+    Generate_Tusko_Code(walked);
+}
+
+void Tusko_Code::Generate_Tusko_Code(codegen::BlockOutline& walked) {
+    // The outline points into the tree as it is now: it must not outlive the pass.
+    struct PassOutline {
+        codegen::BlockOutline& outline;
+        ~PassOutline() { outline.clear(); }
+    } pass{outline_};
+    std::swap(outline_, walked);
+    walked.clear();
     Program* program = Program::instance;
     if (!program) return;
     words_.forget();
     in_order_.clear();
-    slots_of_.clear();
     try {
         // Marks left by an earlier pass (value blocks keep theirs) must not hide blocks now. Only
         // this writer sets them, so the blocks it marked are the ones to clear.
@@ -161,25 +169,23 @@ Tusko_Code::Field Tusko_Code::Check_State(Arduino_Element& e) {
     return {};
 }
 
-engine::SceneObject* Tusko_Code::slot_of(Arduino_Element& e, SlotType type) {
-    auto known = slots_of_.find(&e);
-    if (known == slots_of_.end()) known = slots_of_.emplace(&e, e.object().get_component<Block_ID>()).first;
-    const Block_ID* ids = known->second;
-    engine::SceneObject* slot = ids ? Functions::Return_Slot(*ids, type) : nullptr;
+codegen::BlockOutline::Slot Tusko_Code::slot_of(Arduino_Element& e, SlotType type) {
+    const codegen::BlockOutline::Entry* block = outline_.find(e);
+    if (!block) block = outline_.add_block(e.object());
+    const codegen::BlockOutline::Slot* slot = block ? outline_.slot_of(*block, type) : nullptr;
     if (!slot)
         throw GenerationError(e.object().name(),
                               "its template has no slot of type " + std::to_string(static_cast<int>(type)));
-    return slot;
+    return *slot;
 }
 
-Tusko_Code::Field Tusko_Code::Check_Slottable(engine::SceneObject* slot, const std::string& own, bool isDuration) {
-    if (slot && slot->child_count() > 1) {
-        if (auto* plugged = slot->child(1).get_component<Arduino_Element>()) {
-            Field operand = Check_State(*plugged);
-            mark(*plugged);
-            operand.plugged = true;
-            return operand;
-        }
+Tusko_Code::Field Tusko_Code::Check_Slottable(const codegen::BlockOutline::Slot& slot, const std::string& own,
+                                              bool isDuration) {
+    if (Arduino_Element* plugged = outline_.plugged_in(slot)) {
+        Field operand = Check_State(*plugged);
+        mark(*plugged);
+        operand.plugged = true;
+        return operand;
     }
     return {own, isDuration && own == "0" ? std::string() : codegen::upper(own), false};
 }
@@ -196,8 +202,10 @@ Tusko_Code::Field Tusko_Code::whole_field(Arduino_Element& e, SlotType type, con
     return f;
 }
 
-void Tusko_Code::Check_Pluggable(const std::vector<Arduino_Element*>& children) {
-    for (Arduino_Element* element : children) {
+void Tusko_Code::Check_Pluggable(const codegen::BlockOutline::Slot& body) {
+    // By position: writing a block the pass has not walked yet adds to the outline.
+    for (std::uint32_t i = body.begin; i < body.end; ++i) {
+        Arduino_Element* element = outline_.entries()[i].record;
         // Value blocks are written through the field they are plugged into, never on their own:
         // an operand written here would land in front of the next line's keyword.
         if (!element || element->block_type == Block_Type::Slottable) continue;
@@ -208,7 +216,4 @@ void Tusko_Code::Check_Pluggable(const std::vector<Arduino_Element*>& children) 
     }
 }
 
-void Tusko_Code::write_contents(Arduino_Element& e, SlotType body) {
-    engine::SceneObject* slot = slot_of(e, body);
-    Check_Pluggable(codegen::records_under(*slot, codegen::Inactive::Skip));
-}
+void Tusko_Code::write_contents(Arduino_Element& e, SlotType body) { Check_Pluggable(slot_of(e, body)); }

@@ -2,11 +2,13 @@
 // Writes the controller script ("send.txt", "sendEnv.txt") and the readable listing from the
 // depths Program has just built. Loops and conditions are written with their contents inline;
 // value blocks become operand texts inside the fields of the block they are plugged into.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "BlockOutline.h"
 #include "Words.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -64,6 +66,9 @@ public:
     // cannot be written ends the pass: files, script and listing keep their previous content and
     // the outputs are marked stale until a pass succeeds.
     void Generate_Tusko_Code();
+    // The same, starting from the blocks walked for this pass (taken over and emptied); blocks
+    // it does not hold are walked as they are written.
+    void Generate_Tusko_Code(codegen::BlockOutline& walked);
 
     // The script files do not hold the current program (the last pass failed); uploads must
     // not send them.
@@ -76,9 +81,9 @@ public:
     Field Check_State(Arduino_Element& ardElement);
     // One field: the operand of the value block plugged into the slot, or the default text.
     // hide_zero: the listing shows an own "0" as nothing.
-    Field Check_Slottable(engine::SceneObject* _slot, const std::string& _default_value, bool isDuration);
+    Field Check_Slottable(const codegen::BlockOutline::Slot& _slot, const std::string& _default_value, bool isDuration);
     // A container's contents: every active statement block under its body slot, in hierarchy order.
-    void Check_Pluggable(const std::vector<Arduino_Element*>& _slot_children);
+    void Check_Pluggable(const codegen::BlockOutline::Slot& _body);
     void Add_Tab();
     void Remove_Tab();
     const std::string& Return_String_From_Array_Tusko() const;
@@ -113,8 +118,8 @@ private:
     void write_function_definition(Arduino_Element& e);
     void write_contents(Arduino_Element& e, SlotType body);
 
-    // Field helpers.
-    engine::SceneObject* slot_of(Arduino_Element& e, SlotType type);
+    // Field helpers. A copy: walking a block not yet walked moves the outline's slots.
+    codegen::BlockOutline::Slot slot_of(Arduino_Element& e, SlotType type);
     Field field(Arduino_Element& e, SlotType type, const std::string& own, bool hide_zero);
     // A field whose own text must be a whole number (speeds, colours, angles).
     Field whole_field(Arduino_Element& e, SlotType type, const std::string& own, bool hide_zero,
@@ -123,14 +128,17 @@ private:
     Field operator_operand(Arduino_Element& e);
 
     void script_line(std::string_view text);
+    // A keyword ("LED: ") and its fields joined by single commas, as one line of the script.
+    void script_line(std::string_view keyword, std::initializer_list<std::string_view> values);
     void listing_text(std::string_view text);
     // Sets a block's written mark and remembers it, so the next pass clears it.
     void mark(Arduino_Element& element);
 
-    // The group each block was last noted in, and each block's slots, for one pass.
+    // The group each block was last noted in, for one pass.
     std::unordered_map<const Arduino_Element*, int> in_order_;
     int group_number_ = 0;
-    std::unordered_map<const Arduino_Element*, const Block_ID*> slots_of_;
+    // The blocks of the pass being written, with their slots.
+    codegen::BlockOutline outline_;
     codegen::Words words_;
     std::vector<engine::Ref<Arduino_Element>> marked_;
     bool outputs_stale_ = false;

@@ -22,16 +22,16 @@ bool on_robot() { return Manager::Instance && Manager::Instance->_isQuillan; }
 
 std::string prev(const Arduino_Element& e) { return upper(e.PreviousType()); }
 
-// A keyword ("LED: ") followed by its fields joined by single commas.
-std::string line(std::string_view keyword, std::initializer_list<std::string_view> values) {
-    std::string out(keyword);
+// A line of a keyword ("LED: ") and its fields joined by single commas, added to out.
+void append_line(std::string& out, std::string_view keyword, std::initializer_list<std::string_view> values) {
+    out += keyword;
     bool first = true;
     for (std::string_view value : values) {
         if (!first) out += ',';
         out += value;
         first = false;
     }
-    return out;
+    out += '\n';
 }
 
 // The listing of an action block, written straight into the group's listing: a title line,
@@ -127,6 +127,10 @@ const char* drive_title(Flowcontrols kind) {
 
 }  // namespace
 
+void Tusko_Code::script_line(std::string_view keyword, std::initializer_list<std::string_view> values) {
+    append_line(temp_writer_Tusko, keyword, values);
+}
+
 void Tusko_Code::write_statement(Arduino_Element& e, const std::string& state) {
     switch (e.Flowcontrol) {
         case Flowcontrols::Led: return write_led(e, state);
@@ -172,7 +176,7 @@ void Tusko_Code::write_led(Arduino_Element& e, const std::string& state) {
     const std::string port = upper(e.Generalport());
     Field delay = field(e, SlotType::TYPE_30, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_31, e.DurationTime(), false);
-    script_line(line("LED: ", {led_port(port), state, delay.script, duration.script, prev(e)}));
+    script_line("LED: ", {led_port(port), state, delay.script, duration.script, prev(e)});
     ActionListing listing(temp_writer_Tolvar, TAB, "LED");
     listing.setting("Port", port).setting(words_.translated("State"), words_.translated(e.State()));
     listing.setting(words_.translated("Delay (s)"), delay.listing);
@@ -188,7 +192,7 @@ void Tusko_Code::write_motor(Arduino_Element& e, const std::string& state) {
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
     const std::string script_port = e.Flowcontrol == Flowcontrols::LWX_Motor ? robot_wheel_port(port) : port;
-    script_line(line("MOTOR: ", {script_port, state, direction, speed.script, delay.script, duration.script, prev(e)}));
+    script_line("MOTOR: ", {script_port, state, direction, speed.script, delay.script, duration.script, prev(e)});
     ActionListing listing(temp_writer_Tolvar, TAB, upper(words_.translated("MOTOR")));
     listing.setting(words_.translated("Port"), port).setting(words_.translated("State"), words_.translated(e.State()));
     if (state != "OFF") {
@@ -204,7 +208,7 @@ void Tusko_Code::write_buzzer(Arduino_Element& e, const std::string& state) {
     Field frequency = field(e, SlotType::TYPE_30, e.BuzzerFrequency(), false);
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
-    script_line(line("BUZZER: ", {state, "", frequency.script, delay.script, duration.script, prev(e)}));
+    script_line("BUZZER: ", {state, "", frequency.script, delay.script, duration.script, prev(e)});
     ActionListing listing(temp_writer_Tolvar, TAB, "BUZZER");
     listing.setting(words_.translated("State"), words_.translated(e.State())).setting("Frequency (Hz)", frequency.listing);
     listing.setting(words_.translated("Delay (s)"), delay.listing);
@@ -225,7 +229,7 @@ void Tusko_Code::write_colour_light(Arduino_Element& e, const std::string& state
     Field delay = field(e, SlotType::TYPE_33, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_34, e.DurationTime(), true);
     const char* keyword = kind == Flowcontrols::RGB ? "RGB: " : kind == Flowcontrols::LWX_FrontLights ? "LIGHTSF: " : "LIGHTSB: ";
-    script_line(line(keyword, {state, red.script, green.script, blue.script, delay.script, duration.script, prev(e)}));
+    script_line(keyword, {state, red.script, green.script, blue.script, delay.script, duration.script, prev(e)});
     const char* title = kind == Flowcontrols::RGB ? "RGB" : kind == Flowcontrols::LWX_FrontLights ? "FRONT_LIGHTS" : "REAR_LIGHTS";
     ActionListing listing(temp_writer_Tolvar, TAB, title);
     listing.setting(words_.translated("State"), words_.translated(e.State()));
@@ -241,7 +245,7 @@ void Tusko_Code::write_servo(Arduino_Element& e) {
     Field angle = whole_field(e, SlotType::TYPE_30, e.ServoAngle180(), false, "the angle");
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
-    script_line(line("SERVO180: ", {port, angle.script, delay.script, duration.script, prev(e)}));
+    script_line("SERVO180: ", {port, angle.script, delay.script, duration.script, prev(e)});
     ActionListing listing(temp_writer_Tolvar, TAB, "SERVO");
     listing.setting("Port", port).setting("Angle", angle.listing).setting(words_.translated("Delay (s)"), delay.listing);
     listing.setting(words_.translated("Duration (s)"), duration.listing);
@@ -250,26 +254,26 @@ void Tusko_Code::write_servo(Arduino_Element& e) {
 
 void Tusko_Code::write_wait(Arduino_Element& e) {
     Field seconds = field(e, SlotType::TYPE_30, e.DelayTime(), false);
-    script_line(line("IDLETIME: ", {seconds.script, "AFTER"}));
+    script_line("IDLETIME: ", {seconds.script, "AFTER"});
     ActionListing(temp_writer_Tolvar, TAB, "IDLE TIME").setting("Duration (s)", seconds.listing).finish("AFTER");
 }
 
 void Tusko_Code::write_set_variable(Arduino_Element& e) {
     Field value = field(e, SlotType::TYPE_30, e.VariableValue(), false);
-    script_line(line("ASSIGN: ", {e.VariableNameSet(), value.script}));
+    script_line("ASSIGN: ", {e.VariableNameSet(), value.script});
     listing_text(TAB + "SET : " + e.VariableNameSet() + " = " + value.listing + "\n");
 }
 
 void Tusko_Code::write_function_call(Arduino_Element& e) {
     // The call names the function chosen in its panel's list, whose handler stores it here.
     const std::string& name = e.FunctionUseName();
-    script_line(line("CALLFUNCTION: ", {name, e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)}));
+    script_line("CALLFUNCTION: ", {name, e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)});
     listing_text(TAB + "CALL FUNCTION: (" + name + (e.Run_In_Parallel() ? " IN PARALLEL) " : ") ") + prev(e) +
                  " PREVIOUS" + "\n");
 }
 
 void Tusko_Code::write_line_follow_call(Arduino_Element& e) {
-    script_line(line("CALLFUNCTION: lineFollow,", {e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)}));
+    script_line("CALLFUNCTION: lineFollow,", {e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)});
     line_follow_code += kLineFollowFunction;
 }
 
@@ -288,7 +292,7 @@ void Tusko_Code::write_robot_move(Arduino_Element& e, const std::string& state) 
                        : kind == Flowcontrols::LWX_MoveBackward ? "MOVEBACK"
                        : kind == Flowcontrols::LWX_TurnRight    ? "TURNRIGHT"
                                                                 : "TURNLEFT";
-    script_line(line(std::string(name) + ": ", {"BC", state, speed.script, delay.script, duration.script, prev(e)}));
+    script_line(std::string(name) + ": ", {"BC", state, speed.script, delay.script, duration.script, prev(e)});
     ActionListing listing(temp_writer_Tolvar, TAB, name);
     listing.setting(words_.translated("State"), words_.translated(e.State()));
     if (state != "OFF") listing.setting(words_.translated("Speed"), speed.listing);
@@ -319,9 +323,9 @@ void Tusko_Code::write_robot_steps_or_rotation(Arduino_Element& e) {
                           : kind == Flowcontrols::LWX_MoveBackward ? "MOVESTEPBACK: "
                           : kind == Flowcontrols::LWX_TurnRight    ? "ROTATERIGHT: "
                                                                    : "ROTATELEFT: ";
-    script_line(line("MOVEFORWARD: ", {"BC", "OFF", "0", "0", "0", prev(e)}));
-    script_line(line("IDLETIME: ", {"0.5", prev(e)}));
-    script_line(line(keyword, {"BC", count, "0", speed.script, delay.script, "1", amount, prev(e)}));
+    script_line("MOVEFORWARD: ", {"BC", "OFF", "0", "0", "0", prev(e)});
+    script_line("IDLETIME: ", {"0.5", prev(e)});
+    script_line(keyword, {"BC", count, "0", speed.script, delay.script, "1", amount, prev(e)});
     tempBlocksInOrder.emplace_back(&e);
     tempBlocksInOrder.emplace_back(&e);
     const char* title = kind == Flowcontrols::LWX_MoveForward    ? "STEPS_FORWARD"
@@ -343,8 +347,8 @@ void Tusko_Code::write_robot_step_block(Arduino_Element& e) {
     const std::string keyword = forwards ? "MOVESTEPFORWARDS: " : "MOVESTEPBACKS: ";
     const std::string distance = codegen::fixed(robot.STEP_DISTANCE / 0.6008296, 1);
     const double written_distance = std::stod(distance);
-    script_line(line("IDLETIME: ", {"0.5", prev(e)}));
-    script_line(line(keyword, {"BC", distance, speed.script, delay.script, prev(e)}));
+    script_line("IDLETIME: ", {"0.5", prev(e)});
+    script_line(keyword, {"BC", distance, speed.script, delay.script, prev(e)});
     // Every further step starts together with the first, later by the time one step takes; a
     // plugged speed is repeated on each of them.
     std::optional<float> own_delay;
@@ -352,7 +356,7 @@ void Tusko_Code::write_robot_step_block(Arduino_Element& e) {
         throw GenerationError(e.object().name(), "the delay \"" + e.IdleTime() + "\" is not a number");
     for (long long i = 1; i < *steps; ++i) {
         const double start = ((written_distance + 7) * 0.03 + 0.5) * static_cast<double>(i) + *own_delay;
-        script_line(line(keyword, {"BC", distance, speed.script, codegen::fixed(start, 2), "WITH"}));
+        script_line(keyword, {"BC", distance, speed.script, codegen::fixed(start, 2), "WITH"});
     }
     ActionListing listing(temp_writer_Tolvar, TAB, forwards ? "STEPS_FORWARD" : "STEPS_BACKWARS");
     listing.setting(words_.translated("Steps"), upper(e.MoveSteps()));
@@ -378,8 +382,8 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
     Field speed = whole_field(e, SlotType::TYPE_30, e.MotorSpeed(), true, "the speed");
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
     Field duration = field(e, SlotType::TYPE_32, e.DurationTime(), true);
-    script_line(line("MOTOR: ", {first, state, d1, speed.script, delay.script, duration.script, prev(e)}));
-    script_line(line("MOTOR: ", {second, state, d2, speed.script, delay.script, duration.script, "WITH"}));
+    script_line("MOTOR: ", {first, state, d1, speed.script, delay.script, duration.script, prev(e)});
+    script_line("MOTOR: ", {second, state, d2, speed.script, delay.script, duration.script, "WITH"});
     ActionListing listing(temp_writer_Tolvar, TAB, drive_title(e.Flowcontrol));
     listing.setting("Ports", first + " - " + second).setting(words_.translated("State"), words_.translated(e.State()));
     if (state != "OFF") listing.setting("Speed", speed.listing);
@@ -390,7 +394,7 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
 
 void Tusko_Code::write_variable_declaration(Arduino_Element& e) {
     const std::string type = upper(e.VariableTypeSet());
-    variables_code += line((type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()}) + "\n";
+    append_line(variables_code, (type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()});
     tempInitVarBlocksInOrder.emplace_back(&e);
     temp_writer_Tolvar.insert(0, TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
 }
@@ -410,19 +414,19 @@ void Tusko_Code::write_container(Arduino_Element& e) {
         }
         case Flowcontrols::Repeat: {
             Field count = field(e, SlotType::TYPE_20, e.RepeatTime(), false);
-            script_line(line("REPEATT: ", {count.script, link}));
+            script_line("REPEATT: ", {count.script, link});
             listing_text(indent + "REPEAT (" + count.listing + " TIMES) " + link + " PREVIOUS" + "\n");
             break;
         }
         case Flowcontrols::RepeatDuration: {
             Field seconds = field(e, SlotType::TYPE_20, e.RepeatDuration(), false);
-            script_line(line("REPEATD: ", {seconds.script, link}));
+            script_line("REPEATD: ", {seconds.script, link});
             listing_text(indent + "REPEAT (" + seconds.listing + " SECONDS) " + link + " PREVIOUS" + "\n");
             break;
         }
         case Flowcontrols::RepeatUntil: {
             Field condition = field(e, SlotType::TYPE_20, "false", false);
-            script_line(line("REPEATUNTIL:", {condition.script, link}));
+            script_line("REPEATUNTIL:", {condition.script, link});
             listing_text(indent + "REPEAT-UNTIL (" + condition.listing + ") " + link + " PREVIOUS" + "\n");
             break;
         }

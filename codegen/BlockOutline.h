@@ -1,0 +1,95 @@
+#pragma once
+// The blocks of a tree in hierarchy order, taken in one walk: a block, then the blocks in its
+// slots in slot order, each slot's block with everything under it before the next slot. Each
+// block keeps its slots, and each slot the run of blocks reached through it, so the writers find
+// a slot, the block plugged into it and a container's contents without going back into the scene
+// tree: its objects lie far apart in memory, and every hop there is a cache miss. Only blocks and
+// their slots are visited, not the pictures, panels and connector lines around them, and the walk
+// keeps its own stack: a chain hangs block under block, so trees are as deep as programs are long.
+//
+// A block's slots are its children (or children of its "Middle" and "Bottom" parts) in the order of
+// Block_ID.Slots, as the template builder makes them, so this order is the order of the objects.
+//
+// The outline holds plain pointers into the tree: it is good while nothing is added, moved or
+// destroyed, so it lives for one pass.
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+class Arduino_Element;
+class Block_ID;
+enum class SlotType : int;
+
+namespace engine {
+class SceneObject;
+}
+
+namespace codegen {
+
+enum class Inactive { Skip, Include };
+
+class BlockOutline {
+public:
+    struct Entry {
+        Block_ID* ids = nullptr;
+        Arduino_Element* record = nullptr;  // absent on a block without one
+        std::uint32_t first_slot = 0;       // its slots are slots()[first_slot, first_slot + slot_count)
+        std::uint32_t slot_count = 0;
+        std::uint32_t end = 0;              // one past the last block under it
+    };
+    struct Slot {
+        SlotType type{};
+        engine::SceneObject* object = nullptr;
+        engine::SceneObject* attached = nullptr;  // the slot object's child 1, shown or not
+        // The blocks reached through the slot: entries()[begin, end), empty when what it holds
+        // is hidden or not a block.
+        std::uint32_t begin = 0, end = 0;
+    };
+
+    // Adds the blocks at or below top: top itself when it is a block, the block in top when it is
+    // a slot, else the blocks lying directly on it (the canvas's roots), and everything in their
+    // slots. top's ancestors are taken as shown (callers start from the canvas, a root or a block
+    // being written), so a long chain is not climbed for every container in it.
+    void add(engine::SceneObject& top, Inactive inactive);
+    // Adds a block being written and what is shown below it, whether or not the block itself is
+    // shown (a value block hidden in its slot is still written through it). Returns its entry,
+    // nullptr when the object is not a block.
+    const Entry* add_block(engine::SceneObject& block);
+
+    std::span<const Entry> entries() const { return entries_; }
+    std::span<const Entry> blocks_in(const Slot& slot) const {
+        return std::span<const Entry>(entries_).subspan(slot.begin, slot.end - slot.begin);
+    }
+    // The first slot of the type, as the template lists them; nullptr when it has none.
+    const Slot* slot_of(const Entry& block, SlotType type) const;
+    // The entry of a record's block, nullptr when no walk reached it.
+    const Entry* find(const Arduino_Element& record);
+    // The record of the block plugged into a slot, shown or not.
+    Arduino_Element* plugged_in(const Slot& slot) const;
+
+    void clear();
+
+private:
+    // block_only: top is a block being written; nothing is looked for around it when it is not.
+    void walk(engine::SceneObject& top, bool skip, bool block_only);
+    bool visit(engine::SceneObject& object, std::uint32_t from_slot, bool skip);
+    void push_attached(engine::SceneObject& holder, engine::SceneObject* attached, std::uint32_t slot, bool skip);
+    void close_runs(std::size_t first);
+
+    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;
+    // For each entry, the slot it was reached through (no_slot for a top); for each slot, its block.
+    std::vector<std::uint32_t> reached_from_;
+    std::vector<std::uint32_t> slot_owner_;
+    struct Pending {
+        engine::SceneObject* object;
+        std::uint32_t from_slot;
+    };
+    std::vector<Pending> pending_;
+    // Built on the first find over the entries so far, extended as entries are added.
+    std::unordered_map<const Arduino_Element*, std::uint32_t> by_record_;
+    std::size_t indexed_ = 0;
+};
+
+}  // namespace codegen
