@@ -13,6 +13,8 @@ namespace codegen {
 namespace {
 
 constexpr std::uint32_t no_slot = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t wave_size = 8;
+constexpr std::size_t no_entry = std::numeric_limits<std::size_t>::max();
 
 std::uint32_t index_of(std::size_t index) { return static_cast<std::uint32_t>(index); }
 
@@ -32,47 +34,68 @@ const BlockOutline::Entry* BlockOutline::add_block(engine::SceneObject& block) {
 
 void BlockOutline::walk(engine::SceneObject& top, bool skip, bool block_only) {
     const std::size_t first = entries_.size();
+    const std::size_t first_slot = slots_.size();
     pending_.clear();
-    if (!visit(top, no_slot, skip) && !block_only) {
+    root_rank_.clear();
+    pending_.push_back({&top, no_slot, 0});
+    visit_wave(1, skip);
+    if (entries_.size() == first && !block_only) {
         if (top.get_component<Drop_Slot>()) {
             push_attached(top, top.child_count() > 1 ? &top.child(1) : nullptr, no_slot, skip);
         } else {
             for (std::size_t i = top.child_count(); i-- > 0;)
-                if (!skip || top.child(i).active_self()) pending_.push_back({&top.child(i), no_slot});
+                if (!skip || top.child(i).active_self()) pending_.push_back({&top.child(i), no_slot, index_of(i)});
         }
     }
-    // Visited blocks come off the stack in order: a block's slots are pushed last slot first.
-    while (!pending_.empty()) {
-        const Pending next = pending_.back();
-        pending_.pop_back();
-        visit(*next.object, next.from_slot, skip);
-    }
+    // Independent subtrees are visited side by side, a few at a time, so that their cache misses
+    // overlap; the hierarchy order is restored afterwards from the compact outline.
+    while (!pending_.empty()) visit_wave(std::min(pending_.size(), wave_size), skip);
+    put_in_hierarchy_order(first, first_slot);
     close_runs(first);
 }
 
-bool BlockOutline::visit(engine::SceneObject& object, std::uint32_t from_slot, bool skip) {
+void BlockOutline::visit_wave(std::size_t count, bool skip) {
+    wave_.assign(pending_.end() - static_cast<std::ptrdiff_t>(count), pending_.end());
+    pending_.resize(pending_.size() - count);
+    // Each step makes one hop for the whole wave: the loads of a step do not wait on each other.
     // The record comes first among a block's components and holds its slot registry, which
     // saves looking through the others.
-    Arduino_Element* own_record = object.get_component<Arduino_Element>();
-    Block_ID* ids = own_record ? own_record->block_ID_script.get() : nullptr;
-    if (!ids || &ids->object() != &object) ids = object.get_component<Block_ID>();
-    if (!ids) return false;
-    Arduino_Element* record = ids->ardElement.get();
-    const std::uint32_t index = index_of(entries_.size());
-    Entry entry{ids, record ? record : own_record, index_of(slots_.size()), 0, index + 1};
-    for (const auto& ref : ids->Slots) {
-        const Drop_Slot* slot = ref.get();
-        if (!slot) continue;
-        engine::SceneObject& holder = slot->object();
-        slots_.push_back({slot->slotType, &holder, holder.child_count() > 1 ? &holder.child(1) : nullptr});
-        slot_owner_.push_back(index);
-        ++entry.slot_count;
+    for (Visit& v : wave_) v.record = v.object->get_component<Arduino_Element>();
+    for (Visit& v : wave_) v.ids = v.record ? v.record->block_ID_script.get() : nullptr;
+    for (Visit& v : wave_)
+        if (!v.ids || &v.ids->object() != v.object) v.ids = v.object->get_component<Block_ID>();
+    const std::size_t first_slot = slots_.size();
+    for (Visit& v : wave_) {
+        if (!v.ids) continue;
+        v.entry = index_of(entries_.size());
+        Arduino_Element* record = v.ids->ardElement.get();
+        Entry entry{v.ids, record ? record : v.record, index_of(slots_.size()), 0, v.entry + 1};
+        for (const auto& ref : v.ids->Slots)
+            if (const Drop_Slot* slot = ref.get()) {
+                slots_.push_back({SlotType{}, nullptr, nullptr});
+                live_slots_.push_back(slot);
+                slot_owner_.push_back(v.entry);
+                ++entry.slot_count;
+            }
+        entries_.push_back(entry);
+        reached_from_.push_back(v.from_slot);
+        root_rank_.push_back(v.rank);
     }
-    entries_.push_back(entry);
-    reached_from_.push_back(from_slot);
-    for (std::uint32_t s = entry.first_slot + entry.slot_count; s-- > entry.first_slot;)
-        push_attached(*slots_[s].object, slots_[s].attached, s, skip);
-    return true;
+    for (std::size_t i = 0; i < live_slots_.size(); ++i) {
+        slots_[first_slot + i].type = live_slots_[i]->slotType;
+        slots_[first_slot + i].object = &live_slots_[i]->object();
+    }
+    live_slots_.clear();
+    for (std::size_t s = first_slot; s < slots_.size(); ++s) {
+        engine::SceneObject& holder = *slots_[s].object;
+        if (holder.child_count() > 1) slots_[s].attached = &holder.child(1);
+    }
+    for (const Visit& v : wave_) {
+        if (!v.ids) continue;
+        const Entry& entry = entries_[v.entry];
+        for (std::uint32_t s = entry.first_slot + entry.slot_count; s-- > entry.first_slot;)
+            push_attached(*slots_[s].object, slots_[s].attached, s, skip);
+    }
 }
 
 void BlockOutline::push_attached(engine::SceneObject& holder, engine::SceneObject* attached, std::uint32_t slot,
@@ -80,7 +103,43 @@ void BlockOutline::push_attached(engine::SceneObject& holder, engine::SceneObjec
     if (!attached) return;
     // The slot may sit in a part of its block; both must be shown for what they hold to run.
     if (skip && (!holder.active_self() || (holder.parent() && !holder.parent()->active_self()))) return;
-    if (!skip || attached->active_self()) pending_.push_back({attached, slot});
+    if (!skip || attached->active_self()) pending_.push_back({attached, slot, 0});
+}
+
+void BlockOutline::put_in_hierarchy_order(std::size_t first, std::size_t first_slot) {
+    const std::size_t count = entries_.size() - first;
+    // The block in each slot of this walk, and the tops in the order they lie.
+    slot_block_.assign(slots_.size() - first_slot, no_slot);
+    order_.clear();
+    for (std::size_t i = first; i < entries_.size(); ++i) {
+        if (reached_from_[i] == no_slot) order_.push_back(index_of(i));
+        else slot_block_[reached_from_[i] - first_slot] = index_of(i);
+    }
+    std::sort(order_.begin(), order_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return root_rank_[a - first] < root_rank_[b - first]; });
+    // A block, then the blocks in its slots in slot order, each with everything under it.
+    stack_.assign(order_.rbegin(), order_.rend());
+    order_.clear();
+    while (!stack_.empty()) {
+        const std::uint32_t e = stack_.back();
+        stack_.pop_back();
+        order_.push_back(e);
+        const Entry& entry = entries_[e];
+        for (std::uint32_t s = entry.first_slot + entry.slot_count; s-- > entry.first_slot;)
+            if (slot_block_[s - first_slot] != no_slot) stack_.push_back(slot_block_[s - first_slot]);
+    }
+    // Move the entries to their places; the slots stay, their owners follow.
+    moved_entries_.assign(entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end());
+    moved_from_.assign(reached_from_.begin() + static_cast<std::ptrdiff_t>(first), reached_from_.end());
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t old = order_[k];
+        const std::uint32_t now = index_of(first + k);
+        entries_[now] = moved_entries_[old - first];
+        entries_[now].end = now + 1;
+        reached_from_[now] = moved_from_[old - first];
+        const Entry& entry = entries_[now];
+        for (std::uint32_t s = entry.first_slot; s < entry.first_slot + entry.slot_count; ++s) slot_owner_[s] = now;
+    }
 }
 
 void BlockOutline::close_runs(std::size_t first) {
@@ -103,11 +162,15 @@ const BlockOutline::Slot* BlockOutline::slot_of(const Entry& block, SlotType typ
 }
 
 const BlockOutline::Entry* BlockOutline::find(const Arduino_Element& record) {
+    // A block's fields are looked up one after another.
+    if (last_found_ < entries_.size() && entries_[last_found_].record == &record) return &entries_[last_found_];
     if (by_record_.empty()) by_record_.reserve(entries_.size());
     for (; indexed_ < entries_.size(); ++indexed_)
         if (const Arduino_Element* r = entries_[indexed_].record) by_record_.try_emplace(r, index_of(indexed_));
     auto it = by_record_.find(&record);
-    return it == by_record_.end() ? nullptr : &entries_[it->second];
+    if (it == by_record_.end()) return nullptr;
+    last_found_ = it->second;
+    return &entries_[last_found_];
 }
 
 Arduino_Element* BlockOutline::plugged_in(const Slot& slot) const {
@@ -122,6 +185,7 @@ void BlockOutline::clear() {
     slot_owner_.clear();
     by_record_.clear();
     indexed_ = 0;
+    last_found_ = no_entry;
 }
 
 }  // namespace codegen

@@ -19,6 +19,7 @@
 
 class Arduino_Element;
 class Block_ID;
+class Drop_Slot;
 enum class SlotType : int;
 
 namespace engine {
@@ -73,8 +74,12 @@ public:
 private:
     // block_only: top is a block being written; nothing is looked for around it when it is not.
     void walk(engine::SceneObject& top, bool skip, bool block_only);
-    bool visit(engine::SceneObject& object, std::uint32_t from_slot, bool skip);
+    // Visits the last count pending objects together.
+    void visit_wave(std::size_t count, bool skip);
     void push_attached(engine::SceneObject& holder, engine::SceneObject* attached, std::uint32_t slot, bool skip);
+    // Reorders the entries a walk added (from first, with its slots from first_slot) from the
+    // order they were visited in into hierarchy order.
+    void put_in_hierarchy_order(std::size_t first, std::size_t first_slot);
     void close_runs(std::size_t first);
 
     std::vector<Entry> entries_;
@@ -85,11 +90,24 @@ private:
     struct Pending {
         engine::SceneObject* object;
         std::uint32_t from_slot;
+        std::uint32_t rank;  // of a top: where it lies among its siblings
     };
     std::vector<Pending> pending_;
+    // Working space of a walk, kept for the next one.
+    struct Visit : Pending {
+        Visit(const Pending& p) : Pending(p) {}
+        Arduino_Element* record = nullptr;
+        Block_ID* ids = nullptr;
+        std::uint32_t entry = 0;
+    };
+    std::vector<Visit> wave_;
+    std::vector<const Drop_Slot*> live_slots_;
+    std::vector<std::uint32_t> root_rank_, slot_block_, order_, stack_, moved_from_;
+    std::vector<Entry> moved_entries_;
     // Built on the first find over the entries so far, extended as entries are added.
     std::unordered_map<const Arduino_Element*, std::uint32_t> by_record_;
     std::size_t indexed_ = 0;
+    std::size_t last_found_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace codegen
