@@ -1,6 +1,7 @@
 #include "BlockOutline.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "editor/Arduino_Element.h"
@@ -164,13 +165,38 @@ const BlockOutline::Slot* BlockOutline::slot_of(const Entry& block, SlotType typ
 const BlockOutline::Entry* BlockOutline::find(const Arduino_Element& record) {
     // A block's fields are looked up one after another.
     if (last_found_ < entries_.size() && entries_[last_found_].record == &record) return &entries_[last_found_];
-    if (by_record_.empty()) by_record_.reserve(entries_.size());
-    for (; indexed_ < entries_.size(); ++indexed_)
-        if (const Arduino_Element* r = entries_[indexed_].record) by_record_.try_emplace(r, index_of(indexed_));
-    auto it = by_record_.find(&record);
-    if (it == by_record_.end()) return nullptr;
-    last_found_ = it->second;
-    return &entries_[last_found_];
+    index_records();
+    const std::size_t mask = by_record_.size() - 1;
+    for (std::size_t b = bucket_of(&record, mask); by_record_[b] != 0; b = (b + 1) & mask) {
+        const std::size_t entry = by_record_[b] - 1;
+        if (entries_[entry].record == &record) {
+            last_found_ = entry;
+            return &entries_[entry];
+        }
+    }
+    return nullptr;
+}
+
+std::size_t BlockOutline::bucket_of(const Arduino_Element* record, std::size_t mask) {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(record) >> 4);
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+void BlockOutline::index_records() {
+    // At most half full, so that a search soon meets a free place.
+    if (by_record_.empty() || by_record_.size() < 2 * entries_.size()) {
+        by_record_.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * entries_.size())), 0);
+        indexed_ = 0;
+    }
+    const std::size_t mask = by_record_.size() - 1;
+    for (; indexed_ < entries_.size(); ++indexed_) {
+        const Arduino_Element* record = entries_[indexed_].record;
+        if (!record) continue;
+        std::size_t b = bucket_of(record, mask);
+        // The first entry of a record wins: a block walked twice keeps the place it was first found at.
+        while (by_record_[b] != 0 && entries_[by_record_[b] - 1].record != record) b = (b + 1) & mask;
+        if (by_record_[b] == 0) by_record_[b] = index_of(indexed_ + 1);
+    }
 }
 
 Arduino_Element* BlockOutline::plugged_in(const Slot& slot) const {

@@ -14,7 +14,6 @@
 // destroyed, so it lives for one pass.
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class Arduino_Element;
@@ -81,6 +80,8 @@ private:
     // order they were visited in into hierarchy order.
     void put_in_hierarchy_order(std::size_t first, std::size_t first_slot);
     void close_runs(std::size_t first);
+    void index_records();
+    static std::size_t bucket_of(const Arduino_Element* record, std::size_t mask);
 
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
@@ -104,8 +105,9 @@ private:
     std::vector<const Drop_Slot*> live_slots_;
     std::vector<std::uint32_t> root_rank_, slot_block_, order_, stack_, moved_from_;
     std::vector<Entry> moved_entries_;
-    // Built on the first find over the entries so far, extended as entries are added.
-    std::unordered_map<const Arduino_Element*, std::uint32_t> by_record_;
+    // The entries by record (open addressing: entry index + 1, 0 where free), built on the first
+    // find and extended as entries are added.
+    std::vector<std::uint32_t> by_record_;
     std::size_t indexed_ = 0;
     std::size_t last_found_ = static_cast<std::size_t>(-1);
 };

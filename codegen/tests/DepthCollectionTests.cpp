@@ -200,6 +200,30 @@ TEST_F(DepthCollection, ADirectScriptPassWritesWhatAFullRegenerationWrites) {
     EXPECT_EQ(script(), full);
 }
 
+TEST_F(DepthCollection, ADirectScriptPassAfterTheProgramChangedWritesTheProgramAsItIsNow) {
+    auto made = tree.program({block("REPEAT-Block").body({block("Led-Block"), block("Motor-Block")}), block("Buzzer-Block")});
+    generate();
+    engine::SceneObject::destroy_immediate(*made[1]);  // the LED, which the motor hangs under
+    tusko->Generate_Tusko_Code();
+    const std::string direct = script();
+    EXPECT_EQ(direct.find("LED: "), std::string::npos);
+    generate();
+    EXPECT_EQ(direct, script());
+}
+
+// What a value slot holds is written whether or not it is shown, and so are the blocks in its own slots.
+TEST_F(DepthCollection, AHiddenValueBlockIsWrittenWithTheBlocksPluggedIntoIt) {
+    auto made = tree.program({block("IF-Block")
+                                  .in(SlotType::TYPE_20, block("LogicalOperator-Block").in(SlotType::TYPE_21, block("IRObject-Block")))
+                                  .body({block("Led-Block")})});
+    generate();
+    const std::string shown = script();
+    EXPECT_NE(shown.find("IR"), std::string::npos);
+    made[1]->set_active(false);  // the operator
+    generate();
+    EXPECT_EQ(script(), shown);
+}
+
 }  // namespace
 
 namespace {
