@@ -34,7 +34,7 @@ public:
     struct Entry {
         Block_ID* ids = nullptr;
         Arduino_Element* record = nullptr;  // absent on a block without one
-        std::uint32_t first_slot = 0;       // its slots are slots()[first_slot, first_slot + slot_count)
+        std::uint32_t first_slot = 0;       // its slots: the outline's [first_slot, first_slot + slot_count)
         std::uint32_t slot_count = 0;
         std::uint32_t end = 0;              // one past the last block under it
     };
@@ -58,9 +58,6 @@ public:
     const Entry* add_block(engine::SceneObject& block);
 
     std::span<const Entry> entries() const { return entries_; }
-    std::span<const Entry> blocks_in(const Slot& slot) const {
-        return std::span<const Entry>(entries_).subspan(slot.begin, slot.end - slot.begin);
-    }
     // The first slot of the type, as the template lists them; nullptr when it has none.
     const Slot* slot_of(const Entry& block, SlotType type) const;
     // The entry of a record's block, nullptr when no walk reached it.

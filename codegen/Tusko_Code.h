@@ -17,13 +17,8 @@ namespace engine::ui {
 class Text;
 }
 class Arduino_Element;
-class Block_ID;
 class Depth;
 enum class SlotType : int;
-
-namespace engine {
-class SceneObject;
-}
 
 class Tusko_Code : public engine::Component {
 public:
