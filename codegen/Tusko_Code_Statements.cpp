@@ -186,7 +186,9 @@ void Tusko_Code::write_led(Arduino_Element& e, const std::string& state) {
 
 void Tusko_Code::write_motor(Arduino_Element& e, const std::string& state) {
     const std::string port = upper(e.Generalport());
-    std::string direction = words_.english_upper(e.MotorStage());
+    // Read once: an unset direction is looked up in the phrase table.
+    const std::string stage = e.MotorStage();
+    std::string direction = words_.english_upper(stage);
     if (direction == "BRAKE") direction.clear();
     Field speed = whole_field(e, SlotType::TYPE_30, e.MotorSpeed(), true, "the speed");
     Field delay = field(e, SlotType::TYPE_31, e.IdleTime(), false);
@@ -196,7 +198,7 @@ void Tusko_Code::write_motor(Arduino_Element& e, const std::string& state) {
     ActionListing listing(temp_writer_Tolvar, TAB, upper(words_.translated("MOTOR")));
     listing.setting(words_.translated("Port"), port).setting(words_.translated("State"), words_.translated(e.State()));
     if (state != "OFF") {
-        listing.setting(words_.translated("Direction"), words_.translated(upper(e.MotorStage())));
+        listing.setting(words_.translated("Direction"), words_.translated(upper(stage)));
         listing.setting(words_.translated("Speed"), speed.listing);
     }
     listing.setting(words_.translated("Delay (s)"), delay.listing);

@@ -17,9 +17,16 @@ const std::string& Words::translated(const std::string& word) {
     return it->second;
 }
 
+const std::string& Words::translated(const char* label) {
+    for (const auto& [text, translation] : labels_)
+        if (text == label) return translation;
+    return labels_.emplace_back(label, translated(std::string(label))).second;
+}
+
 void Words::forget() {
     english_.clear();
     translated_.clear();
+    labels_.clear();
 }
 
 }  // namespace codegen
