@@ -16,6 +16,16 @@ struct Rgba {
 };
 std::ostream& operator<<(std::ostream& out, const Rgba& c);
 
+// The opaque colours drawing tests expect most.
+namespace probe_colours {
+inline constexpr Rgba black{0, 0, 0, 255};
+inline constexpr Rgba white{255, 255, 255, 255};
+inline constexpr Rgba red{255, 0, 0, 255};
+inline constexpr Rgba green{0, 255, 0, 255};
+inline constexpr Rgba blue{0, 0, 255, 255};
+inline constexpr Rgba magenta{255, 0, 255, 255};
+}  // namespace probe_colours
+
 // Transparent black outside the picture.
 Rgba pixel_at(const engine::ui::Texture& picture, int x, int y);
 

@@ -14,11 +14,8 @@ namespace engine::render {
 namespace {
 
 using testing_support::pixel_near;
-using testing_support::Rgba;
 
-constexpr Rgba black{0, 0, 0, 255};
-constexpr Rgba red{255, 0, 0, 255};
-constexpr Rgba blue{0, 0, 255, 255};
+using namespace testing_support::probe_colours;
 
 std::shared_ptr<ui::Texture> solid_picture(int w, int h, std::array<std::uint8_t, 4> rgba) {
     auto t = std::make_shared<ui::Texture>();

@@ -25,12 +25,8 @@ namespace {
 
 using testing_support::count_pixels_near;
 using testing_support::pixel_near;
-using testing_support::Rgba;
 
-constexpr Rgba black{0, 0, 0, 255};
-constexpr Rgba white{255, 255, 255, 255};
-constexpr Rgba red{255, 0, 0, 255};
-constexpr Rgba blue{0, 0, 255, 255};
+using namespace testing_support::probe_colours;
 
 // A rounded red block at (20, 20) sized 100 x 40 with a white label, and an empty holder at (20, 100).
 struct Scene {

@@ -32,14 +32,8 @@ using testing_support::make_label;
 using testing_support::make_placed_rect;
 using testing_support::make_render_canvas;
 using testing_support::pixel_near;
-using testing_support::Rgba;
 
-constexpr Rgba white{255, 255, 255, 255};
-constexpr Rgba black{0, 0, 0, 255};
-constexpr Rgba red{255, 0, 0, 255};
-constexpr Rgba green{0, 255, 0, 255};
-constexpr Rgba blue{0, 0, 255, 255};
-constexpr Rgba magenta{255, 0, 255, 255};
+using namespace testing_support::probe_colours;
 
 const ui::Color Red{1, 0, 0, 1};
 const ui::Color Green{0, 1, 0, 1};
