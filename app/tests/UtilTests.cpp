@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
-#include "platform/tests/HttpClientTestServer.h"
+#include "HttpTestServer.h"
 
 namespace fs = std::filesystem;
 using TolvarCommon::Util;
@@ -201,7 +201,7 @@ protected:
 
     testing_support::EngineHarness harness;
     Runner& runner = engine::SceneObject::create("Runner").add_component<Runner>();
-    HttpClientTestServer server;
+    testing_support::HttpTestServer server;
     bool called = false;
     std::optional<std::string> result;
 };

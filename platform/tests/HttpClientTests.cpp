@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "HttpTestServer.h"
 #include "platform/HttpClient.h"
-#include "platform/tests/HttpClientTestServer.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct StatusCase {
 class HttpStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(HttpStatus, OnlyTwoHundredsAreSuccess) {
-    HttpClientTestServer server;
+    testing_support::HttpTestServer server;
     server.answer("/page", GetParam().status, "body");
     auto request = fetch(server.url("/page"));
     EXPECT_EQ(request->outcome(), Outcome::Completed);
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatus,
                          [](const auto& info) { return std::to_string(info.param.status); });
 
 TEST(HttpClient, BodyArrivesByteForByte) {
-    HttpClientTestServer server;
+    testing_support::HttpTestServer server;
     const std::string bytes("\x00\xFF\r\n\x7F" "abc", 8);
     server.answer("/data.bin", 200, bytes);
     auto request = fetch(server.url("/data.bin"));
@@ -52,7 +52,7 @@ TEST(HttpClient, BodyArrivesByteForByte) {
 }
 
 TEST(HttpClient, RedirectsAreFollowedAndTheirTargetDecides) {
-    HttpClientTestServer server;
+    testing_support::HttpTestServer server;
     server.answer("/old", 302, "", "Location: /new\r\n");
     server.answer("/new", 200, "moved here");
     server.answer("/lost", 301, "", "Location: /missing\r\n");
