@@ -9,18 +9,6 @@
 
 namespace shell_ui {
 
-namespace {
-
-void place(engine::SceneObject& object, engine::Vec2 position, engine::Vec2 size) {
-    auto& rect = engine::ui::rect_of(object);
-    rect.set_anchors({0, 0}, {0, 0});
-    rect.set_pivot({0, 0});
-    rect.set_anchored_position(position);
-    rect.set_size_delta(size);
-}
-
-}  // namespace
-
 engine::SceneObject& canvas(const std::string& name, int sorting_order) {
     auto& object = engine::ui::create_ui_object(name);
     auto& surface = object.add_component<engine::ui::Canvas>();
@@ -33,7 +21,7 @@ engine::SceneObject& canvas(const std::string& name, int sorting_order) {
 engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                          engine::ui::Color color) {
     auto& object = engine::ui::create_ui_object(name, &parent);
-    place(object, position, size);
+    engine::ui::rect_of(object).place_at(position, size);
     if (color.a > 0) object.add_component<engine::ui::Image>().set_color(color);
     return object;
 }

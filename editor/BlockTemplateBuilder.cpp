@@ -26,11 +26,7 @@ constexpr float slot_size = 40;
 
 SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
     SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::RectTransform& rect = ui::rect_of(object);
-    rect.set_anchors({0, 0}, {0, 0});
-    rect.set_pivot({0, 0});
-    rect.set_anchored_position(position);
-    rect.set_size_delta(size);
+    ui::rect_of(object).place_at(position, size);
     return object;
 }
 
@@ -115,10 +111,7 @@ bool shows_with_line(const BlockTemplate& descriptor) {
 
 SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* parent) {
     SceneObject& block = ui::create_ui_object(std::string(descriptor.name), parent);
-    ui::RectTransform& rect = ui::rect_of(block);
-    rect.set_anchors({0, 0}, {0, 0});
-    rect.set_pivot({0, 0});
-    rect.set_size_delta({block_width, block_height});
+    ui::rect_of(block).place_at({0, 0}, {block_width, block_height});
     block.set_tag(std::string(descriptor.tag));
     // The record comes first: relinking and the generators look it up on every block.
     auto& record = block.add_component<Arduino_Element>();

@@ -21,11 +21,7 @@ engine::SceneObject& make_render_canvas(int screen_width, int screen_height, con
 engine::SceneObject& make_placed_rect(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
                                       engine::Vec2 size) {
     engine::SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::RectTransform& rt = ui::rect_of(object);
-    rt.set_anchors({0, 0}, {0, 0});
-    rt.set_pivot({0, 0});
-    rt.set_anchored_position(position);
-    rt.set_size_delta(size);
+    ui::rect_of(object).place_at(position, size);
     return object;
 }
 

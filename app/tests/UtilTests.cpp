@@ -132,11 +132,7 @@ TEST(PointerOverUi, IsOverUIFollowsThePointer) {
     auto& canvas = engine::ui::create_ui_object("Canvas");
     canvas.add_component<engine::ui::Canvas>();
     auto& panel = engine::ui::create_ui_object("Panel", &canvas);
-    auto& rect = engine::ui::rect_of(panel);
-    rect.set_anchors({0, 0}, {0, 0});
-    rect.set_pivot({0, 0});
-    rect.set_anchored_position({0, 0});
-    rect.set_size_delta({100, 100});
+    engine::ui::rect_of(panel).place_at({0, 0}, {100, 100});
     panel.add_component<engine::ui::Image>();
     harness.frames(1);
     ui.move({50, 50});

@@ -74,10 +74,7 @@ void Canvas::fit_to_screen() {
     if (!rt || !is_root()) return;
     float scale = scale_factor();
     Vec2 screen = Screen::size();
-    rt->set_anchors({0, 0}, {0, 0});
-    rt->set_pivot({0, 0});
-    rt->set_size_delta(screen / scale);
-    rt->set_anchored_position({0, 0});
+    rt->place_at({0, 0}, screen / scale);
     if (rt->local_scale().x != scale || rt->local_scale().y != scale) rt->set_local_scale({scale, scale, 1});
     if (rt->local_position().x != 0 || rt->local_position().y != 0) rt->set_local_position({0, 0, 0});
 }

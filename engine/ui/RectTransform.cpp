@@ -58,6 +58,13 @@ void RectTransform::set_size_delta(Vec2 v) {
     values_changed();
 }
 
+void RectTransform::place_at(Vec2 top_left, Vec2 size) {
+    set_anchors({0, 0}, {0, 0});
+    set_pivot({0, 0});
+    set_anchored_position(top_left);
+    set_size_delta(size);
+}
+
 Vec2 RectTransform::offset_min() const {
     return {anchored_position_.x - size_delta_.x * pivot_.x, anchored_position_.y - size_delta_.y * pivot_.y};
 }

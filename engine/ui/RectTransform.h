@@ -40,6 +40,8 @@ public:
     void set_pivot(Vec2 v);
     void set_anchored_position(Vec2 v);
     void set_size_delta(Vec2 v);
+    // Anchors and pivot at the parent's top-left corner, the rectangle's own top-left at top_left.
+    void place_at(Vec2 top_left, Vec2 size);
     // Offsets of the rectangle's top-left (min) and bottom-right (max) corners from the anchors.
     Vec2 offset_min() const;
     Vec2 offset_max() const;

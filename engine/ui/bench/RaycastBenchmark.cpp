@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "EngineHarness.h"
+#include "RenderTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -21,22 +21,15 @@ static void BM_RaycastOver5000Objects(benchmark::State& state) {
     canvas.add_component<ui::Canvas>();
     int made = 1;
     for (int p = 0; made < 5000; ++p) {
-        engine::SceneObject& panel = ui::create_ui_object("Panel" + std::to_string(p), &canvas);
-        ui::RectTransform& pr = ui::rect_of(panel);
-        pr.set_anchors({0, 0}, {0, 0});
-        pr.set_pivot({0, 0});
-        pr.set_anchored_position({static_cast<float>(p % 10) * 190.0f, static_cast<float>(p / 10 % 10) * 100.0f});
-        pr.set_size_delta({180, 90});
+        engine::SceneObject& panel = testing_support::make_placed_rect(
+            "Panel" + std::to_string(p), canvas,
+            {static_cast<float>(p % 10) * 190.0f, static_cast<float>(p / 10 % 10) * 100.0f}, {180, 90});
         panel.add_component<ui::Image>();
         panel.add_component<ui::RectMask>();
         ++made;
         for (int b = 0; b < 24 && made < 5000; b += 2, made += 2) {
-            engine::SceneObject& block = ui::create_ui_object("Block", &panel);
-            ui::RectTransform& br = ui::rect_of(block);
-            br.set_anchors({0, 0}, {0, 0});
-            br.set_pivot({0, 0});
-            br.set_anchored_position({static_cast<float>(b % 6) * 30.0f, static_cast<float>(b / 6) * 22.0f});
-            br.set_size_delta({28, 20});
+            engine::SceneObject& block = testing_support::make_placed_rect(
+                "Block", panel, {static_cast<float>(b % 6) * 30.0f, static_cast<float>(b / 6) * 22.0f}, {28, 20});
             block.add_component<ui::Image>();
             engine::SceneObject& label = ui::create_ui_object("Label", &block);
             label.add_component<ui::Text>().set_raycast_target(false);

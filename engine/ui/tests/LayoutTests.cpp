@@ -82,10 +82,10 @@ TEST_F(LayoutTest, ScaleBlendsWidthAndHeightRatios) {
 
 TEST_F(LayoutTest, ReparentingKeepsTheScreenPlaceAndWorldMovesAnchoredPosition) {
     SceneObject& canvas = make_canvas();
-    SceneObject& a = make_rect("A", canvas, {100, 100}, {300, 300});
-    SceneObject& b = make_rect("B", canvas, {400, 50}, {200, 200});
+    SceneObject& a = make_placed_rect("A", canvas, {100, 100}, {300, 300});
+    SceneObject& b = make_placed_rect("B", canvas, {400, 50}, {200, 200});
     ui::rect_of(b).set_local_scale({2, 2, 1});
-    SceneObject& child = make_rect("Child", a, {10, 20}, {40, 30});
+    SceneObject& child = make_placed_rect("Child", a, {10, 20}, {40, 30});
     ui::refresh_layout();
     Rect before = ui::rect_of(child).screen_rect();
 
@@ -107,7 +107,7 @@ TEST_F(LayoutTest, ReparentingKeepsTheScreenPlaceAndWorldMovesAnchoredPosition) 
 
 TEST_F(LayoutTest, VerticalGroupStacksChildrenAndFitterSizesToThem) {
     SceneObject& canvas = make_canvas();
-    SceneObject& list = make_rect("List", canvas, {0, 0}, {200, 10});
+    SceneObject& list = make_placed_rect("List", canvas, {0, 0}, {200, 10});
     auto& group = list.add_component<ui::VerticalLayoutGroup>();
     group.set_padding({5, 10, 5, 20});
     group.set_spacing(4);
@@ -116,10 +116,10 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndFitterSizesToThem) {
     group.set_child_force_expand_height(false);
     list.add_component<ui::ContentSizeFitter>().set_vertical_fit(ui::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i) {
-        SceneObject& row = make_rect("Row" + std::to_string(i), list, {0, 0}, {10, 10});
+        SceneObject& row = make_placed_rect("Row" + std::to_string(i), list, {0, 0}, {10, 10});
         row.add_component<ui::LayoutElement>().set_preferred_height(30 + 10 * i);
     }
-    SceneObject& loose = make_rect("Loose", list, {50, 70}, {10, 10});
+    SceneObject& loose = make_placed_rect("Loose", list, {50, 70}, {10, 10});
     loose.add_component<ui::LayoutElement>().set_ignore_layout(true);
 
     ui::refresh_layout();
@@ -138,16 +138,16 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndFitterSizesToThem) {
 
 TEST_F(LayoutTest, HorizontalGroupSharesSpareRoomByFlexibility) {
     SceneObject& canvas = make_canvas();
-    SceneObject& bar = make_rect("Bar", canvas, {0, 0}, {400, 50});
+    SceneObject& bar = make_placed_rect("Bar", canvas, {0, 0}, {400, 50});
     auto& group = bar.add_component<ui::HorizontalLayoutGroup>();
     group.set_child_control_width(true);
     group.set_child_force_expand_width(false);
     group.set_spacing(10);
-    SceneObject& fixed = make_rect("Fixed", bar, {}, {10, 10});
+    SceneObject& fixed = make_placed_rect("Fixed", bar, {}, {10, 10});
     fixed.add_component<ui::LayoutElement>().set_preferred_width(90);
-    SceneObject& one = make_rect("One", bar, {}, {10, 10});
+    SceneObject& one = make_placed_rect("One", bar, {}, {10, 10});
     one.add_component<ui::LayoutElement>().set_flexible_width(1);
-    SceneObject& three = make_rect("Three", bar, {}, {10, 10});
+    SceneObject& three = make_placed_rect("Three", bar, {}, {10, 10});
     three.add_component<ui::LayoutElement>().set_flexible_width(3);
     ui::refresh_layout();
     // 400 - 90 - 2 * 10 = 290 spare, shared 1 : 3.
@@ -160,13 +160,13 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpareRoomByFlexibility) {
 
 TEST_F(LayoutTest, GridFillsRowsFromTheChosenCorner) {
     SceneObject& canvas = make_canvas();
-    SceneObject& grid = make_rect("Grid", canvas, {0, 0}, {300, 300});
+    SceneObject& grid = make_placed_rect("Grid", canvas, {0, 0}, {300, 300});
     auto& g = grid.add_component<ui::GridLayoutGroup>();
     g.set_cell_size({50, 40});
     g.set_spacing({10, 5});
     g.set_constraint(ui::GridConstraint::FixedColumnCount);
     g.set_constraint_count(2);
-    for (int i = 0; i < 3; ++i) make_rect("Cell" + std::to_string(i), grid, {}, {1, 1});
+    for (int i = 0; i < 3; ++i) make_placed_rect("Cell" + std::to_string(i), grid, {}, {1, 1});
     ui::refresh_layout();
     expect_rect(ui::rect_of(*grid.find_child("Cell0")).screen_rect(), {0, 0, 50, 40});
     expect_rect(ui::rect_of(*grid.find_child("Cell1")).screen_rect(), {60, 0, 50, 40});
@@ -180,7 +180,7 @@ TEST_F(LayoutTest, GridFillsRowsFromTheChosenCorner) {
 
 TEST_F(LayoutTest, TextSplitsColourTagsIntoRunsAndWrapsAtWords) {
     SceneObject& canvas = make_canvas();
-    SceneObject& label = make_rect("Label", canvas, {}, {60, 100});
+    SceneObject& label = make_placed_rect("Label", canvas, {}, {60, 100});
     auto& text = label.add_component<ui::Text>();
     text.set_color(ui::Color::black());
     text.set_font_size(10);  // the estimate: 5.5 pixels a character

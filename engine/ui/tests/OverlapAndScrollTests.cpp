@@ -32,11 +32,11 @@ TEST(OverlapTest, BoxDraggedAcrossTwoOthersReportsContinuesEachStepAndEndedOnce)
     testing_support::EngineHarness harness(0.02);  // one fixed step per frame
     SceneObject& canvas = make_canvas();
     auto journal = std::make_shared<std::vector<std::string>>();
-    SceneObject& block = make_rect("Block", canvas, {0, 0}, {20, 20});
+    SceneObject& block = make_placed_rect("Block", canvas, {0, 0}, {20, 20});
     block.add_component<ui::TriggerBox>();
     block.add_component<OverlapRecorder>(journal);
     for (auto [name, x] : {std::pair{"SlotA", 30.0f}, std::pair{"SlotB", 60.0f}}) {
-        SceneObject& slot = make_rect(name, canvas, {x, 0}, {20, 20});
+        SceneObject& slot = make_placed_rect(name, canvas, {x, 0}, {20, 20});
         slot.add_component<ui::TriggerBox>();
         slot.add_component<OverlapRecorder>(journal);
     }
@@ -74,7 +74,7 @@ protected:
     testing_support::UiDriver driver{harness};
     SceneObject& canvas = make_canvas();
     SceneObject& view = make_panel("View", canvas, {100, 100}, {200, 100});
-    SceneObject& content = make_rect("Content", view, {0, 0}, {200, 400});
+    SceneObject& content = make_placed_rect("Content", view, {0, 0}, {200, 400});
     ui::ScrollRect& scroll = view.add_component<ui::ScrollRect>();
 
     void SetUp() override {

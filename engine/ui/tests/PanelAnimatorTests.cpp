@@ -10,7 +10,7 @@ namespace {
 TEST(PanelAnimatorTest, OpenSlidesThePanelInAndOutAndStatesPlayByName) {
     testing_support::EngineHarness harness(0.05);
     SceneObject& canvas = make_canvas();
-    SceneObject& panel = make_rect("Panel", canvas, {0, 0}, {100, 100});
+    SceneObject& panel = make_placed_rect("Panel", canvas, {0, 0}, {100, 100});
     auto& animator = panel.add_component<ui::PanelAnimator>();
     animator.set_slide({-200, 0}, {0, 0}, 0.2);
     EXPECT_EQ(ui::rect_of(panel).anchored_position(), (Vec2{-200, 0}));

@@ -84,7 +84,7 @@ TEST_F(PointerEventTest, RaycastPicksTheTopMostTargetAndSkipsNonTargetsAndBlocke
     SceneObject& front = make_panel("Front", canvas, {50, 50}, {100, 100});
     SceneObject& ghost = make_panel("Ghost", canvas, {60, 60}, {50, 50});
     ghost.get_component<ui::Image>()->set_raycast_target(false);
-    SceneObject& shielded = make_rect("Shielded", canvas, {0, 0}, {300, 300});
+    SceneObject& shielded = make_placed_rect("Shielded", canvas, {0, 0}, {300, 300});
     make_panel("Cover", shielded, {0, 0}, {300, 300});
     shielded.add_component<ui::CanvasGroup>().set_blocks_raycasts(false);
     SceneObject& on_top = make_canvas("OnTop", 1);
@@ -217,7 +217,7 @@ TEST_F(PointerEventTest, ButtonListenersCanBeRemovedAndAThrowingOneDoesNotStopTh
 
 TEST_F(PointerEventTest, ACopiedButtonStartsWithoutListenersAndPointsIntoItsOwnCopy) {
     SceneObject& canvas = make_canvas();
-    SceneObject& original = make_rect("Template", canvas, {0, 0}, {100, 40});
+    SceneObject& original = make_placed_rect("Template", canvas, {0, 0}, {100, 40});
     SceneObject& face = make_panel("Face", original, {0, 0}, {100, 40});
     auto& button = original.add_component<ui::Button>();
     button.set_target_graphic(face.get_component<ui::Image>());

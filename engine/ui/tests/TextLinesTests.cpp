@@ -45,7 +45,7 @@ struct Change {
 class KeptTextLines : public ::testing::TestWithParam<Change> {
 protected:
     ui::Text& make_label(const std::string& name) {
-        SceneObject& object = make_rect(name, canvas, {}, {60, 100});
+        SceneObject& object = make_placed_rect(name, canvas, {}, {60, 100});
         auto& text = object.add_component<ui::Text>();
         text.set_font_size(10);  // the estimate: 5.5 pixels a character
         text.set_text("<color=#FF0000>red</color> and blue words");
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeptTextLinesOfACopy, FollowTheCopysOwnWidth) {
     testing_support::EngineHarness harness;
     SceneObject& canvas = make_canvas();
-    SceneObject& wide = make_rect("Wide", canvas, {}, {200, 100});
+    SceneObject& wide = make_placed_rect("Wide", canvas, {}, {200, 100});
     auto& text = wide.add_component<ui::Text>();
     text.set_font_size(10);
     text.set_text("red and blue words");

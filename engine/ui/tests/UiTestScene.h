@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineHarness.h"
+#include "RenderTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@ namespace ui_test {
 using engine::SceneObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+using testing_support::make_placed_rect;
 
 // A root canvas on an 800 x 600 screen, drawn at scale 1.
 inline SceneObject& make_canvas(const std::string& name = "Canvas", int sorting_order = 0) {
@@ -24,20 +26,9 @@ inline SceneObject& make_canvas(const std::string& name = "Canvas", int sorting_
     return object;
 }
 
-// A rectangle anchored at its parent's top-left corner, its own top-left at position.
-inline SceneObject& make_rect(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::RectTransform& rt = ui::rect_of(object);
-    rt.set_anchors({0, 0}, {0, 0});
-    rt.set_pivot({0, 0});
-    rt.set_anchored_position(position);
-    rt.set_size_delta(size);
-    return object;
-}
-
 // A rectangle with an image that takes pointer hits.
 inline SceneObject& make_panel(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    SceneObject& object = make_rect(name, parent, position, size);
+    SceneObject& object = make_placed_rect(name, parent, position, size);
     object.add_component<ui::Image>();
     return object;
 }

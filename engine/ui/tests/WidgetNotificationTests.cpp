@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(WidgetTest, ToggleNotifiesOnlyOnChangeAndAGroupKeepsOneOn) {
-    SceneObject& group_object = make_rect("Group", canvas, {0, 0}, {300, 50});
+    SceneObject& group_object = make_placed_rect("Group", canvas, {0, 0}, {300, 50});
     auto& group = group_object.add_component<ui::ToggleGroup>();
     std::vector<std::string> changes;
     std::vector<ui::Toggle*> toggles;
@@ -84,14 +84,14 @@ TEST_F(WidgetTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
 ui::Dropdown& make_dropdown(SceneObject& canvas) {
     SceneObject& object = make_panel("Port", canvas, {100, 100}, {150, 30});
     auto& dropdown = object.add_component<ui::Dropdown>();
-    SceneObject& label = make_rect("Label", object, {0, 0}, {150, 30});
+    SceneObject& label = make_placed_rect("Label", object, {0, 0}, {150, 30});
     dropdown.set_caption_text(&label.add_component<ui::Text>());
     SceneObject& templ = make_panel("Template", object, {0, 30}, {150, 90});
-    SceneObject& viewport = make_rect("Viewport", templ, {0, 0}, {150, 90});
-    SceneObject& content = make_rect("Content", viewport, {0, 0}, {150, 30});
+    SceneObject& viewport = make_placed_rect("Viewport", templ, {0, 0}, {150, 90});
+    SceneObject& content = make_placed_rect("Content", viewport, {0, 0}, {150, 30});
     SceneObject& item = make_panel("Item", content, {0, 0}, {150, 30});
     item.add_component<ui::Toggle>();
-    SceneObject& item_label = make_rect("Item Label", item, {0, 0}, {150, 30});
+    SceneObject& item_label = make_placed_rect("Item Label", item, {0, 0}, {150, 30});
     dropdown.set_item_text(&item_label.add_component<ui::Text>());
     dropdown.set_list_template(&templ);
     return dropdown;
@@ -156,7 +156,7 @@ protected:
     ui::InputField& make_field() {
         SceneObject& object = make_panel("Field", canvas, {0, 0}, {300, 30});
         auto& field = object.add_component<ui::InputField>();
-        SceneObject& text = make_rect("Text", object, {0, 0}, {300, 30});
+        SceneObject& text = make_placed_rect("Text", object, {0, 0}, {300, 30});
         field.set_text_component(&text.add_component<ui::Text>());
         harness.frames(1);
         return field;
