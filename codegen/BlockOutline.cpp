@@ -59,18 +59,15 @@ void BlockOutline::visit_wave(std::size_t count, bool skip) {
     wave_.assign(pending_.end() - static_cast<std::ptrdiff_t>(count), pending_.end());
     pending_.resize(pending_.size() - count);
     // Each step makes one hop for the whole wave: the loads of a step do not wait on each other.
-    // The record comes first among a block's components and holds its slot registry, which
-    // saves looking through the others.
+    // A block is an object with a record, which comes first among its components and holds its
+    // slot registry, which saves looking through the others.
     for (Visit& v : wave_) v.record = v.object->get_component<Arduino_Element>();
     for (Visit& v : wave_) v.ids = v.record ? v.record->block_ID_script.get() : nullptr;
-    for (Visit& v : wave_)
-        if (!v.ids || &v.ids->object() != v.object) v.ids = v.object->get_component<Block_ID>();
     const std::size_t first_slot = slots_.size();
     for (Visit& v : wave_) {
         if (!v.ids) continue;
         v.entry = index_of(entries_.size());
-        Arduino_Element* record = v.ids->ardElement.get();
-        Entry entry{v.ids, record ? record : v.record, index_of(slots_.size()), 0, v.entry + 1};
+        Entry entry{v.ids, v.record, index_of(slots_.size()), 0, v.entry + 1};
         for (const auto& ref : v.ids->Slots)
             if (const Drop_Slot* slot = ref.get()) {
                 slots_.push_back({SlotType{}, nullptr, nullptr});
@@ -191,7 +188,6 @@ void BlockOutline::index_records() {
     const std::size_t mask = by_record_.size() - 1;
     for (; indexed_ < entries_.size(); ++indexed_) {
         const Arduino_Element* record = entries_[indexed_].record;
-        if (!record) continue;
         std::size_t b = bucket_of(record, mask);
         // The first entry of a record wins: a block walked twice keeps the place it was first found at.
         while (by_record_[b] != 0 && entries_[by_record_[b] - 1].record != record) b = (b + 1) & mask;

@@ -33,7 +33,7 @@ class BlockOutline {
 public:
     struct Entry {
         Block_ID* ids = nullptr;
-        Arduino_Element* record = nullptr;  // absent on a block without one
+        Arduino_Element* record = nullptr;
         std::uint32_t first_slot = 0;       // its slots: the outline's [first_slot, first_slot + slot_count)
         std::uint32_t slot_count = 0;
         std::uint32_t end = 0;              // one past the last block under it

@@ -81,16 +81,15 @@ void Generate_Arduino_Code::Generate_Code() {
 void Generate_Arduino_Code::Test() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return;
-    codegen::for_each_block(*canvas, codegen::Inactive::Include, [](Block_ID& ids) {
+    codegen::for_each_block(*canvas, codegen::Inactive::Include, [](Block_ID& ids, Arduino_Element& element) {
         engine::SceneObject& block = ids.object();
-        Arduino_Element* element = codegen::record_of(ids);
-        if (!element || !block.get_component<Arduino_DragHandeler>()) return;
-        element->my_Parent = block_above(block);
+        if (!block.get_component<Arduino_DragHandeler>()) return;
+        element.my_Parent = block_above(block);
         if (engine::SceneObject* next = Functions::Return_Slot(ids, SlotType::TYPE_10)) {
-            if (next->child_count() > 1) element->my_Child = &next->child(1);
-            else if (next->child_count() == 1) element->my_Child = nullptr;
+            if (next->child_count() > 1) element.my_Child = &next->child(1);
+            else if (next->child_count() == 1) element.my_Child = nullptr;
         }
-        element->Set_Linker();
+        element.Set_Linker();
     });
 }
 
@@ -99,13 +98,12 @@ bool Generate_Arduino_Code::check_for_errors() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return true;
     bool ok = true;
-    codegen::for_each_block(*canvas, codegen::Inactive::Skip, [&](Block_ID& ids) {
+    codegen::for_each_block(*canvas, codegen::Inactive::Skip, [&](Block_ID& ids, Arduino_Element& element) {
         engine::SceneObject& block = ids.object();
         auto* handler = block.get_component<Arduino_DragHandeler>();
         if (!handler) return;
         block_elemets.emplace_back(handler);
-        Arduino_Element* element = codegen::record_of(ids);
-        if (!element || !needs_port(element->Flowcontrol) || element->Generalport() != "NULL") return;
+        if (!needs_port(element.Flowcontrol) || element.Generalport() != "NULL") return;
         ok = false;
         if (auto* image = block.get_component<engine::ui::Image>()) start_flash(*image);
     });

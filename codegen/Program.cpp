@@ -121,7 +121,6 @@ void Program::collect_depths() {
         ++body_counter;
         for (const codegen::BlockOutline::Entry& entry : walked_.entries().subspan(first)) {
             Arduino_Element* block = entry.record;
-            if (!block) continue;
             block->_tusko_written = false;
             if (clear_written) block->written = false;
             // Every block below the root was reached through a slot, so it is attached there.

@@ -208,7 +208,7 @@ void Tusko_Code::Check_Pluggable(const codegen::BlockOutline::Slot& body) {
         Arduino_Element* element = outline_.entries()[i].record;
         // Value blocks are written through the field they are plugged into, never on their own:
         // an operand written here would land in front of the next line's keyword.
-        if (!element || element->block_type == Block_Type::Slottable) continue;
+        if (element->block_type == Block_Type::Slottable) continue;
         Add_Tab();
         Check_State(*element);
         Remove_Tab();

@@ -244,8 +244,10 @@ TEST_F(DepthCollection, BlockWalkFollowsTheOrderOfTheObjectTree) {
         if (auto* e = o->get_component<Arduino_Element>()) by_objects.push_back(e);
         for (std::size_t i = o->child_count(); i-- > 0;) pending.push_back(&o->child(i));
     }
-    const auto walked = codegen::records_under(tree.canvas(), codegen::Inactive::Include);
-    EXPECT_EQ(std::vector<const Arduino_Element*>(walked.begin(), walked.end()), by_objects);
+    std::vector<const Arduino_Element*> walked;
+    codegen::for_each_block(tree.canvas(), codegen::Inactive::Include,
+                            [&](Block_ID&, Arduino_Element& record) { walked.push_back(&record); });
+    EXPECT_EQ(walked, by_objects);
 }
 
 }  // namespace
