@@ -37,18 +37,26 @@ public:
     bool has_dropdown() const { return dropdown_ != nullptr; }
 
     void force_after() { force(0); }
-    void force_with() { force(1); }
-    void free() { lock(false); }
 
     // A block under a parallel call runs WITH it and shows the line; otherwise AFTER, line hidden.
     void follow_parallel(bool parallel) {
         if (parallel) {
             force_with();
-            show_linker(true);
         } else {
             force_after();
-            show_linker(false);
         }
+        show_linker(parallel);
+    }
+
+    // A block tied to its parent's flow runs AFTER it, line hidden; otherwise the user chooses and
+    // the line shows.
+    void tie_after(bool tied) {
+        if (tied) {
+            force_after();
+        } else {
+            free();
+        }
+        show_linker(!tied);
     }
 
     void show_linker(bool shown) const {
@@ -56,6 +64,8 @@ public:
     }
 
 private:
+    void force_with() { force(1); }
+    void free() { lock(false); }
     // Setting a different value fires the dropdown's handler, which relinks again (nested pass).
     void force(int option) {
         lock(true);
@@ -121,31 +131,15 @@ void place_previous_and_linker(SceneObject& block, Arduino_Element& record, Prev
     }
     if (record._is_Block_Container && (contains(parent_name, "REPEAT-Block") || contains(parent_name, "FunctionUse-Block") ||
                                        contains(parent_name, "RepeatUntil-Block"))) {
-        if (!choice.has_dropdown()) return;
-        if (record.control_parent == &parent) {
-            choice.force_after();
-            choice.show_linker(false);
-        } else {
-            choice.free();
-            choice.show_linker(true);
-        }
+        if (choice.has_dropdown()) choice.tie_after(record.control_parent == &parent);
         return;
     }
     if (parent_record.is_Control_Parent && (slot_is(SlotType::TYPE_11) || slot_is(SlotType::TYPE_12))) {
-        if (!choice.has_dropdown()) return;
-        choice.force_after();
-        choice.show_linker(false);
+        if (choice.has_dropdown()) choice.tie_after(true);
         return;
     }
     if (!is_wait(parent_record.Flowcontrol)) {
-        if (!choice.has_dropdown()) return;
-        if (parent_record.is_Control_Parent && slot_is(SlotType::TYPE_10)) {
-            choice.force_after();
-            choice.show_linker(false);
-        } else {
-            choice.free();
-            choice.show_linker(true);
-        }
+        if (choice.has_dropdown()) choice.tie_after(parent_record.is_Control_Parent && slot_is(SlotType::TYPE_10));
         return;
     }
     if (choice.has_dropdown()) choice.force_after();
