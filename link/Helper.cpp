@@ -5,6 +5,7 @@
 
 #include "HexText.h"
 #include "Manager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "platform/SerialPortList.h"
@@ -104,9 +105,17 @@ std::string Helper::ByteArrayToAscii(std::span<const std::uint8_t> byteArray) {
     return text;
 }
 
-std::vector<std::uint8_t> Helper::String_To_Byte_List(const std::string& byteText) { return HexText::to_bytes(byteText); }
+std::optional<std::vector<std::uint8_t>> Helper::String_To_Byte_List(const std::string& byteText) {
+    auto bytes = HexText::to_bytes(byteText);
+    if (!bytes)
+        engine::Log::error(byteText.size() % 2 != 0 ? std::string("The binary key cannot have an odd number of digits")
+                                                    : "Not hexadecimal text: \"" + byteText + "\"");
+    return bytes;
+}
 
-std::vector<std::uint8_t> Helper::String_To_Byte_Array(const std::string& byteText) { return HexText::to_bytes(byteText); }
+std::optional<std::vector<std::uint8_t>> Helper::String_To_Byte_Array(const std::string& byteText) {
+    return String_To_Byte_List(byteText);
+}
 
 std::string Helper::Byte_To_Binary(std::uint8_t n, int totalWidth) {
     std::string bits;

@@ -52,8 +52,10 @@ public:
     // Conversions.
     static std::string ByteArrayToHex(std::span<const std::uint8_t> byteArray);
     static std::string ByteArrayToAscii(std::span<const std::uint8_t> byteArray);
-    static std::vector<std::uint8_t> String_To_Byte_List(const std::string& byteText);
-    static std::vector<std::uint8_t> String_To_Byte_Array(const std::string& byteText);
+    // Hex text to bytes; empty, with the refusal logged, for text of odd length or with a
+    // character that is not a hex digit.
+    static std::optional<std::vector<std::uint8_t>> String_To_Byte_List(const std::string& byteText);
+    static std::optional<std::vector<std::uint8_t>> String_To_Byte_Array(const std::string& byteText);
     static std::string Byte_To_Binary(std::uint8_t n, int totalWidth);
     static bool TextComparer(const std::string& a, const std::string& b);
     template <class T>

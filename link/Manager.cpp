@@ -14,6 +14,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The hub's texts are written by this program: a malformed one is a programming error.
+template <class T>
+T or_refuse(std::optional<T> value, const std::string& text) {
+    if (!value) throw std::invalid_argument("Not hexadecimal text: \"" + text + "\"");
+    return *std::move(value);
+}
+
+}  // namespace
+
 Manager* Manager::Instance = nullptr;
 _hardware_revision Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 
@@ -81,18 +92,20 @@ void Manager::Set_GamepadPorts_Dorv() {
     if (GamePad_Ports_Combination) GamePad_Ports_Combination->set_options({{"A-B", nullptr}});
 }
 
-std::vector<std::uint8_t> Manager::String_To_Byte_List(const std::string& text) { return HexText::to_bytes(text); }
+std::vector<std::uint8_t> Manager::String_To_Byte_List(const std::string& text) {
+    return or_refuse(HexText::to_bytes(text), text);
+}
 
-std::vector<std::uint8_t> Manager::String_To_Byte_Array(const std::string& text) { return HexText::to_bytes(text); }
+std::vector<std::uint8_t> Manager::String_To_Byte_Array(const std::string& text) { return String_To_Byte_List(text); }
 
-std::vector<std::uint8_t> Manager::HexStringToByteArray(const std::string& hex) { return HexText::to_bytes(hex); }
+std::vector<std::uint8_t> Manager::HexStringToByteArray(const std::string& hex) { return String_To_Byte_List(hex); }
 
-std::uint8_t Manager::String_To_Byte(const std::string& text) { return HexText::low_byte_of(text); }
+std::uint8_t Manager::String_To_Byte(const std::string& text) { return or_refuse(HexText::low_byte_of(text), text); }
 
-std::string Manager::Reverse(const std::string& text) { return HexText::reverse_pairs(text); }
+std::string Manager::Reverse(const std::string& text) { return or_refuse(HexText::reverse_pairs(text), text); }
 
 std::string Manager::HexString2Ascii(const std::string& hexString) {
-    const std::vector<std::uint8_t> bytes = HexText::to_bytes(hexString);
+    const std::vector<std::uint8_t> bytes = String_To_Byte_List(hexString);
     return std::string(bytes.begin(), bytes.end());
 }
 

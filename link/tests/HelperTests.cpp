@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
+#include <optional>
 
 #include "EngineHarness.h"
 #include "link/Helper.h"
@@ -58,16 +58,40 @@ TEST(Helper, ByteTextsForLogs) {
     EXPECT_EQ(Helper::ByteArrayToAscii(Bytes{0x41, 0x00, 0x42}), std::string("A \x01 B "));
 }
 
-TEST(Helper, StringToByteArrayReadsHexAndRefusesOddLength) {
+TEST(Helper, StringToByteArrayReadsHexInEitherCase) {
     EXPECT_EQ(Helper::String_To_Byte_Array("2A2A0200"), (Bytes{0x2A, 0x2A, 0x02, 0x00}));
     EXPECT_EQ(Helper::String_To_Byte_List("ff0a"), (Bytes{0xFF, 0x0A}));
-    try {
-        Helper::String_To_Byte_Array("2A2");
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "The binary key cannot have an odd number of digits");
+    EXPECT_EQ(Helper::String_To_Byte_List(""), Bytes{});
+}
+
+struct RefusedTextCase {
+    const char* name;
+    const char* text;
+    const char* logged;
+};
+
+class RefusedByteText : public ::testing::TestWithParam<RefusedTextCase> {};
+
+// Both conversions refuse bad text with an empty result and a log line, never an exception that
+// would end the hook that called them.
+TEST_P(RefusedByteText, GivesNothingAndLogsWhy) {
+    for (auto convert : {&Helper::String_To_Byte_List, &Helper::String_To_Byte_Array}) {
+        testing_support::EngineHarness harness;
+        std::optional<Bytes> bytes;
+        EXPECT_NO_THROW(bytes = convert(GetParam().text));
+        EXPECT_EQ(bytes, std::nullopt);
+        EXPECT_TRUE(harness.logged(GetParam().logged));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Helper, RefusedByteText,
+    ::testing::Values(RefusedTextCase{"OddLength", "2A2", "The binary key cannot have an odd number of digits"},
+                      RefusedTextCase{"OneDigit", "7", "The binary key cannot have an odd number of digits"},
+                      RefusedTextCase{"NotADigit", "2A2G", "Not hexadecimal text: \"2A2G\""},
+                      RefusedTextCase{"Separators", "2A,2A,", "Not hexadecimal text: \"2A,2A,\""},
+                      RefusedTextCase{"Spaces", "2A 2A ", "Not hexadecimal text: \"2A 2A \""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Helper, ByteToBinaryPadsButNeverCuts) {
     EXPECT_EQ(Helper::Byte_To_Binary(5, 8), "00000101");
