@@ -170,8 +170,8 @@ std::string Helper::Component_Code(SimulatorBlock_ID component, std::uint8_t ir_
 
 std::uint8_t Helper::IR_Line_Threshold_Of(const std::string& slot_label) {
     const PortSlotThresholds fresh;
-    const auto value = as_byte(parse_whole(thresholds_of(slot_label).IR_Line_Value, 10));
-    return value ? *value : *as_byte(parse_whole(fresh.IR_Line_Value, 10));
+    const auto value = as_byte(parse_whole(thresholds_of(slot_label).IR_Line_Value, 16));
+    return value ? *value : *as_byte(parse_whole(fresh.IR_Line_Value, 16));
 }
 
 std::uint8_t Helper::IR_Object_Threshold_Of(const std::string& slot_label) {

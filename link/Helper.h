@@ -79,7 +79,8 @@ public:
     // The code table both port panels share: type byte and parameter byte as four hex digits.
     static std::string Component_Code(SimulatorBlock_ID component, std::uint8_t ir_line_threshold,
                                       std::uint8_t ir_object_threshold);
-    // The thresholds of the slot "port" + label, parsed; fresh-slot values when the slot is
+    // The thresholds of the slot "port" + label, parsed (the line threshold is hexadecimal text,
+    // the obstacle threshold decimal, else hexadecimal); fresh-slot values when the slot is
     // missing or a text is not a number that fits a byte.
     static std::uint8_t IR_Line_Threshold_Of(const std::string& slot_label);
     static std::uint8_t IR_Object_Threshold_Of(const std::string& slot_label);

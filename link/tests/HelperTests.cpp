@@ -154,16 +154,32 @@ TEST_F(PortSlots, NewerPanelCodesEachComponent) {
         EXPECT_EQ(Helper::Return_Slots_Components_Byte(component, "B"), code) << static_cast<int>(component);
 }
 
-TEST_F(PortSlots, LineThresholdComesFromThePortsSlotAsDecimal) {
-    slots["portA"] = {"30", "100"};
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "A"), "021E");
-    // No such slot, or a threshold that is no number for one byte: the value a fresh slot starts with.
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "4"), "021C");
-    slots["port3"] = {"x1", "100"};
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "3"), "021C");
-    slots["port2"] = {"256", "100"};
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "2"), "021C");
+struct LineThresholdCase {
+    const char* name;
+    std::optional<std::string> slot_text;  // nullopt: the panel has no such slot
+    const char* code;
+};
+
+class LineThreshold : public PortSlots, public ::testing::WithParamInterface<LineThresholdCase> {};
+
+// The slot keeps its line threshold as hexadecimal text ("28" is 40); a text that is no hex number
+// for one byte, or no slot, gives the value a fresh slot starts with (0x28).
+TEST_P(LineThreshold, ComesFromThePortsSlotAsHexadecimal) {
+    if (GetParam().slot_text) slots["portA"] = {*GetParam().slot_text, "100"};
+    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "A"), GetParam().code);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Helper, LineThreshold,
+    ::testing::Values(LineThresholdCase{"FreshSlot", "28", "0228"}, LineThresholdCase{"LowerCase", "3c", "023C"},
+                      LineThresholdCase{"OneDigit", "5", "0205"}, LineThresholdCase{"Zero", "0", "0200"},
+                      LineThresholdCase{"LargestByte", "FF", "02FF"},
+                      LineThresholdCase{"NoSuchSlot", std::nullopt, "0228"},
+                      LineThresholdCase{"NotANumber", "x1", "0228"}, LineThresholdCase{"Empty", "", "0228"},
+                      LineThresholdCase{"AboveAByte", "100", "0228"}, LineThresholdCase{"Negative", "-1", "0228"},
+                      LineThresholdCase{"TooLongForAnInt", "123456789ABCDEF", "0228"},
+                      LineThresholdCase{"Spaces", " 28", "0228"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Helper, RobotAndEsp32IndexMaps) {
     EXPECT_EQ(Helper::GetRJPort(0), 10);
