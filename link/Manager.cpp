@@ -2,7 +2,7 @@
 
 #include "Crc_Calculation.h"
 #include "HexText.h"
-#include "app/MainMenuLoader.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -23,6 +23,7 @@ void Manager::on_startup() {
         return;
     }
     Instance = this;
+    Current = this;
     if (const MainMenuLoader* menu = MainMenuLoader::instance) {
         _isSarvento = _isDorv = _isVeka = false;
         _isKalmo = menu->_is_KALMO;
@@ -47,6 +48,7 @@ void Manager::on_first_frame() {
 
 void Manager::on_destroy() {
     if (Instance == this) Instance = nullptr;
+    if (Current == this) Current = nullptr;
 }
 
 void Manager::Send_hex(const std::string& hex, platform::SerialPort* s_port, platform::TcpClient* mySocket) {

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "app/Functions.h"
-#include "app/Inventory.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockTemplate.h"
 #include "editor/BlockTemplateBuilder.h"

@@ -3,10 +3,10 @@
 
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/Functions.h"
-#include "app/MainMenuLoader.h"
-#include "app/PhraseStore.h"
 #include "app/SceneFlow.h"
+#include "app/shared/Functions.h"
+#include "app/shared/MainMenuLoader.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
