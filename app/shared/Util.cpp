@@ -88,6 +88,24 @@ std::shared_ptr<const engine::ui::Sprite> whole_picture(std::shared_ptr<engine::
 
 std::string missing_path_message() { return std::make_error_code(std::errc::no_such_file_or_directory).message(); }
 
+// A rename cannot cross file systems; there the entry is copied and the source deleted once the
+// copy is whole. A copy that fails takes back what it wrote and leaves the source as it was.
+std::error_code move_entry(const fs::path& source, const fs::path& destination) {
+    std::error_code error;
+    fs::rename(source, destination, error);
+    if (error != std::errc::cross_device_link) return error;
+    error.clear();
+    std::error_code ignored;
+    const bool existed = fs::symlink_status(destination, ignored).type() != fs::file_type::not_found;
+    fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (error) {
+        if (!existed) fs::remove_all(destination, ignored);
+        return error;
+    }
+    fs::remove_all(source, error);
+    return error;
+}
+
 }  // namespace
 
 engine::Routine Util::LoadTextFromURL(std::string URL, TextCallback callback) {
@@ -192,7 +210,7 @@ std::string Util::PasteFile(const std::string& sourcePath, const std::string& de
             destination = directory / (name + "(" + std::to_string(n) + ")" + extension);
     }
     std::error_code error;
-    if (isCut) fs::rename(sourcePath, destination, error);
+    if (isCut) error = move_entry(sourcePath, destination);
     else fs::copy_file(sourcePath, destination, fs::copy_options::none, error);
     return error ? error.message() : kSuccess;
 }

@@ -43,6 +43,7 @@ public:
 
     static std::string CreateFolder(const std::string& path);
     static std::string DeleteFileOrDirectory(const std::string& path);
+    // A cut onto another file system copies, then deletes the source.
     static std::string PasteFile(const std::string& sourcePath, const std::string& destinationPath, bool isCut);
 
     static std::string GetDeviceName();

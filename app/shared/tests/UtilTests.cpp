@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +81,54 @@ TEST_F(FileOperations, CutMovesAndCutOntoItselfKeepsTheName) {
     fs::create_directories(root / "e");
     EXPECT_EQ(Util::PasteFile(same, (root / "e" / "b.qvtd").string(), true), "success");
     EXPECT_FALSE(fs::exists(same));
+}
+
+// A cut from a tmpfs folder into the test folder crosses file systems, where a rename fails.
+class CrossDeviceCut : public FileOperations {
+protected:
+    void SetUp() override {
+        char pattern[] = "/dev/shm/zuzadozo-cut-XXXXXX";
+        if (!mkdtemp(pattern)) GTEST_SKIP() << "no tmpfs at /dev/shm";
+        other = pattern;
+        fs::create_directories(root);
+        if (device_of(other) == device_of(root)) GTEST_SKIP() << "/dev/shm shares the test folder's file system";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!other.empty()) fs::remove_all(other, ignored);
+    }
+    static dev_t device_of(const fs::path& path) {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? info.st_dev : 0;
+    }
+    fs::path other;
+};
+
+TEST_F(CrossDeviceCut, AFileIsCopiedUnderTheNextFreeNameThenDeleted) {
+    write_file(other / "a.qvtd", "program");
+    write_file(root / "e" / "a.qvtd", "old");
+    EXPECT_EQ(Util::PasteFile((other / "a.qvtd").string(), (root / "e" / "a.qvtd").string(), true), "success");
+    EXPECT_EQ(read_file(root / "e" / "a(1).qvtd"), "program");
+    EXPECT_EQ(read_file(root / "e" / "a.qvtd"), "old");
+    EXPECT_FALSE(fs::exists(other / "a.qvtd"));
+}
+
+TEST_F(CrossDeviceCut, AFolderMovesWithItsWholeTree) {
+    write_file(other / "tree" / "one.txt", "1");
+    write_file(other / "tree" / "sub" / "two.txt", "2");
+    EXPECT_EQ(Util::PasteFile((other / "tree").string(), (root / "tree").string(), true), "success");
+    EXPECT_EQ(read_file(root / "tree" / "one.txt"), "1");
+    EXPECT_EQ(read_file(root / "tree" / "sub" / "two.txt"), "2");
+    EXPECT_FALSE(fs::exists(other / "tree"));
+}
+
+TEST_F(CrossDeviceCut, ACopyThatFailsTakesBackWhatItWroteAndKeepsTheSource) {
+    write_file(other / "tree" / "one.txt", "1");
+    // A named pipe cannot be copied, so the copy stops with an error.
+    ASSERT_EQ(mkfifo((other / "tree" / "pipe").c_str(), 0600), 0);
+    EXPECT_NE(Util::PasteFile((other / "tree").string(), (root / "tree").string(), true), "success");
+    EXPECT_FALSE(fs::exists(root / "tree"));
+    EXPECT_EQ(read_file(other / "tree" / "one.txt"), "1");
 }
 
 TEST_F(FileOperations, DeleteRemovesWholeTreesAndReportsMissingPaths) {
