@@ -1,5 +1,5 @@
 // The block-tree operations of Functions: the relinking pass, slot lookup by type, the test for a
-// program under Start, and the block multi-selection.
+// program under Start, the IR obstacle threshold of a port's blocks and the block multi-selection.
 #include <string_view>
 #include <vector>
 
@@ -310,6 +310,16 @@ bool Functions::Any_Blocks_Connected() const {
     const Block_ID* start = Inventory::Instance ? Inventory::Instance->Start_Block.get() : nullptr;
     if (!start || start->Slots.empty() || !start->Slots.front()) return false;
     return start->Slots.front()->object().child_count() > 1;
+}
+
+std::string Functions::Find_IR_Threshold(const std::string& port) const {
+    std::string threshold = "100";
+    if (!Drop_Content_Panel) return threshold;
+    // Hidden blocks are on the canvas too; the last one in tree order wins.
+    for (const Arduino_Element* record : Drop_Content_Panel->get_components_in_children<Arduino_Element>(true))
+        if (record->Flowcontrol == Flowcontrols::IRObject && record->IRObjectPort() == port)
+            threshold = record->IRObjectThreshold();
+    return threshold;
 }
 
 void Functions::Add_Selected_Block(SceneObject& block, bool ctrl_pressed) {

@@ -114,6 +114,7 @@ public:
     static std::string Return_Port_String_Port(const std::string& port);
     static std::string Return_Led_State_String(const std::string& state);
     std::string Return_Slots_Array() const;
+    // The threshold at that position of ir_thresholds; "100" outside them.
     std::string Find_IR_Threshold(int position) const;
     bool Check_If_Ultrasonic_In_Slots() const;
     static std::string Get_English_Word(const std::string& word);
@@ -139,6 +140,9 @@ public:
     static engine::SceneObject* Return_Slot(const Block_ID& block_id, SlotType type);
     // Whether a block hangs under the Start block.
     bool Any_Blocks_Connected() const;
+    // The obstacle threshold of the last IR obstacle block on the canvas that reads that port;
+    // "100" when none does.
+    std::string Find_IR_Threshold(const std::string& port) const;
     // The multi-selection. Loops, conditions and value blocks are never selected.
     std::vector<engine::Ref<engine::SceneObject>> selected_blocks;
     void Add_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
