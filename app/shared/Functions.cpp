@@ -7,6 +7,7 @@
 #include "app/shared/BoardFlags.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
+#include "app/shared/PortOrder.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ std::string Functions::Opened_File_Path;
 
 namespace {
 
-constexpr int kPortCount = 7;
+constexpr int kPortCount = static_cast<int>(port_order::count);
 const char* const kDefaultThreshold = "100";
 
 bool is_true_text(std::string text) {
@@ -40,11 +41,8 @@ void show(const engine::Ref<engine::SceneObject>& object, bool visible) {
 
 std::size_t Functions::port_panel_slot(std::size_t position) {
     const BoardFlags* board = BoardFlags::Current;
-    if (board && (board->_isSarvento || board->_isVeka)) {
-        if (position == 4) return 5;
-        if (position == 5) return 4;
-    }
-    return position;
+    const bool panel_order = board && (board->_isSarvento || board->_isVeka);
+    return panel_order && position < port_order::count ? port_order::panel_slot[position] : position;
 }
 
 // The field is cleared as soon as the object goes, so a reloaded scene starts its own.
@@ -114,10 +112,7 @@ void Functions::Switch_Mode() {
 void Functions::Reset_IR_Thresholds() { ir_thresholds.assign(kPortCount, kDefaultThreshold); }
 
 int Functions::Return_Port_Index(const std::string& port) {
-    static const char* const order[kPortCount] = {"A", "B", "C", "1", "3", "2", "4"};
-    for (int i = 0; i < kPortCount; ++i)
-        if (port == order[i]) return i;
-    return -1;
+    return port_order::configuration_index(port);
 }
 
 void Functions::Set_IR_Threshold_Array(int position, const std::string& value) {

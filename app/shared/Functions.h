@@ -81,7 +81,8 @@ public:
     void Toggle_Arduino_Mode();
     void Switch_Mode();
     void Reset_IR_Thresholds();
-    // "A" 0, "B" 1, "C" 2, "1" 3, "3" 4, "2" 5, "4" 6; anything else -1.
+    // The port's position in configuration order ("A" 0, "B" 1, "C" 2, "1" 3, "3" 4, "2" 5,
+    // "4" 6); anything else -1.
     static int Return_Port_Index(const std::string& port);
     // Every port whose slot holds no IR obstacle sensor falls back to "100"; position gets value.
     void Set_IR_Threshold_Array(int position, const std::string& value);
@@ -152,8 +153,8 @@ public:
 private:
     // Tunes the generated-code view's scrolling, 1.5 s after start.
     void u();
-    // The port-panel slot read for a position: on the Sarvento and VEKA boards slots 4 and 5 are
-    // wired the other way round.
+    // The port-panel slot read for a position: on the Sarvento and VEKA boards the panel shows the
+    // ports in panel order, so slots 4 and 5 are read the other way round.
     static std::size_t port_panel_slot(std::size_t position);
 
     bool _isConnected_USB = false;

@@ -10,6 +10,7 @@
 #include "app/shared/InvariantNumber.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
+#include "app/shared/PortOrder.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -89,9 +90,10 @@ std::string Functions::Return_Slots_Array() const {
                 case SimulatorBlock_ID::Motor: entry = "MOTOR,  0"; break;
                 case SimulatorBlock_ID::SimpleTouchSensor: entry = "TOUCH,  0"; break;
                 case SimulatorBlock_ID::IRObject: {
+                    // The DORV's panel names its slots; the threshold list is in configuration order.
                     int threshold = static_cast<int>(i);
-                    if (dorv && i == 2) threshold = 3;
-                    else if (dorv && i == 3) threshold = 5;
+                    if (dorv && i < port_order::dorv_panel.size())
+                        threshold = port_order::configuration_index(port_order::dorv_panel[i]);
                     entry = "IR_OBSTACLE,  " + Find_IR_Threshold(threshold);
                     break;
                 }

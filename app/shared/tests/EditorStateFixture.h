@@ -14,6 +14,7 @@
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
+#include "app/shared/PortOrder.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "app/shared/USBsend.h"
 #include "app/shared/WIFISend.h"
@@ -92,8 +93,8 @@ protected:
             auto& panel_object = engine::SceneObject::create("Panel_Animation");
             panels = &panel_object.add_component<Panel_Animation>();
             auto& slot_set = engine::SceneObject::create("Slots", &panel_object);
-            for (const char* port : {"A", "B", "C", "1", "3", "2", "4"})
-                engine::SceneObject::create(std::string("port") + port, &slot_set);
+            for (std::string_view port : port_order::panel)
+                engine::SceneObject::create("port" + std::string(port), &slot_set);
             panels->slots = panels->slots_Dorv = panels->slots_Veka = panels->slots_Sarvento = panels->slots_Quillan = &slot_set;
             slots = &slot_set;
 
