@@ -269,7 +269,7 @@ TEST_F(Relink, LooseBlocksLoseTheirParentButKeepOtherLinks) {
 }
 
 TEST_F(Relink, ThousandBlockProgramIsLinkedThroughout) {
-    std::vector<testing_support::BlockSpec> chain;
+    std::vector<testing_support::BlockDescription> chain;
     for (int i = 0; i < 250; ++i)
         chain.push_back(block("REPEAT-Block").body({block("Led-Block"), block("Motor-Block"), block("Buzzer-Block")}));
     auto made = tree.program(chain);
