@@ -1,6 +1,6 @@
 #include "app/PrivacyPolicy.h"
 
-#include "app/CanvasForceTopSort.h"
+#include "app/shared/CanvasForceTopSort.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/CanvasGroup.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PortSlotThresholds.h"
-#include "SimulatorBlock_ID.h"
+#include "app/shared/SimulatorBlock_ID.h"
 #include "engine/core/Routine.h"
 
 namespace engine {

@@ -2,7 +2,8 @@
 
 #include "Crc_Calculation.h"
 #include "HexText.h"
-#include "app/MainMenuLoader.h"
+#include "app/shared/PortOrder.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -34,6 +35,7 @@ void Manager::on_startup() {
         return;
     }
     Instance = this;
+    Current = this;
     if (const MainMenuLoader* menu = MainMenuLoader::instance) {
         _isSarvento = _isDorv = _isVeka = false;
         _isKalmo = menu->_is_KALMO;
@@ -58,6 +60,7 @@ void Manager::on_first_frame() {
 
 void Manager::on_destroy() {
     if (Instance == this) Instance = nullptr;
+    if (Current == this) Current = nullptr;
 }
 
 void Manager::Send_hex(const std::string& hex, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
@@ -134,10 +137,11 @@ void Manager::DirectoryCopy(const fs::path& sourceDirName, const fs::path& destD
 }
 
 std::string Manager::Return_Slots_Components_Byte(SimulatorBlock_ID component, const std::string& port) const {
-    // The DORV's third and fourth slots are labelled 1 and 2 on its panel.
+    // The DORV's four ports take the first four configuration positions; its panel names them.
     std::string slot_label = port;
-    if (_isDorv && port == "C") slot_label = "1";
-    else if (_isDorv && port == "1") slot_label = "2";
+    const int position = port_order::configuration_index(port);
+    if (_isDorv && position >= 0 && static_cast<std::size_t>(position) < port_order::dorv_panel.size())
+        slot_label = port_order::dorv_panel[static_cast<std::size_t>(position)];
     const std::uint8_t line = component == SimulatorBlock_ID::IRLine ? Helper::IR_Line_Threshold_Of(slot_label) : 0;
     const std::uint8_t obstacle =
         component == SimulatorBlock_ID::IRObject ? Helper::IR_Object_Threshold_Of(slot_label) : 0;
@@ -145,31 +149,28 @@ std::string Manager::Return_Slots_Components_Byte(SimulatorBlock_ID component, c
 }
 
 std::string Manager::Configuration_Codes(const std::array<SimulatorBlock_ID, 7>& Slots_Components) const {
-    // Configuration order A, B, C, 1, 3, 2, 4: the panel's slots of ports 2 and 3 change places.
-    static constexpr int slot_of[7] = {0, 1, 2, 3, 5, 4, 6};
-    static constexpr const char* label_of[7] = {"A", "B", "C", "1", "3", "2", "4"};
+    // In configuration order, where the panel's slots of ports 2 and 3 change places.
     std::string codes;
-    for (int i = 0; i < 7; ++i) codes += Return_Slots_Components_Byte(Slots_Components[slot_of[i]], label_of[i]);
+    for (std::size_t i = 0; i < port_order::count; ++i)
+        codes += Return_Slots_Components_Byte(Slots_Components[port_order::panel_slot[i]],
+                                              std::string(port_order::configuration[i]));
     return codes;
 }
 
 std::string Manager::Return_Port_Value(int index) const {
-    static constexpr const char* labels[7] = {"A", "B", "C", "1", "3", "2", "4"};
-    if (index < 0 || index > 6) return "NULL";
-    if (_isDorv && index == 2) return "1";
-    if (_isDorv && index == 3) return "2";
-    return labels[index];
+    if (index < 0 || index >= static_cast<int>(port_order::count)) return "NULL";
+    const auto position = static_cast<std::size_t>(index);
+    // The DORV's four ports take the first four positions under its panel's names.
+    if (_isDorv && position < port_order::dorv_panel.size()) return std::string(port_order::dorv_panel[position]);
+    return std::string(port_order::configuration[position]);
 }
 
 std::string Manager::Return_Port_Value_Data_logging(int index) {
-    static constexpr const char* labels[7] = {"A", "B", "C", "1", "2", "3", "4"};
-    if (index < 0 || index > 6) return "NULL";
-    return labels[index];
+    if (index < 0 || index >= static_cast<int>(port_order::count)) return "NULL";
+    return std::string(port_order::panel[static_cast<std::size_t>(index)]);
 }
 
 std::string Manager::Return_Port_HEX(const std::string& label) {
-    static constexpr const char* labels[7] = {"A", "B", "C", "1", "3", "2", "4"};
-    for (int i = 0; i < 7; ++i)
-        if (label == labels[i]) return "0" + std::to_string(i);
-    return "NULL";
+    const int index = port_order::configuration_index(label);
+    return index < 0 ? "NULL" : "0" + std::to_string(index);
 }

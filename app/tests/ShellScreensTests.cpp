@@ -9,8 +9,8 @@
 
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/PhraseStore.h"
 #include "app/SceneFlow.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
