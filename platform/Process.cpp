@@ -132,7 +132,7 @@ std::vector<Process::Line> Process::take_lines() {
     return std::exchange(lines_, {});
 }
 
-void Process::kill() { ::pidfd_send_signal(pidfd_, SIGKILL, nullptr, 0); }
+void Process::kill(int signal) { ::pidfd_send_signal(pidfd_, signal, nullptr, 0); }
 
 // Runs on the worker: reads both streams as they come until the child is gone, then collects the
 // child. Output that a grandchild keeps writing after that is not the child's and is not waited for.

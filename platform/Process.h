@@ -4,6 +4,7 @@
 // reads them line by line and hands the lines over through a guarded queue the main thread
 // drains; the exit status is published through an atomic once the child is gone.
 #include <atomic>
+#include <csignal>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,8 +43,9 @@ public:
     std::optional<int> exit_status() const;
     // The captured lines that arrived since the last call, without their line ends.
     std::vector<Line> take_lines();
-    // Ends the child at once (SIGKILL); its worker reports the status as for any other end.
-    void kill();
+    // Sends the child a signal, by default one that ends it at once; its worker reports the status
+    // as for any other end.
+    void kill(int signal = SIGKILL);
 
 private:
     static constexpr int still_running = -1;
