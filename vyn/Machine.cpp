@@ -53,7 +53,10 @@ void Machine::reset_run() {
     bodies_.assign(program_.bodies.size(), {});
     functions_.assign(program_.functions.size(), {});
     for (std::size_t i = 0; i < functions_.size(); ++i) functions_[i].waiting_calls.reserve(program_.functions[i].call_sites);
-    events_.clear();
+    buckets_.clear();
+    free_buckets_.clear();
+    due_.clear();
+    last_bucket_ = kNone;
     ready_.clear();
     ready_head_ = 0;
     deferred_.clear();
@@ -125,12 +128,20 @@ void Machine::drain() {
         }
         ready_.clear();
         ready_head_ = 0;
-        if (events_.empty() || events_.front().time > now_ || work_left_ <= 0) return;
-        --work_left_;
-        std::pop_heap(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return later(a, b); });
-        const Event e = events_.back();
-        events_.pop_back();
-        handle(e);
+        if (due_.empty() || due_.front().time > now_ || work_left_ <= 0) return;
+        const std::uint32_t slot = due_.front().bucket;
+        // Events handled now are scheduled later than this bucket's time, never into it.
+        if (last_bucket_ == slot) last_bucket_ = kNone;
+        Bucket& bucket = buckets_[slot];
+        if (bucket.next < bucket.events.size()) {
+            --work_left_;
+            const Event e = bucket.events[bucket.next++];
+            handle(e, bucket.time);
+            continue;
+        }
+        std::pop_heap(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return later(a, b); });
+        due_.pop_back();
+        free_buckets_.push_back(slot);
     }
 }
 
@@ -487,23 +498,39 @@ bool Machine::encoder_move_over(std::uint32_t s) const {
 // --- events and helpers -----------------------------------------------------------------------
 
 void Machine::schedule(std::int64_t time, std::uint32_t s, EventKind kind) {
-    events_.push_back({time, event_order_++, s, statements_[s].generation, kind});
-    std::push_heap(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return later(a, b); });
+    const Event e{s, statements_[s].generation, kind};
+    if (last_bucket_ != kNone && buckets_[last_bucket_].time == time) {
+        buckets_[last_bucket_].events.push_back(e);
+        return;
+    }
+    if (free_buckets_.empty()) {
+        free_buckets_.push_back(static_cast<std::uint32_t>(buckets_.size()));
+        buckets_.emplace_back();
+    }
+    last_bucket_ = free_buckets_.back();
+    free_buckets_.pop_back();
+    Bucket& bucket = buckets_[last_bucket_];
+    bucket.time = time;
+    bucket.events.clear();
+    bucket.next = 0;
+    bucket.events.push_back(e);
+    due_.push_back({time, event_order_++, last_bucket_});
+    std::push_heap(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return later(a, b); });
 }
 
-void Machine::handle(const Event& e) {
+void Machine::handle(const Event& e, std::int64_t time) {
     const StatementRun& run = statements_[e.statement];
     if (!run.active || run.generation != e.generation) return;
     switch (e.kind) {
         case EventKind::OutputOn: return output_on(e.statement);
         case EventKind::OutputOff:
             output_off(e.statement);
-            return statement_done(e.statement, e.time);
-        case EventKind::LineEnd: return statement_done(e.statement, e.time);
-        case EventKind::EncoderStart: return begin_encoder_move(e.statement, e.time);
+            return statement_done(e.statement, time);
+        case EventKind::LineEnd: return statement_done(e.statement, time);
+        case EventKind::EncoderStart: return begin_encoder_move(e.statement, time);
         case EventKind::RepeatDeadline:
             stop_body(program_.statements[e.statement].body);
-            return end_loop(e.statement, e.time);
+            return end_loop(e.statement, time);
     }
 }
 
@@ -513,6 +540,8 @@ void Machine::watch(std::uint32_t s) {
 }
 
 double Machine::eval(const Expr& e, std::int64_t t) const {
+    // Most fields are plain numbers.
+    if (e.count == 1 && program_.code[e.first].op == ExprOp::Constant) return program_.code[e.first].value;
     const EvaluationContext context{variable_values_.data(), inputs_.data(), static_cast<double>(t - program_start_) / 1000.0};
     return evaluate(program_, e, context);
 }

@@ -13,7 +13,7 @@
 namespace vyn {
 
 // Work one iteration may do at most; what is left goes on in the next iteration.
-constexpr int kWorkPerIteration = 100000;
+constexpr int kWorkPerIteration = 20000;
 
 struct Encoder {
     int state = 0;  // 2 while a move runs
@@ -78,11 +78,21 @@ private:
     };
     enum class EventKind : std::uint8_t { OutputOn, OutputOff, LineEnd, EncoderStart, RepeatDeadline };
     struct Event {
-        std::int64_t time;
-        std::uint64_t order;
         std::uint32_t statement;
         std::uint32_t generation;
         EventKind kind;
+    };
+    // Events of one time, in the order they were scheduled. Lines started together mostly end
+    // together, so one bucket takes a whole group's events.
+    struct Bucket {
+        std::int64_t time = 0;
+        std::vector<Event> events;
+        std::size_t next = 0;
+    };
+    struct Due {
+        std::int64_t time;
+        std::uint64_t order;
+        std::uint32_t bucket;
     };
     // A body to carry on with: start its current group, or finish it after its last.
     struct Continuation {
@@ -121,7 +131,7 @@ private:
     void switch_off(std::uint64_t channels);
 
     void schedule(std::int64_t time, std::uint32_t s, EventKind kind);
-    void handle(const Event& e);
+    void handle(const Event& e, std::int64_t time);
     void watch(std::uint32_t s);
     double eval(const Expr& e, std::int64_t t) const;
     bool holds(std::uint32_t s, std::int64_t t) const;  // while: its condition; until: its negation
@@ -143,7 +153,10 @@ private:
     std::vector<StatementRun> statements_;
     std::vector<BodyRun> bodies_;
     std::vector<FunctionRun> functions_;
-    std::vector<Event> events_;  // a min-heap on (time, order)
+    std::vector<Bucket> buckets_;
+    std::vector<std::uint32_t> free_buckets_;
+    std::vector<Due> due_;  // a min-heap on (time, order) of the buckets in use
+    std::uint32_t last_bucket_ = kNone;  // the bucket scheduled into last
     std::vector<Continuation> ready_;
     std::size_t ready_head_ = 0;
     std::vector<DeferredTurn> deferred_;
