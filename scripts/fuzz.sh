@@ -11,3 +11,4 @@ cmake --build "$build_dir" -j"$(nproc)" --target zz_link_frame_reader_fuzz
 corpus="$build_dir/corpus/frame_reader"
 mkdir -p "$corpus"
 "$build_dir/link/zz_link_frame_reader_fuzz" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+cmake --build "$build_dir" --target zz_vyn_script_fuzz && mkdir -p "$build_dir/corpus/vyn_script" && "$build_dir/vyn/zz_vyn_script_fuzz" -max_total_time="$seconds" -print_final_stats=1 "$build_dir/corpus/vyn_script" codegen/tests/golden

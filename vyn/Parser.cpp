@@ -341,9 +341,12 @@ private:
     void declare(std::string_view keyword, std::string_view rest, VariableType type) {
         keyword_ = keyword;
         auto f = fields(rest, 2);
-        Variable& v = p_.variables[variable(f[0])];
-        expression(f[1], v.initial);
-        v.type = type;
+        const std::uint32_t number = variable(f[0]);
+        // Compiled first: naming new variables may move the table.
+        Expr initial;
+        expression(f[1], initial);
+        p_.variables[number].initial = initial;
+        p_.variables[number].type = type;
     }
 
     std::uint32_t variable(std::string_view name) {

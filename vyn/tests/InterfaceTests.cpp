@@ -117,6 +117,19 @@ TEST(EntryPoints, VariablesAreNumberedFromOneAndKeepTheirTypes) {
     EXPECT_EQ(lib.variable_value(nullptr), 0);
 }
 
+TEST(EntryPoints, InitialValuesMayNameVariablesNotYetDeclared) {
+    const NativeLibrary& lib = NativeLibrary::get();
+    // Each initial value names a new variable, so the table grows while it is read.
+    std::string script;
+    for (int i = 0; i < 40; ++i) script += "INT: v" + std::to_string(i) + ",(w" + std::to_string(i) + " +  " + std::to_string(i) + ")\n";
+    ASSERT_EQ(load_script(script + "start:\n"), 0);
+    lib.set_time(0);
+    EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
+    EXPECT_EQ(lib.variable_value("v0"), 0);
+    EXPECT_EQ(lib.variable_value("v39"), 39);
+    EXPECT_STREQ(lib.variable_name(2), "w0");
+}
+
 TEST(EntryPoints, SourceTextIsWhatWasLoaded) {
     const NativeLibrary& lib = NativeLibrary::get();
     const char* script = "start:\nIDLETIME: 1,AFTER\n";
