@@ -147,7 +147,7 @@ void Machine::drain() {
 
 void Machine::restart_deferred_turns() {
     deferred_now_.swap(deferred_);
-    for (const DeferredTurn& d : deferred_now_) {
+    for (const StartedLine& d : deferred_now_) {
         StatementRun& run = statements_[d.statement];
         if (!run.active || run.generation != d.generation) continue;
         run.start = now_;
@@ -159,8 +159,8 @@ void Machine::restart_deferred_turns() {
 void Machine::poll_watchers() {
     const std::size_t count = watchers_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t s = watchers_[i];
-        if (!statements_[s].watching) continue;
+        const std::uint32_t s = watchers_[i].statement;
+        if (!statements_[s].watching || statements_[s].generation != watchers_[i].generation) continue;
         const Statement& st = program_.statements[s];
         switch (st.op) {
             case Op::WaitUntil:
@@ -184,7 +184,10 @@ void Machine::poll_watchers() {
                 break;
         }
     }
-    std::erase_if(watchers_, [this](std::uint32_t s) { return !statements_[s].watching; });
+    std::erase_if(watchers_, [this](const StartedLine& w) {
+        const StatementRun& run = statements_[w.statement];
+        return !run.watching || run.generation != w.generation;
+    });
 }
 
 // --- bodies and groups ----------------------------------------------------------------------
@@ -536,7 +539,7 @@ void Machine::handle(const Event& e, std::int64_t time) {
 
 void Machine::watch(std::uint32_t s) {
     statements_[s].watching = true;
-    watchers_.push_back(s);
+    watchers_.push_back({s, statements_[s].generation});
 }
 
 double Machine::eval(const Expr& e, std::int64_t t) const {

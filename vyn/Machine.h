@@ -100,7 +100,8 @@ private:
         std::uint32_t generation;
         std::int64_t time;
     };
-    struct DeferredTurn {
+    // A line as it was started; it no longer counts once the line has ended or started again.
+    struct StartedLine {
         std::uint32_t statement;
         std::uint32_t generation;
     };
@@ -159,9 +160,9 @@ private:
     std::uint32_t last_bucket_ = kNone;  // the bucket scheduled into last
     std::vector<Continuation> ready_;
     std::size_t ready_head_ = 0;
-    std::vector<DeferredTurn> deferred_;
-    std::vector<DeferredTurn> deferred_now_;
-    std::vector<std::uint32_t> watchers_;
+    std::vector<StartedLine> deferred_;  // loops whose next turn waits for the next iteration
+    std::vector<StartedLine> deferred_now_;
+    std::vector<StartedLine> watchers_;  // lines waiting on an input or an encoder, by generation
 };
 
 }  // namespace vyn
