@@ -2,6 +2,8 @@
 // "finished" at once; scripts that run without end keep each iteration bounded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "ScriptRun.h"
@@ -75,6 +77,21 @@ TEST(BadScriptFiles, AMissingFileIsRefusedWithItsPath) {
     EXPECT_EQ(std::string(lib.load_message()), "cannot read the script file /nonexistent/sendEnv.txt");
     lib.set_time(0);
     EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
+}
+
+TEST(BadScriptFiles, AFileOfMegabytesIsRefusedWithoutRunning) {
+    const NativeLibrary& lib = NativeLibrary::get();
+    const std::string path = ::testing::TempDir() + "vyn_megabytes_sendEnv.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "start:\n" << repeated("LED: 1,ON FOR DURATION,0,1,AFTER\n", 100000);
+    }
+    EXPECT_NE(lib.load_program(path.c_str(), "", ""), 0);
+    EXPECT_EQ(std::string(lib.load_message()), "the script is larger than 1048576 bytes");
+    lib.set_time(0);
+    EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
+    EXPECT_EQ(lib.led(1), 0);
+    std::remove(path.c_str());
 }
 
 // Programs that never end must still return from every iteration after a bounded amount of work.
