@@ -395,7 +395,8 @@ private:
         open_.push_back(std::move(b));
     }
 
-    // Cuts the innermost open body into step groups and gives its switch-off set to the body around it.
+    // Cuts the innermost open body into step groups. Returns what stopping it switches off, for
+    // the body around it.
     std::uint64_t close_body() {
         OpenBody& b = open_.back();
         Body& body = p_.bodies[b.body];
@@ -430,7 +431,6 @@ private:
         p_.functions.push_back({std::string(name), kNone, 0});
         open_body(kNone, function, "FUNCTION " + std::string(name));
         p_.functions.back().body = open_.back().body;
-        p_.bodies[open_.back().body].function = function;
     }
 
     void close_function() {

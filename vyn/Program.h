@@ -94,7 +94,7 @@ struct Statement {
     std::uint32_t body = kNone;       // container: its body; call: the function's body
     std::uint32_t else_body = kNone;  // if-else: its else body
     std::uint32_t parent_body = kNone;
-    std::uint32_t function = kNone;   // call: the function; every line: the function it is in
+    std::uint32_t function = kNone;   // the function the line is in
     std::uint32_t variable = 0;       // assign
     Expr values[3];                   // speed / frequency / angle / red green blue / clicks, amount
     Expr delay, duration;             // seconds; conditions, counts and seconds of containers use values[0]
