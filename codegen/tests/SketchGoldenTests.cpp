@@ -60,6 +60,14 @@ BlockSpec timed(BlockSpec spec, std::string delay, std::string duration) {
     });
 }
 
+// The Start body runs a motor for 3 s while the function it starts beside it lights the LED and
+// then sounds the buzzer, a second each; then the Start body lights LED2 and the program stops.
+void build_parallel_bodies(SketchFixture& f, testing_support::BlockTree& tree) {
+    f.trigger->_Program_loop = 1;
+    tree.program({call("blink", true), timed(motor("A"), "0", "3").with(with_link("WITH")), timed(led("3"), "0", "1")});
+    tree.root(function_root("blink"), {timed(led("1"), "0", "1"), timed(named("Buzzer-Block", [](E&) {}), "0", "1")});
+}
+
 std::vector<SketchCase> cases() {
     return {
         {"empty_program", [](auto&, auto&) {}},
@@ -259,12 +267,7 @@ std::vector<SketchCase> cases() {
              tree.program({call("beep"), call("beep"), call("missing"), block("FunctionUse-Block")});
              tree.root(function_root("beep"), {named("Buzzer-Block", [](E&) {}), call("beep")});
          }},
-        {"parallel_bodies", [](auto&, auto& tree) {
-             tree.program({call("blink", true), timed(motor("A"), "0", "3").with(with_link("WITH")), timed(led("3"), "0", "1")});
-             tree.root(function_root("blink"), {timed(led("1"), "0", "1"), timed(led("1"), "0", "1").with([](E& e) {
-                                                    e.State("Off");
-                                                })});
-         }},
+        {"parallel_bodies", [](auto& f, auto& tree) { build_parallel_bodies(f, tree); }},
         {"program_loop_stops", [](auto& f, auto& tree) {
              f.trigger->_Program_loop = 1;
              tree.program({led("1"), block("IF-Block").body({led("3")})});
@@ -336,6 +339,53 @@ TEST_F(RealBuilder, EveryGoldenSketchCompilesForTheUno) {
     }
     std::error_code ec;
     fs::remove_all(work, ec);
+}
+
+class Simulator : public SketchFixture {
+protected:
+    void SetUp() override {
+        if (!arduino_tools::SketchBuilder::installed() || !arduino_tools::find_program("simavr"))
+            GTEST_SKIP() << "arduino-builder, arduino-core-avr or simavr is not installed (scripts/install-deps.sh installs them)";
+    }
+};
+
+struct Change {
+    long at;
+    std::string output;  // "<port> <value>"
+};
+
+TEST_F(Simulator, TwoBodiesStepSideBySideOnTheBoard) {
+    build_parallel_bodies(*this, tree);
+    generate();
+    ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
+    const fs::path work = fs::temp_directory_path() / ("zz_sketch_run_" + std::to_string(::getpid()));
+    arduino_tools::SketchBuilder builder(work);
+    const arduino_tools::ProcessResult built = builder.compile(sketch());
+    ASSERT_EQ(built.exit_code, 0) << built.output;
+    // About eight simulated seconds; the sketch halts the board when its last step is done.
+    const std::vector<std::string> lines = arduino_tools::run_in_simulator(builder.elf(), std::chrono::seconds(60));
+    std::error_code ec;
+    fs::remove_all(work, ec);
+
+    std::vector<Change> changes;
+    for (const std::string& line : lines) {
+        std::istringstream fields(line);
+        Change change;
+        std::string port, value;
+        if (fields >> change.at >> port >> value) changes.push_back({change.at, port + " " + value});
+    }
+    std::vector<std::string> order;
+    for (const Change& c : changes) order.push_back(c.output);
+    ASSERT_EQ(order, (std::vector<std::string>{"MOTORA 100", "LED1 1", "LED1 0", "BUZZER 200", "BUZZER 0", "MOTORA 0",
+                                               "LED2 1", "LED2 0", "STOP 0"}))
+        << ::testing::PrintToString(lines);
+    // The function's steps run while the motor runs, each about a second, and the motor's own
+    // step lasts its three seconds (loop() passes every 100 ms or so).
+    auto at = [&](std::size_t i) { return changes[i].at; };
+    EXPECT_LT(at(1) - at(0), 300);
+    EXPECT_NEAR(at(2) - at(1), 1000, 300);
+    EXPECT_NEAR(at(5) - at(0), 3000, 300);
+    EXPECT_GT(at(6), at(5));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void blink(){
 	}
 
 	if(step1 == 2){
-		QVT.setLed(LED1,false,(0 * 1000L),(1 * 1000L));
+		QVT.setBuzzer(200,(0 * 1000L),(1 * 1000L));
 		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
 
 		reset_step(&t_step1, &step1, &timer1);
@@ -109,6 +109,7 @@ void _Depth0(){
 		}
 
 		if(step0 == 2){
+			QVT.stopPlaying();
 			step0 = 0;
 			//*******************************************************************************************
 		}else{
