@@ -99,11 +99,6 @@ void Program::mark_stale(const std::string& reason) {
 }
 
 void Program::commit_sketch() {
-    libraries = sketch_.libraries.text();
-    variables = sketch_.variables.text();
-    setup = sketch_.setup.text();
-    functions = sketch_.functions.text();
-    loop = sketch_.loop.text();
     codegen::SketchText whole;
     whole.append(sketch_.libraries);
     whole.append("\n", nullptr);
@@ -114,8 +109,12 @@ void Program::commit_sketch() {
     whole.append("\n", nullptr);
     whole.append(sketch_.loop);
     line_map_ = codegen::SketchLineMap(whole);
-    sketch_text_ = whole.text();
-    sketch_ = {};
+    libraries = sketch_.libraries.release_text();
+    variables = sketch_.variables.release_text();
+    setup = sketch_.setup.release_text();
+    functions = sketch_.functions.release_text();
+    loop = sketch_.loop.release_text();
+    sketch_text_ = whole.release_text();
     if (arduino_code) arduino_code->set_text(sketch_text_);
 }
 

@@ -38,6 +38,11 @@ void SketchText::insert_line(std::size_t offset, std::string_view line, const Ar
     writers_.insert(writers_.begin() + static_cast<std::ptrdiff_t>(index), writer);
 }
 
+std::string SketchText::release_text() {
+    writers_.clear();
+    return std::move(text_);
+}
+
 void SketchText::clear() {
     text_.clear();
     writers_.clear();

@@ -21,6 +21,8 @@ public:
     void insert_line(std::size_t offset, std::string_view line, const Arduino_Element* writer);
 
     const std::string& text() const { return text_; }
+    // Hands the text over, leaving this empty.
+    std::string release_text();
     // The writer of each line, by line index.
     const std::vector<const Arduino_Element*>& writers() const { return writers_; }
     bool empty() const { return text_.empty(); }
