@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "GenerationError.h"
 #include "ScriptFiles.h"
 #include "Tusko_Code.h"
 #include "app/Functions.h"
@@ -86,15 +87,20 @@ void Program::Generate_Code() {
         if (timed_sketch) commit_sketch();
         outputs_stale_ = false;
         stale_reason_.clear();
+        stale_block_name_.clear();
+    } catch (const GenerationError& failure) {
+        clear_marks();
+        mark_stale(failure.what(), failure.block_name());
     } catch (const std::exception& failure) {
         clear_marks();
         mark_stale(failure.what());
     }
 }
 
-void Program::mark_stale(const std::string& reason) {
+void Program::mark_stale(const std::string& reason, const std::string& block_name) {
     outputs_stale_ = true;
     stale_reason_ = reason;
+    stale_block_name_ = block_name;
     engine::Log::error("The program was not generated: " + reason);
 }
 

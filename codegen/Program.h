@@ -59,8 +59,10 @@ public:
     bool outputs_stale() const { return outputs_stale_; }
     // Why, naming the block, for the message the user sees.
     const std::string& stale_reason() const { return stale_reason_; }
+    // The name of the block that could not be written, empty when the failure names none.
+    const std::string& stale_block_name() const { return stale_block_name_; }
     // Marks the set stale (a script pass of its own failed).
-    void mark_stale(const std::string& reason);
+    void mark_stale(const std::string& reason, const std::string& block_name = {});
 
     // The joined sketch, as the code view shows it and a sketch file holds it.
     const std::string& sketch_text() const { return sketch_text_; }
@@ -172,4 +174,5 @@ private:
     codegen::SketchLineMap line_map_;
     bool outputs_stale_ = false;
     std::string stale_reason_;
+    std::string stale_block_name_;
 };

@@ -74,6 +74,8 @@ void Tusko_Code::Generate_Tusko_Code() {
         Pass pass = write_pass(walked);
         if (auto failure = codegen::ScriptFiles::replace(pass.script)) throw std::runtime_error(*failure);
         commit(std::move(pass));
+    } catch (const GenerationError& failure) {
+        program->mark_stale(failure.what(), failure.block_name());
     } catch (const std::exception& failure) {
         program->mark_stale(failure.what());
     }

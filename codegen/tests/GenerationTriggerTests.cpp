@@ -204,6 +204,24 @@ TEST_F(PortCheck, ProgramWithAllPortsSetPassesAndNothingFlashes) {
     EXPECT_EQ(trigger->block_elemets.size(), 2u);  // the Start block and the LED
 }
 
+TEST_F(PortCheck, StaleOutputsFailTheCheckAndTheBlockThatFailedFlashes) {
+    auto made = tree.program({block("Led-Block").with([](E& e) { e.Generalport("1"); }),
+                              block("Motor-Block").with([](E& e) { e.Generalport("A"); })});
+    const engine::ui::Color base{0.3f, 0.3f, 0.3f, 1};
+    for (auto* b : made) image_of(*b).set_color(base);
+    testing_support::BlockTree::record(*made[1]).MotorSpeed("fast");
+    generate();
+    ASSERT_TRUE(program->outputs_stale());
+    EXPECT_FALSE(trigger->check_for_errors());
+    EXPECT_EQ(image_of(*made[0]).color(), base);
+    EXPECT_EQ(image_of(*made[1]).color(), (engine::ui::Color{1, 0, 0, 1}));
+
+    testing_support::BlockTree::record(*made[1]).MotorSpeed("50");
+    generate();
+    harness.step(2.0);
+    EXPECT_TRUE(trigger->check_for_errors());
+}
+
 TEST_F(GenerationTrigger, ProgramLoopFollowsTheDropdownAndPinTextsLoseTheirPrefix) {
     auto& dropdown = engine::ui::create_ui_object("Loop").add_component<engine::ui::Dropdown>();
     dropdown.set_options({{"ONCE", nullptr}, {"LOOP", nullptr}});
