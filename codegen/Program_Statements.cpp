@@ -240,14 +240,14 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::MoveLeft:
         case Flowcontrols::MoveRight: return write_drive(e, group_count);
         case Flowcontrols::DigitalWrite: {
-            const std::string& p = pin(e, e.DigitalWritePin());
+            const std::string p = pin(e, e.DigitalWritePin());
             add_pin_mode(e, p, ",OUTPUT);\n");
             const std::string level = upper(e.DigitalWriteState());
             if (!one_of(level, {"HIGH", "LOW"})) refuse(e, "the level", e.DigitalWriteState());
             return emit(TAB + "digitalWrite(" + p + "," + level + ");\n");
         }
         case Flowcontrols::AnalogWrite: {
-            const std::string& p = pin(e, e.AnalogWritePin());
+            const std::string p = pin(e, e.AnalogWritePin());
             add_pin_mode(e, p, ",OUTPUT);\n");
             emit(TAB + "analogWrite(" + p + ",");
             write_value(e, SlotType::TYPE_30, e.AnalogWriteValue(), Form::Number, "the value");
@@ -276,12 +276,12 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::Ultrasonic: return emit("QVT.getUltrasonic()");
         case Flowcontrols::Millis: return emit("millis()");
         case Flowcontrols::DigitalRead: {
-            const std::string& p = pin(e, e.DigitalReadPin());
+            const std::string p = pin(e, e.DigitalReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
             return emit("digitalRead(" + p + ")");
         }
         case Flowcontrols::AnalogRead: {
-            const std::string& p = pin(e, e.AnalogReadPin());
+            const std::string p = pin(e, e.AnalogReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
             return emit("analogRead(" + p + ")");
         }

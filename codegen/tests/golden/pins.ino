@@ -49,7 +49,7 @@ unsigned long calc_t_v(unsigned long arr_t_v[], unsigned long size){
 }
 void _Depth0(){
 	if(step0 == 0){
-		digitalWrite(HIGH,HIGH);
+		digitalWrite(7,HIGH);
 
 		reset_step(&t_step0, &step0, &timer0);
 		unsigned long array0[] = {  };
@@ -57,7 +57,7 @@ void _Depth0(){
 	}
 
 	if(step0 == 1){
-		digitalWrite(LOW,LOW);
+		digitalWrite(7,LOW);
 
 		reset_step(&t_step0, &step0, &timer0);
 		unsigned long array0[] = {  };

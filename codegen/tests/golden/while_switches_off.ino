@@ -102,7 +102,7 @@ void _Depth1(){
 	}
 
 	if(step1 == 5){
-		digitalWrite(LOW,LOW);
+		digitalWrite(8,LOW);
 
 		reset_step(&t_step1, &step1, &timer1);
 		unsigned long array0[] = {  };
