@@ -1,7 +1,8 @@
 // Full regeneration of programs of growing size: collection into depths, the script and its
-// listing, and both file writes.
+// listing, both file writes, and the timed sketch with its map of lines to blocks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "BlockTree.h"
@@ -10,6 +11,7 @@
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
+#include "link/Manager.h"
 
 using testing_support::block;
 using testing_support::BlockDescription;
@@ -40,6 +42,7 @@ void full_regeneration(benchmark::State& state) {
     auto& program = tree.canvas().add_component<Program>();
     program.Start_Block = &testing_support::BlockTree::record(tree.start());
     auto& tusko = engine::SceneObject::create("Code_View").add_component<Tusko_Code>();
+    engine::SceneObject::create("Manager").add_component<Manager>()._isDorv = true;
     const auto blocks = static_cast<std::size_t>(state.range(0));
     std::size_t made = 0;
     while (made < blocks) made += tree.program(pattern()).size();
@@ -47,7 +50,10 @@ void full_regeneration(benchmark::State& state) {
     for (auto _ : state) {
         program.Generate_Program();
         benchmark::DoNotOptimize(tusko.Tusko_code.data());
+        benchmark::DoNotOptimize(program.sketch_text().data());
     }
+    if (program.outputs_stale()) state.SkipWithError(program.stale_reason().c_str());
+    state.counters["sketch_lines"] = static_cast<double>(std::count(program.sketch_text().begin(), program.sketch_text().end(), '\n'));
     state.counters["blocks"] = static_cast<double>(made);
     state.SetComplexityN(static_cast<long>(made));
 }
