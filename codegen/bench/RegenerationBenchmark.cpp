@@ -1,5 +1,6 @@
 // Full regeneration of programs of growing size: collection into depths, the script and its
-// listing, both file writes, and the timed sketch with its map of lines to blocks.
+// listing, both file writes (skipped when the script did not change), and the timed sketch with its
+// map of lines to blocks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,7 +35,9 @@ std::vector<BlockDescription> pattern() {
     };
 }
 
-void full_regeneration(benchmark::State& state) {
+// edited: every pass follows a change of one wait time, so the script files are replaced each
+// time; otherwise the program is the same and the files already hold its script.
+void regenerate(benchmark::State& state, bool edited) {
     testing_support::EngineHarness harness;
     // The editor's port panel, which every new block looks up; made first, it is found at once.
     engine::SceneObject::create("Port_Panel").set_tag("Simulator_Ports");
@@ -45,9 +48,16 @@ void full_regeneration(benchmark::State& state) {
     engine::SceneObject::create("Manager").add_component<Manager>()._isDorv = true;
     const auto blocks = static_cast<std::size_t>(state.range(0));
     std::size_t made = 0;
-    while (made < blocks) made += tree.program(pattern()).size();
+    Arduino_Element* wait = nullptr;
+    while (made < blocks) {
+        const auto chain = tree.program(pattern());
+        made += chain.size();
+        wait = &testing_support::BlockTree::record(*chain.back());
+    }
     tree.relink();
+    bool longer = false;
     for (auto _ : state) {
+        if (edited) wait->DelayTime((longer = !longer) ? "2" : "1");
         program.Generate_Program();
         benchmark::DoNotOptimize(tusko.Tusko_code.data());
         benchmark::DoNotOptimize(program.sketch_text().data());
@@ -58,7 +68,11 @@ void full_regeneration(benchmark::State& state) {
     state.SetComplexityN(static_cast<long>(made));
 }
 
+void full_regeneration(benchmark::State& state) { regenerate(state, false); }
+void regeneration_after_an_edit(benchmark::State& state) { regenerate(state, true); }
+
 BENCHMARK(full_regeneration)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(regeneration_after_an_edit)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
