@@ -1,0 +1,104 @@
+#include "SvgPicture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "PictureLoader.h"
+#include "engine/core/Log.h"
+
+namespace engine::render {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// width, height 0 rasterise at the size the file declares.
+Surface rasterise_text(const std::string& text, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!source) return nullptr;
+    Surface decoded(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    if (!decoded) return nullptr;
+    return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+std::shared_ptr<const ui::Texture> to_texture(SDL_Surface& rgba, const std::string& name) {
+    auto texture = std::make_shared<ui::Texture>();
+    texture->width = rgba.w;
+    texture->height = rgba.h;
+    texture->name = name;
+    texture->pixels.resize(static_cast<std::size_t>(rgba.w) * rgba.h * 4);
+    SDL_LockSurface(&rgba);
+    for (int y = 0; y < rgba.h; ++y)
+        std::memcpy(texture->pixels.data() + static_cast<std::size_t>(y) * rgba.w * 4,
+                    static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::size_t>(y) * rgba.pitch,
+                    static_cast<std::size_t>(rgba.w) * 4);
+    SDL_UnlockSurface(&rgba);
+    return texture;
+}
+
+}  // namespace
+
+SvgPicture::SvgPicture(const std::filesystem::path& file, std::size_t kept_rasters)
+    : name_(file.string()), capacity_(std::max<std::size_t>(kept_rasters, 1)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string reason = "the file cannot be opened";
+    if (in) {
+        text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Parsing once at its own size tells whether it is a picture at all and how big it says it is.
+        if (Surface natural = rasterise_text(text_, 0, 0)) {
+            width_ = natural->w;
+            height_ = natural->h;
+            readable_ = width_ > 0 && height_ > 0;
+        }
+        reason = IMG_GetError();
+    }
+    if (!readable_) {
+        text_.clear();
+        Log::warning("Picture " + name_ + " cannot be read (" + reason + "); showing a placeholder");
+        placeholder_ = PictureLoader::missing(name_);
+    }
+}
+
+std::shared_ptr<const ui::Texture> SvgPicture::raster(int width, int height) {
+    if (!readable_) return placeholder_;
+    width = std::clamp(width, 1, largest_side);
+    height = std::clamp(height, 1, largest_side);
+    auto found = std::find_if(kept_.begin(), kept_.end(),
+                              [&](const Kept& k) { return k.width == width && k.height == height; });
+    if (found != kept_.end()) {
+        std::rotate(found, found + 1, kept_.end());
+        return kept_.back().picture;
+    }
+    auto picture = rasterise(width, height);
+    if (!picture) return placeholder_ ? placeholder_ : (placeholder_ = PictureLoader::missing(name_));
+    if (kept_.size() == capacity_) kept_.erase(kept_.begin());
+    kept_.push_back({width, height, picture});
+    return picture;
+}
+
+std::shared_ptr<const ui::Texture> SvgPicture::raster_at_scale(float scale) {
+    if (!readable_) return placeholder_;
+    auto pixels = [scale](int units) { return static_cast<int>(std::lround(std::max(scale, 0.0f) * units)); };
+    return raster(pixels(width_), pixels(height_));
+}
+
+std::shared_ptr<const ui::Texture> SvgPicture::rasterise(int width, int height) const {
+    Surface rgba = rasterise_text(text_, width, height);
+    if (!rgba) {
+        Log::warning("Picture " + name_ + " cannot be drawn at " + std::to_string(width) + " x " +
+                     std::to_string(height) + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    return to_texture(*rgba, name_);
+}
+
+}  // namespace engine::render
