@@ -304,7 +304,7 @@ LID = ('<path d="M 26 64 L 174 64 Q 180 64 180 70 L 180 80 L 20 80 L 20 70 Q 20 
 
 
 def bin_picture(open_lid):
-    lid = f'<g transform="rotate(-28 20 80) translate(0 -10)">\n{LID}</g>\n' if open_lid else LID
+    lid = f'<g transform="rotate(-20 20 80)">\n{LID}</g>\n' if open_lid else LID
     return svg(200, 240, BIN_BODY + lid)
 
 
