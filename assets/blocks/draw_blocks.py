@@ -119,10 +119,10 @@ def root(fill, outline, w=600, h=167):
 # arm (drawn by the body part behind it) continues.
 def container_top(fill, outline, w=930, h=STATEMENT_H):
     top, bottom = PAD, h - TAB
-    fill_d = (f"M {f(HALF)} {f(h)} L {f(HALF)} {f(top + RADIUS)} " + arc(HALF + RADIUS, top) + notch(0, top) +
-              right_side(w, top, bottom) + tab(ARM, bottom, h - HALF) + f"L {f(ARM)} {f(bottom)} L {f(ARM)} {f(h)} Z")
-    line_d = (f"M {f(HALF)} {f(h)} L {f(HALF)} {f(top + RADIUS)} " + arc(HALF + RADIUS, top) + notch(0, top) +
-              right_side(w, top, bottom) + tab(ARM, bottom, h - HALF) + f"L {f(ARM - HALF)} {f(bottom)}")
+    edge = (f"M {f(HALF)} {f(h)} L {f(HALF)} {f(top + RADIUS)} " + arc(HALF + RADIUS, top) + notch(0, top) +
+            right_side(w, top, bottom) + tab(ARM, bottom, h - HALF))
+    fill_d = edge + f"L {f(ARM)} {f(bottom)} L {f(ARM)} {f(h)} Z"
+    line_d = edge + f"L {f(ARM - HALF)} {f(bottom)}"
     light = mix(fill, "#FFFFFF", 0.6)
     return svg(w, h, path(fill_d, fill) + path(line_d, stroke=outline) +
                highlight(NOTCH[3] + 12, w - RADIUS - 8, top + 6, light))
@@ -185,12 +185,12 @@ def left_end(x, h, half, round_end):
     return f"L {f(x - r)} {f(mid1)} L {f(x - r)} {f(mid0)} L {f(x)} {f(half)} "
 
 
-def end_width(h, half):
-    return (h - STRAIGHT) / 2 - half + half
+def end_width(h):
+    return (h - STRAIGHT) / 2
 
 
 def lozenge(w, h, half, round_end):
-    x0, x1 = end_width(h, half), w - end_width(h, half)
+    x0, x1 = end_width(h), w - end_width(h)
     return (f"M {f(x0)} {f(half)} L {f(x1)} {f(half)} " + right_end(x1, h, half, round_end) +
             f"L {f(x0)} {f(h - half)} " + left_end(x0, h, half, round_end) + "Z")
 
@@ -206,7 +206,7 @@ OPEN = 4
 
 
 def compare_end(fill, outline, left, round_end, w=220, h=120):
-    e = end_width(h, HALF)
+    e = end_width(h)
     if left:
         line_d = (f"M {f(w + OPEN)} {f(h - HALF)} L {f(e)} {f(h - HALF)} " + left_end(e, h, HALF, round_end) +
                   f"L {f(w + OPEN)} {f(HALF)}")

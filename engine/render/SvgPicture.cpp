@@ -24,6 +24,13 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 Surface rasterise_text(const std::string& text, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!source) return nullptr;
+    // The loader keeps what it parsed when the text turns out not to be a picture, so text that
+    // is not SVG at all never reaches it.
+    if (!IMG_isSVG(source)) {
+        SDL_RWclose(source);
+        SDL_SetError("not an SVG picture");
+        return nullptr;
+    }
     Surface decoded(IMG_LoadSizedSVG_RW(source, width, height));
     SDL_RWclose(source);
     if (!decoded) return nullptr;
