@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 
 #include "Block_Type.h"
-#include "Flowcontrols.h"
+#include "app/shared/Flowcontrols.h"
 
 namespace engine {
 class SceneObject;

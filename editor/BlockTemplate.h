@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "Block_Type.h"
-#include "Flowcontrols.h"
 #include "SlotType.h"
+#include "app/shared/Flowcontrols.h"
 
 // Block tags a slot can accept (the flags of Drop_Slot).
 enum AcceptedTags : std::uint8_t {
