@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "RenderTestScene.h"
 #include "testing/Screenshot.h"
 #include "editor/BlockArt.h"
-#include "engine/render/SvgPicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -21,19 +19,19 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec2;
-using engine::render::SvgPicture;
 namespace ui = engine::ui;
 using C = BlockCategory;
 using P = BlockPart;
 
-// Lays pictures out in canvas units on a canvas drawn at one pixel per unit times the zoom, each
-// picture rasterised at the zoom with its borders scaled to match.
+// Lays pictures out in canvas units under a content object scaled by the zoom, as the canvas
+// holds its blocks; every picture is a sprite naming its SVG file, rasterised by the drawing.
 class Preview {
 public:
     Preview(float zoom, Vec2 size_units)
-        : zoom_(zoom),
-          canvas_(testing_support::make_render_canvas(static_cast<int>(std::ceil(size_units.x * zoom)),
-                                                      static_cast<int>(std::ceil(size_units.y * zoom)))) {
+        : screen_(testing_support::make_render_canvas(static_cast<int>(std::ceil(size_units.x * zoom)),
+                                                      static_cast<int>(std::ceil(size_units.y * zoom)))),
+          canvas_(testing_support::make_placed_rect("Drop_Content", screen_, {0, 0}, size_units)) {
+        canvas_.transform().set_local_scale({zoom, zoom, zoom});
         const float tile = editor_picture(EditorPicture::CanvasTile).size.x;
         for (float y = 0; y < size_units.y; y += tile)
             for (float x = 0; x < size_units.x; x += tile)
@@ -42,22 +40,13 @@ public:
     }
 
     void picture(const std::filesystem::path& file, const BlockPicture& table, Vec2 at, Vec2 size) {
-        auto& svg = pictures_[file];
-        if (!svg) svg = std::make_unique<SvgPicture>(file);
-        // Nine-slice pictures at the zoom, their middle stretched; the others at the size drawn.
-        const bool sliced = table.border != ui::Edges{};
-        const Vec2 pixels = scaled(size);
-        auto raster = sliced ? svg->raster_at_scale(zoom_)
-                             : svg->raster(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)));
-        const float pixels_per_unit = static_cast<float>(raster->width) / table.size.x;
         auto sprite = std::make_shared<ui::Sprite>();
-        sprite->texture = raster;
-        sprite->border = {table.border.left * pixels_per_unit, table.border.top * pixels_per_unit,
-                          table.border.right * pixels_per_unit, table.border.bottom * pixels_per_unit};
-        auto& image = testing_support::make_coloured_image(file.filename().string(), canvas_, scaled(at),
-                                                           pixels, ui::Color::white());
+        sprite->svg = file.string();
+        sprite->border = table.border;
+        auto& image =
+            testing_support::make_coloured_image(file.filename().string(), canvas_, at, size, ui::Color::white());
         image.set_sprite(sprite);
-        if (sliced) image.set_type(ui::ImageType::Sliced);
+        if (table.border != ui::Edges{}) image.set_type(ui::ImageType::Sliced);
     }
     void part(P part, C category, Vec2 at, Vec2 size) {
         picture(block_picture_file(part, category), block_picture(part), at, size);
@@ -70,9 +59,9 @@ public:
     }
     void label(const std::string& text, Vec2 left_middle, float font = 72) {
         const float height = font * 1.6f;
-        auto& label = testing_support::make_label("Label " + text, canvas_, scaled({left_middle.x, left_middle.y - height / 2}),
-                                                  scaled({1200, height}), text,
-                                                  static_cast<int>(std::lround(font * zoom_)), block_label_colour);
+        auto& label = testing_support::make_label("Label " + text, canvas_, {left_middle.x, left_middle.y - height / 2},
+                                                  {1200, height}, text, static_cast<int>(std::lround(font)),
+                                                  block_label_colour);
         label.set_font_style(ui::FontStyle::Bold);
         label.set_alignment(ui::TextAnchor::MiddleLeft);
     }
@@ -96,12 +85,9 @@ public:
     // The middle of a statement's face, below its transparent top band and above its tab.
     static constexpr float face_middle = 24 + (215 - 48) / 2.0f;
 
-    Vec2 scaled(Vec2 units) const { return {units.x * zoom_, units.y * zoom_}; }
-
 private:
-    float zoom_;
+    SceneObject& screen_;
     SceneObject& canvas_;
-    std::map<std::filesystem::path, std::unique_ptr<SvgPicture>> pictures_;
 };
 
 constexpr Vec2 preview_size{2700, 1860};

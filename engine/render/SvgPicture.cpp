@@ -98,7 +98,8 @@ std::shared_ptr<const ui::Texture> SvgPicture::raster_at_scale(float scale) {
     return raster(pixels(width_), pixels(height_));
 }
 
-std::shared_ptr<const ui::Texture> SvgPicture::rasterise(int width, int height) const {
+std::shared_ptr<const ui::Texture> SvgPicture::rasterise(int width, int height) {
+    ++rasterisations_;
     Surface rgba = rasterise_text(text_, width, height);
     if (!rgba) {
         Log::warning("Picture " + name_ + " cannot be drawn at " + std::to_string(width) + " x " +
@@ -106,6 +107,35 @@ std::shared_ptr<const ui::Texture> SvgPicture::rasterise(int width, int height) 
         return nullptr;
     }
     return to_texture(*rgba, name_);
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+SvgPicture& SvgPictures::get(const std::string& file) {
+    auto& picture = pictures_[file];
+    if (!picture) picture = std::make_unique<SvgPicture>(file);
+    return *picture;
+}
+
+ui::Sprite SvgPictures::raster_sprite(const ui::Sprite& named, bool sliced, Vec2 pixels, float scale) {
+    SvgPicture& picture = get(named.svg);
+    ui::Sprite drawn;
+    drawn.texture = sliced ? picture.raster_at_scale(scale)
+                           : picture.raster(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)));
+    if (sliced && picture.readable()) {
+        const float per_unit = static_cast<float>(drawn.texture->width) / static_cast<float>(picture.width());
+        drawn.border = {named.border.left * per_unit, named.border.top * per_unit, named.border.right * per_unit,
+                        named.border.bottom * per_unit};
+    }
+    return drawn;
+}
+
+std::size_t SvgPictures::rasterisations() const {
+    std::size_t total = 0;
+    for (const auto& [file, picture] : pictures_) total += picture->rasterisations();
+    return total;
 }
 
 }  // namespace engine::render

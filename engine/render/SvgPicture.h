@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 
 namespace engine::render {
@@ -34,6 +36,7 @@ public:
     std::shared_ptr<const ui::Texture> raster_at_scale(float scale);
 
     std::size_t kept_rasters() const { return kept_.size(); }
+    std::size_t rasterisations() const { return rasterisations_; }
 
 private:
     struct Kept {
@@ -41,7 +44,7 @@ private:
         int height;
         std::shared_ptr<const ui::Texture> picture;
     };
-    std::shared_ptr<const ui::Texture> rasterise(int width, int height) const;
+    std::shared_ptr<const ui::Texture> rasterise(int width, int height);
 
     std::string name_;
     std::string text_;
@@ -51,6 +54,20 @@ private:
     std::size_t capacity_;
     std::vector<Kept> kept_;  // least recently used first
     std::shared_ptr<const ui::Texture> placeholder_;
+    std::size_t rasterisations_ = 0;
+};
+
+// The SVG pictures one drawer has met, each file read once.
+class SvgPictures {
+public:
+    SvgPicture& get(const std::string& file);
+    // What an image whose sprite names an SVG draws: the picture rasterised at the size shown
+    // (pixels), or, when nine-sliced, at scale pixels per unit with the borders in raster pixels.
+    ui::Sprite raster_sprite(const ui::Sprite& named, bool sliced, Vec2 pixels, float scale);
+    std::size_t rasterisations() const;
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<SvgPicture>> pictures_;
 };
 
 }  // namespace engine::render

@@ -4,7 +4,15 @@
 
 #include "EngineHarness.h"
 #include "RenderProbe.h"
+#include "RenderTestScene.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/SvgPicture.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 
 namespace engine::render {
 namespace {
@@ -109,6 +117,82 @@ TEST_F(SvgPictureTest, MissingOrBrokenFilesGiveThePlaceholderAndALogLine) {
         }
         EXPECT_EQ(picture.kept_rasters(), 0u) << name;
     }
+}
+
+// Red ends ten units wide either side of a green middle: the ends are nine-slice borders.
+constexpr const char* banded_svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+<rect x="0" y="0" width="100" height="50" fill="#ff0000"/>
+<rect x="10" y="0" width="80" height="50" fill="#00ff00"/>
+</svg>)";
+
+// Images whose sprites name SVG files, drawn by the drawer a window uses.
+class SvgImageTest : public SvgPictureTest {
+protected:
+    ui::Image& image(const std::string& file, Vec2 at, Vec2 size, ui::Edges border = {}) {
+        auto sprite = std::make_shared<ui::Sprite>();
+        sprite->svg = file;
+        sprite->border = border;
+        auto& picture = testing_support::make_coloured_image(file, canvas, at, size, ui::Color::white());
+        picture.set_sprite(sprite);
+        if (border != ui::Edges{}) picture.set_type(ui::ImageType::Sliced);
+        return picture;
+    }
+    ui::Texture drawn() {
+        drawer.draw_frame();
+        auto picture = Screenshot::capture(target.renderer());
+        EXPECT_TRUE(picture.has_value());
+        return picture.value_or(ui::Texture{});
+    }
+
+    SceneObject& canvas = testing_support::make_render_canvas(600, 200);
+    SoftwareCanvas target{600, 200};
+    FontLibrary fonts;
+    UiDrawer drawer{target.renderer(), fonts};
+};
+
+TEST_F(SvgImageTest, AnImageIsDrawnFromARasterOfItsOwnSize) {
+    const auto file = write("square.svg", square_svg).string();
+    image(file, {0, 0}, {40, 20});
+    image(file, {0, 50}, {200, 100});
+    ui::Texture shot = drawn();
+    const struct {
+        int y, left_edge, right_edge;
+    } cases[] = {{10, 10, 30}, {100, 50, 150}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(pixel_near(shot, c.left_edge - 1, c.y, colours::black)) << c.y;
+        EXPECT_TRUE(pixel_near(shot, c.left_edge, c.y, colours::red)) << c.y;
+        EXPECT_TRUE(pixel_near(shot, c.right_edge - 1, c.y, colours::red)) << c.y;
+        EXPECT_TRUE(pixel_near(shot, c.right_edge, c.y, colours::black)) << c.y;
+    }
+}
+
+TEST_F(SvgImageTest, NineSlicedImagesKeepTheirBordersAtTheCanvasScale) {
+    canvas.get_component<ui::Canvas>()->set_scale_factor(2);
+    image(write("banded.svg", banded_svg).string(), {0, 0}, {300, 50}, {10, 0, 10, 0});
+    ui::Texture shot = drawn();
+    // Borders of ten units at two pixels a unit; the middle stretched between them.
+    for (auto [x, colour] : {std::pair{0, colours::red}, {19, colours::red}, {20, colours::green},
+                             {579, colours::green}, {580, colours::red}, {599, colours::red}})
+        EXPECT_TRUE(pixel_near(shot, x, 50, colour)) << x;
+}
+
+TEST_F(SvgImageTest, AFrameThatChangesNothingRasterisesNothing) {
+    ui::Image& square = image(write("square.svg", square_svg).string(), {0, 0}, {40, 20});
+    drawn();
+    const std::size_t first = drawer.svg_pictures().rasterisations();
+    EXPECT_GE(first, 1u);
+    drawn();
+    EXPECT_EQ(drawer.svg_pictures().rasterisations(), first);
+    ui::rect_of(square.object()).place_at({0, 0}, {80, 40});
+    drawn();
+    EXPECT_EQ(drawer.svg_pictures().rasterisations(), first + 1) << "a new size is rasterised once";
+}
+
+TEST_F(SvgImageTest, AMissingSvgDrawsThePlaceholder) {
+    image((harness.root_folder() / "absent.svg").string(), {0, 0}, {64, 64});
+    ui::Texture shot = drawn();
+    EXPECT_TRUE(harness.logged("absent.svg"));
+    EXPECT_TRUE(pixel_near(shot, 2, 2, colours::magenta));
 }
 
 }  // namespace
