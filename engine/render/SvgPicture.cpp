@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -35,21 +34,6 @@ Surface rasterise_text(const std::string& text, int width, int height) {
     SDL_RWclose(source);
     if (!decoded) return nullptr;
     return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-std::shared_ptr<const ui::Texture> to_texture(SDL_Surface& rgba, const std::string& name) {
-    auto texture = std::make_shared<ui::Texture>();
-    texture->width = rgba.w;
-    texture->height = rgba.h;
-    texture->name = name;
-    texture->pixels.resize(static_cast<std::size_t>(rgba.w) * rgba.h * 4);
-    SDL_LockSurface(&rgba);
-    for (int y = 0; y < rgba.h; ++y)
-        std::memcpy(texture->pixels.data() + static_cast<std::size_t>(y) * rgba.w * 4,
-                    static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::size_t>(y) * rgba.pitch,
-                    static_cast<std::size_t>(rgba.w) * 4);
-    SDL_UnlockSurface(&rgba);
-    return texture;
 }
 
 }  // namespace
@@ -106,7 +90,7 @@ std::shared_ptr<const ui::Texture> SvgPicture::rasterise(int width, int height) 
                      std::to_string(height) + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    return to_texture(*rgba, name_);
+    return PictureLoader::from_rgba(*rgba, name_);
 }
 
 }  // namespace engine::render
