@@ -161,7 +161,7 @@ def if_else_middle(fill, outline, w=930, h=300):
 
 
 # Value blocks: round ends for numbers, pointed ends for true/false. Each end keeps a short
-# straight piece (STRAIGHT) in its middle, the part that stretches when the block grows taller.
+# straight run (STRAIGHT) in its middle, the part that stretches when the block grows taller.
 STRAIGHT = 12
 
 
@@ -199,9 +199,9 @@ def value(fill, outline, w=300, h=120, round_end=True):
     return svg(w, h, path(lozenge(w, h, HALF, round_end), fill, outline))
 
 
-# Compare blocks come in three pieces that the layout places side by side (overlapping by one
+# Compare blocks come in three pictures that the layout places side by side (overlapping by one
 # unit) and grows around what is plugged in: an end, a plain middle, the other end.
-# Open sides run a little past the picture, so the seam with the next piece shows no line end.
+# Open sides run a little past the picture, so the seam with the next picture shows no line end.
 OPEN = 4
 
 
