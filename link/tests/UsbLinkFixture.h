@@ -19,6 +19,7 @@
 #include "app/shared/ProgramOutputs.h"
 #include "app/shared/ProgressBarUI.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
@@ -44,10 +45,11 @@ struct Port {
 // Polls every peer once per frame, before the link reads.
 class PeerPoller : public engine::Component {
 public:
-    std::vector<Port*> ports;
+    // The fixture's ports: a test may plug a new one in.
+    std::vector<std::unique_ptr<Port>>* ports = nullptr;
     UsbSerialLink* link = nullptr;
     void on_frame() override {
-        for (Port* port : ports) {
+        for (auto& port : *ports) {
             // What the link wrote may still be on its way through the kernel.
             if (link && link->Port_Name() == port->pty.slave_path()) port->pty.wait_master_readable(1);
             if (port->fake.poll()) port->pty.wait_slave_readable(1000);
@@ -116,7 +118,7 @@ protected:
                 return names;
             };
             auto& poller = engine::SceneObject::create("Peers").add_component<PeerPoller>();
-            for (const auto& port : ports) poller.ports.push_back(port.get());
+            poller.ports = &ports;
             poller.link = usb;
         });
         harness.load(0);
