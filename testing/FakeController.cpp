@@ -226,6 +226,7 @@ void FakeController::answer(const Frame& request) {
     }
     if (request.command == 0x58 || image_end) {
         upload_complete_ = true;
+        if (faults.no_upload_answer) return;
         // WRONG CHECKSUM and a zero byte, or one zero byte when the file arrived whole.
         std::vector<std::uint8_t> done = faults.wrong_checksum ? text_bytes("WRONG CHECKSUM") : std::vector<std::uint8_t>{};
         done.push_back(0x00);

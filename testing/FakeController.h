@@ -63,6 +63,7 @@ public:
         bool silent = false;                    // answers nothing at all
         bool refuse_upload = false;             // never allows an upload (no answer to 0x39)
         bool wrong_checksum = false;            // answers the end of an upload with WRONG CHECKSUM
+        bool no_upload_answer = false;          // takes the whole upload but never answers its end
         int hang_up_after_packets = -1;         // >= 0: the line drops after that many upload packets
     };
 

@@ -25,6 +25,7 @@
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
 #include "link/Battery.h"
+#include "link/LinkMessage.h"
 #include "link/Manager.h"
 #include "link/UsbSerialLink.h"
 #include "platform/SerialPort.h"
