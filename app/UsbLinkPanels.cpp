@@ -131,10 +131,10 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
 
     // The sending panel's progress bar, in percent.
     if (engine::SceneObject* panel = registry.Sending_Panel.get()) {
-        auto& bar = box("Progress", *panel, {40, 80}, {320, 24}, Palette::slot);
+        auto& bar = box("Progress", *panel, {40, 84}, {320, 26}, Palette::slot);
         auto& progress = bar.add_component<TolvarCommon::ProgressBarUI>();
         progress.bgImage = bar.get_component<engine::ui::Image>();
-        auto& fill_box = box("Fill", bar, {0, 0}, {320, 24}, Palette::accent);
+        auto& fill_box = box("Fill", bar, {0, 0}, {320, 26}, Palette::accent);
         auto* fill_image = fill_box.get_component<engine::ui::Image>();
         fill_image->set_type(engine::ui::ImageType::Filled);
         fill_image->set_fill_method(engine::ui::FillMethod::Horizontal);
@@ -142,8 +142,9 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
         progress.sliderImage = fill_image;
         progress.sliderColor = Palette::accent;
         progress.bgColor = Palette::slot;
-        progress.percentageValueText = &plain_label("Percentage", *panel, {40, 50}, {320, 30}, 22);
-        button("Cancel", *panel, "Cancel", {260, 5}, {130, 40}, [] {
+        // The percentage stands on the bar.
+        progress.percentageValueText = &plain_label("Percentage", bar, {0, 0}, {320, 26}, 20);
+        button("Cancel", *panel, "Cancel", {265, 8}, {125, 36}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Sending();
         }, Palette::quiet_button, 20);
     }

@@ -13,10 +13,10 @@ const std::map<std::string, std::string, std::less<>>& english_texts() {
     static const std::map<std::string, std::string, std::less<>> texts = {
         {resend, "Error \n\n Resend the program!"},
         {empty_program, "There is no program to send yet. Add some blocks first."},
-        {stale_program, "The program could not be prepared for the board. Check the block {block}."},
+        {stale_program, "The program could not be prepared. Check the block {block}."},
         {not_built, "The program has not been built for the board yet."},
-        {reconnect, "The board did not say which model it is. Reconnect the board and try again."},
-        {lost_while_sending, "The board was disconnected while the program was being sent. Connect it and send again."},
+        {reconnect, "The board did not say which model it is. Reconnect the board."},
+        {lost_while_sending, "The board was disconnected while sending. Connect it and send again."},
         {no_answer, "The board did not answer. Resend the program!"},
         {board_lost, "The board was disconnected."},
     };

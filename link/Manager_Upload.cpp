@@ -1,6 +1,7 @@
 // Program upload over the USB and Wi-Fi links: the file by revision and mode, framed packets at a
 // fixed pace, the end frame and the board's answer.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -196,9 +197,10 @@ void Manager::Stop_Upload(bool lost) {
 }
 
 void Manager::set_upload_progress(float percentage) {
-    upload_percentage_ = percentage;
+    // Whole percents: a child reads "67%", not "66.66666%".
+    upload_percentage_ = std::round(percentage);
     Inventory* inventory = Inventory::Instance;
     engine::SceneObject* panel = inventory ? inventory->Sending_Panel.get() : nullptr;
     if (!panel) return;
-    if (auto* bar = panel->get_component_in_children<TolvarCommon::ProgressBarUI>(true)) bar->SetPercentage(percentage);
+    if (auto* bar = panel->get_component_in_children<TolvarCommon::ProgressBarUI>(true)) bar->SetPercentage(upload_percentage_);
 }

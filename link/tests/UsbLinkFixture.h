@@ -19,6 +19,7 @@
 #include "app/shared/ProgramOutputs.h"
 #include "app/shared/ProgressBarUI.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
