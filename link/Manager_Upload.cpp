@@ -137,8 +137,13 @@ void Manager::start_upload(platform::SerialPort* s_port, platform::TcpClient* my
 
 engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClient* mySocket) {
     const bool script = Header[4] == 0x57;
+    // Each frame is due at a fixed time from the start, so frame-by-frame rounding does not add up.
+    const double started = engine::Time::time();
+    auto due = [started](int frame) {
+        return engine::wait_until([started, frame] { return engine::Time::time() >= started + PACKET_PERIOD * (frame + 1); });
+    };
     for (int i = 0; i < array_length; ++i) {
-        co_await engine::wait_seconds(PACKET_PERIOD);
+        co_await due(i);
         const std::vector<std::uint8_t>& piece = bytes_packets[static_cast<std::size_t>(i)];
         std::vector<std::uint8_t> frame(Header);
         frame.push_back(static_cast<std::uint8_t>(piece.size() & 0xFF));
@@ -153,7 +158,7 @@ engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClien
         }
         set_upload_progress(100.0f * static_cast<float>(i + 1) / static_cast<float>(array_length));
     }
-    co_await engine::wait_seconds(PACKET_PERIOD);
+    co_await due(array_length);
     std::vector<std::uint8_t> end = script ? std::vector<std::uint8_t>{0x2A, 0x2A, Connected_To, 0x00, 0x58, 0x00, 0x01, 0x00, 0x31}
                                            : std::vector<std::uint8_t>{0x2A, 0x2A, Connected_To, 0x00, 0x23, 0x00, 0x02, 0x00, 0x58, 0x31};
     append_crc(end);
