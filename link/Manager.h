@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::SceneObject> GamePad_Button;
 
     // Upload state, one upload at a time: frame address (2 USB, 1 Wi-Fi), the six header bytes,
-    // the file cut into pieces of at most PACKET_SIZE bytes, and their number.
+    // the file cut into chunks of at most PACKET_SIZE bytes, and their number.
     std::uint8_t Connected_To = 0;
     std::vector<std::uint8_t> Header;
     std::vector<std::vector<std::uint8_t>> bytes_packets;

@@ -144,11 +144,11 @@ engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClien
     };
     for (int i = 0; i < array_length; ++i) {
         co_await due(i);
-        const std::vector<std::uint8_t>& piece = bytes_packets[static_cast<std::size_t>(i)];
+        const std::vector<std::uint8_t>& chunk = bytes_packets[static_cast<std::size_t>(i)];
         std::vector<std::uint8_t> frame(Header);
-        frame.push_back(static_cast<std::uint8_t>(piece.size() & 0xFF));
-        frame.push_back(static_cast<std::uint8_t>(piece.size() >> 8));
-        frame.insert(frame.end(), piece.begin(), piece.end());
+        frame.push_back(static_cast<std::uint8_t>(chunk.size() & 0xFF));
+        frame.push_back(static_cast<std::uint8_t>(chunk.size() >> 8));
+        frame.insert(frame.end(), chunk.begin(), chunk.end());
         append_crc(frame);
         // A write that fails closes its link, which stops this upload and tells the user.
         if (!transport_open(s_port, mySocket) || !Write_To_Stream(frame, s_port, mySocket)) {
