@@ -9,7 +9,7 @@
 #include "app/shared/ProgramOutputs.h"
 #include "app/shared/ProgressBarUI.h"
 #include "codegen/Generate_Arduino_Code.h"
-#include "codegen/Tusko_Code.h"
+#include "codegen/Program.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,9 +91,9 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     static EventSubscription hand_over;
     hand_over = EventManager::OnSerialPortConnectButtonClicked.add([] { EventManager::Raise_OnSerialPortCantConnect(); });
     ProgramOutputs::set_stale_query([]() -> std::optional<std::string> {
-        const Tusko_Code* script = Tusko_Code::instance;
-        if (!script || !script->outputs_stale()) return std::nullopt;
-        return script->stale_reason();
+        const Program* program = Program::instance;
+        if (!program || !program->outputs_stale()) return std::nullopt;
+        return program->stale_reason();
     });
 
     // Toolbar: the light, the connection buttons and the battery.
