@@ -59,10 +59,10 @@ SceneObject& build_block_canvas() {
     return *first;
 }
 
-// The block goes back and forth by a pixel, as it does under the pointer while dragged.
-void move(SceneObject& block, bool& there) {
+// The object goes back and forth by a pixel, as a block does under the pointer while dragged.
+void move(SceneObject& object, bool& there) {
     there = !there;
-    ui::rect_of(block).set_anchored_position(there ? Vec2{41, 31} : Vec2{40, 30});
+    ui::rect_of(object).set_anchored_position(there ? Vec2{41, 31} : Vec2{40, 30});
 }
 
 void BM_FrameAfterABlockMoved(benchmark::State& state) {
@@ -85,6 +85,28 @@ void BM_FrameAfterABlockMoved(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameAfterABlockMoved)->Unit(benchmark::kMillisecond);
+
+// Scrolling the canvas moves every block in view: the whole window changes.
+void BM_FrameAfterTheCanvasScrolled(benchmark::State& state) {
+    testing_support::EngineHarness harness;
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display to open a window on");
+        return;
+    }
+    auto display = render::Display::open(harness.engine());
+    if (!display) {
+        state.SkipWithError("no window opened on the display");
+        return;
+    }
+    SceneObject& content = *build_block_canvas().parent();
+    harness.frames(2);
+    bool there = false;
+    for (auto _ : state) {
+        move(content, there);
+        harness.frame(1.0 / 60.0);
+    }
+}
+BENCHMARK(BM_FrameAfterTheCanvasScrolled)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutOfABlockMoved(benchmark::State& state) {
     testing_support::EngineHarness harness;
