@@ -48,7 +48,7 @@ bool UiDrawer::draw_frame_if_changed(bool asked) {
     ui::Rect target = target_area();
     // What is on the target is of no use when it was uncovered or resized, or when texts are
     // measured, and so split into lines, otherwise than when it was drawn.
-    if (asked || frames_drawn_ == 1 || target != drawn_target_ || ui::TextMeasurer::generation() != drawn_measurer_)
+    if (asked || target != drawn_target_ || ui::TextMeasurer::generation() != drawn_measurer_)
         draw_whole(items, target);
     else
         draw_changes(items, target);

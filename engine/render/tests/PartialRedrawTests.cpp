@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -246,6 +247,27 @@ TEST_F(PartialRedrawTest, TheWindowHoldsTheWholeFrameAfterChangedFrames) {
     move_by(scene.content, {-4, -6});
     harness.frames(1);
     EXPECT_TRUE(same_pictures(picture_of(display->window().renderer()), whole_frame(*fonts)));
+}
+
+// After the window grows its pixels are new: the next frame draws all of them.
+TEST_F(PartialRedrawTest, AResizedWindowIsDrawnWhole) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    auto display = Display::open(harness.engine(), {"zuzadozo", width, height});
+    ASSERT_TRUE(display) << "a display is set, yet no window opened";
+    Scene scene;
+    harness.frames(2);
+    SDL_SetWindowSize(SDL_RenderGetWindow(display->window().renderer()), width + 60, height + 40);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (display->window().pixel_size() != Vec2{width + 60, height + 40} && std::chrono::steady_clock::now() < deadline)
+        display->poll_events();
+    ASSERT_EQ(display->window().pixel_size(), (Vec2{width + 60, height + 40})) << "the display did not resize the window";
+    move_by(scene.block.object(), {2, 2});
+    harness.frames(1);
+
+    SoftwareCanvas whole(width + 60, height + 40);
+    UiDrawer drawer(whole.renderer(), *fonts);
+    drawer.draw_frame();
+    EXPECT_TRUE(same_pictures(picture_of(display->window().renderer()), picture_of(whole.renderer())));
 }
 
 TEST(DamageRegion, JoinsWhatOverlapsKeepsWhatLiesApartAndStaysInWholePixelsOnTheTarget) {
