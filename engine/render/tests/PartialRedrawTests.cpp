@@ -232,6 +232,18 @@ TEST_F(PartialRedrawTest, AChangeOutOfSightDrawsNothingAndAnUncoveredWindowDraws
     EXPECT_TRUE(draws_everything(drawer));
 }
 
+// Texts measured by other fonts split otherwise, though none of them changed.
+TEST_F(PartialRedrawTest, AnotherTextMeasurerDrawsEverything) {
+    Scene scene;
+    SoftwareCanvas target(width, height);
+    UiDrawer drawer(target.renderer(), *fonts);
+    drawer.draw_frame_if_changed();
+    ui::TextMeasurer::set_current(std::make_shared<ui::EstimatedTextMeasurer>());
+    ASSERT_TRUE(drawer.draw_frame_if_changed());
+    EXPECT_TRUE(draws_everything(drawer));
+    EXPECT_TRUE(same_pictures(picture_of(target.renderer()), whole_frame(*fonts)));
+}
+
 // The real window: a changed frame is drawn into the window's pixels and only its parts are
 // sent to the display; what the window then holds is the whole frame.
 TEST_F(PartialRedrawTest, TheWindowHoldsTheWholeFrameAfterChangedFrames) {
