@@ -16,7 +16,8 @@ BlockShape block_shape(Flowcontrols kind);
 float top_bar_width(Flowcontrols kind);
 
 namespace block_geometry {
-constexpr float statement_width = 760;
+constexpr float statement_width = 900;
+constexpr float label_width = 340;
 constexpr float statement_height = 170;
 constexpr float value_width = 300;
 constexpr float value_height = 110;

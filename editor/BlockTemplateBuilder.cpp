@@ -1,5 +1,6 @@
 #include "editor/BlockTemplateBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/PhraseStore.h"
@@ -61,7 +62,10 @@ ui::Text& label(SceneObject& parent, const std::string& text, Vec2 position, Vec
     SceneObject& object = ui_object("Label", parent, position, size);
     auto& words = object.add_component<ui::Text>();
     words.set_text(text);
-    words.set_font_size(static_cast<int>(g::label_font));
+    // One line that fits its box: long words get a smaller font.
+    const float fitting = size.x / (0.72f * static_cast<float>(std::max<std::size_t>(text.size(), 1)));
+    words.set_font_size(static_cast<int>(std::min({g::label_font, fitting, size.y / 1.3f})));
+    words.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
     words.set_font_style(ui::FontStyle::Bold);
     words.set_color(kWhite);
     words.set_alignment(ui::TextAnchor::MiddleLeft);
@@ -167,16 +171,15 @@ private:
         const float w = g::statement_width, h = g::statement_height;
         size_block({w, h});
         fill_root(colours_.fill);
-        const bool start = d_.kind == Flowcontrols::Start;
-        if (start) slot(SlotType::TYPE_10, block_, {0, h - g::connector_overlap}, {w, g::connector_overlap});
-        label(block_, block_label(d_), {40, 0}, {300, h - g::connector_overlap});
-        float x = 300;
+        // The next-block slot comes first, so the registry lists slots in the order of the objects.
+        slot(SlotType::TYPE_10, block_, {0, h - g::connector_overlap}, {w, g::connector_overlap});
+        label(block_, block_label(d_), {40, 0}, {g::label_width, h - g::connector_overlap});
+        float x = g::label_width + 60;
         for (const auto& descriptor : d_.slots)
             if (is_input(descriptor.type)) {
                 input(descriptor.type, block_, {x, 20});
                 x += g::input_width + 10;
             }
-        if (!start) slot(SlotType::TYPE_10, block_, {0, h - g::connector_overlap}, {w, g::connector_overlap});
     }
 
     void value() {
