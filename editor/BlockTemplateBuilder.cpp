@@ -23,6 +23,7 @@
 #include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Find_Keyboard.h"
+#include "editor/Override_Drag.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ private:
         SceneObject& field = picture("Value", row, {0, 0}, {g::number_width - 40, g::value_height - 20}, kWhite);
         auto& input_field = field.add_component<ui::InputField>();
         field.add_component<Find_Keyboard>();
+        field.add_component<Override_Drag>().Drag_Handler_Parent = block_.get_component<Arduino_DragHandeler>();
         SceneObject& shown = ui_object("Text", field, {10, 0}, {g::number_width - 60, g::value_height - 20});
         auto& text = shown.add_component<ui::Text>();
         text.set_font_size(static_cast<int>(g::label_font));

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,16 +30,18 @@ void stop_taking_pointer(engine::SceneObject& block) {
 
 }  // namespace
 
-void Inventory_Blocks::Instantiate_New_Child() {
+engine::SceneObject* Inventory_Blocks::make_waiting_block() {
     auto* registry = Commands_Inventory::Instance;
     engine::SceneObject* original = registry ? registry->Return_Inventory_Item(object().name()) : nullptr;
-    if (!original) return;
+    if (!original) return nullptr;
     engine::SceneObject& copy = engine::SceneObject::instantiate(*original, &object());
     instantiated_Gameobject = &copy;
     copy.transform().set_world_position(transform().world_position());
     const std::string& name = copy.name();
     copy.set_name(name.substr(0, name.find("(Clone)")));
-    // A waiting block is no target for drops until it is dragged out.
+    // The cell's picture shows the block; the waiting copy over it appears once it is dragged,
+    // and takes no drops until then.
+    if (auto* group = copy.get_component<engine::ui::CanvasGroup>()) group->set_alpha(0);
     if (auto* handler = copy.get_component<Arduino_DragHandeler>()) {
         handler->Disable_Children_Box_Collider();
         engine::Ref<engine::SceneObject> made(&copy);
@@ -49,14 +50,19 @@ void Inventory_Blocks::Instantiate_New_Child() {
         });
     }
     ++count;
+    return &copy;
+}
 
-    auto* record = copy.get_component<Arduino_Element>();
+void Inventory_Blocks::Instantiate_New_Child() {
+    engine::SceneObject* copy = make_waiting_block();
+    auto* record = copy ? copy->get_component<Arduino_Element>() : nullptr;
     if (!record) return;
-    if (record->Flowcontrol == Flowcontrols::Setup) stop_taking_pointer(copy);
+    // The block just placed is the program's only one of its kind.
+    if (record->Flowcontrol == Flowcontrols::Setup) stop_taking_pointer(*copy);
     if (record->Flowcontrol == Flowcontrols::LWX_Line_Follow) {
-        stop_taking_pointer(copy);
-        // The line-follow cell is its own palette holder: hidden while its block is in the program.
-        if (Functions::Instance && Functions::Instance->LWX_LineFollow_Block_used) object().set_active(false);
+        stop_taking_pointer(*copy);
+        // The line-follow cell is its own palette holder.
+        object().set_active(false);
     }
 }
 

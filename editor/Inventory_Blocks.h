@@ -21,7 +21,10 @@ public:
     // A block is numbered once: a name without "#" becomes name + "#" + |count|, and count grows.
     static void number_block(engine::SceneObject& block);
 
-    // Makes the cell's next waiting block from its template.
+    // Makes the cell's first waiting block from its template, when the palette is filled.
+    engine::SceneObject* make_waiting_block();
+    // Makes the next waiting block after the last one was dropped; a block that is one per
+    // program (Setup, line follow) leaves its cell closed.
     void Instantiate_New_Child();
 
     // Drags that reach the cell's own picture go to its waiting block.

@@ -104,7 +104,7 @@ void PaletteCells::fill(const PaletteChoice& choice) {
             const Vec2 block_size = ui::rect_of(*original).size_delta() * scale;
             SceneObject& cell = ui_object(std::string(descriptor.name), section, {8, inside}, block_size);
             add_cell_picture(cell, *original, scale);
-            cell.add_component<Inventory_Blocks>().Instantiate_New_Child();
+            cell.add_component<Inventory_Blocks>().make_waiting_block();
             inside += block_size.y + cell_gap;
         }
         ui::rect_of(section).set_size_delta({strip_width, inside + cell_gap});
