@@ -1,7 +1,7 @@
 #include "app/BoardView.h"
 
-#include "app/LocalizedText.h"
-#include "app/Panel_Animation.h"
+#include "app/shared/LocalizedText.h"
+#include "app/shared/Panel_Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"

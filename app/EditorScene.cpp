@@ -4,7 +4,9 @@
 // "Drop_Panel/Viewport/Drop_Content" with its Start block and the generators, the port panel of
 // each board and the shared panels. The blocks, the palette's cells and the panels' contents
 // come from their own subsystems.
-#include <array>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "app/BoardView.h"
 #include "codegen/Generate_Arduino_Code.h"
@@ -15,14 +17,15 @@
 #include "editor/Commands_Inventory.h"
 #include "editor/PaletteBuilder.h"
 #include "editor/ProgramCanvasBuilder.h"
-#include "app/Functions.h"
-#include "app/Inventory.h"
-#include "app/Localization.h"
 #include "app/MainMenu_Functions.h"
-#include "app/Panel_Animation.h"
-#include "app/PhraseStore.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/Localization.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/PhraseStore.h"
+#include "app/shared/PortOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -39,8 +42,6 @@
 using namespace shell_ui;
 
 namespace {
-
-const std::array<const char*, 7> kPorts{"A", "B", "C", "1", "3", "2", "4"};
 
 // A hidden panel of the registry, with a caption.
 engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const std::string& name, const std::string& phrase) {
@@ -137,19 +138,20 @@ void build_work_scene(bool quillan, int home_offset) {
     anchor_to(ports, {1, 0});
     stretch_to_bottom(ports, 10);
     label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
-    auto slot_set = [&](const std::string& name) -> engine::SceneObject& {
+    auto slot_set = [&](const std::string& name, std::span<const std::string_view> labels) -> engine::SceneObject& {
         auto& set = box(name, ports, {20, 70}, {260, 540}, engine::ui::Color::clear());
-        for (std::size_t i = 0; i < kPorts.size(); ++i) {
-            auto& slot = box(std::string("port") + kPorts[i], set, {0, static_cast<float>(i) * 76}, {260, 68}, Palette::slot);
-            label("Name", slot, kPorts[i], {0, 0}, {60, 68}, 30);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const std::string port(labels[i]);
+            auto& slot = box("port" + port, set, {0, static_cast<float>(i) * 76}, {260, 68}, Palette::slot);
+            label("Name", slot, port, {0, 0}, {60, 68}, 30);
         }
         set.set_active(false);
         return set;
     };
-    panels.slots_Dorv = &slot_set("Slots_DORV");
-    panels.slots_Veka = &slot_set("Slots_VEKA");
-    panels.slots_Sarvento = &slot_set("Slots_SARVENTO");
-    panels.slots_Quillan = &slot_set("Slots_Quillan");
+    panels.slots_Dorv = &slot_set("Slots_DORV", port_order::dorv_panel);
+    panels.slots_Veka = &slot_set("Slots_VEKA", port_order::panel);
+    panels.slots_Sarvento = &slot_set("Slots_SARVENTO", port_order::panel);
+    panels.slots_Quillan = &slot_set("Slots_Quillan", port_order::panel);
     panels.slots = panels.slots_Dorv;
     ports.set_tag("Simulator_Ports");
     registry.SlotsParent_DORV = panels.slots_Dorv;

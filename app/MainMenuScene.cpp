@@ -1,10 +1,10 @@
-#include "app/CanvasForceTopSort.h"
-#include "app/Localization.h"
-#include "app/MainMenuLoader.h"
 #include "app/PrivacyPolicy.h"
 #include "app/SceneFlow.h"
 #include "app/Set_Main_Menu_Buttons.h"
 #include "app/ShellUi.h"
+#include "app/shared/CanvasForceTopSort.h"
+#include "app/shared/Localization.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,14 +13,21 @@ using namespace shell_ui;
 
 namespace {
 
-// A dimmed full-screen layer with a white card in the middle; returns the card.
-engine::SceneObject& dialog(engine::SceneObject& screen, const std::string& name, const std::string& title) {
+// A dimmed full-screen layer with a white card of that size in the middle; returns the card.
+engine::SceneObject& dialog(engine::SceneObject& screen, const std::string& name, const std::string& title,
+                            engine::Vec2 size = {700, 400}) {
     auto& layer = fill(name, screen, Palette::shade);
-    auto& card = box("Card", layer, {290, 160}, {700, 400}, Palette::panel);
+    auto& card = box("Card", layer, {(reference_size.x - size.x) / 2, (reference_size.y - size.y) / 2}, size, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});
-    label("Title", card, title, {0, 20}, {700, 60}, 36);
+    label("Title", card, title, {0, 20}, {size.x, 60}, 36);
     return card;
 }
+
+// The agreement a child (or the grown-up beside them) is asked to accept before the first use.
+const char* const user_agreement =
+    "zuzadozo is free to use at home and at school. The programs you make are yours and are saved on this "
+    "computer. Ask a grown-up before you connect a board or share a program. Use boards, motors and batteries "
+    "with care, and keep small parts away from young children. zuzadozo comes without any warranty.";
 
 }  // namespace
 
@@ -72,10 +79,11 @@ void build_main_menu_scene() {
     loader.Language_Panel = language_card.parent();
 
     // The agreement is answered first, so it lies on top.
-    auto& agreement = dialog(screen, "Agreement_Panel", "User agreement");
-    label("Text", agreement, "Please read and accept the user agreement to use zuzadozo.", {40, 100}, {620, 150}, 26);
-    button("Accept", agreement, "Accept", {380, 290}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Agree(); });
-    button("Decline", agreement, "Decline", {60, 290}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Decline(); },
+    auto& agreement = dialog(screen, "Agreement_Panel", "User agreement", {860, 540});
+    label("Text", agreement, "Please read and accept the user agreement to use zuzadozo.", {40, 90}, {780, 70}, 26);
+    label("Agreement", agreement, user_agreement, {40, 170}, {780, 230}, 24, Palette::text, engine::ui::TextAnchor::UpperLeft);
+    button("Accept", agreement, "Accept", {480, 430}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Agree(); });
+    button("Decline", agreement, "Decline", {120, 430}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Decline(); },
            Palette::quiet_button);
     loader.Agreement_Panel = agreement.parent();
 

@@ -1,9 +1,26 @@
 #include "app/PrivacyPolicy.h"
 
-#include "app/CanvasForceTopSort.h"
+#include <algorithm>
+#include <cctype>
+
+#include "app/shared/CanvasForceTopSort.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/IoError.h"
+#include "platform/Process.h"
+
+namespace {
+bool is_web_address(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0;
+}
+}  // namespace
+
+PrivacyPolicy::PrivacyPolicy() = default;
+PrivacyPolicy::~PrivacyPolicy() = default;
 
 void PrivacyPolicy::on_first_frame() {
     if (engine::Settings::get_int("privacy_policy", 0) == 0) OpenPrivacyPolicy();
@@ -27,3 +44,18 @@ void PrivacyPolicy::Undestood() {
     engine::Settings::set_int("privacy_policy", 1);
     engine::Settings::save();
 }
+
+void PrivacyPolicy::OpenURL(const std::string& url) {
+    if (!is_web_address(url)) {
+        engine::Log::warning("Only web addresses are opened in the browser, not \"" + url + "\"");
+        return;
+    }
+    std::erase_if(launches_, [](const auto& launch) { return !launch->running(); });
+    try {
+        launches_.push_back(std::make_unique<platform::Process>("xdg-open", std::vector<std::string>{url}));
+    } catch (const platform::IoError& e) {
+        engine::Log::warning("The browser cannot be started: " + std::string(e.what()));
+    }
+}
+
+void PrivacyPolicy::openIt(const std::string&) {}

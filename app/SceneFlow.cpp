@@ -1,6 +1,6 @@
 #include "app/SceneFlow.h"
 
-#include "app/PhraseStore.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/Engine.h"
 
 void register_application_scenes(engine::Engine& engine) {

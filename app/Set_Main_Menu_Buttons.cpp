@@ -1,6 +1,6 @@
 #include "app/Set_Main_Menu_Buttons.h"
 
-#include "app/MainMenuLoader.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/Log.h"
 
 void Set_Main_Menu_Buttons::Set_Device(int option) {

@@ -1,7 +1,7 @@
 #include "app/ShellUi.h"
 
-#include "app/LocalizedText.h"
 #include "app/ShellCanvasFit.h"
+#include "app/shared/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -18,13 +18,14 @@ class Button;
 
 namespace shell_ui {
 
+// Every text colour stands out at least 4.5:1 from the colours it is drawn on.
 struct Palette {
     static constexpr engine::ui::Color background = engine::ui::Color::rgba8(236, 243, 250);
     static constexpr engine::ui::Color bar = engine::ui::Color::rgba8(35, 87, 137);
     static constexpr engine::ui::Color panel = engine::ui::Color::rgba8(255, 255, 255);
-    static constexpr engine::ui::Color accent = engine::ui::Color::rgba8(255, 159, 28);
-    static constexpr engine::ui::Color button = engine::ui::Color::rgba8(46, 134, 193);
-    static constexpr engine::ui::Color quiet_button = engine::ui::Color::rgba8(120, 130, 140);
+    static constexpr engine::ui::Color accent = engine::ui::Color::rgba8(191, 54, 12);
+    static constexpr engine::ui::Color button = engine::ui::Color::rgba8(21, 101, 192);
+    static constexpr engine::ui::Color quiet_button = engine::ui::Color::rgba8(84, 110, 122);
     static constexpr engine::ui::Color text = engine::ui::Color::rgba8(30, 40, 50);
     static constexpr engine::ui::Color light_text = engine::ui::Color::rgba8(255, 255, 255);
     static constexpr engine::ui::Color shade = engine::ui::Color::rgba8(20, 30, 40, 170);

@@ -2,10 +2,21 @@
 # every folder uses.
 
 set(ZZ_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+option(ZZ_TSAN "Build with ThreadSanitizer (clang)" OFF)
 
+# A test that hangs fails instead of holding up the run.
+set(ZZ_TEST_TIMEOUT 120)
+
+if(ZZ_SANITIZE AND ZZ_TSAN)
+  message(FATAL_ERROR "ZZ_SANITIZE and ZZ_TSAN cannot be combined; make two builds")
+endif()
 if(ZZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZZ_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # zz_library(NAME SOURCES ... [DEPS ...])
@@ -18,7 +29,8 @@ function(zz_library name)
   set_property(GLOBAL APPEND PROPERTY ZZ_LIBRARIES ${name})
 endfunction()
 
-# zz_tests(NAME SOURCES ... [DEPS ...]): one GoogleTest executable, each test known to CTest.
+# zz_tests(NAME SOURCES ... [DEPS ...]): one GoogleTest executable, each test known to CTest and
+# labelled with the executable's name, so a run can pick whole folders (ctest -L zz_link_tests).
 function(zz_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -26,7 +38,7 @@ function(zz_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${name};${ARG_LABELS}" TIMEOUT ${ZZ_TEST_TIMEOUT})
 endfunction()
 
 # zz_benchmark(NAME SOURCES ... [DEPS ...]): a Google Benchmark program. CTest runs it once,
@@ -39,8 +51,8 @@ function(zz_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZZ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  if(NOT ZZ_SANITIZE)
+  if(NOT ZZ_SANITIZE AND NOT ZZ_TSAN)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
-    set_tests_properties(${name} PROPERTIES LABELS benchmark)
+    set_tests_properties(${name} PROPERTIES LABELS benchmark TIMEOUT ${ZZ_TEST_TIMEOUT})
   endif()
 endfunction()

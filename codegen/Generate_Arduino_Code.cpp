@@ -2,8 +2,8 @@
 
 #include "BlockWalk.h"
 #include "Program.h"
-#include "app/EventManager.h"
-#include "app/Functions.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"

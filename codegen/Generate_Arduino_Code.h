@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/EventSubscription.h"
+#include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

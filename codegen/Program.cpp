@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "Tusko_Code.h"
-#include "app/Functions.h"
+#include "app/shared/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"

@@ -1,7 +1,7 @@
 #include "Words.h"
 
 #include "ScriptText.h"
-#include "app/Functions.h"
+#include "app/shared/Functions.h"
 
 namespace codegen {
 

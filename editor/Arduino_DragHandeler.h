@@ -14,7 +14,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/TriggerBox.h"
 
-#include "Flowcontrols.h"
+#include "app/shared/Flowcontrols.h"
 
 namespace engine {
 class SceneObject;

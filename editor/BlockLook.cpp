@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/PhraseStore.h"
+#include "app/shared/PhraseStore.h"
 
 #include "editor/BlockTemplate.h"
 

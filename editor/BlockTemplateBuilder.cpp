@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/PhraseStore.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

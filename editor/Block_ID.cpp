@@ -1,6 +1,6 @@
 #include "editor/Block_ID.h"
 
-#include "app/Functions.h"
+#include "app/shared/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "link/Manager.h"

@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 
-#include "app/Functions.h"
-#include "app/PhraseStore.h"
+#include "app/shared/BoardFlags.h"
+#include "app/shared/Functions.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "link/Manager.h"
 
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/BlockCategory.h"
@@ -69,8 +69,7 @@ void add_cell_picture(SceneObject& cell, const SceneObject& original, float scal
 
 PaletteChoice PaletteChoice::of_running_editor() {
     PaletteChoice choice;
-    const Manager* hub = Manager::Instance;
-    if (hub) {
+    if (const BoardFlags* hub = BoardFlags::Current) {
         if (hub->_isQuillan) choice.board = OnQuillan;
         else if (hub->_isSarvento) choice.board = OnSarvento;
         else if (hub->_isVeka) choice.board = OnVeka;

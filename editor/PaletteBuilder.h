@@ -14,7 +14,7 @@ class TabCategories;
 
 // Which boards and modes the running editor offers blocks for.
 struct PaletteChoice {
-    std::uint8_t board = OnDorv;       // BoardFlags
+    std::uint8_t board = OnDorv;       // OfferedBoards
     std::uint8_t mode = InTimedMode;   // ModeFlags
     // The choice the link hub's board flags and the editor's Arduino mode make.
     static PaletteChoice of_running_editor();

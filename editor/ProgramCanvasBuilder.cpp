@@ -35,7 +35,7 @@ SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 positi
 
 ui::Button& round_button(const std::string& name, SceneObject& parent, const std::string& sign, Vec2 at) {
     SceneObject& object = ui_object(name, parent, at, {48, 48});
-    object.add_component<ui::Image>().set_color(ui::Color::rgba8(46, 134, 193));
+    object.add_component<ui::Image>().set_color(ui::Color::rgba8(0x15, 0x65, 0xC0));
     auto& label = ui_object("Label", object, {0, 0}, {48, 48}).add_component<ui::Text>();
     label.set_text(sign);
     label.set_font_size(30);

@@ -3,6 +3,7 @@
 // send or decode, and the enumerations and records the link components share.
 //
 // Members the protocol calls NULL are spelled NULL_ here: NULL is a macro in C++.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +59,17 @@ struct Constants {
     static constexpr std::uint8_t AUTO_CONNECT = 0x4E;
     static constexpr std::uint8_t START_BOOTLOADER = 0x77;
     static constexpr std::uint8_t ENTER_DFU = 0xFC;
+
+    // Every command byte above, in the order of the command table.
+    static constexpr std::array COMMAND_TABLE{
+        DEVICE_NAME, HW_VERSION, FW_VERSION, SET_MOTOR, SET_RGB, TOUCH_BYTE, COLORSENSOR_BYTE,
+        ACCELEROMETER_BYTE, GYRO_BYTE, ULTRASONIC_BYTE, SET_IR_THRESHOLD, CALIBRATE_BYTE, SENT_PROGRAM_BYTE,
+        RECEIVE_PROGRAM_BYTE, CONFIGURATION_BYTE, PLAY_STORED_PROGRAM, STOP_STORED_PROGRAM, PLAY_NOTE,
+        IS_ANYTHING_UPLOADING_BYTE, PORT_READINGS, AUTO_CONFIG, GET_GYRO_YPR, GET_COLORSENSOR_RGB,
+        CALIBRATE_MAGNETOMETER_BYTE, KEYPAD_BUTTONS, HEART_BEAT, AUTO_CONNECT, SCREEN_VERSION,
+        GET_DEVICE_DATA_LOGS, BALANCE_COLOUR_SENSOR_WHITE, SET_COMPASS_OFFSETS_BYTE, CALIBRATE_OFFSETS_BYTE,
+        TSKF_UPLOAD, TSKF_UPLOAD_DONE, START_BOOTLOADER, ENTER_DFU,
+    };
 
     // The component type of a port in the configuration, the auto-configuration reply and the
     // live readings.

@@ -1,6 +1,6 @@
 #include "FrameReader.h"
 
-#include <algorithm>
+#include <exception>
 
 #include "Crc_Calculation.h"
 #include "HexText.h"
@@ -24,6 +24,8 @@ void FrameReader::init_qvt_mu() {
 void FrameReader::clear() {
     temporary_bytes_list_.clear();
     init_qvt_mu();
+    // A watchdog left from this connection would cut the first reply of the next one.
+    cancel_watchdog();
     pass_abandoned_ = true;
 }
 
@@ -137,6 +139,9 @@ void FrameReader::Read_Bytes_State_Machine_Arr(const std::vector<std::uint8_t>& 
             case State::QVT_UART_CRC_BYTE_MSB:
                 cancel_watchdog();
                 mu.crc16 = static_cast<std::uint16_t>(mu.crc16 | (b << 8));
+                // The frame's bytes are spent whatever its hand-off does: they must never be
+                // decoded again by a later pass.
+                temporary_bytes_list_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(i + 1), bytes.end());
                 end_frame();
                 break;
         }
@@ -161,7 +166,13 @@ void FrameReader::Reading_Data_Finish() {
     std::vector<std::uint8_t> payload(qvt_mu_.data_returned.rbegin(), qvt_mu_.data_returned.rend());
     const std::uint8_t command = received_command_;
     init_qvt_mu();
-    on_frame_(HexText::from_bytes(payload), command);
+    // A reply the link cannot handle is lost on its own; reading goes on with the next one.
+    try {
+        on_frame_(HexText::from_bytes(payload), command);
+    } catch (const std::exception& e) {
+        const std::uint8_t raw[1] = {command};
+        engine::Log::error("Reply " + HexText::from_bytes(raw) + " could not be handled: " + e.what());
+    }
 }
 
 void FrameReader::schedule_watchdog() {

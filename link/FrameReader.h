@@ -27,7 +27,8 @@ class Component;
 class FrameReader {
 public:
     // payload_hex: the payload as upper-case hex text, LAST byte first (the dispatcher reverses it
-    // where it needs wire order); command: the frame's command byte.
+    // where it needs wire order); command: the frame's command byte. A handler that throws loses
+    // that frame only: the failure is logged and reading goes on.
     using Handler = std::function<void(const std::string& payload_hex, std::uint8_t command)>;
 
     // The largest data length accepted: recorded programs (4 + 24 bytes per move) are the longest
@@ -46,7 +47,8 @@ public:
     void init_qvt_mu();
     // The watchdog: forgets the pending bytes of a frame that did not complete.
     void State_Timer();
-    // Forgets everything, as when the link closes; a pass under way stops handing frames on.
+    // Forgets everything, as when the link closes, pending watchdog included; a pass under way
+    // stops handing frames on.
     void clear();
 
     const Constants::qvt_uart& qvt_mu() const { return qvt_mu_; }

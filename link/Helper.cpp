@@ -5,6 +5,7 @@
 
 #include "HexText.h"
 #include "Manager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "platform/SerialPortList.h"
@@ -104,9 +105,17 @@ std::string Helper::ByteArrayToAscii(std::span<const std::uint8_t> byteArray) {
     return text;
 }
 
-std::vector<std::uint8_t> Helper::String_To_Byte_List(const std::string& byteText) { return HexText::to_bytes(byteText); }
+std::optional<std::vector<std::uint8_t>> Helper::String_To_Byte_List(const std::string& byteText) {
+    auto bytes = HexText::to_bytes(byteText);
+    if (!bytes)
+        engine::Log::error(byteText.size() % 2 != 0 ? std::string("The binary key cannot have an odd number of digits")
+                                                    : "Not hexadecimal text: \"" + byteText + "\"");
+    return bytes;
+}
 
-std::vector<std::uint8_t> Helper::String_To_Byte_Array(const std::string& byteText) { return HexText::to_bytes(byteText); }
+std::optional<std::vector<std::uint8_t>> Helper::String_To_Byte_Array(const std::string& byteText) {
+    return String_To_Byte_List(byteText);
+}
 
 std::string Helper::Byte_To_Binary(std::uint8_t n, int totalWidth) {
     std::string bits;
@@ -161,8 +170,8 @@ std::string Helper::Component_Code(SimulatorBlock_ID component, std::uint8_t ir_
 
 std::uint8_t Helper::IR_Line_Threshold_Of(const std::string& slot_label) {
     const PortSlotThresholds fresh;
-    const auto value = as_byte(parse_whole(thresholds_of(slot_label).IR_Line_Value, 10));
-    return value ? *value : *as_byte(parse_whole(fresh.IR_Line_Value, 10));
+    const auto value = as_byte(parse_whole(thresholds_of(slot_label).IR_Line_Value, 16));
+    return value ? *value : *as_byte(parse_whole(fresh.IR_Line_Value, 16));
 }
 
 std::uint8_t Helper::IR_Object_Threshold_Of(const std::string& slot_label) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PortSlotThresholds.h"
-#include "SimulatorBlock_ID.h"
+#include "app/shared/SimulatorBlock_ID.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -52,8 +52,10 @@ public:
     // Conversions.
     static std::string ByteArrayToHex(std::span<const std::uint8_t> byteArray);
     static std::string ByteArrayToAscii(std::span<const std::uint8_t> byteArray);
-    static std::vector<std::uint8_t> String_To_Byte_List(const std::string& byteText);
-    static std::vector<std::uint8_t> String_To_Byte_Array(const std::string& byteText);
+    // Hex text to bytes; empty, with the refusal logged, for text of odd length or with a
+    // character that is not a hex digit.
+    static std::optional<std::vector<std::uint8_t>> String_To_Byte_List(const std::string& byteText);
+    static std::optional<std::vector<std::uint8_t>> String_To_Byte_Array(const std::string& byteText);
     static std::string Byte_To_Binary(std::uint8_t n, int totalWidth);
     static bool TextComparer(const std::string& a, const std::string& b);
     template <class T>
@@ -77,7 +79,8 @@ public:
     // The code table both port panels share: type byte and parameter byte as four hex digits.
     static std::string Component_Code(SimulatorBlock_ID component, std::uint8_t ir_line_threshold,
                                       std::uint8_t ir_object_threshold);
-    // The thresholds of the slot "port" + label, parsed; fresh-slot values when the slot is
+    // The thresholds of the slot "port" + label, parsed (the line threshold is hexadecimal text,
+    // the obstacle threshold decimal, else hexadecimal); fresh-slot values when the slot is
     // missing or a text is not a number that fits a byte.
     static std::uint8_t IR_Line_Threshold_Of(const std::string& slot_label);
     static std::uint8_t IR_Object_Threshold_Of(const std::string& slot_label);

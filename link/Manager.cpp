@@ -2,7 +2,8 @@
 
 #include "Crc_Calculation.h"
 #include "HexText.h"
-#include "app/MainMenuLoader.h"
+#include "app/shared/PortOrder.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -14,6 +15,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The hub's texts are written by this program: a malformed one is a programming error.
+template <class T>
+T or_refuse(std::optional<T> value, const std::string& text) {
+    if (!value) throw std::invalid_argument("Not hexadecimal text: \"" + text + "\"");
+    return *std::move(value);
+}
+
+}  // namespace
+
 Manager* Manager::Instance = nullptr;
 _hardware_revision Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 
@@ -23,6 +35,7 @@ void Manager::on_startup() {
         return;
     }
     Instance = this;
+    Current = this;
     if (const MainMenuLoader* menu = MainMenuLoader::instance) {
         _isSarvento = _isDorv = _isVeka = false;
         _isKalmo = menu->_is_KALMO;
@@ -47,6 +60,7 @@ void Manager::on_first_frame() {
 
 void Manager::on_destroy() {
     if (Instance == this) Instance = nullptr;
+    if (Current == this) Current = nullptr;
 }
 
 void Manager::Send_hex(const std::string& hex, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
@@ -81,18 +95,20 @@ void Manager::Set_GamepadPorts_Dorv() {
     if (GamePad_Ports_Combination) GamePad_Ports_Combination->set_options({{"A-B", nullptr}});
 }
 
-std::vector<std::uint8_t> Manager::String_To_Byte_List(const std::string& text) { return HexText::to_bytes(text); }
+std::vector<std::uint8_t> Manager::String_To_Byte_List(const std::string& text) {
+    return or_refuse(HexText::to_bytes(text), text);
+}
 
-std::vector<std::uint8_t> Manager::String_To_Byte_Array(const std::string& text) { return HexText::to_bytes(text); }
+std::vector<std::uint8_t> Manager::String_To_Byte_Array(const std::string& text) { return String_To_Byte_List(text); }
 
-std::vector<std::uint8_t> Manager::HexStringToByteArray(const std::string& hex) { return HexText::to_bytes(hex); }
+std::vector<std::uint8_t> Manager::HexStringToByteArray(const std::string& hex) { return String_To_Byte_List(hex); }
 
-std::uint8_t Manager::String_To_Byte(const std::string& text) { return HexText::low_byte_of(text); }
+std::uint8_t Manager::String_To_Byte(const std::string& text) { return or_refuse(HexText::low_byte_of(text), text); }
 
-std::string Manager::Reverse(const std::string& text) { return HexText::reverse_pairs(text); }
+std::string Manager::Reverse(const std::string& text) { return or_refuse(HexText::reverse_pairs(text), text); }
 
 std::string Manager::HexString2Ascii(const std::string& hexString) {
-    const std::vector<std::uint8_t> bytes = HexText::to_bytes(hexString);
+    const std::vector<std::uint8_t> bytes = String_To_Byte_List(hexString);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -121,10 +137,11 @@ void Manager::DirectoryCopy(const fs::path& sourceDirName, const fs::path& destD
 }
 
 std::string Manager::Return_Slots_Components_Byte(SimulatorBlock_ID component, const std::string& port) const {
-    // The DORV's third and fourth slots are labelled 1 and 2 on its panel.
+    // The DORV's four ports take the first four configuration positions; its panel names them.
     std::string slot_label = port;
-    if (_isDorv && port == "C") slot_label = "1";
-    else if (_isDorv && port == "1") slot_label = "2";
+    const int position = port_order::configuration_index(port);
+    if (_isDorv && position >= 0 && static_cast<std::size_t>(position) < port_order::dorv_panel.size())
+        slot_label = port_order::dorv_panel[static_cast<std::size_t>(position)];
     const std::uint8_t line = component == SimulatorBlock_ID::IRLine ? Helper::IR_Line_Threshold_Of(slot_label) : 0;
     const std::uint8_t obstacle =
         component == SimulatorBlock_ID::IRObject ? Helper::IR_Object_Threshold_Of(slot_label) : 0;
@@ -132,31 +149,28 @@ std::string Manager::Return_Slots_Components_Byte(SimulatorBlock_ID component, c
 }
 
 std::string Manager::Configuration_Codes(const std::array<SimulatorBlock_ID, 7>& Slots_Components) const {
-    // Configuration order A, B, C, 1, 3, 2, 4: the panel's slots of ports 2 and 3 change places.
-    static constexpr int slot_of[7] = {0, 1, 2, 3, 5, 4, 6};
-    static constexpr const char* label_of[7] = {"A", "B", "C", "1", "3", "2", "4"};
+    // In configuration order, where the panel's slots of ports 2 and 3 change places.
     std::string codes;
-    for (int i = 0; i < 7; ++i) codes += Return_Slots_Components_Byte(Slots_Components[slot_of[i]], label_of[i]);
+    for (std::size_t i = 0; i < port_order::count; ++i)
+        codes += Return_Slots_Components_Byte(Slots_Components[port_order::panel_slot[i]],
+                                              std::string(port_order::configuration[i]));
     return codes;
 }
 
 std::string Manager::Return_Port_Value(int index) const {
-    static constexpr const char* labels[7] = {"A", "B", "C", "1", "3", "2", "4"};
-    if (index < 0 || index > 6) return "NULL";
-    if (_isDorv && index == 2) return "1";
-    if (_isDorv && index == 3) return "2";
-    return labels[index];
+    if (index < 0 || index >= static_cast<int>(port_order::count)) return "NULL";
+    const auto position = static_cast<std::size_t>(index);
+    // The DORV's four ports take the first four positions under its panel's names.
+    if (_isDorv && position < port_order::dorv_panel.size()) return std::string(port_order::dorv_panel[position]);
+    return std::string(port_order::configuration[position]);
 }
 
 std::string Manager::Return_Port_Value_Data_logging(int index) {
-    static constexpr const char* labels[7] = {"A", "B", "C", "1", "2", "3", "4"};
-    if (index < 0 || index > 6) return "NULL";
-    return labels[index];
+    if (index < 0 || index >= static_cast<int>(port_order::count)) return "NULL";
+    return std::string(port_order::panel[static_cast<std::size_t>(index)]);
 }
 
 std::string Manager::Return_Port_HEX(const std::string& label) {
-    static constexpr const char* labels[7] = {"A", "B", "C", "1", "3", "2", "4"};
-    for (int i = 0; i < 7; ++i)
-        if (label == labels[i]) return "0" + std::to_string(i);
-    return "NULL";
+    const int index = port_order::configuration_index(label);
+    return index < 0 ? "NULL" : "0" + std::to_string(index);
 }

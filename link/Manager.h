@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "Helper.h"
-#include "SimulatorBlock_ID.h"
+#include "app/shared/BoardFlags.h"
+#include "app/shared/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -28,7 +29,7 @@ class TcpClient;
 // Hardware revision of the connected controller. NULL is a macro in C++, hence NULL_.
 enum class _hardware_revision : int { NULL_ = 0, ORVAN = 1, TUSKOS = 2 };
 
-class Manager : public engine::Component {
+class Manager : public engine::Component, public BoardFlags {
 public:
     static Manager* Instance;
     // Kept across scenes and disconnects: the revision of the last controller that reported one.
@@ -38,18 +39,9 @@ public:
     SceneLoaded_Type sceneType = SceneLoaded_Type::PELTA;
     bool Force_Update_Screen = false;
     bool Force_Update_FW = false;
-    bool _isQuillan = false;
-    bool _isSkarn = false;
 
     // -1 none, 0 a board of the 8 MHz family, 1 the Sarvento board.
     int Device_Connected_Type = -1;
-    // The edition chosen in the main menu, copied at start-up. KALMO sets _isKalmo and _isDorv;
-    // the blue DORV variant sets _isDorv and _blue_DORV.
-    bool _isSarvento = false;
-    bool _isDorv = false;
-    bool _isVeka = false;
-    bool _isKalmo = false;
-    bool _blue_DORV = false;
     bool isTouchScreen = false;
 
     // Scene references.
@@ -61,7 +53,8 @@ public:
     std::string fw_version_string = "N/A";
     std::string screen_version_string = "N/A";
 
-    // A second hub destroys itself; the first copies the main menu's edition flags.
+    // A second hub destroys itself; the first copies the main menu's edition flags into its board
+    // flags and publishes them (BoardFlags::Current).
     void on_startup() override;
     void on_first_frame() override;
     void on_destroy() override;

@@ -6,8 +6,8 @@
 #include <string>
 
 struct PortSlotThresholds {
-    std::string IR_Line_Value = "28";
-    std::string IR_Object_Value = "100";
+    std::string IR_Line_Value = "28";     // hexadecimal text: 40
+    std::string IR_Object_Value = "100";  // decimal text
 };
 
 // Finds the thresholds of the slot with that object name ("portA", "port3"); set by the component

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <mutex>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -19,18 +18,35 @@ size_t append_body(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// libcurl asks this between steps of the transfer; non-zero aborts it.
+int abort_when_cancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(cancelled)->load(std::memory_order_acquire) ? 1 : 0;
+}
+
+// The longest the worker sleeps between looks at the transfer; a cancel wakes it sooner.
+constexpr int wait_ms = 1000;
+
 }  // namespace
+
+HttpClient::HttpClient() : multi_(curl_multi_init()) {}
 
 std::shared_ptr<const HttpClient> HttpClient::get(const std::string& url) {
     init_curl_once();
     std::shared_ptr<HttpClient> request(new HttpClient());
-    // The thread keeps the request alive, so a routine that is stopped early leaves nothing dangling.
-    std::thread([request, url] { request->run(url); }).detach();
+    request->worker_ = std::thread([raw = request.get(), url] { raw->run(url); });
     return request;
 }
 
+HttpClient::~HttpClient() {
+    cancelled_.store(true, std::memory_order_release);
+    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (worker_.joinable()) worker_.join();
+    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
 void HttpClient::run(const std::string& url) {
-    CURL* curl = curl_easy_init();
+    auto* multi = static_cast<CURLM*>(multi_);
+    CURL* curl = multi ? curl_easy_init() : nullptr;
     if (!curl) {
         transport_error_ = "the web client could not start";
         outcome_.store(Outcome::ConnectionError, std::memory_order_release);
@@ -50,7 +66,20 @@ void HttpClient::run(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
-    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abort_when_cancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled_);
+
+    CURLcode code = CURLE_OK;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) code = CURLE_FAILED_INIT;
+    for (int running = 1; code == CURLE_OK && running;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) code = CURLE_FAILED_INIT;
+        else if (running && curl_multi_poll(multi, nullptr, 0, wait_ms, nullptr) != CURLM_OK) code = CURLE_FAILED_INIT;
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) code = message->data.result;
+
     Outcome outcome = Outcome::Completed;
     if (code != CURLE_OK) {
         transport_error_ = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
@@ -58,6 +87,7 @@ void HttpClient::run(const std::string& url) {
     } else {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status_);
     }
+    curl_multi_remove_handle(multi, curl);
     curl_easy_cleanup(curl);
     outcome_.store(outcome, std::memory_order_release);
 }

@@ -2,10 +2,13 @@
 // One HTTP GET run on a worker thread with libcurl, certificates checked. The main thread polls
 // done() (from a routine) and then reads the outcome; nothing else crosses threads. Only an answer
 // with a 2xx status counts as success: an error page is not the content that was asked for.
+// Dropping the last reference cancels a transfer still under way and waits for its worker, which
+// ends at once: no thread outlives its request.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -16,6 +19,9 @@ public:
 
     // Starts the download at once. Only http and https addresses are fetched.
     static std::shared_ptr<const HttpClient> get(const std::string& url);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     bool done() const { return outcome() != Outcome::Pending; }
     // Read with acquire ordering: once it is not Pending, status and body are in place.
@@ -28,13 +34,18 @@ public:
     std::string error() const;
 
 private:
-    HttpClient() = default;
+    HttpClient();
     void run(const std::string& url);
 
     std::atomic<Outcome> outcome_{Outcome::Pending};
     long status_ = 0;
     std::vector<std::uint8_t> body_;
     std::string transport_error_;
+    std::atomic<bool> cancelled_{false};
+    // The transfer's libcurl multi handle (CURLM): made and freed here, so the destructor can wake
+    // the worker out of its wait on the network at any moment.
+    void* multi_ = nullptr;
+    std::thread worker_;
 };
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
-// A TCP client for a device link. The connect runs on a worker thread with a time-out and hands its
-// result back through an atomic state the main thread polls; once connected, reads are
-// non-blocking (polled from frame routines) and writes are serialised, so a connect thread and the
-// main thread can both send whole frames.
+// A TCP client for a device link. The name lookup and the connect run on a worker thread with a
+// time-out and hand their result back through an atomic state the main thread polls; once
+// connected, reads are non-blocking (polled from frame routines) and writes are serialised, so a
+// connect thread and the main thread can both send whole frames. Closing never waits for a lookup:
+// an attempt still under way is abandoned to its worker, which owns everything it touches.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
     // Starts a connection attempt; any earlier connection or attempt is closed first.
     void begin_connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout);
     // Read with acquire ordering: once it reports Connected or Failed the result is in place.
-    ConnectState connect_state() const { return state_.load(std::memory_order_acquire); }
+    ConnectState connect_state() const;
     // Why the last attempt failed (valid once connect_state() is Failed).
     std::string connect_error() const;
     bool connected() const { return connect_state() == ConnectState::Connected; }
@@ -42,13 +43,12 @@ public:
     static constexpr int WRITE_TIMEOUT_MS = 500;
 
 private:
-    struct Impl;
-    void finish_worker();
+    struct Attempt;
 
-    std::unique_ptr<Impl> impl_;
-    std::atomic<ConnectState> state_{ConnectState::Idle};
+    // The current attempt, shared with its worker; null when idle.
+    std::shared_ptr<Attempt> attempt_;
     std::thread worker_;
-    mutable std::mutex mutex_;  // socket operations and the error text
+    mutable std::mutex mutex_;  // the current attempt and its socket operations
 };
 
 }  // namespace platform

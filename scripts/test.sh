@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. BUILD_DIR and extra CMake arguments
-# select another build (the sanitizer run uses this).
+# select another build (the sanitizer runs use this); CTEST_ARGS adds arguments to ctest, such as
+# -R <regex> to run some of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,4 +12,5 @@ runner=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   runner=(xvfb-run -a -s "-screen 0 1280x800x24")
 fi
-"${runner[@]}" ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
+read -r -a ctest_args <<<"${CTEST_ARGS:-}"
+"${runner[@]}" ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" "${ctest_args[@]}"

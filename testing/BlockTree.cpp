@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "app/Functions.h"
-#include "app/Inventory.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockTemplate.h"
 #include "editor/BlockTemplateBuilder.h"
@@ -19,31 +19,31 @@ namespace testing_support {
 
 using engine::SceneObject;
 
-BlockSpec& BlockSpec::with(std::function<void(Arduino_Element&)> set) {
+BlockDescription& BlockDescription::with(std::function<void(Arduino_Element&)> set) {
     settings.push_back(std::move(set));
     return *this;
 }
 
-BlockSpec& BlockSpec::in(SlotType slot, BlockSpec value) {
+BlockDescription& BlockDescription::in(SlotType slot, BlockDescription value) {
     value.host_slot = slot;
     inputs.push_back(std::move(value));
     return *this;
 }
 
-BlockSpec& BlockSpec::body(std::vector<BlockSpec> chain) {
+BlockDescription& BlockDescription::body(std::vector<BlockDescription> chain) {
     body_chain = std::move(chain);
     return *this;
 }
 
-BlockSpec& BlockSpec::else_body(std::vector<BlockSpec> chain) {
+BlockDescription& BlockDescription::else_body(std::vector<BlockDescription> chain) {
     else_chain = std::move(chain);
     return *this;
 }
 
-BlockSpec block(std::string template_name) {
-    BlockSpec spec;
-    spec.template_name = std::move(template_name);
-    return spec;
+BlockDescription block(std::string template_name) {
+    BlockDescription description;
+    description.template_name = std::move(template_name);
+    return description;
 }
 
 namespace {
@@ -126,40 +126,40 @@ void BlockTree::append(SceneObject& block, SceneObject& host, SlotType slot) {
     attach(block, *at, type);
 }
 
-SceneObject& BlockTree::build(const BlockSpec& spec, std::vector<SceneObject*>& made) {
-    SceneObject& block = make(spec.template_name);
+SceneObject& BlockTree::build(const BlockDescription& description, std::vector<SceneObject*>& made) {
+    SceneObject& block = make(description.template_name);
     made.push_back(&block);
     Arduino_Element& element = record(block);
-    for (const auto& set : spec.settings) set(element);
-    for (const auto& input : spec.inputs) attach(build(input, made), block, input.host_slot);
-    chain(block, SlotType::TYPE_11, spec.body_chain, made);
-    chain(block, SlotType::TYPE_12, spec.else_chain, made);
+    for (const auto& set : description.settings) set(element);
+    for (const auto& input : description.inputs) attach(build(input, made), block, input.host_slot);
+    chain(block, SlotType::TYPE_11, description.body_chain, made);
+    chain(block, SlotType::TYPE_12, description.else_chain, made);
     return block;
 }
 
-void BlockTree::chain(SceneObject& host, SlotType slot, const std::vector<BlockSpec>& specs,
+void BlockTree::chain(SceneObject& host, SlotType slot, const std::vector<BlockDescription>& descriptions,
                       std::vector<SceneObject*>& made) {
     SceneObject* at = &host;
-    for (const auto& spec : specs) {
-        SceneObject& next = build(spec, made);
+    for (const auto& description : descriptions) {
+        SceneObject& next = build(description, made);
         attach(next, *at, slot);
         at = &next;
         slot = SlotType::TYPE_10;
     }
 }
 
-std::vector<SceneObject*> BlockTree::program(const std::vector<BlockSpec>& chain_specs) {
+std::vector<SceneObject*> BlockTree::program(const std::vector<BlockDescription>& chain_descriptions) {
     // Find the end of the program once; each block then follows the one before it.
     SceneObject* end = start_;
     while (SceneObject* next = attached(slot_of(*end, SlotType::TYPE_10))) end = next;
     std::vector<SceneObject*> made;
-    chain(*end, SlotType::TYPE_10, chain_specs, made);
+    chain(*end, SlotType::TYPE_10, chain_descriptions, made);
     return made;
 }
 
-std::vector<SceneObject*> BlockTree::root(const BlockSpec& root_spec, const std::vector<BlockSpec>& chain_specs) {
+std::vector<SceneObject*> BlockTree::root(const BlockDescription& root_description, const std::vector<BlockDescription>& chain_descriptions) {
     std::vector<SceneObject*> made;
-    chain(build(root_spec, made), SlotType::TYPE_10, chain_specs, made);
+    chain(build(root_description, made), SlotType::TYPE_10, chain_descriptions, made);
     return made;
 }
 

@@ -28,22 +28,22 @@ class Functions;
 namespace testing_support {
 
 // One block of a compact program description, with what hangs in its slots.
-struct BlockSpec {
+struct BlockDescription {
     std::string template_name;
     std::vector<std::function<void(Arduino_Element&)>> settings;
-    std::vector<BlockSpec> inputs;       // value and condition blocks, each with its host_slot
+    std::vector<BlockDescription> inputs;       // value and condition blocks, each with its host_slot
     SlotType host_slot = SlotType::TYPE_10;  // for an input: the host's slot it sits in
-    std::vector<BlockSpec> body_chain;                   // TYPE_11
-    std::vector<BlockSpec> else_chain;                   // TYPE_12
+    std::vector<BlockDescription> body_chain;                   // TYPE_11
+    std::vector<BlockDescription> else_chain;                   // TYPE_12
 
     // Sets record values after the block is made (its creation defaults already applied).
-    BlockSpec& with(std::function<void(Arduino_Element&)> set);
-    BlockSpec& in(SlotType slot, BlockSpec value);
-    BlockSpec& body(std::vector<BlockSpec> chain);
-    BlockSpec& else_body(std::vector<BlockSpec> chain);
+    BlockDescription& with(std::function<void(Arduino_Element&)> set);
+    BlockDescription& in(SlotType slot, BlockDescription value);
+    BlockDescription& body(std::vector<BlockDescription> chain);
+    BlockDescription& else_body(std::vector<BlockDescription> chain);
 };
 
-BlockSpec block(std::string template_name);
+BlockDescription block(std::string template_name);
 
 class BlockTree {
 public:
@@ -61,10 +61,10 @@ public:
 
     // Chains the blocks under the end of the Start block's chain. Returns every block made, in
     // description order (a block before what hangs in its slots).
-    std::vector<engine::SceneObject*> program(const std::vector<BlockSpec>& chain);
+    std::vector<engine::SceneObject*> program(const std::vector<BlockDescription>& chain);
     // A root block lying on the canvas (function definition, variable declaration, Setup) with a
     // chain under its next-block slot.
-    std::vector<engine::SceneObject*> root(const BlockSpec& root, const std::vector<BlockSpec>& chain = {});
+    std::vector<engine::SceneObject*> root(const BlockDescription& root, const std::vector<BlockDescription>& chain = {});
 
     // A numbered copy of a template ("Led-Block#7"), loose on the canvas.
     engine::SceneObject& make(const std::string& template_name);
@@ -80,8 +80,8 @@ public:
     engine::SceneObject& named(std::string_view name) const;
 
 private:
-    engine::SceneObject& build(const BlockSpec& spec, std::vector<engine::SceneObject*>& made);
-    void chain(engine::SceneObject& host, SlotType slot, const std::vector<BlockSpec>& specs,
+    engine::SceneObject& build(const BlockDescription& description, std::vector<engine::SceneObject*>& made);
+    void chain(engine::SceneObject& host, SlotType slot, const std::vector<BlockDescription>& descriptions,
                std::vector<engine::SceneObject*>& made);
     engine::SceneObject& template_object(const std::string& name);
 

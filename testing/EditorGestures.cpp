@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Functions.h"
-#include "app/MainMenuLoader.h"
+#include "app/shared/Functions.h"
+#include "app/shared/MainMenuLoader.h"
 #include "app/SceneFlow.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -170,7 +170,7 @@ std::string EditorGestures::send_file() const {
     return text.str();
 }
 
-std::string script_of_program(EditorBoard board, const std::vector<BlockSpec>& chain) {
+std::string script_of_program(EditorBoard board, const std::vector<BlockDescription>& chain) {
     EngineHarness harness;
     BlockTree tree;
     auto& manager = SceneObject::create("Manager").add_component<Manager>();

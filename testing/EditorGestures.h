@@ -68,6 +68,6 @@ private:
 
 // The script the generators write for a program built with the tree builder, in an editor of
 // the same board (the program's description as BlockTree::program takes it).
-std::string script_of_program(EditorBoard board, const std::vector<BlockSpec>& chain);
+std::string script_of_program(EditorBoard board, const std::vector<BlockDescription>& chain);
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -75,6 +76,9 @@ public:
             const ssize_t n = ::send(client_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
             if (n < 0 && errno != EAGAIN && errno != EINTR) break;
             if (n > 0) done += static_cast<std::size_t>(n);
+            // A client that stops reading gets no more, rather than hanging the test.
+            pollfd p{client_, POLLOUT, 0};
+            if (n < 0 && errno == EAGAIN && ::poll(&p, 1, 5000) == 0) break;
         }
     }
     void hang_up() override {

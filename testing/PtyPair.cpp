@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 namespace testing_support {
 
 namespace {
+constexpr int write_limit_ms = 5000;
+
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 }  // namespace
 
@@ -55,6 +58,12 @@ void PtyPair::write_master(std::span<const std::uint8_t> bytes) {
         const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno != EAGAIN && errno != EINTR) fail("write to pty master");
         if (n > 0) done += static_cast<std::size_t>(n);
+        // A full line that nobody reads must fail the test, not hang it.
+        pollfd p{master_, POLLOUT, 0};
+        if (n < 0 && errno == EAGAIN && ::poll(&p, 1, write_limit_ms) == 0) {
+            errno = ETIMEDOUT;
+            fail("write to pty master");
+        }
     }
 }
 

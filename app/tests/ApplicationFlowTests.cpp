@@ -1,12 +1,16 @@
 // The program as a child meets it: splash, first-run panels, a board, the editor and back home.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/Functions.h"
-#include "app/MainMenuLoader.h"
-#include "app/PhraseStore.h"
 #include "app/SceneFlow.h"
+#include "app/shared/Functions.h"
+#include "app/shared/MainMenuLoader.h"
+#include "app/shared/PhraseStore.h"
+#include "app/shared/SimulatorBlock_DragHandler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -125,6 +129,39 @@ TEST_F(ApplicationFlow, TheSettingsDropdownSwitchesTheLanguageToo) {
     EXPECT_EQ(engine::Settings::get_int("lang"), 1);
     EXPECT_EQ(text_at("Editor_Canvas/Toolbar/Home/Label"), "Início");
     EXPECT_TRUE(Manager::Instance->_isSarvento) << "the reload keeps the board";
+}
+
+TEST_F(ApplicationFlow, ThePortPanelShowsThePortsInPanelOrderAndTheConfigurationReadsThemInItsOwn) {
+    engine::Settings::set_int("License_Agreement", 1);
+    engine::Settings::set_int("Language_Set", 1);
+    engine::Settings::set_int("privacy_policy", 1);
+    harness.step(2.2);
+    ui.click("Menu_Canvas/Boards/VEKA");
+    harness.frames(3);
+    ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+
+    using Names = std::vector<std::string>;
+    auto slot_names = [&](const std::string& set) {
+        Names names;
+        for (engine::SceneObject* slot : harness.require("Editor_Canvas/Ports/" + set).children()) names.push_back(slot->name());
+        return names;
+    };
+    const Names seven{"portA", "portB", "portC", "port1", "port2", "port3", "port4"};
+    EXPECT_EQ(slot_names("Slots_VEKA"), seven);
+    EXPECT_EQ(slot_names("Slots_SARVENTO"), seven);
+    EXPECT_EQ(slot_names("Slots_Quillan"), seven);
+    EXPECT_EQ(slot_names("Slots_DORV"), (Names{"portA", "portB", "port1", "port2"}));
+
+    // A LED on port 3 is the fifth entry of the configuration (A, B, C, 1, 3, 2, 4).
+    auto& slot = harness.require("Editor_Canvas/Ports/Slots_VEKA/port3");
+    auto& led = engine::SceneObject::create("Led", &slot);
+    led.add_component<SimulatorBlock_DragHandler>().blockID = SimulatorBlock_ID::Led;
+    // A component placed on a port is child 0 of its slot.
+    led.set_as_first_sibling();
+    const std::string separator = ",\n\t\t\t\t\t\t\t   ";
+    std::string expected;
+    for (int i = 0; i < 7; ++i) expected += std::string(i == 4 ? "LED,  0" : "EMPTY,  0") + (i < 6 ? separator : "};\n");
+    EXPECT_EQ(Functions::Instance->Return_Slots_Array(), expected);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
-#include "app/MainMenuLoader.h"
 #include "app/Set_Main_Menu_Buttons.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"

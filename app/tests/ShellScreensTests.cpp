@@ -1,16 +1,19 @@
 // The shell's screens with the real fonts' metrics, in every language: every text is on the
-// screen and none runs out of its box. Each screen is also written as a PNG (into
+// screen, none runs out of its box and each stands out from what it is drawn on (4.5:1). Each screen is also written as a PNG (into
 // ZZ_SCREENSHOT_DIR when set) to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/PhraseStore.h"
 #include "app/SceneFlow.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -20,10 +23,50 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 #include "testing/Screenshot.h"
 
 namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+float luminance(engine::ui::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float contrast(engine::ui::Color a, engine::ui::Color b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// What a text is drawn over: every picture drawn before it in its canvas that covers its middle,
+// blended in drawing order on white.
+engine::ui::Color backdrop_of(const engine::SceneObject& text_object) {
+    const engine::SceneObject* root = &text_object;
+    while (root->parent()) root = root->parent();
+    const engine::ui::Rect text_rect = engine::ui::rect_of(text_object).screen_rect();
+    const engine::Vec2 middle = text_rect.center();
+    engine::ui::Color under = engine::ui::Color::white();
+    bool reached = false;
+    auto visit = [&](auto&& self, const engine::SceneObject& o) -> void {
+        if (reached || !o.active_in_hierarchy()) return;
+        if (&o == &text_object) {
+            reached = true;
+            return;
+        }
+        const auto* picture = o.get_component<engine::ui::Graphic>();
+        if (picture && !o.get_component<engine::ui::Text>()) {
+            if (engine::ui::rect_of(o).screen_rect().contains(middle)) {
+                const engine::ui::Color c = picture->color();
+                under = {c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a), c.b * c.a + under.b * (1 - c.a), 1};
+            }
+        }
+        for (std::size_t i = 0; i < o.child_count(); ++i) self(self, o.child(i));
+    };
+    visit(visit, *root);
+    return under;
+}
 
 // A language and a window shape.
 struct ScreensCase {
@@ -76,6 +119,8 @@ protected:
                 const float height = text->line_height() * static_cast<float>(lines.size());
                 EXPECT_LE(widest, box.width + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
                 EXPECT_LE(height, box.height + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
+                EXPECT_GE(contrast(text->color(), backdrop_of(text->object())), 4.5f)
+                    << screen << ": \"" << text->plain_text() << "\" is hard to read at " << text->object().path();
             }
         const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
         const auto file = (folder ? std::filesystem::path(folder) : harness.root_folder()) /

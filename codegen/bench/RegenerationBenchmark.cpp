@@ -12,13 +12,13 @@
 #include "engine/core/SceneObject.h"
 
 using testing_support::block;
-using testing_support::BlockSpec;
+using testing_support::BlockDescription;
 
 namespace {
 
 // Eleven blocks: actions with a plugged value, a loop holding a condition with its own body, a
 // wait. Programs are this pattern repeated along the main chain.
-std::vector<BlockSpec> pattern() {
+std::vector<BlockDescription> pattern() {
     auto set_port = [](Arduino_Element& e) { e.Generalport("1"); };
     return {
         block("Led-Block").with(set_port),

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "GeneratorFixture.h"
-#include "app/EventManager.h"
+#include "app/shared/EventManager.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Settings.h"
 
 using testing_support::block;
-using testing_support::BlockSpec;
+using testing_support::BlockDescription;
 using E = Arduino_Element;
 
 namespace {
@@ -23,18 +23,18 @@ struct ScriptCase {
 
 std::filesystem::path golden(const std::string& file) { return std::filesystem::path(ZZ_CODEGEN_GOLDEN_DIR) / file; }
 
-BlockSpec led(std::string port) {
+BlockDescription led(std::string port) {
     return block("Led-Block").with([port](E& e) { e.Generalport(port); });
 }
 
 // A wait-until block holding one operand, so each operand shows on a line of its own.
-BlockSpec waits_for(BlockSpec operand) { return block("WaitUntil-Block").in(SlotType::TYPE_20, std::move(operand)); }
+BlockDescription waits_for(BlockDescription operand) { return block("WaitUntil-Block").in(SlotType::TYPE_20, std::move(operand)); }
 
-BlockSpec two_motor(const std::string& kind) {
+BlockDescription two_motor(const std::string& kind) {
     return block(kind + "-Block").with([](E& e) { e.Motorport("B-C"); });
 }
 
-BlockSpec colour(const std::string& kind, std::string r, std::string g, std::string b) {
+BlockDescription colour(const std::string& kind, std::string r, std::string g, std::string b) {
     return block(kind).with([=](E& e) {
         e.ColorSensorRedValue(r);
         e.ColorSensorGreenValue(g);

@@ -13,7 +13,7 @@ void BM_Set_Relationship(benchmark::State& state) {
     testing_support::EngineHarness harness;
     testing_support::BlockTree tree;
     const int loops = static_cast<int>(state.range(0)) / 4;
-    std::vector<testing_support::BlockSpec> chain;
+    std::vector<testing_support::BlockDescription> chain;
     for (int i = 0; i < loops; ++i)
         chain.push_back(block("REPEAT-Block").body({block("Led-Block"), block("Motor-Block"), block("Buzzer-Block")}));
     tree.program(chain);

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "EditorGestures.h"
-#include "app/Functions.h"
+#include "app/shared/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
@@ -18,7 +18,7 @@
 
 using engine::SceneObject;
 using testing_support::block;
-using testing_support::BlockSpec;
+using testing_support::BlockDescription;
 using testing_support::EditorBoard;
 using testing_support::EditorGestures;
 using S = SlotType;
@@ -43,7 +43,7 @@ void remove_next_slot(SceneObject& block) {
 struct GestureProgram {
     const char* name;
     std::function<void(EditorGestures&)> build;
-    std::function<std::vector<BlockSpec>()> same_program;
+    std::function<std::vector<BlockDescription>()> same_program;
 };
 
 const GestureProgram kPrograms[] = {
@@ -62,7 +62,7 @@ const GestureProgram kPrograms[] = {
          editor.settle();
      },
      [] {
-         return std::vector<BlockSpec>{
+         return std::vector<BlockDescription>{
              block("REPEAT-Block").in(S::TYPE_20, block("Number-Block")).body({block("Motor-Block")}),
              block("Led-Block")};
      }},
@@ -75,7 +75,7 @@ const GestureProgram kPrograms[] = {
          editor.drop_new("Buzzer-Block", slot(motor, S::TYPE_10));
          editor.settle();
      },
-     [] { return std::vector<BlockSpec>{block("Motor-Block"), block("Buzzer-Block"), block("Led-Block")}; }},
+     [] { return std::vector<BlockDescription>{block("Motor-Block"), block("Buzzer-Block"), block("Led-Block")}; }},
     {"IfElseWithBothBodiesAndACondition",
      [](EditorGestures& editor) {
          SceneObject& if_else = editor.drop_new("IFELSE-Block", slot(editor.start(), S::TYPE_10));
@@ -88,7 +88,7 @@ const GestureProgram kPrograms[] = {
          editor.settle();
      },
      [] {
-         return std::vector<BlockSpec>{block("IFELSE-Block")
+         return std::vector<BlockDescription>{block("IFELSE-Block")
                                            .in(S::TYPE_20, block("IRLine-Block"))
                                            .body({block("Led-Block")})
                                            .else_body({block("Buzzer-Block")})};

@@ -3,7 +3,7 @@
 
 #include "BlockTree.h"
 #include "EngineHarness.h"
-#include "app/Functions.h"
+#include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
@@ -269,7 +269,7 @@ TEST_F(Relink, LooseBlocksLoseTheirParentButKeepOtherLinks) {
 }
 
 TEST_F(Relink, ThousandBlockProgramIsLinkedThroughout) {
-    std::vector<testing_support::BlockSpec> chain;
+    std::vector<testing_support::BlockDescription> chain;
     for (int i = 0; i < 250; ++i)
         chain.push_back(block("REPEAT-Block").body({block("Led-Block"), block("Motor-Block"), block("Buzzer-Block")}));
     auto made = tree.program(chain);
@@ -312,6 +312,34 @@ TEST(AnyBlocksConnected, TrueOnlyWhileABlockHangsUnderStart) {
     EXPECT_TRUE(tree.functions().Any_Blocks_Connected());
     SceneObject::destroy_immediate(*made[0]);
     EXPECT_FALSE(tree.functions().Any_Blocks_Connected());
+}
+
+TEST(FindIrThreshold, TheLastObstacleBlockReadingThePortGivesItsThreshold) {
+    testing_support::EngineHarness harness;
+    BlockTree tree;
+    EXPECT_EQ(tree.functions().Find_IR_Threshold(std::string("A")), "100") << "an empty canvas";
+
+    auto obstacle = [](const char* port, const char* threshold) {
+        return block("IRObject-Block").with([=](Arduino_Element& e) {
+            e.IRObjectPort(port);
+            e.IRObjectThreshold(threshold);
+        });
+    };
+    auto made = tree.program({block("IF-Block").in(SlotType::TYPE_20, obstacle("A", "40")),
+                              block("WHILE-Block").in(SlotType::TYPE_20, obstacle("B", "70"))});
+    // A line sensor on the same port is not an obstacle sensor.
+    tree.program({block("IF-Block").in(SlotType::TYPE_20, block("IRLine-Block").with([](Arduino_Element& e) {
+        e.IRObjectPort("C");
+        e.IRObjectThreshold("12");
+    }))});
+    SceneObject& loose = tree.make("IRObject-Block");
+    tree.record(loose).IRObjectPort("A");
+    tree.record(loose).IRObjectThreshold("55");
+    loose.set_active(false);
+
+    const std::string expected[][2] = {{"A", "55"}, {"B", "70"}, {"C", "100"}, {"4", "100"}};
+    for (const auto& [port, threshold] : expected)
+        EXPECT_EQ(tree.functions().Find_IR_Threshold(port), threshold) << port;
 }
 
 TEST(Selection, PlainClickReplacesCtrlClickAddsAndSomeKindsAreNeverSelected) {

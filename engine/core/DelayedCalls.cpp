@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Faults.h"
 #include "Time.h"
 
 namespace engine {
@@ -37,9 +38,11 @@ void DelayedCalls::run_due(double now) {
     for (std::size_t i = 0; i < n; ++i) {
         if (calls_[i].cancelled || calls_[i].due > now) continue;
         auto fn = calls_[i].fn;
+        const Component& owner = *calls_[i].owner;
+        const std::string name = calls_[i].name;
         if (calls_[i].period > 0) calls_[i].due += calls_[i].period;
         else calls_[i].cancelled = true;
-        fn();
+        run_guarded(fn, [&] { return "The delayed call " + name + " of " + describe(owner); });
     }
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }),
                  calls_.end());

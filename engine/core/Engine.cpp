@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "Component.h"
-#include "LargePages.h"
+#include "Faults.h"
 #include "Log.h"
 #include "SceneObject.h"
 #include "Settings.h"
@@ -13,6 +13,13 @@ namespace engine {
 namespace {
 Engine* current_engine = nullptr;
 constexpr std::size_t no_slot = static_cast<std::size_t>(-1);
+
+using Hook = void (Component::*)();
+
+// One component's hook; its failure is logged and the caller goes on as if it had returned.
+void call_hook(Component& c, Hook hook, const char* name) {
+    run_guarded([&] { (c.*hook)(); }, [&] { return std::string(name) + " of " + describe(c); });
+}
 }  // namespace
 
 std::mutex Engine::posted_mutex_;
@@ -21,7 +28,6 @@ std::vector<std::function<void()>> Engine::posted_;
 Engine::Engine() : scenes_(*this) {
     assert(!current_engine && "only one Engine at a time");
     current_engine = this;
-    back_heap_with_large_pages();
 }
 
 Engine::~Engine() {
@@ -77,7 +83,7 @@ void Engine::refresh(Component& c) {
     const bool active = c.object_->active_in_hierarchy();
     if (active && !c.started_up_) {
         c.started_up_ = true;
-        c.on_startup();
+        call_hook(c, &Component::on_startup, "on_startup");
         if (c.destroyed_) return;
     }
     const bool should_run = active && c.enabled_ && c.started_up_ && !c.object_->destroyed_;
@@ -90,7 +96,7 @@ void Engine::deliver_enable(Component& c) {
     c.registry_slot_ = live_.size();
     live_.push_back(&c);
     if (!c.first_frame_done_) pending_starts_.emplace_back(&c);
-    c.on_enable();
+    call_hook(c, &Component::on_enable, "on_enable");
 }
 
 void Engine::deliver_disable(Component& c) {
@@ -100,7 +106,7 @@ void Engine::deliver_disable(Component& c) {
         c.registry_slot_ = no_slot;
         ++live_holes_;
     }
-    c.on_disable();
+    call_hook(c, &Component::on_disable, "on_disable");
 }
 
 void Engine::refresh_subtree(SceneObject& object) {
@@ -127,7 +133,7 @@ void Engine::end_batch() {
     for (auto& r : refs)
         if (Component* c = r.get(); c && !c->started_up_ && c->object_->active_in_hierarchy()) {
             c->started_up_ = true;
-            c->on_startup();
+            call_hook(*c, &Component::on_startup, "on_startup");
         }
     for (auto& r : refs)
         if (Component* c = r.get()) refresh(*c);
@@ -141,17 +147,16 @@ void Engine::run_first_frame_starts() {
             Component* c = r.get();
             if (!c || c->first_frame_done_ || !c->enable_delivered_) continue;
             c->first_frame_done_ = true;
-            c->on_first_frame();
+            call_hook(*c, &Component::on_first_frame, "on_first_frame");
         }
     }
 }
 
-template <class Hook>
-void Engine::run_hook(Hook hook) {
+void Engine::run_hook(void (Component::*hook)(), const char* name) {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->first_frame_done_ && c->enable_delivered_) hook(*c);
+        if (c && c->first_frame_done_ && c->enable_delivered_) call_hook(*c, hook, name);
     }
 }
 
@@ -160,7 +165,7 @@ void Engine::run_systems(SystemPhase phase) {
     for (std::size_t i = 0; i < n && i < systems_.size(); ++i)
         if (systems_[i].phase == phase) {
             auto fn = systems_[i].fn;
-            fn();
+            run_guarded(fn, [] { return std::string("A frame system"); });
         }
 }
 
@@ -184,7 +189,7 @@ void Engine::run_fixed_steps() {
         clock_.fixed_time += clock_.fixed_delta;
         clock_.in_fixed_step = true;
         run_first_frame_starts();
-        run_hook([](Component& c) { c.on_fixed_step(); });
+        run_hook(&Component::on_fixed_step, "on_fixed_step");
         run_systems(SystemPhase::AfterFixedStep);
         routines_.resume_fixed_step_waits();
         clock_.in_fixed_step = false;
@@ -197,7 +202,7 @@ void Engine::run_frame(double delta) {
         std::lock_guard lock(posted_mutex_);
         posted.swap(posted_);
     }
-    for (auto& fn : posted) fn();
+    for (auto& fn : posted) run_guarded(fn, [] { return std::string("Work handed to the main thread"); });
 
     delta = std::clamp(delta, 0.0, clock_.maximum_delta);
     clock_.unscaled_delta = delta;
@@ -210,10 +215,10 @@ void Engine::run_frame(double delta) {
     run_fixed_steps();
     run_systems(SystemPhase::BeforeFrame);
     run_first_frame_starts();
-    run_hook([](Component& c) { c.on_frame(); });
+    run_hook(&Component::on_frame, "on_frame");
     delayed_calls_.run_due(clock_.time);
     routines_.resume_frame_waits();
-    run_hook([](Component& c) { c.on_late_frame(); });
+    run_hook(&Component::on_late_frame, "on_late_frame");
     run_systems(SystemPhase::AfterLateFrame);
     routines_.resume_end_of_frame_waits();
     run_deferred_destroys();
@@ -250,7 +255,7 @@ void Engine::destroy_now(Component& c) {
     if (c.destroyed_) return;
     if (c.enable_delivered_) deliver_disable(c);
     c.destroyed_ = true;
-    if (c.started_up_) c.on_destroy();
+    if (c.started_up_) call_hook(c, &Component::on_destroy, "on_destroy");
     routines_.stop_all(c);
     delayed_calls_.cancel_all(c);
     c.life_.end();
@@ -316,7 +321,7 @@ bool Engine::request_quit() {
     };
     for (SceneObject* root : roots()) collect(*root);
     for (auto& r : all)
-        if (Component* c = r.get(); c && c->started_up_) c->on_quit();
+        if (Component* c = r.get(); c && c->started_up_) call_hook(*c, &Component::on_quit, "on_quit");
     Settings::save();
     return true;
 }

@@ -85,8 +85,8 @@ private:
     void deliver_disable(Component& c);
     void end_batch();
     void run_first_frame_starts();
-    template <class Hook>
-    void run_hook(Hook hook);
+    // A frame hook of every live component that has had its first frame.
+    void run_hook(void (Component::*hook)(), const char* name);
     void run_systems(SystemPhase phase);
     void run_fixed_steps();
     void destroy_now(SceneObject& object);

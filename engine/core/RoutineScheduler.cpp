@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Component.h"
+#include "Faults.h"
 #include "Log.h"
 #include "Time.h"
 
@@ -43,14 +44,13 @@ void suspend_current_routine(std::coroutine_handle<> leaf, WaitRequest request) 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     if (h.promise().continuation) return h.promise().continuation;
-    if (current_entry) current_entry->finished = true;
+    RoutineScheduler::Entry* entry = current_entry;
+    if (entry) entry->finished = true;
     if (h.promise().error) {
         try {
             std::rethrow_exception(h.promise().error);
-        } catch (const std::exception& e) {
-            Log::error(std::string("A routine stopped with an error: ") + e.what());
         } catch (...) {
-            Log::error("A routine stopped with an unknown error");
+            log_fault(entry ? "A routine of " + describe(*entry->owner) : std::string("A routine"));
         }
     }
     return std::noop_coroutine();
@@ -127,6 +127,18 @@ void RoutineScheduler::compact() {
     finished.clear();
 }
 
+// A condition that throws ends its routine, as a throw inside the routine would.
+bool RoutineScheduler::condition_holds(Entry& entry) {
+    try {
+        return entry.wait.predicate();
+    } catch (...) {
+        log_fault("The wait condition of a routine of " + describe(*entry.owner));
+        entry.stopped = true;
+        has_finished_ = true;
+        return false;
+    }
+}
+
 template <class Due>
 void RoutineScheduler::resume_where(Due due) {
     std::size_t n = entries_.size();
@@ -141,12 +153,12 @@ void RoutineScheduler::resume_where(Due due) {
 void RoutineScheduler::resume_frame_waits() {
     const double now = Time::time();
     const std::uint64_t frame = Time::frame_count();
-    resume_where([&](const Entry& e) {
+    resume_where([&](Entry& e) {
         if (frame < e.not_before_frame) return false;
         switch (e.wait.kind) {
             case WaitKind::NextFrame: return true;
             case WaitKind::Seconds: return now >= e.resume_at;
-            case WaitKind::Until: return !e.wait.predicate || e.wait.predicate();
+            case WaitKind::Until: return !e.wait.predicate || condition_holds(e);
             default: return false;
         }
     });

@@ -34,6 +34,7 @@ public:
 private:
     friend void suspend_current_routine(std::coroutine_handle<> leaf, WaitRequest request);
     void resume(Entry& entry);
+    bool condition_holds(Entry& entry);
     void compact();
     template <class Due>
     void resume_where(Due due);

@@ -26,14 +26,21 @@ SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inac
     return nullptr;
 }
 
+std::uint64_t hierarchy_changes = 0;
+
 }  // namespace
+
+std::uint64_t SceneObject::hierarchy_version() { return hierarchy_changes; }
+
+void SceneObject::hierarchy_changed() { ++hierarchy_changes; }
 
 SceneObject::SceneObject(std::string name)
     : name_(std::move(name)), transform_(std::make_unique<Transform>()) {
     transform_->object_ = this;
+    hierarchy_changed();
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { hierarchy_changed(); }
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
@@ -143,6 +150,7 @@ void SceneObject::set_active(bool active) {
     if (active_ == active) return;
     const bool was = active_in_hierarchy();
     active_ = active;
+    hierarchy_changed();
     if (active_in_hierarchy() != was) Engine::current().refresh_subtree(*this);
 }
 
@@ -178,6 +186,8 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
     } else {
         engine.adopt_root(std::move(owned));
     }
+    hierarchy_changed();
+    transform_->mark_stale();
     if (keep_world) transform_->restore_world(pose);
     if (active_in_hierarchy() != was_active) engine.refresh_subtree(*this);
 }
@@ -202,10 +212,12 @@ void SceneObject::set_sibling_index(int index) {
     if (!parent_) return;
     auto& s = parent_->children_;
     auto it = std::find_if(s.begin(), s.end(), [&](auto& c) { return c.get() == this; });
+    index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (s.begin() + index == it) return;
     auto owned = std::move(*it);
     s.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, std::move(owned));
+    hierarchy_changed();
 }
 
 void SceneObject::set_as_last_sibling() {
@@ -244,6 +256,8 @@ std::string SceneObject::path() const {
 void SceneObject::set_transform(std::unique_ptr<Transform> transform) {
     transform_ = std::move(transform);
     transform_->object_ = this;
+    transform_->stale_ = true;
+    hierarchy_changed();
 }
 
 std::vector<Component*> SceneObject::components() const {
@@ -259,6 +273,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    hierarchy_changed();
     Engine::current().component_added(c);
 }
 

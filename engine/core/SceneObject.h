@@ -1,6 +1,7 @@
 #pragma once
 // An object of a scene: name, tag, layer, active flag, a transform, components and ordered
 // children. Objects are owned by their parent, and root objects by the runtime.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ComponentCast.h"
 #include "Ref.h"
 #include "Transform.h"
 
@@ -35,6 +35,10 @@ public:
     static SceneObject* find_with_tag(std::string_view tag, bool include_inactive = false);
     static std::vector<SceneObject*> find_all_with_tag(std::string_view tag, bool include_inactive = false);
     static std::vector<SceneObject*> roots();
+    // Changes whenever an object is made or destroyed, moves to another parent or place among its
+    // siblings, is switched on or off, or gets a component or transform: whatever was built from
+    // the hierarchy before (a list of what to draw) is out of date.
+    static std::uint64_t hierarchy_version();
 
     explicit SceneObject(std::string name);
     SceneObject(const SceneObject&) = delete;
@@ -89,14 +93,14 @@ public:
     template <class T>
     T* get_component() const {
         for (auto& c : components_)
-            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) return p;
+            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) return p;
         return nullptr;
     }
     template <class T>
     std::vector<T*> get_components() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) out.push_back(p);
+            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
         return out;
     }
     // Self first, then the subtree in order.
@@ -136,6 +140,7 @@ private:
     friend class Component;
     friend class SceneRegistry;
     void attach(std::unique_ptr<Component> component);
+    static void hierarchy_changed();
     static bool is_gone(const Component& c);
     // Below an active object a child is active exactly when its own flag is set, so the walks
     // test active_ instead of climbing to the root at every node.
@@ -150,7 +155,7 @@ private:
     template <class T>
     void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
         for (auto& c : components_)
-            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) out.push_back(p);
+            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
         for (auto& child : children_)
             if (include_inactive || child->active_) child->collect_in_subtree(out, include_inactive);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine.h"
+#include "Faults.h"
 #include "Log.h"
 #include "SceneObject.h"
 
@@ -17,7 +18,7 @@ void SceneLoad::complete() {
     done_ = true;
     auto callbacks = std::move(completed_);
     completed_.clear();
-    for (auto& fn : callbacks) fn();
+    for (auto& fn : callbacks) run_guarded(fn, [] { return std::string("A scene load's completion step"); });
 }
 
 void SceneRegistry::register_scene(int build_index, std::string name, Builder builder) {
@@ -79,7 +80,7 @@ void SceneRegistry::load_now(int build_index) {
         if (!root->kept_across_loads_) engine_.destroy_now(*root);
     active_index_ = build_index;
     Engine::StartupBatch batch(engine_);
-    scene->builder();
+    run_guarded(scene->builder, [&] { return "Building the scene " + scene->name; });
 }
 
 void SceneRegistry::run_pending() {

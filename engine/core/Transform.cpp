@@ -9,6 +9,14 @@ Transform* Transform::parent_transform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
+void Transform::mark_stale(bool reported) {
+    if (stale_) return;
+    stale_ = true;
+    reported = became_stale(reported) || reported;
+    if (!object_) return;
+    for (std::size_t i = 0; i < object_->child_count(); ++i) object_->child(i).transform().mark_stale(reported);
+}
+
 Vec3 Transform::transform_point(Vec3 local) const {
     Vec3 p = world_rotation().rotate(Vec3::scale(local, world_scale()));
     return p + world_position();

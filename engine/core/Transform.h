@@ -42,14 +42,28 @@ public:
     virtual WorldPose capture_world() const;
     virtual void restore_world(const WorldPose& pose);
 
+    // Whatever was worked out from this transform and the ones above it (where it lies on screen)
+    // is out of date. Marks this transform and every one below it; a subtree already marked is
+    // left alone, since everything below a marked transform is marked too.
+    void mark_stale() { mark_stale(false); }
+    bool stale() const { return stale_; }
+    // Whoever works placements out again clears the mark of each transform it visits.
+    void clear_stale() { stale_ = false; }
+
 protected:
     Transform* parent_transform() const;
-    // Layout-dependent transforms recompute derived state when a value changes.
-    virtual void changed() {}
+    // A value of this transform changed.
+    virtual void changed() { mark_stale(); }
+    // Told when the mark reaches this transform. reported: a transform above it in this marking
+    // already told whoever follows the changes. Returns whether this one told them.
+    virtual bool became_stale(bool reported) { return false; }
 
 private:
     friend class SceneObject;
+    void mark_stale(bool reported);
+
     SceneObject* object_ = nullptr;
+    bool stale_ = true;
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};

@@ -52,12 +52,10 @@ void Display::follow_window_size() {
     int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
     if (w == ui::Screen::width() && h == ui::Screen::height()) return;
     ui::Screen::set_size(w, h);
-    ui::UiRuntime::mark_dirty();
 }
 
 void Display::draw_frame() {
-    drawer_.draw_frame();
-    window_->present();
+    if (drawer_.draw_frame_if_changed(window_->take_redraw_request())) window_->present();
 }
 
 bool Display::save_screenshot(const std::filesystem::path& file) {

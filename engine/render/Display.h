@@ -1,6 +1,7 @@
 #pragma once
-// What the program shows when a display exists: the window, the UI drawn into it once per frame
-// after layout, the window's input handed to the UI, the desktop's clipboard for input fields,
+// What the program shows when a display exists: the window, the UI drawn into it after layout in
+// frames where something visible changed (or the window was uncovered), the window's input
+// handed to the UI, the desktop's clipboard for input fields,
 // and the real fonts' metrics for layout.
 // Tests and headless runs never make one; the same scenes then run without drawing.
 #include <filesystem>
@@ -26,7 +27,8 @@ public:
 
     // Input to the UI and size changes; false once the user closed the window.
     bool poll_events();
-    // Draws the UI and shows it; the engine runs this after the late hooks of every frame.
+    // Draws the UI and shows it when it changed; the engine runs this after the late hooks of
+    // every frame.
     void draw_frame();
     // Draws the UI again and writes what the window shows as a PNG.
     bool save_screenshot(const std::filesystem::path& file);

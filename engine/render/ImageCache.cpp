@@ -72,13 +72,8 @@ ImageCache::Entry ImageCache::make(const std::shared_ptr<const ui::Texture>& pic
         pieces.add({look.source, target});
     ui::Color tint{look.tint[0] / 255.0f, look.tint[1] / 255.0f, look.tint[2] / 255.0f, 1};
     ui::Texture composed = compose_picture(*picture, pieces, look.width, look.height, tint);
-    Entry entry{picture, upload_picture(renderer_, composed), nullptr, 0};
-    if (!entry.texture) {
-        Log::warning("Cannot prepare the picture " + picture->name + " for drawing: " + SDL_GetError());
-        return entry;
-    }
-    if (keep_pixels_)
-        entry.pixels = std::make_unique<const SoftwareImage>(composed.pixels.data(), composed.width, composed.height);
+    Entry entry{picture, upload_picture(renderer_, composed), 0};
+    if (!entry.texture) Log::warning("Cannot prepare the picture " + picture->name + " for drawing: " + SDL_GetError());
     return entry;
 }
 

@@ -9,7 +9,6 @@
 #include <unordered_map>
 
 #include "ColorBytes.h"
-#include "SoftwareImage.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Texture.h"
 
@@ -34,13 +33,10 @@ public:
     struct Entry {
         std::weak_ptr<const ui::Texture> picture;
         SDL_Texture* texture = nullptr;
-        std::unique_ptr<const SoftwareImage> pixels;  // kept when drawing into memory
         std::uint64_t last_used = 0;
     };
 
-    // keep_pixels keeps each image's pixels too, for a painter that draws into memory.
-    explicit ImageCache(SDL_Renderer* renderer, bool keep_pixels = false)
-        : renderer_(renderer), keep_pixels_(keep_pixels) {}
+    explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -62,7 +58,6 @@ private:
     Entry make(const std::shared_ptr<const ui::Texture>& picture, const ImageLook& look);
 
     SDL_Renderer* renderer_;
-    bool keep_pixels_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 0;
 };

@@ -70,7 +70,7 @@ void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, co
             ui::Rect at{std::round(target.x), std::round(target.y), static_cast<float>(look.width),
                         static_cast<float>(look.height)};
             painter.draw(ready->texture, {{0, 0, at.width, at.height}, at}, space,
-                         ui::Color::white().with_alpha(color.a), ready->pixels.get());
+                         ui::Color::white().with_alpha(color.a));
             return;
         }
     }

@@ -24,8 +24,7 @@ void draw_label(Painter& painter, TextCache& texts, const std::string& text, int
     if (!entry) return;
     float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
     ui::Rect target{std::round(placed(horizontal, at.x, w)), std::round(placed(vertical, at.y, h)), w, h};
-    painter.draw(entry->texture, {{0, 0, w, h}, target}, space, ui::Color::white().with_alpha(color.a),
-                 entry->pixels.get());
+    painter.draw(entry->texture, {{0, 0, w, h}, target}, space, ui::Color::white().with_alpha(color.a));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ColorBytes.h"
-#include "SoftwareCanvas.h"
 
 namespace engine::render {
 namespace {
@@ -30,10 +29,7 @@ constexpr std::array<int, 6> quad_indices{0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_Surface* surface = SoftwareCanvas::surface_of(renderer);
-    if (surface && SoftwareImage::can_draw_into(*surface)) memory_ = surface;
-}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Vec2 Painter::target_size() const {
     int w = 0, h = 0;
@@ -42,7 +38,6 @@ Vec2 Painter::target_size() const {
 }
 
 void Painter::clear(ui::Color color) {
-    clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = to_sdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -51,14 +46,12 @@ void Painter::clear(ui::Color color) {
 
 void Painter::set_clip(const std::optional<ui::Rect>& clip) {
     if (!clip) {
-        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     SDL_Rect r = whole_pixels(*clip);
     // An empty clip rectangle means "no clip" to SDL; a one-pixel one outside the target hides all.
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
-    clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -80,15 +73,13 @@ void Painter::fill(const ItemSpace& space, const ui::Rect& local, ui::Color colo
     draw_triangles(nullptr, v, quad_indices);
 }
 
-void Painter::draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space, ui::Color color,
-                   const SoftwareImage* pixels) {
+void Painter::draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space, ui::Color color) {
     SDL_Color c = to_sdl(color);
     if (c.a == 0) return;
     if (space.axis_aligned()) {
         ui::Rect r = space.screen_rect(piece.target);
         SDL_Rect src = whole_pixels(piece.source);
         SDL_FRect dst{r.x, r.y, r.width, r.height};
-        if (pixels && blend_directly(*pixels, src, dst, c)) return;
         tint(texture, c);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
@@ -102,22 +93,6 @@ void Painter::draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemS
     std::array<SDL_Vertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) v[i] = {to_point(corners[i]), c, uv[i]};
     draw_triangles(texture, v, quad_indices);
-}
-
-bool Painter::blend_directly(const SoftwareImage& pixels, const SDL_Rect& source, const SDL_FRect& target,
-                             SDL_Color c) {
-    if (!memory_ || c.r != 255 || c.g != 255 || c.b != 255) return false;
-    // Whole pixels as the software renderer takes them (cut towards zero); only copies at the
-    // picture's own size, which it would not stretch.
-    SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                static_cast<int>(target.h)};
-    if (source.x != 0 || source.y != 0 || source.w != pixels.width() || source.h != pixels.height() ||
-        at.w != source.w || at.h != source.h)
-        return false;
-    // Anything the renderer still holds goes first, to keep the order of drawing.
-    SDL_RenderFlush(renderer_);
-    pixels.blend_into(*memory_, clip_.value_or(SDL_Rect{0, 0, memory_->w, memory_->h}), at.x, at.y, c.a);
-    return true;
 }
 
 void Painter::draw_fan(SDL_Texture* texture, const TexturedPiece& whole, const FanPolygon& fan, const ItemSpace& space,

@@ -2,8 +2,7 @@
 // Drawing primitives over an SDL renderer: a window's renderer or a software one over a surface,
 // so on-screen frames, headless drawing and screenshots share one code path. Shapes are given in
 // the local pixels of an ItemSpace; unrotated ones go through the renderer's rectangle calls,
-// rotated ones through triangles. Colours have straight alpha. On a canvas in memory, pictures
-// drawn untinted at their own size are blended straight into its pixels when their pixels are given.
+// rotated ones through triangles. Colours have straight alpha.
 #include <SDL.h>
 
 #include <optional>
@@ -11,7 +10,6 @@
 
 #include "ImageFill.h"
 #include "ItemSpace.h"
-#include "SoftwareImage.h"
 #include "TexturedPiece.h"
 #include "engine/ui/Color.h"
 
@@ -29,11 +27,7 @@ public:
     void set_clip(const std::optional<ui::Rect>& clip);
 
     void fill(const ItemSpace& space, const ui::Rect& local, ui::Color color);
-    // pixels, when given, are the texture's own, for drawing it without the renderer.
-    void draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space, ui::Color color,
-              const SoftwareImage* pixels = nullptr);
-    // Whether pictures' pixels are worth keeping for draw: the target is a canvas in memory.
-    bool draws_into_memory() const { return memory_ != nullptr; }
+    void draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space, ui::Color color);
     // A fan over the target rectangle (fan points are fractions of it), showing the same
     // fractions of source; texture may be nullptr for a plain colour.
     void draw_fan(SDL_Texture* texture, const TexturedPiece& whole, const FanPolygon& fan, const ItemSpace& space,
@@ -43,11 +37,8 @@ public:
 
 private:
     void draw_triangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-    bool blend_directly(const SoftwareImage& pixels, const SDL_Rect& source, const SDL_FRect& target, SDL_Color c);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* memory_ = nullptr;  // the pixels of a canvas in memory that can be written directly
-    std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace engine::render

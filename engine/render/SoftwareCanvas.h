@@ -1,6 +1,6 @@
 #pragma once
 // An image in memory with a software renderer over it: drawing without a window (headless
-// screenshots, tests, benchmarks). Needs no display and no video driver.
+// screenshots, tests). Needs no display and no video driver.
 #include <SDL.h>
 
 namespace engine::render {
@@ -15,9 +15,6 @@ public:
 
     // nullptr when the surface or renderer could not be made (logged).
     SDL_Renderer* renderer() const { return renderer_; }
-    // The pixels a renderer of a live canvas draws into, so drawing can write them directly;
-    // nullptr for any other renderer (a window's).
-    static SDL_Surface* surface_of(const SDL_Renderer* renderer);
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -59,7 +59,6 @@ TextCache::Entry TextCache::render(std::string_view text, ui::FontStyle style, i
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.width = surface->w;
     entry.height = surface->h;
-    if (keep_pixels_) entry.pixels = std::make_unique<const SoftwareImage>(*surface);
     SDL_FreeSurface(surface);
     if (!entry.texture) {
         Log::warning(std::string("Cannot make a texture for a text: ") + SDL_GetError());

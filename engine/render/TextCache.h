@@ -5,14 +5,12 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "ColorBytes.h"
 #include "FontLibrary.h"
-#include "SoftwareImage.h"
 
 namespace engine::render {
 
@@ -22,13 +20,10 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        std::unique_ptr<const SoftwareImage> pixels;  // kept when drawing into memory
         std::uint64_t last_used = 0;
     };
 
-    // keep_pixels keeps each text's pixels too, for a painter that draws into memory.
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, bool keep_pixels = false)
-        : renderer_(renderer), fonts_(fonts), keep_pixels_(keep_pixels) {}
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -73,7 +68,6 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    bool keep_pixels_;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
     std::uint64_t frame_ = 0;
 };

@@ -78,8 +78,7 @@ void draw_text(Painter& painter, TextCache& texts, const ui::Text& text, const I
             float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
             // Whole pixels keep the glyphs sharp.
             ui::Rect target{std::round(x), std::round(line_top + (line_height - h) * 0.5f), w, h};
-            painter.draw(entry->texture, {{0, 0, w, h}, target}, space, ui::Color::white().with_alpha(fade),
-                         entry->pixels.get());
+            painter.draw(entry->texture, {{0, 0, w, h}, target}, space, ui::Color::white().with_alpha(fade));
             x += w;
         }
     }

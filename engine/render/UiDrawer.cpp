@@ -9,19 +9,31 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRuntime.h"
 
 namespace engine::render {
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
     : painter_(renderer),
       textures_(renderer),
-      images_(renderer, painter_.draws_into_memory()),
-      texts_(renderer, fonts, painter_.draws_into_memory()) {}
+      images_(renderer),
+      texts_(renderer, fonts) {}
+
+bool UiDrawer::draw_frame_if_changed(bool asked) {
+    ui::UiRuntime& toolkit = ui::UiRuntime::current();
+    toolkit.refresh();
+    if (!asked && toolkit.visible_version() == drawn_version_) return false;
+    draw_frame();
+    return true;
+}
 
 void UiDrawer::draw_frame() {
+    const std::vector<ui::DrawItem>& items = ui::draw_list();
+    drawn_version_ = ui::UiRuntime::current().visible_version();
+    ++frames_drawn_;
     painter_.clear(background);
     clip_.reset();
-    draw(ui::draw_list());
+    draw(items);
     painter_.set_clip(std::nullopt);
     textures_.end_frame();
     images_.end_frame();

@@ -4,6 +4,7 @@
 // outside the visible area are skipped, which keeps large scrolled canvases cheap.
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -25,8 +26,13 @@ public:
 
     // Clears to the background and draws the current draw list (layout is brought up to date).
     void draw_frame();
+    // Draws a frame only when something visible changed since the last one drawn, or when asked
+    // (the window was uncovered); returns whether it drew.
+    bool draw_frame_if_changed(bool asked = false);
     void draw(std::span<const ui::DrawItem> items);
 
+    // Frames drawn so far.
+    std::uint64_t frames_drawn() const { return frames_drawn_; }
     std::size_t cached_texts() const { return texts_.size(); }
 
 private:
@@ -38,6 +44,8 @@ private:
     ImageCache images_;
     TextCache texts_;
     std::optional<ui::Rect> clip_;
+    std::uint64_t drawn_version_ = 0;
+    std::uint64_t frames_drawn_ = 0;
 };
 
 }  // namespace engine::render

@@ -55,28 +55,30 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) { measure(); }
+
 Window::~Window() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
-Vec2 Window::pixel_size() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+void Window::measure() {
+    int pw = 0, ph = 0, w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &w, &h);
+    pixel_size_ = {static_cast<float>(pw), static_cast<float>(ph)};
+    pixels_per_point_ = {w > 0 ? pixel_size_.x / static_cast<float>(w) : 1.0f,
+                         h > 0 ? pixel_size_.y / static_cast<float>(h) : 1.0f};
 }
 
-Vec2 Window::pixels_per_point() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    Vec2 pixels = pixel_size();
-    return {w > 0 ? pixels.x / static_cast<float>(w) : 1.0f, h > 0 ? pixels.y / static_cast<float>(h) : 1.0f};
+bool Window::take_redraw_request() {
+    const bool requested = redraw_requested_;
+    redraw_requested_ = false;
+    return requested;
 }
 
 bool Window::poll_events(ui::EventSystem& events) {
     bool open = true;
-    Vec2 factor = pixels_per_point();
-    Vec2 screen = pixel_size();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT ||
@@ -84,12 +86,16 @@ bool Window::poll_events(ui::EventSystem& events) {
             open = false;
             continue;
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            factor = pixels_per_point();
-            screen = pixel_size();
-            continue;
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: measure(); [[fallthrough]];
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED: redraw_requested_ = true; continue;
+                default: break;
+            }
         }
-        InputTranslator::translate(event, factor, screen, events);
+        InputTranslator::translate(event, pixels_per_point_, pixel_size_, events);
     }
     return open;
 }

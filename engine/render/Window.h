@@ -31,19 +31,27 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     // The drawing size in pixels (larger than the window's size in points on high-DPI screens).
-    Vec2 pixel_size() const;
-    Vec2 pixels_per_point() const;
+    Vec2 pixel_size() const { return pixel_size_; }
+    Vec2 pixels_per_point() const { return pixels_per_point_; }
 
     // Hands waiting input to the UI and follows size changes; false once the user closed the window.
     bool poll_events(ui::EventSystem& events);
+    // Whether the window must be drawn again although nothing in it changed (it was shown,
+    // uncovered or resized) since the last call.
+    bool take_redraw_request();
 
     void present();
 
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    Window(SDL_Window* window, SDL_Renderer* renderer);
+    // Reads the sizes again; asked of the system only when they may have changed.
+    void measure();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    Vec2 pixel_size_;
+    Vec2 pixels_per_point_{1, 1};
+    bool redraw_requested_ = true;
 };
 
 }  // namespace engine::render

@@ -13,34 +13,34 @@ namespace engine::ui {
 void Canvas::set_sorting_order(int order) {
     if (order == sorting_order_) return;
     sorting_order_ = order;
-    UiRuntime::mark_dirty();
+    UiRuntime::structure_changed();
 }
 
 void Canvas::set_override_sorting(bool on) {
     if (on == override_sorting_) return;
     override_sorting_ = on;
-    UiRuntime::mark_dirty();
+    UiRuntime::structure_changed();
 }
 
 void Canvas::set_scale_mode(CanvasScaleMode mode) {
     scale_mode_ = mode;
-    UiRuntime::mark_dirty();
+    UiRuntime::layout_changed();
 }
 
 void Canvas::set_reference_resolution(Vec2 resolution) {
     reference_resolution_ = resolution;
     scale_mode_ = CanvasScaleMode::ScaleWithScreenSize;
-    UiRuntime::mark_dirty();
+    UiRuntime::layout_changed();
 }
 
 void Canvas::set_match_width_or_height(float match) {
     match_ = std::clamp(match, 0.0f, 1.0f);
-    UiRuntime::mark_dirty();
+    UiRuntime::layout_changed();
 }
 
 void Canvas::set_scale_factor(float factor) {
     constant_scale_ = factor > 0 ? factor : 1;
-    UiRuntime::mark_dirty();
+    UiRuntime::layout_changed();
 }
 
 bool Canvas::is_root() const {
@@ -82,9 +82,9 @@ void Canvas::fit_to_screen() {
 void Canvas::on_enable() {
     fit_to_screen();
     UiRuntime::current();
-    UiRuntime::mark_dirty();
+    UiRuntime::structure_changed();
 }
 
-void Canvas::on_disable() { UiRuntime::mark_dirty(); }
+void Canvas::on_disable() { UiRuntime::structure_changed(); }
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Selectable.h"
 #include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
 
@@ -11,29 +12,30 @@ void CanvasGroup::set_alpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (alpha == alpha_) return;
     alpha_ = alpha;
-    UiRuntime::mark_dirty();
+    object().transform().mark_stale();
 }
 
 void CanvasGroup::set_interactable(bool on) {
     if (on == interactable_) return;
     interactable_ = on;
-    UiRuntime::mark_dirty();
+    // Controls below show whether they react.
+    for (Selectable* control : object().get_components_in_children<Selectable>(true)) control->update_tint();
 }
 
 void CanvasGroup::set_blocks_raycasts(bool on) {
     if (on == blocks_raycasts_) return;
     blocks_raycasts_ = on;
-    UiRuntime::mark_dirty();
+    UiRuntime::structure_changed();
 }
 
 void CanvasGroup::set_ignore_parent_groups(bool on) {
     if (on == ignore_parent_groups_) return;
     ignore_parent_groups_ = on;
-    UiRuntime::mark_dirty();
+    UiRuntime::structure_changed();
 }
 
-void CanvasGroup::on_enable() { UiRuntime::mark_dirty(); }
-void CanvasGroup::on_disable() { UiRuntime::mark_dirty(); }
+void CanvasGroup::on_enable() { UiRuntime::structure_changed(); }
+void CanvasGroup::on_disable() { UiRuntime::structure_changed(); }
 
 CanvasGroup::Effect CanvasGroup::effect_on(const SceneObject& object) {
     Effect effect;

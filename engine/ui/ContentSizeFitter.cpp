@@ -9,12 +9,12 @@ namespace engine::ui {
 
 void ContentSizeFitter::set_horizontal_fit(FitMode mode) {
     fit_[0] = mode;
-    UiRuntime::mark_dirty();
+    UiRuntime::layout_changed();
 }
 
 void ContentSizeFitter::set_vertical_fit(FitMode mode) {
     fit_[1] = mode;
-    UiRuntime::mark_dirty();
+    UiRuntime::layout_changed();
 }
 
 void ContentSizeFitter::fit_axis(int axis) {
@@ -26,7 +26,7 @@ void ContentSizeFitter::fit_axis(int axis) {
                                       fit_[axis] == FitMode::MinSize ? s.min : s.preferred);
 }
 
-void ContentSizeFitter::on_enable() { UiRuntime::mark_dirty(); }
-void ContentSizeFitter::on_disable() { UiRuntime::mark_dirty(); }
+void ContentSizeFitter::on_enable() { UiRuntime::structure_changed(); }
+void ContentSizeFitter::on_disable() { UiRuntime::structure_changed(); }
 
 }  // namespace engine::ui

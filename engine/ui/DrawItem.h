@@ -25,6 +25,7 @@ struct DrawItem {
     float alpha = 1;                   // canvas groups multiplied; the graphic's colour alpha not included
     float scale = 1;                   // world scale: font sizes, borders and line widths in pixels = value * scale
     int order = 0;                     // position in the draw list
+    bool operator==(const DrawItem&) const = default;
 };
 
 }  // namespace engine::ui

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "ComponentRoles.h"
 #include "RectTransform.h"
 #include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
@@ -10,33 +9,43 @@
 namespace engine::ui {
 
 void Graphic::set_color(Color c) {
-    // The drawer reads colours straight from the graphic: nothing to refresh.
+    if (c == color_) return;
     color_ = c;
+    appearance_changed();
 }
 
 void Graphic::set_tint(Color c) {
+    if (c == tint_) return;
     tint_ = c;
+    appearance_changed();
 }
 
 void Graphic::set_raycast_target(bool on) {
     if (on == raycast_target_) return;
     raycast_target_ = on;
-    changed();
+    UiRuntime::structure_changed();
 }
 
 RectTransform& Graphic::rect_transform() const {
-    auto* rt = ComponentRoles::rect_transform(object().transform());
+    auto* rt = object().transform_as<RectTransform>();
     if (!rt) throw std::logic_error("graphic on '" + object().name() + "' needs a UI object");
     return *rt;
 }
 
 void Graphic::on_enable() {
     UiRuntime::current();
-    changed();
+    UiRuntime::structure_changed();
 }
 
-void Graphic::on_disable() { changed(); }
+void Graphic::on_disable() {
+    UiRuntime::structure_changed();
+}
 
-void Graphic::changed() { UiRuntime::mark_dirty(); }
+void Graphic::appearance_changed() { UiRuntime::appearance_changed(); }
+
+void Graphic::content_changed() {
+    UiRuntime::appearance_changed();
+    UiRuntime::layout_changed();
+}
 
 }  // namespace engine::ui

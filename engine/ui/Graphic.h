@@ -1,6 +1,9 @@
 #pragma once
 // Something drawn in a UI object's rectangle: the base of Image, RawImage, Text and LineChart.
 // Raycast targets are what the pointer hits.
+#include <cstddef>
+#include <cstdint>
+
 #include "Color.h"
 #include "Rect.h"
 #include "engine/core/Component.h"
@@ -34,13 +37,20 @@ public:
     void on_disable() override;
 
 protected:
-    // Layout or drawing must be refreshed.
-    void changed();
+    // It looks different in the same place.
+    void appearance_changed();
+    // Its preferred sizes may have changed too.
+    void content_changed();
 
 private:
+    friend class UiRuntime;
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycast_target_ = true;
+    // Where the last full layout pass put it in the draw list and raycast targets.
+    std::uint64_t lists_stamp_ = 0;
+    std::size_t item_index_ = 0;
+    std::ptrdiff_t ray_index_ = -1;
 };
 
 }  // namespace engine::ui

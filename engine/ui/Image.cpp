@@ -10,15 +10,46 @@ namespace engine::ui {
 void Image::set_sprite(std::shared_ptr<const Sprite> sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
-    changed();
+    content_changed();
 }
 
-void Image::set_type(ImageType type) { type_ = type; }
-void Image::set_fill_method(FillMethod method) { fill_method_ = method; }
-void Image::set_fill_origin(FillOrigin origin) { fill_origin_ = origin; }
-void Image::set_fill_amount(float amount) { fill_amount_ = std::clamp(amount, 0.0f, 1.0f); }
-void Image::set_fill_clockwise(bool on) { fill_clockwise_ = on; }
-void Image::set_preserve_aspect(bool on) { preserve_aspect_ = on; }
+void Image::set_type(ImageType type) {
+    if (type == type_) return;
+    type_ = type;
+    appearance_changed();
+}
+
+void Image::set_fill_method(FillMethod method) {
+    if (method == fill_method_) return;
+    fill_method_ = method;
+    appearance_changed();
+}
+
+void Image::set_fill_origin(FillOrigin origin) {
+    if (origin == fill_origin_) return;
+    fill_origin_ = origin;
+    appearance_changed();
+}
+
+void Image::set_fill_amount(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount == fill_amount_) return;
+    fill_amount_ = amount;
+    appearance_changed();
+}
+
+void Image::set_fill_clockwise(bool on) {
+    if (on == fill_clockwise_) return;
+    fill_clockwise_ = on;
+    appearance_changed();
+}
+
+void Image::set_preserve_aspect(bool on) {
+    if (on == preserve_aspect_) return;
+    preserve_aspect_ = on;
+    appearance_changed();
+}
+
 void Image::set_alpha_hit_test_minimum_threshold(float threshold) { alpha_threshold_ = std::clamp(threshold, 0.0f, 1.0f); }
 
 void Image::set_native_size() {

@@ -26,9 +26,9 @@ void LayoutGroup::set_child_alignment(TextAnchor alignment) {
     changed();
 }
 
-void LayoutGroup::on_enable() { changed(); }
-void LayoutGroup::on_disable() { changed(); }
-void LayoutGroup::changed() { UiRuntime::mark_dirty(); }
+void LayoutGroup::on_enable() { UiRuntime::structure_changed(); }
+void LayoutGroup::on_disable() { UiRuntime::structure_changed(); }
+void LayoutGroup::changed() { UiRuntime::layout_changed(); }
 
 std::vector<RectTransform*> LayoutGroup::layout_children() const {
     std::vector<RectTransform*> out;

@@ -5,11 +5,30 @@
 
 namespace engine::ui {
 
-void LineChart::set_title(std::string title) { title_ = std::move(title); }
-void LineChart::set_x_axis(ChartAxis axis) { axes_[0] = std::move(axis); }
-void LineChart::set_y_axis(ChartAxis axis) { axes_[1] = std::move(axis); }
+void LineChart::set_title(std::string title) {
+    title_ = std::move(title);
+    appearance_changed();
+}
+
+void LineChart::set_x_axis(ChartAxis axis) {
+    axes_[0] = std::move(axis);
+    appearance_changed();
+}
+
+void LineChart::set_y_axis(ChartAxis axis) {
+    axes_[1] = std::move(axis);
+    appearance_changed();
+}
+
+std::vector<ChartSeries>& LineChart::series() {
+    appearance_changed();
+    return series_;
+}
+
+void LineChart::set_max_points(int n) { max_points_ = n; }
 
 int LineChart::add_series(std::string name, Color line_color, Color point_color) {
+    appearance_changed();
     series_.push_back({std::move(name), line_color, point_color, {}, true});
     return static_cast<int>(series_.size()) - 1;
 }
@@ -18,12 +37,14 @@ void LineChart::add_point(int series, Vec2 point) {
     if (series < 0 || series >= static_cast<int>(series_.size())) return;
     auto& points = series_[series].points;
     points.push_back(point);
+    appearance_changed();
     if (max_points_ > 0 && static_cast<int>(points.size()) > max_points_)
         points.erase(points.begin(), points.begin() + (static_cast<int>(points.size()) - max_points_));
 }
 
 void LineChart::clear_points() {
     for (ChartSeries& s : series_) s.points.clear();
+    appearance_changed();
 }
 
 std::pair<float, float> LineChart::range(int axis) const {

@@ -39,7 +39,8 @@ public:
 
     // Returns the new series' index.
     int add_series(std::string name, Color line_color, Color point_color);
-    std::vector<ChartSeries>& series() { return series_; }
+    // For changing the series in place; the chart is drawn again.
+    std::vector<ChartSeries>& series();
     const std::vector<ChartSeries>& series() const { return series_; }
     // Appends a point; unknown series indices are ignored.
     void add_point(int series, Vec2 point);
@@ -47,7 +48,7 @@ public:
     void clear_points();
     // Points kept per series; older ones are dropped first (0: keep all).
     int max_points() const { return max_points_; }
-    void set_max_points(int n) { max_points_ = n; }
+    void set_max_points(int n);
 
 private:
     std::pair<float, float> range(int axis) const;

@@ -5,10 +5,14 @@ namespace engine::ui {
 void RawImage::set_texture(std::shared_ptr<const Texture> texture) {
     if (texture == texture_) return;
     texture_ = std::move(texture);
-    changed();
+    content_changed();
 }
 
-void RawImage::set_uv_rect(Rect uv) { uv_rect_ = uv; }
+void RawImage::set_uv_rect(Rect uv) {
+    if (uv == uv_rect_) return;
+    uv_rect_ = uv;
+    content_changed();
+}
 
 float RawImage::preferred_size(int axis) const {
     if (!texture_) return -1;

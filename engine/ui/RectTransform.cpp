@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ComponentRoles.h"
+#include "LayoutGroup.h"
 #include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,47 +15,43 @@ float value(Vec2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
 
 RectTransform::RectTransform() = default;
 
-std::unique_ptr<Transform> RectTransform::clone() const {
-    auto copy = std::make_unique<RectTransform>(*this);
-    copy->cached_stamp_ = 0;
-    return copy;
-}
+std::unique_ptr<Transform> RectTransform::clone() const { return std::make_unique<RectTransform>(*this); }
 
 void RectTransform::set_anchor_min(Vec2 v) {
     if (v == anchor_min_) return;
     anchor_min_ = v;
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::set_anchor_max(Vec2 v) {
     if (v == anchor_max_) return;
     anchor_max_ = v;
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::set_anchors(Vec2 min, Vec2 max) {
     if (min == anchor_min_ && max == anchor_max_) return;
     anchor_min_ = min;
     anchor_max_ = max;
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::set_pivot(Vec2 v) {
     if (v == pivot_) return;
     pivot_ = v;
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::set_anchored_position(Vec2 v) {
     if (v == anchored_position_) return;
     anchored_position_ = v;
-    values_changed();
+    values_changed(false);
 }
 
 void RectTransform::set_size_delta(Vec2 v) {
     if (v == size_delta_) return;
     size_delta_ = v;
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::place_at(Vec2 top_left, Vec2 size) {
@@ -78,7 +74,7 @@ void RectTransform::set_offset_min(Vec2 v) {
     Vec2 size = max - v;
     size_delta_ = size;
     anchored_position_ = {v.x + size.x * pivot_.x, v.y + size.y * pivot_.y};
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::set_offset_max(Vec2 v) {
@@ -86,7 +82,7 @@ void RectTransform::set_offset_max(Vec2 v) {
     Vec2 size = v - min;
     size_delta_ = size;
     anchored_position_ = {min.x + size.x * pivot_.x, min.y + size.y * pivot_.y};
-    values_changed();
+    values_changed(true);
 }
 
 void RectTransform::set_size_with_current_anchors(Axis axis, float size) {
@@ -98,7 +94,7 @@ void RectTransform::set_size_with_current_anchors(Axis axis, float size) {
 
 RectTransform* RectTransform::parent_rect_transform() const {
     Transform* parent = parent_transform();
-    return parent ? ComponentRoles::rect_transform(*parent) : nullptr;
+    return parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
 }
 
 Rect RectTransform::parent_rect() const {
@@ -130,15 +126,24 @@ void RectTransform::sync_local_position(const Rect& parent) {
     syncing_ = false;
 }
 
-void RectTransform::values_changed() {
+void RectTransform::values_changed(bool resized) {
     sync_local_position();
-    UiRuntime::mark_dirty();
+    mark_stale();
+    tell_layout(resized);
+}
+
+void RectTransform::tell_layout(bool resized) const {
+    // A group arranges its children: a child moved by hand goes back to its place.
+    SceneObject* parent = object() ? object()->parent() : nullptr;
+    LayoutGroup* group = parent ? parent->get_component<LayoutGroup>() : nullptr;
+    if (resized || (group && group->is_active_and_enabled())) UiRuntime::layout_changed();
 }
 
 void RectTransform::changed() {
     if (syncing_) return;
     Vec3 local = local_position();
-    if (Vec2{local.x, local.y} == synced_local_) {
+    const bool moved = Vec2{local.x, local.y} != synced_local_;
+    if (!moved) {
         // Scale, rotation or depth changed; the anchored values still hold.
         sync_local_position();
     } else {
@@ -146,7 +151,14 @@ void RectTransform::changed() {
         anchored_position_ = Vec2{local.x, local.y} - anchor_reference();
         synced_local_ = {local.x, local.y};
     }
-    UiRuntime::mark_dirty();
+    mark_stale();
+    tell_layout(false);
+}
+
+bool RectTransform::became_stale(bool reported) {
+    if (reported || !object()) return false;
+    UiRuntime::placement_changed(*object());
+    return true;
 }
 
 Vec3 RectTransform::world_position() const {
@@ -164,7 +176,8 @@ void RectTransform::set_world_position(Vec3 p) {
     syncing_ = false;
     anchored_position_ = Vec2{local.x, local.y} - anchor_reference();
     synced_local_ = {local.x, local.y};
-    UiRuntime::mark_dirty();
+    mark_stale();
+    tell_layout(false);
 }
 
 WorldPose RectTransform::capture_world() const { return Transform::capture_world(); }
@@ -174,12 +187,10 @@ void RectTransform::restore_world(const WorldPose& pose) {
     // step before placing the object where it was.
     sync_local_position();
     Transform::restore_world(pose);
-    UiRuntime::mark_dirty();
 }
 
 std::array<Vec2, 4> RectTransform::world_corners() const {
-    if (auto* runtime = UiRuntime::current_or_null(); runtime && !runtime->dirty() && cached_stamp_ == runtime->stamp())
-        return cached_corners_;
+    if (!stale()) return cached_corners_;
     Rect r = rect();
     auto corner = [&](float x, float y) {
         Vec3 p = transform_point({x, y, 0});

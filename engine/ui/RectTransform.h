@@ -13,7 +13,6 @@
 // local_position() is kept in step with the anchored values; writing it (or the world position)
 // moves the anchored position.
 #include <array>
-#include <cstdint>
 #include <memory>
 
 #include "Rect.h"
@@ -74,6 +73,7 @@ public:
 
 protected:
     void changed() override;
+    bool became_stale(bool reported) override;
 
 private:
     friend class UiRuntime;
@@ -85,7 +85,10 @@ private:
     Rect rect_in(const Rect& parent) const;
     Vec2 anchor_reference() const { return anchor_reference(parent_rect()); }
     Vec2 anchor_reference(const Rect& parent) const;
-    void values_changed();
+    // resized: the rectangle's size may have changed, not only its place.
+    void values_changed(bool resized);
+    // Layout sizes other objects read may follow from this rectangle.
+    void tell_layout(bool resized) const;
 
     Vec2 anchor_min_{0.5f, 0.5f};
     Vec2 anchor_max_{0.5f, 0.5f};
@@ -96,9 +99,8 @@ private:
     // The local position last derived from the anchored values: a write of scale or rotation
     // leaves it alone, so it is told apart from a move.
     Vec2 synced_local_;
-    // Screen corners from the last layout pass, valid while cached_stamp_ matches the pass.
+    // Screen corners from the last layout pass, valid while the transform is not stale.
     std::array<Vec2, 4> cached_corners_{};
-    std::uint64_t cached_stamp_ = 0;
 };
 
 }  // namespace engine::ui

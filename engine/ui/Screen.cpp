@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "UiRuntime.h"
+
 namespace engine::ui {
 namespace {
 int screen_width = Screen::default_width;
@@ -12,8 +14,13 @@ int Screen::width() { return screen_width; }
 int Screen::height() { return screen_height; }
 
 void Screen::set_size(int width, int height) {
-    screen_width = std::max(1, width);
-    screen_height = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == screen_width && height == screen_height) return;
+    screen_width = width;
+    screen_height = height;
+    // Root canvases take the new size.
+    UiRuntime::layout_changed();
 }
 
 }  // namespace engine::ui

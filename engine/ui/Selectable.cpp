@@ -19,6 +19,8 @@ bool Selectable::is_interactable() const {
 }
 
 void Selectable::set_target_graphic(Graphic* graphic) {
+    // The graphic tinted before goes back to its own colour.
+    if (Graphic* previous = tinted_graphic(); previous && previous != graphic) previous->set_tint(Color::white());
     target_graphic_ = graphic;
     update_tint();
 }
@@ -28,15 +30,29 @@ void Selectable::set_colors(const ColorBlock& colors) {
     update_tint();
 }
 
+SelectionState Selectable::state() const {
+    if (!is_interactable()) return SelectionState::Disabled;
+    if (pressed_ && pointer_inside_) return SelectionState::Pressed;
+    if (pointer_inside_) return SelectionState::Highlighted;
+    if (selected_) return SelectionState::Selected;
+    return SelectionState::Normal;
+}
+
+Graphic* Selectable::tinted_graphic() const {
+    if (Graphic* graphic = target_graphic_.get()) return graphic;
+    return object().get_component<Graphic>();
+}
+
 void Selectable::update_tint() {
-    Graphic* graphic = target_graphic_.get();
+    Graphic* graphic = tinted_graphic();
     if (!graphic) return;
-    Color tint = colors_.normal;
-    if (!is_interactable()) tint = colors_.disabled;
-    else if (pressed_) tint = colors_.pressed;
-    else if (pointer_inside_) tint = colors_.highlighted;
-    else if (selected_) tint = colors_.selected;
-    graphic->set_tint(tint);
+    switch (state()) {
+        case SelectionState::Normal: graphic->set_tint(colors_.normal); return;
+        case SelectionState::Highlighted: graphic->set_tint(colors_.highlighted); return;
+        case SelectionState::Pressed: graphic->set_tint(colors_.pressed); return;
+        case SelectionState::Selected: graphic->set_tint(colors_.selected); return;
+        case SelectionState::Disabled: graphic->set_tint(colors_.disabled); return;
+    }
 }
 
 void Selectable::on_pointer_enter(PointerEvent&) {

@@ -1,7 +1,9 @@
 #pragma once
 // The base of the controls: whether it reacts (interactable, also switched by canvas groups
-// above it), and the colour it lays over its target graphic while normal, hovered, pressed,
-// selected or disabled.
+// above it), and the colour it lays over its target graphic in each state: normal, highlighted
+// (the pointer over it), pressed (held down with the pointer over it), selected (it has the
+// keyboard focus) and disabled. Without a target graphic set, it tints the graphic on its own
+// object.
 #include "Color.h"
 #include "PointerHandlers.h"
 #include "engine/core/Component.h"
@@ -11,13 +13,19 @@ namespace engine::ui {
 
 class Graphic;
 
+// Tints a child can tell apart: hover darkens a little, a press clearly, focus lightly; a
+// disabled control is greyed and half see-through.
 struct ColorBlock {
     Color normal = Color::white();
-    Color highlighted = Color::rgba8(245, 245, 245);
-    Color pressed = Color::rgba8(200, 200, 200);
-    Color selected = Color::rgba8(245, 245, 245);
+    Color highlighted = Color::rgba8(220, 220, 220);
+    Color pressed = Color::rgba8(170, 170, 170);
+    Color selected = Color::rgba8(235, 235, 235);
     Color disabled = Color::rgba8(200, 200, 200, 128);
+
+    bool operator==(const ColorBlock&) const = default;
 };
+
+enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
 class Selectable : public Component,
                    public PointerEnterHandler,
@@ -39,6 +47,11 @@ public:
 
     bool is_pointer_inside() const { return pointer_inside_; }
     bool is_pressed() const { return pressed_; }
+    // Disabled before pressed before highlighted before selected.
+    SelectionState state() const;
+    // Lays the current state's colour over the target graphic (also when a canvas group above
+    // switched interaction).
+    void update_tint();
 
     void on_pointer_enter(PointerEvent& event) override;
     void on_pointer_exit(PointerEvent& event) override;
@@ -51,11 +64,10 @@ public:
     void on_disable() override;
     void remap_references(const CloneMap& map) override;
 
-protected:
-    // Applies the colour of the current state to the target graphic.
-    void update_tint();
-
 private:
+    // The graphic tinted: the target set, else the graphic on this object.
+    Graphic* tinted_graphic() const;
+
     bool interactable_ = true;
     Ref<Graphic> target_graphic_;
     ColorBlock colors_;

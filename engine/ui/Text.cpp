@@ -61,44 +61,52 @@ void Text::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     parsed_ = false;
-    changed();
+    content_changed();
 }
 
 void Text::set_font_size(int size) {
     if (size == font_size_) return;
     font_size_ = size;
     forget_lines();
-    changed();
+    content_changed();
 }
 
 void Text::set_font_style(FontStyle style) {
     if (style == font_style_) return;
     font_style_ = style;
     forget_lines();
-    changed();
+    content_changed();
 }
 
-void Text::set_alignment(TextAnchor alignment) { alignment_ = alignment; }
+void Text::set_alignment(TextAnchor alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    appearance_changed();
+}
 
 void Text::set_horizontal_overflow(HorizontalOverflow overflow) {
     if (overflow == horizontal_overflow_) return;
     horizontal_overflow_ = overflow;
-    changed();
+    content_changed();
 }
 
-void Text::set_vertical_overflow(VerticalOverflow overflow) { vertical_overflow_ = overflow; }
+void Text::set_vertical_overflow(VerticalOverflow overflow) {
+    if (overflow == vertical_overflow_) return;
+    vertical_overflow_ = overflow;
+    appearance_changed();
+}
 
 void Text::set_rich_text(bool on) {
     if (on == rich_text_) return;
     rich_text_ = on;
     parsed_ = false;
-    changed();
+    content_changed();
 }
 
 void Text::set_line_spacing(float spacing) {
     if (spacing == line_spacing_) return;
     line_spacing_ = spacing;
-    changed();
+    content_changed();
 }
 
 const std::string& Text::plain_text() const {

@@ -1,5 +1,7 @@
 #include "TextMeasurer.h"
 
+#include "UiRuntime.h"
+
 namespace engine::ui {
 namespace {
 std::shared_ptr<const TextMeasurer>& installed() {
@@ -22,6 +24,9 @@ const TextMeasurer& TextMeasurer::current() { return *installed(); }
 void TextMeasurer::set_current(std::shared_ptr<const TextMeasurer> measurer) {
     installed() = measurer ? std::move(measurer) : std::make_shared<EstimatedTextMeasurer>();
     ++installed_generation;
+    // Texts measure differently now: their sizes and lines follow.
+    UiRuntime::layout_changed();
+    UiRuntime::appearance_changed();
 }
 
 std::uint64_t TextMeasurer::generation() { return installed_generation; }

@@ -10,7 +10,6 @@ namespace engine::ui {
 SceneObject& create_ui_object(std::string name, SceneObject* parent) {
     SceneObject& object = SceneObject::create(std::move(name), parent);
     object.set_transform(std::make_unique<RectTransform>());
-    UiRuntime::mark_dirty();
     return object;
 }
 

@@ -1,14 +1,14 @@
 #include "UiRuntime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "Canvas.h"
 #include "CanvasGroup.h"
-#include "ComponentRoles.h"
 #include "ContentSizeFitter.h"
 #include "Graphic.h"
 #include "LayoutGroup.h"
@@ -17,7 +17,6 @@
 #include "TriggerBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 
 namespace engine::ui {
 namespace {
@@ -55,16 +54,6 @@ Rect bounds(const std::array<Vec2, 4>& c) {
 
 bool is_rotated(const std::array<Vec2, 4>& c) { return c[0].y != c[1].y || c[0].x != c[3].x; }
 
-// What the walk of one subtree carries down.
-struct WalkState {
-    Affine matrix;
-    Rect parent_rect;  // the parent's own rectangle when it is a UI object, as RectTransform::parent_rect()
-    Rect clip;
-    bool clipped = false;
-    CanvasGroup::Effect group;
-    std::size_t layer = 0;
-};
-
 template <class Handler, class Fn>
 void tell_overlap(TriggerBox& box, Fn fn) {
     for (Component* c : box.object().components())
@@ -93,89 +82,96 @@ UiRuntime* UiRuntime::current_or_null() {
     return active_runtime;
 }
 
-void UiRuntime::mark_dirty() {
-    if (auto* r = current_or_null()) r->dirty_ = true;
+void UiRuntime::appearance_changed() {
+    if (auto* r = current_or_null()) r->appearance_dirty_ = true;
+}
+
+void UiRuntime::layout_changed() {
+    if (auto* r = current_or_null()) r->layout_dirty_ = true;
+}
+
+void UiRuntime::structure_changed() {
+    if (auto* r = current_or_null()) r->structure_dirty_ = true;
+}
+
+void UiRuntime::placement_changed(SceneObject& object) {
+    if (auto* r = current_or_null()) r->moved_.emplace_back(&object);
 }
 
 UiRuntime::UiRuntime(Engine& engine) : engine_(engine) {}
 
-void UiRuntime::ensure_fresh() {
-    if (dirty_) refresh();
-}
-
 const std::vector<DrawItem>& UiRuntime::draw_list() {
-    if (dirty_ || refreshed_frame_ != Time::frame_count()) refresh();
+    refresh();
     return draw_list_;
 }
 
 const std::vector<UiRuntime::RaycastEntry>& UiRuntime::raycast_targets() {
-    ensure_fresh();
+    refresh();
     return raycast_targets_;
 }
 
-void UiRuntime::refresh() {
-    ++stamp_;
-    // Root canvases first take the screen's size; then the layout controllers, parents before
-    // children, horizontally and then vertically (heights may follow from widths, as wrapped text does).
-    std::vector<Canvas*> roots;
-    std::vector<Component*> controllers;
-    auto collect = [&](auto&& self, SceneObject& object, bool under_canvas) -> void {
-        // Walks start at the roots, so below an active parent an object's own flag decides.
+// What the walk carries from an object to the ones below it.
+struct UiRuntime::WalkState {
+    Affine matrix;
+    Rect parent_rect;  // the parent's own rectangle when it is a UI object, as RectTransform::parent_rect()
+    Rect clip;
+    bool clipped = false;
+    CanvasGroup::Effect group;
+    bool in_canvas = false;  // objects outside every canvas are placed but not drawn
+    std::size_t layer = 0;
+};
+
+// Visits objects: brings each transform in step with its parent's rectangle, works out its
+// corners on screen and what its canvases, groups and masks pass down, and hands its graphics
+// to the walk's owner. The full pass and the update of a moved subtree share it.
+class UiRuntime::Walk {
+public:
+    // Called for each graphic drawn: the item as laid out, and the state of its object.
+    using GraphicFn = std::function<void(Graphic&, const DrawItem&, const WalkState&)>;
+    // Called for each canvas drawn as a layer of its own; returns that layer.
+    using LayerFn = std::function<std::size_t(Canvas&)>;
+
+    Walk(GraphicFn on_graphic, LayerFn on_layer) : on_graphic_(std::move(on_graphic)), on_layer_(std::move(on_layer)) {}
+
+    // The object and its active subtree.
+    void subtree(SceneObject& object, WalkState state) {
         if (!object.active_self()) return;
-        bool in_canvas = under_canvas;
-        object.for_each_component([&](Component& c) {
-            if (!(ComponentRoles::of(c) & ComponentRoles::canvas) || under_canvas || !c.is_active_and_enabled())
-                return;
-            roots.push_back(static_cast<Canvas*>(&c));
-            in_canvas = true;
-        });
-        // A fitter sizes its object before the object's group arranges the children in it.
-        if (in_canvas)
-            for (auto role : {ComponentRoles::content_size_fitter, ComponentRoles::layout_group})
-                object.for_each_component([&](Component& c) {
-                    if ((ComponentRoles::of(c) & role) && c.is_active_and_enabled()) controllers.push_back(&c);
-                });
-        for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), in_canvas);
-    };
-    for (SceneObject* root : engine_.roots()) collect(collect, *root, false);
-    for (Canvas* canvas : roots) canvas->fit_to_screen();
-    for (int axis = 0; axis < 2; ++axis)
-        for (Component* c : controllers) {
-            if (ComponentRoles::of(*c) & ComponentRoles::content_size_fitter)
-                static_cast<ContentSizeFitter*>(c)->fit_axis(axis);
-            else
-                static_cast<LayoutGroup*>(c)->arrange(axis);
+        state = visit(object, state);
+        for (std::size_t i = 0; i < object.child_count(); ++i) subtree(object.child(i), state);
+    }
+
+    // What the walk hands to object: the chain from its root down to its parent visited on the
+    // way. Nothing when an object on the way is switched off (object is not shown then).
+    static std::optional<WalkState> inherited(SceneObject& object) {
+        std::vector<SceneObject*> chain;
+        for (SceneObject* o = object.parent(); o; o = o->parent()) chain.push_back(o);
+        Walk quiet([](Graphic&, const DrawItem&, const WalkState&) {}, [](Canvas&) { return std::size_t{0}; });
+        WalkState state;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (!(*it)->active_self()) return std::nullopt;
+            state = quiet.visit(**it, state);
         }
-    build_lists();
-    dirty_ = false;
-    refreshed_frame_ = Time::frame_count();
-}
+        return state;
+    }
 
-void UiRuntime::build_lists() {
-    struct Layer {
-        int sorting_order;
-        std::vector<DrawItem> items;
-        std::vector<RaycastEntry> rays;
-    };
-    std::vector<Layer> layers;
-
-    auto walk = [&](auto&& self, SceneObject& object, WalkState state) -> void {
-        if (!object.active_self()) return;
+    WalkState visit(SceneObject& object, WalkState state) {
         Transform& transform = object.transform();
-        auto* rt = ComponentRoles::rect_transform(transform);
+        auto* rt = dynamic_cast<RectTransform*>(&transform);
         if (rt) rt->sync_local_position(state.parent_rect);
         state.matrix = state.matrix * local_affine(transform);
 
         object.for_each_component([&](Component& c) {
-            const auto roles = ComponentRoles::of(c);
-            if (!(roles & (ComponentRoles::canvas | ComponentRoles::canvas_group)) || !c.is_active_and_enabled())
-                return;
-            if (auto* canvas = roles & ComponentRoles::canvas ? static_cast<Canvas*>(&c) : nullptr;
-                canvas && canvas->sorts_separately()) {
-                layers.push_back({canvas->sorting_order(), {}, {}});
-                state.layer = layers.size() - 1;
-            } else if (roles & ComponentRoles::canvas_group) {
-                auto* group = static_cast<CanvasGroup*>(&c);
+            if (!c.is_active_and_enabled()) return;
+            if (auto* canvas = dynamic_cast<Canvas*>(&c)) {
+                if (!state.in_canvas) {
+                    // The outermost canvas starts what is drawn: no clip or group above it counts.
+                    state.in_canvas = true;
+                    state.clip = {};
+                    state.clipped = false;
+                    state.group = {};
+                }
+                if (canvas->sorts_separately()) state.layer = on_layer_(*canvas);
+            } else if (auto* group = dynamic_cast<CanvasGroup*>(&c); group && state.in_canvas) {
                 if (group->ignore_parent_groups()) state.group = {};
                 state.group.alpha *= group->alpha();
                 state.group.interactable = state.group.interactable && group->interactable();
@@ -190,83 +186,192 @@ void UiRuntime::build_lists() {
             corners = {state.matrix.apply({r.left(), r.top()}), state.matrix.apply({r.right(), r.top()}),
                        state.matrix.apply({r.right(), r.bottom()}), state.matrix.apply({r.left(), r.bottom()})};
             rt->cached_corners_ = corners;
-            rt->cached_stamp_ = stamp_;
         } else {
             Vec2 origin = state.matrix.apply({0, 0});
             corners = {origin, origin, origin, origin};
             state.parent_rect = {};
         }
-        const Rect screen = bounds(corners);
-        const bool rotated = is_rotated(corners);
-        const float scale = std::sqrt(state.matrix.a * state.matrix.a + state.matrix.b * state.matrix.b);
+        transform.clear_stale();
+        if (!state.in_canvas) return state;
 
+        DrawItem item;
+        item.object = &object;
+        item.corners = corners;
+        item.rect = bounds(corners);
+        item.rotated = is_rotated(corners);
+        item.clip = state.clip;
+        item.clipped = state.clipped;
+        item.alpha = state.group.alpha;
+        item.scale = std::sqrt(state.matrix.a * state.matrix.a + state.matrix.b * state.matrix.b);
         bool masks = false;
         object.for_each_component([&](Component& c) {
-            const auto roles = ComponentRoles::of(c);
-            if (!(roles & (ComponentRoles::graphic | ComponentRoles::rect_mask)) || !c.is_active_and_enabled())
-                return;
-            if (auto* graphic = roles & ComponentRoles::graphic ? static_cast<Graphic*>(&c) : nullptr;
-                graphic && !layers.empty()) {
-                Layer& layer = layers[state.layer];
-                DrawItem item;
+            if (!c.is_active_and_enabled()) return;
+            if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
                 item.graphic = graphic;
-                item.object = &object;
-                item.rect = screen;
-                item.corners = corners;
-                item.rotated = rotated;
-                item.clip = state.clip;
-                item.clipped = state.clipped;
-                item.alpha = state.group.alpha;
-                item.scale = scale;
-                layer.items.push_back(item);
-                if (graphic->raycast_target() && state.group.blocks_raycasts)
-                    layer.rays.push_back({screen, corners, rotated, state.clip, state.clipped, graphic, &object,
-                                          static_cast<int>(layer.items.size() - 1)});
-            } else if (roles & ComponentRoles::rect_mask) {
+                on_graphic_(*graphic, item, state);
+            } else if (dynamic_cast<RectMask*>(&c)) {
                 masks = true;
             }
         });
         if (masks) {
-            state.clip = state.clipped ? Rect::intersection(state.clip, screen) : screen;
+            state.clip = state.clipped ? Rect::intersection(state.clip, item.rect) : item.rect;
             state.clipped = true;
         }
-        for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), state);
-    };
-    for (SceneObject* root : engine_.roots()) {
-        // Objects outside every canvas are not drawn: start a walk only where a canvas is.
-        auto find_canvases = [&](auto&& self, SceneObject& object, const Affine& parent) -> void {
-            if (!object.active_self()) return;
-            if (auto* canvas = object.get_component<Canvas>(); canvas && canvas->is_active_and_enabled()) {
-                WalkState state;
-                state.matrix = parent;
-                if (auto* rt = ComponentRoles::rect_transform(object.transform())) state.parent_rect = rt->parent_rect();
-                walk(walk, object, state);
-                return;
-            }
-            Affine here = parent * local_affine(object.transform());
-            for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), here);
-        };
-        find_canvases(find_canvases, *root, Affine{});
+        return state;
     }
+
+private:
+    GraphicFn on_graphic_;
+    LayerFn on_layer_;
+};
+
+void UiRuntime::refresh() {
+    if (SceneObject::hierarchy_version() != seen_hierarchy_) structure_dirty_ = true;
+    if (!structure_dirty_ && !layout_dirty_ && moved_.empty() && !appearance_dirty_) return;
+    bool visible = appearance_dirty_;
+    appearance_dirty_ = false;
+    if (structure_dirty_ || layout_dirty_ || !moved_.empty()) ++layout_passes_;
+    if (structure_dirty_) collect_controllers();
+    if (structure_dirty_ || layout_dirty_) run_controllers();
+    if (structure_dirty_) {
+        // Marks raised while building are taken in by the build itself.
+        seen_hierarchy_ = SceneObject::hierarchy_version();
+        structure_dirty_ = false;
+        visible = rebuild_lists() || visible;
+    } else {
+        visible = update_moved() || visible;
+    }
+    if (visible) ++visible_version_;
+}
+
+void UiRuntime::collect_controllers() {
+    root_canvases_.clear();
+    controllers_.clear();
+    // Root canvases first take the screen's size; then the layout controllers, parents before
+    // children. A fitter sizes its object before the object's group arranges the children in it.
+    auto collect = [&](auto&& self, SceneObject& object, bool under_canvas) -> void {
+        // Walks start at the roots, so below an active parent an object's own flag decides.
+        if (!object.active_self()) return;
+        bool in_canvas = under_canvas;
+        object.for_each_component([&](Component& c) {
+            auto* canvas = dynamic_cast<Canvas*>(&c);
+            if (!canvas || under_canvas || !c.is_active_and_enabled()) return;
+            root_canvases_.emplace_back(canvas);
+            in_canvas = true;
+        });
+        if (in_canvas) {
+            object.for_each_component([&](Component& c) {
+                if (dynamic_cast<ContentSizeFitter*>(&c) && c.is_active_and_enabled()) controllers_.emplace_back(&c);
+            });
+            object.for_each_component([&](Component& c) {
+                if (dynamic_cast<LayoutGroup*>(&c) && c.is_active_and_enabled()) controllers_.emplace_back(&c);
+            });
+        }
+        for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), in_canvas);
+    };
+    for (SceneObject* root : engine_.roots()) collect(collect, *root, false);
+}
+
+void UiRuntime::run_controllers() {
+    // Cleared first: sizes the controllers change that others read before them mark layout for
+    // the next pass, which settles them.
+    layout_dirty_ = false;
+    for (auto& canvas : root_canvases_)
+        if (Canvas* c = canvas.get()) c->fit_to_screen();
+    // Horizontally and then vertically: heights may follow from widths, as wrapped text does.
+    for (int axis = 0; axis < 2; ++axis)
+        for (auto& ref : controllers_) {
+            Component* c = ref.get();
+            if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) fitter->fit_axis(axis);
+            else if (auto* group = dynamic_cast<LayoutGroup*>(c)) group->arrange(axis);
+        }
+}
+
+bool UiRuntime::rebuild_lists() {
+    ++full_passes_;
+    ++lists_stamp_;
+    moved_.clear();
+    struct Layer {
+        int sorting_order;
+        std::vector<DrawItem> items;
+        std::vector<RaycastEntry> rays;
+        std::vector<Graphic*> graphics;
+    };
+    std::vector<Layer> layers;
+    Walk walk(
+        [&](Graphic& graphic, const DrawItem& item, const WalkState& state) {
+            Layer& layer = layers[state.layer];
+            layer.items.push_back(item);
+            layer.graphics.push_back(&graphic);
+            graphic.ray_index_ = -1;
+            if (graphic.raycast_target() && state.group.blocks_raycasts)
+                layer.rays.push_back({item.rect, item.corners, item.rotated, item.clip, item.clipped, &graphic,
+                                      const_cast<SceneObject*>(item.object), static_cast<int>(layer.items.size() - 1)});
+        },
+        [&](Canvas& canvas) {
+            layers.push_back({canvas.sorting_order(), {}, {}, {}});
+            return layers.size() - 1;
+        });
+    for (SceneObject* root : engine_.roots()) walk.subtree(*root, WalkState{});
 
     std::vector<std::size_t> order(layers.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return layers[a].sorting_order < layers[b].sorting_order; });
+    std::vector<DrawItem> previous = std::move(draw_list_);
     draw_list_.clear();
     raycast_targets_.clear();
     for (std::size_t index : order) {
         Layer& layer = layers[index];
         const int base = static_cast<int>(draw_list_.size());
-        for (DrawItem& item : layer.items) {
+        for (std::size_t i = 0; i < layer.items.size(); ++i) {
+            DrawItem& item = layer.items[i];
             item.order = static_cast<int>(draw_list_.size());
+            Graphic& graphic = *layer.graphics[i];
+            graphic.lists_stamp_ = lists_stamp_;
+            graphic.item_index_ = draw_list_.size();
             draw_list_.push_back(item);
         }
         for (RaycastEntry& ray : layer.rays) {
             ray.order += base;
+            const_cast<Graphic*>(ray.graphic)->ray_index_ = static_cast<std::ptrdiff_t>(raycast_targets_.size());
             raycast_targets_.push_back(ray);
         }
     }
+    return previous != draw_list_;
+}
+
+bool UiRuntime::update_moved() {
+    bool visible = false;
+    Walk walk(
+        [&](Graphic& graphic, const DrawItem& laid_out, const WalkState&) {
+            // A graphic that was not in the last full pass would have made this one full.
+            if (graphic.lists_stamp_ != lists_stamp_) return;
+            DrawItem& item = draw_list_[graphic.item_index_];
+            DrawItem updated = laid_out;
+            updated.order = item.order;
+            if (updated == item) return;
+            item = updated;
+            visible = true;
+            if (graphic.ray_index_ < 0) return;
+            RaycastEntry& ray = raycast_targets_[static_cast<std::size_t>(graphic.ray_index_)];
+            ray.rect = item.rect;
+            ray.corners = item.corners;
+            ray.rotated = item.rotated;
+            ray.clip = item.clip;
+            ray.clipped = item.clipped;
+        },
+        [](Canvas&) { return std::size_t{0}; });
+    auto moved = std::move(moved_);
+    moved_.clear();
+    for (auto& ref : moved) {
+        SceneObject* object = ref.get();
+        if (!object || !object->transform().stale()) continue;
+        // Everything below a stale transform is stale: start at the highest one.
+        while (object->parent() && object->parent()->transform().stale()) object = object->parent();
+        if (auto state = Walk::inherited(*object)) walk.subtree(*object, *state);
+    }
+    return visible;
 }
 
 void UiRuntime::add_trigger(TriggerBox& box) {
@@ -278,7 +383,7 @@ void UiRuntime::remove_trigger(TriggerBox& box) {
 }
 
 void UiRuntime::report_overlaps() {
-    ensure_fresh();
+    refresh();
     std::vector<TriggerBox*> boxes;
     std::vector<Rect> rects;
     for (auto& ref : triggers_)

@@ -1,7 +1,12 @@
 #pragma once
 // The toolkit's state in one running engine: the event system, the layout pass and what it
-// caches (draw list, raycast targets, screen corners), and the trigger boxes. It hooks itself
+// keeps (draw list, raycast targets, screen corners), and the trigger boxes. It hooks itself
 // into the engine's frame on first use and lives as long as that engine.
+//
+// The pass does only what the changes since the last one need: nothing in a frame where nothing
+// changed; the placements below a moved transform when only transforms moved; the layout
+// groups and fitters when sizes they read changed; the lists built again from the whole
+// hierarchy when objects, components or the draw order changed.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,14 +17,15 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Component;
 class Engine;
 class SceneObject;
 }  // namespace engine
 
 namespace engine::ui {
 
+class Canvas;
 class Graphic;
-class RectTransform;
 class TriggerBox;
 
 class UiRuntime {
@@ -28,20 +34,30 @@ public:
     static UiRuntime& current();
     // nullptr when there is no engine or the toolkit was not used in it yet.
     static UiRuntime* current_or_null();
-    // Marks layout and caches stale, when the toolkit is in use.
-    static void mark_dirty();
+
+    // What changed, as the toolkit's parts tell it (nothing happens while the toolkit is unused).
+    // Something drawn looks different; its place and size stay.
+    static void appearance_changed();
+    // Sizes that layout groups and content size fitters read changed.
+    static void layout_changed();
+    // Which graphics, canvases, groups or masks there are, or their order, changed.
+    static void structure_changed();
+    // The transform of object, and so everything below it, moved (told by its transform).
+    static void placement_changed(SceneObject& object);
 
     explicit UiRuntime(Engine& engine);
 
     EventSystem& event_system() { return events_; }
 
-    // Runs the layout pass and rebuilds the caches.
+    // Brings layout and the lists up to date with the changes since the last pass.
     void refresh();
-    // Refreshes when something changed since the last pass.
-    void ensure_fresh();
-    bool dirty() const { return dirty_; }
-    std::uint64_t stamp() const { return stamp_; }
+    // Moves on whenever a pass changed what is drawn: the drawing layer draws again then.
+    std::uint64_t visible_version() const { return visible_version_; }
+    // Passes that had work to do, and those among them that walked the whole hierarchy.
+    std::uint64_t layout_passes() const { return layout_passes_; }
+    std::uint64_t full_passes() const { return full_passes_; }
 
+    // Up to date (refreshed first).
     const std::vector<DrawItem>& draw_list();
 
     struct RaycastEntry {
@@ -54,7 +70,7 @@ public:
         SceneObject* object;
         int order;
     };
-    // Raycast targets whose canvas groups let rays through, back to front.
+    // Raycast targets whose canvas groups let rays through, back to front (refreshed first).
     const std::vector<RaycastEntry>& raycast_targets();
 
     void add_trigger(TriggerBox& box);
@@ -63,15 +79,30 @@ public:
     void report_overlaps();
 
 private:
-    void build_lists();
+    struct WalkState;
+    class Walk;
+    void collect_controllers();
+    void run_controllers();
+    // Both return whether what is drawn changed.
+    bool rebuild_lists();
+    bool update_moved();
 
     Engine& engine_;
     EventSystem events_;
-    bool dirty_ = true;
-    std::uint64_t stamp_ = 1;
-    std::uint64_t refreshed_frame_ = static_cast<std::uint64_t>(-1);
+    bool structure_dirty_ = true;
+    bool layout_dirty_ = true;
+    bool appearance_dirty_ = true;
+    std::uint64_t seen_hierarchy_ = 0;
+    std::vector<Ref<SceneObject>> moved_;
+    std::uint64_t visible_version_ = 1;
+    std::uint64_t layout_passes_ = 0;
+    std::uint64_t full_passes_ = 0;
+    // Stamps the graphics' places in the lists of the last full pass.
+    std::uint64_t lists_stamp_ = 0;
     std::vector<DrawItem> draw_list_;
     std::vector<RaycastEntry> raycast_targets_;
+    std::vector<Ref<Canvas>> root_canvases_;
+    std::vector<Ref<Component>> controllers_;  // fitters and layout groups, parents before children
 
     std::vector<Ref<TriggerBox>> triggers_;
     struct Overlap {

@@ -1,13 +1,17 @@
 // Feeds arbitrary byte streams, cut into reads of arbitrary sizes, to the frame reader: it must
-// never crash, and every frame it hands on must carry the CRC the stream gave it.
+// never crash, never hand on a payload the frame could not have carried, and never keep more
+// bytes than one unfinished frame and a read. Some hand-offs throw, as a failing reply handler
+// would: the reader must spend that frame and go on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <stdexcept>
 #include <string>
 
-#include "link/FrameReader.h"
 #include "engine/core/Log.h"
+#include "link/FrameReader.h"
+#include "link/fuzz/FrameReaderFuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
@@ -16,18 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
 
-    FrameReader reader([](const std::string& payload, std::uint8_t) {
+    FrameReader reader([](const std::string& payload, std::uint8_t command) {
         if (payload.size() % 2 != 0 || payload.size() > 2 * FrameReader::MAX_DATA_LENGTH) std::abort();
+        if (command & 0x80) throw std::runtime_error("reply not handled");
     });
-    // The first byte of each piece says how many of the following bytes form the next read.
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t piece = 1 + data[at] % 64;
-        ++at;
-        const std::size_t n = piece < size - at ? piece : size - at;
-        reader.Read_Bytes(std::span(data + at, n));
-        at += n;
-        if (reader.temporary_bytes_list().size() > FrameReader::MAX_DATA_LENGTH + 10 + 64) std::abort();
-    }
+    frame_reader_fuzz::for_each_read(std::span(data, size), [&](std::span<const std::uint8_t> read) {
+        reader.Read_Bytes(read);
+        const std::size_t bound = FrameReader::MAX_DATA_LENGTH + 10 + frame_reader_fuzz::LARGEST_READ;
+        if (reader.temporary_bytes_list().size() > bound) std::abort();
+    });
     return 0;
 }

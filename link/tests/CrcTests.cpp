@@ -31,11 +31,11 @@ struct FrameCase {
 class FrameCrc : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameCrc, ClosesTheFrameLowByteFirstAndLeavesTheResidue) {
-    const auto bytes = HexText::to_bytes(GetParam().frame_hex);
+    const auto bytes = HexText::to_bytes(GetParam().frame_hex).value();
     EXPECT_EQ(Crc_Calculation::Crc16_calculate_hex(bytes), GetParam().crc_hex);
 
     auto whole = bytes;
-    const auto crc = HexText::to_bytes(GetParam().crc_hex);
+    const auto crc = HexText::to_bytes(GetParam().crc_hex).value();
     whole.insert(whole.end(), crc.begin(), crc.end());
     EXPECT_TRUE(Crc_Calculation::Crc16_check_known(whole));
     EXPECT_EQ(Crc_Calculation::Crc16_calculate(whole), Crc_Calculation::RESIDUE);

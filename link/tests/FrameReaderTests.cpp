@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +120,39 @@ TEST(FrameReader, ClearDuringAHandOffStopsThePass) {
     EXPECT_TRUE(reader.temporary_bytes_list().empty());
 }
 
+// A reply the link fails to handle must not stay in the buffer: it would be handed on again by
+// every later pass while the buffer grows.
+TEST(FrameReader, HandOffThatThrowsLosesOnlyItsOwnFrame) {
+    testing_support::EngineHarness harness;
+    Received got;
+    FrameReader reader([&](const std::string& payload, std::uint8_t command) {
+        got.emplace_back(command, payload);
+        if (command == 0x4D) throw std::runtime_error("battery panel is gone");
+    });
+    reader.Read_Bytes(join({kHeartbeat, kVersion, slice(kEmpty, 0, 4)}));
+    EXPECT_TRUE(harness.logged("Reply 4D could not be handled: battery panel is gone"));
+    EXPECT_EQ(reader.temporary_bytes_list(), slice(kEmpty, 0, 4));
+    reader.Read_Bytes(slice(kEmpty, 4, kEmpty.size()));
+    EXPECT_TRUE(reader.temporary_bytes_list().empty());
+    reader.Read_Bytes(kVersion);
+    EXPECT_EQ(got, (Received{{0x4D, "A00F"}, {0x03, "3156"}, {0x39, ""}, {0x03, "3156"}}));
+}
+
+// Whatever escapes the hand-off, the frame it was given is already spent.
+TEST(FrameReader, FailureThatEscapesTheHandOffLeavesTheFrameSpent) {
+    Received got;
+    bool fail = true;
+    FrameReader reader([&](const std::string& payload, std::uint8_t command) {
+        got.emplace_back(command, payload);
+        if (std::exchange(fail, false)) throw 7;  // not a std::exception: the reader does not catch it
+    });
+    EXPECT_ANY_THROW(reader.Read_Bytes(join({kHeartbeat, slice(kVersion, 0, 3)})));
+    EXPECT_EQ(reader.temporary_bytes_list(), slice(kVersion, 0, 3));
+    reader.Read_Bytes(slice(kVersion, 3, kVersion.size()));
+    EXPECT_TRUE(reader.temporary_bytes_list().empty());
+    EXPECT_EQ(got, (Received{{0x4D, "A00F"}, {0x03, "3156"}}));
+}
+
 // A link component that owns a reader whose watchdog runs on its delayed calls.
 class ReaderHost : public engine::Component {
 public:
@@ -160,6 +194,20 @@ TEST_F(FrameReaderWatchdog, CompletedFrameCancelsEveryPendingWatchdog) {
 TEST_F(FrameReaderWatchdog, LoneStartByteLeavesNoWatchdogBehind) {
     host.reader.Read_Bytes(Bytes{0x2A, 0x00});
     EXPECT_FALSE(host.is_invoking("State_Timer"));
+}
+
+// The link closes in the middle of a frame and the next connection's first reply arrives in two
+// reads, the second after the old frame's watchdog time.
+TEST_F(FrameReaderWatchdog, ClearCancelsThePendingWatchdog) {
+    host.reader.Read_Bytes(slice(kVersion, 0, 6));  // watchdog due at t = 1.0
+    harness.step(0.5);
+    host.reader.clear();
+    EXPECT_FALSE(host.is_invoking("State_Timer"));
+    host.reader.Read_Bytes(slice(kHeartbeat, 0, 5));
+    harness.step(0.6);  // t = 1.1: past the old watchdog, before the new frame's own
+    EXPECT_FALSE(harness.logged("Reset State"));
+    host.reader.Read_Bytes(slice(kHeartbeat, 5, kHeartbeat.size()));
+    EXPECT_EQ(host.got, (Received{{0x4D, "A00F"}}));
 }
 
 TEST_F(FrameReaderWatchdog, WatchdogOfALostFrameDoesNotCutTheNextOne) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
+#include <optional>
 
 #include "EngineHarness.h"
 #include "link/Helper.h"
@@ -58,16 +58,40 @@ TEST(Helper, ByteTextsForLogs) {
     EXPECT_EQ(Helper::ByteArrayToAscii(Bytes{0x41, 0x00, 0x42}), std::string("A \x01 B "));
 }
 
-TEST(Helper, StringToByteArrayReadsHexAndRefusesOddLength) {
+TEST(Helper, StringToByteArrayReadsHexInEitherCase) {
     EXPECT_EQ(Helper::String_To_Byte_Array("2A2A0200"), (Bytes{0x2A, 0x2A, 0x02, 0x00}));
     EXPECT_EQ(Helper::String_To_Byte_List("ff0a"), (Bytes{0xFF, 0x0A}));
-    try {
-        Helper::String_To_Byte_Array("2A2");
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "The binary key cannot have an odd number of digits");
+    EXPECT_EQ(Helper::String_To_Byte_List(""), Bytes{});
+}
+
+struct RefusedTextCase {
+    const char* name;
+    const char* text;
+    const char* logged;
+};
+
+class RefusedByteText : public ::testing::TestWithParam<RefusedTextCase> {};
+
+// Both conversions refuse bad text with an empty result and a log line, never an exception that
+// would end the hook that called them.
+TEST_P(RefusedByteText, GivesNothingAndLogsWhy) {
+    for (auto convert : {&Helper::String_To_Byte_List, &Helper::String_To_Byte_Array}) {
+        testing_support::EngineHarness harness;
+        std::optional<Bytes> bytes;
+        EXPECT_NO_THROW(bytes = convert(GetParam().text));
+        EXPECT_EQ(bytes, std::nullopt);
+        EXPECT_TRUE(harness.logged(GetParam().logged));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Helper, RefusedByteText,
+    ::testing::Values(RefusedTextCase{"OddLength", "2A2", "The binary key cannot have an odd number of digits"},
+                      RefusedTextCase{"OneDigit", "7", "The binary key cannot have an odd number of digits"},
+                      RefusedTextCase{"NotADigit", "2A2G", "Not hexadecimal text: \"2A2G\""},
+                      RefusedTextCase{"Separators", "2A,2A,", "Not hexadecimal text: \"2A,2A,\""},
+                      RefusedTextCase{"Spaces", "2A 2A ", "Not hexadecimal text: \"2A 2A \""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Helper, ByteToBinaryPadsButNeverCuts) {
     EXPECT_EQ(Helper::Byte_To_Binary(5, 8), "00000101");
@@ -130,16 +154,32 @@ TEST_F(PortSlots, NewerPanelCodesEachComponent) {
         EXPECT_EQ(Helper::Return_Slots_Components_Byte(component, "B"), code) << static_cast<int>(component);
 }
 
-TEST_F(PortSlots, LineThresholdComesFromThePortsSlotAsDecimal) {
-    slots["portA"] = {"30", "100"};
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "A"), "021E");
-    // No such slot, or a threshold that is no number for one byte: the value a fresh slot starts with.
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "4"), "021C");
-    slots["port3"] = {"x1", "100"};
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "3"), "021C");
-    slots["port2"] = {"256", "100"};
-    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "2"), "021C");
+struct LineThresholdCase {
+    const char* name;
+    std::optional<std::string> slot_text;  // nullopt: the panel has no such slot
+    const char* code;
+};
+
+class LineThreshold : public PortSlots, public ::testing::WithParamInterface<LineThresholdCase> {};
+
+// The slot keeps its line threshold as hexadecimal text ("28" is 40); a text that is no hex number
+// for one byte, or no slot, gives the value a fresh slot starts with (0x28).
+TEST_P(LineThreshold, ComesFromThePortsSlotAsHexadecimal) {
+    if (GetParam().slot_text) slots["portA"] = {*GetParam().slot_text, "100"};
+    EXPECT_EQ(Helper::Return_Slots_Components_Byte(SimulatorBlock_ID::IRLine, "A"), GetParam().code);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Helper, LineThreshold,
+    ::testing::Values(LineThresholdCase{"FreshSlot", "28", "0228"}, LineThresholdCase{"LowerCase", "3c", "023C"},
+                      LineThresholdCase{"OneDigit", "5", "0205"}, LineThresholdCase{"Zero", "0", "0200"},
+                      LineThresholdCase{"LargestByte", "FF", "02FF"},
+                      LineThresholdCase{"NoSuchSlot", std::nullopt, "0228"},
+                      LineThresholdCase{"NotANumber", "x1", "0228"}, LineThresholdCase{"Empty", "", "0228"},
+                      LineThresholdCase{"AboveAByte", "100", "0228"}, LineThresholdCase{"Negative", "-1", "0228"},
+                      LineThresholdCase{"TooLongForAnInt", "123456789ABCDEF", "0228"},
+                      LineThresholdCase{"Spaces", " 28", "0228"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Helper, RobotAndEsp32IndexMaps) {
     EXPECT_EQ(Helper::GetRJPort(0), 10);

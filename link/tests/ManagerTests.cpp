@@ -8,7 +8,8 @@
 #include "EngineHarness.h"
 #include "FakeController.h"
 #include "PtyPair.h"
-#include "app/MainMenuLoader.h"
+#include "app/shared/BoardFlags.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -84,6 +85,8 @@ TEST(Manager, WithoutTheMenuTheSceneValuesStay) {
     EXPECT_TRUE(manager._isVeka);
     EXPECT_TRUE(manager._isQuillan);
     EXPECT_EQ(Manager::Instance, &manager);
+    // What the shared state reads is this hub's flags.
+    EXPECT_EQ(BoardFlags::Current, &manager);
 }
 
 TEST(Manager, SecondHubDestroysItselfAndLeavesTheFirst) {
@@ -92,6 +95,7 @@ TEST(Manager, SecondHubDestroysItselfAndLeavesTheFirst) {
     make_manager();
     harness.frames(1);
     EXPECT_EQ(Manager::Instance, &first);
+    EXPECT_EQ(BoardFlags::Current, &first);
     EXPECT_EQ(harness.tree(), "Manager\n");
 }
 
@@ -102,6 +106,7 @@ TEST(Manager, InstanceIsForgottenWithItsScene) {
         EXPECT_NE(Manager::Instance, nullptr);
     }
     EXPECT_EQ(Manager::Instance, nullptr);
+    EXPECT_EQ(BoardFlags::Current, nullptr);
 }
 
 TEST(Manager, FirstFrameSetsTimeScaleAndClearsDevelopmentSwitches) {

@@ -55,13 +55,24 @@ TEST_F(PortConfiguration, ObstacleThresholdIsDecimalElseHex) {
     EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRObject, "C"), "0164");
     EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRObject, "1"), "0164");
     EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRObject, "4"), "0164");  // no such slot
-    slots["port3"] = {"99", "100"};
-    EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRLine, "3"), "0263");
+}
+
+// The line threshold is hexadecimal text on the slot: "28" is 40 and goes out as 28.
+TEST_F(PortConfiguration, LineThresholdIsHexadecimal) {
+    slots["port3"] = {"28", "100"};
+    EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRLine, "3"), "0228");
+    slots["port3"] = {"4b", "100"};
+    EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRLine, "3"), "024B");
+    slots["port3"] = {"1A0", "100"};  // does not fit a byte: a fresh slot's 0x28
+    EXPECT_EQ(manager.Return_Slots_Components_Byte(S::IRLine, "3"), "0228");
+    const Panel line_on_3 = {S::Empty, S::Empty, S::Empty, S::Empty, S::Empty, S::IRLine, S::Empty};
+    slots["port3"] = {"28", "100"};
+    EXPECT_EQ(manager.Configuration_Codes(line_on_3), "FD00FD00FD00FD000228FD00FD00");
 }
 
 TEST_F(PortConfiguration, DorvLooksUpItsThirdAndFourthSlotsAsOneAndTwo) {
     manager._isDorv = true;
-    slots["port1"] = {"30", "100"};
+    slots["port1"] = {"1E", "100"};
     slots["port2"] = {"28", "60"};
     slots["portC"] = {"99", "99"};  // not a DORV slot
     const Panel dorv = {S::Empty, S::Empty, S::IRLine, S::IRObject, S::Empty, S::Empty, S::Empty};

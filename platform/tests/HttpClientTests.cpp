@@ -71,6 +71,21 @@ TEST(HttpClient, NoServerIsAConnectionError) {
     EXPECT_FALSE(request->error().empty());
 }
 
+TEST(HttpClient, DroppingARequestMidTransferCancelsItAtOnce) {
+    testing_support::HttpTestServer server;
+    server.stall("/endless");
+    auto request = platform::HttpClient::get(server.url("/endless"));
+    ASSERT_TRUE(server.wait_until_stalling(std::chrono::seconds(20)));
+    ASSERT_FALSE(request->done()) << "the answer is still coming";
+
+    const auto before = std::chrono::steady_clock::now();
+    request.reset();  // the last reference: cancels and joins the worker
+    const auto took = std::chrono::steady_clock::now() - before;
+    // Left to itself the worker looks at the transfer every 200 ms or more; a cancel wakes it.
+    EXPECT_LT(took, std::chrono::milliseconds(150));
+    EXPECT_TRUE(server.wait_until_hung_up(std::chrono::seconds(20))) << "the connection was closed";
+}
+
 TEST(HttpClient, OnlyWebAddressesAreFetched) {
     auto request = fetch("file:///etc/hostname");
     EXPECT_EQ(request->outcome(), Outcome::ConnectionError);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -76,13 +77,15 @@ TEST_F(SerialPortOnPty, WritesFromTwoThreadsDoNotInterleave) {
     };
     std::thread a(writer, 'A'), b(writer, 'B');
     Bytes got;
-    while (got.size() < 2 * kBlock * kBlocks) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (got.size() < 2 * kBlock * kBlocks && std::chrono::steady_clock::now() < limit) {
         const Bytes chunk = pty.read_master();
         got.insert(got.end(), chunk.begin(), chunk.end());
         std::this_thread::yield();
     }
     a.join();
     b.join();
+    ASSERT_EQ(got.size(), 2 * kBlock * kBlocks);
     for (std::size_t at = 0; at < got.size(); at += kBlock)
         for (std::size_t i = 1; i < kBlock; ++i) ASSERT_EQ(got[at + i], got[at]) << "block at " << at;
 }

@@ -1,5 +1,6 @@
 // Raycast at a point over a canvas of 5,000 UI objects (rows of panels with labels inside
-// scrolling panels), the work the event system does for every pointer move.
+// scrolling panels), the work the event system does for every pointer move; and the layout pass
+// over such a canvas when its draw order changed.
 #include <benchmark/benchmark.h>
 
 #include "EngineHarness.h"
@@ -46,7 +47,8 @@ static void BM_RaycastOver5000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastOver5000Objects)->Unit(benchmark::kMicrosecond);
 
-static void BM_LayoutPassOver5000Objects(benchmark::State& state) {
+// A change of the draw order (an object brought to the front) lays out the whole canvas again.
+static void BM_FullLayoutPassOver5000Objects(benchmark::State& state) {
     testing_support::EngineHarness harness;
     engine::SceneObject& canvas = ui::create_ui_object("Canvas");
     canvas.add_component<ui::Canvas>();
@@ -55,8 +57,12 @@ static void BM_LayoutPassOver5000Objects(benchmark::State& state) {
         ui::rect_of(o).set_anchored_position({static_cast<float>(i % 100) * 10.0f, static_cast<float>(i / 100) * 10.0f});
         o.add_component<ui::Image>();
     }
-    for (auto _ : state) ui::refresh_layout();
+    ui::refresh_layout();
+    for (auto _ : state) {
+        canvas.child(0).set_as_last_sibling();
+        ui::refresh_layout();
+    }
 }
-BENCHMARK(BM_LayoutPassOver5000Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLayoutPassOver5000Objects)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

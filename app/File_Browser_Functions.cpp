@@ -1,3 +1,0 @@
-#include "app/File_Browser_Functions.h"
-
-File_Browser_Functions* File_Browser_Functions::Instance = nullptr;

@@ -1,0 +1,3 @@
+#include "app/shared/BoardFlags.h"
+
+const BoardFlags* BoardFlags::Current = nullptr;

@@ -1,0 +1,10 @@
+// The static instance fields of the links the shared state routes requests to.
+#include "app/shared/Bluetooth_Manager.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/USBsend.h"
+#include "app/shared/WIFISend.h"
+
+USBsend* USBsend::Instance = nullptr;
+WIFISend* WIFISend::Instance = nullptr;
+Bluetooth_Manager* Bluetooth_Manager::Instance = nullptr;
+bool Dataset::ESP32ControllerConnected = false;

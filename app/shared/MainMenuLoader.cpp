@@ -1,0 +1,156 @@
+#include "app/shared/MainMenuLoader.h"
+
+#include <array>
+#include <filesystem>
+
+#include "app/shared/File_Browser_Functions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
+
+MainMenuLoader* MainMenuLoader::instance = nullptr;
+
+namespace {
+
+constexpr int kEditorOffset = 1;
+constexpr int kRobotOffset = 2;
+
+void show(const engine::Ref<engine::SceneObject>& panel, bool visible) {
+    if (panel) panel->set_active(visible);
+}
+
+std::shared_ptr<engine::SceneLoad> load_relative_async(int offset) {
+    return engine::Scenes::load_async(engine::Scenes::active_index() + offset);
+}
+
+// The board option of an opened program file, by its extension; -1 when it names no board.
+int board_option_for_extension(const std::string& extension) {
+    if (extension == ".qvtm") return 0;
+    if (extension == ".qvtr") return 1;
+    if (extension == ".qvtd") return 2;
+    if (extension == ".qlan") return 4;
+    return -1;
+}
+
+}  // namespace
+
+// The field is cleared as soon as the object goes, so a reloaded scene starts its own.
+void MainMenuLoader::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainMenuLoader::on_startup() {
+    if (!instance) {
+        instance = this;
+        Check_Agreement();
+        Set_Language();
+        engine::Scenes::keep_across_loads(object());
+    } else if (instance != this) {
+        engine::SceneObject::destroy_immediate(object());
+    }
+}
+
+void MainMenuLoader::on_first_frame() {
+    engine::Application::set_target_frame_rate(60);
+    GetCommandLineArgs();
+    if (openedFilePath.empty()) return;
+    const int option = board_option_for_extension(std::filesystem::path(openedFilePath).extension().string());
+    if (option < 0) return;  // the file opens in whichever editor the user enters next
+    show(Loading_Panel, true);
+    Set_Device(option);
+}
+
+void MainMenuLoader::Check_Agreement() {
+    if (engine::Settings::get_int("License_Agreement", 0) == 0) show(Agreement_Panel, true);
+}
+
+void MainMenuLoader::Agree() {
+    engine::Settings::set_int("License_Agreement", 1);
+    engine::Settings::save();
+    show(Agreement_Panel, false);
+}
+
+void MainMenuLoader::Decline() { engine::Application::quit(); }
+
+void MainMenuLoader::Set_Language() {
+    if (engine::Settings::get_int("Language_Set", 0) != 0) return;
+    show(Language_Panel, true);
+    engine::Settings::set_int("Language_Set", 1);
+    engine::Settings::save();
+}
+
+void MainMenuLoader::Set_Device(int option) {
+    switch (option) {
+        case 0: _is_DORV = true; break;
+        case 1: _is_VEKA = true; break;
+        case 2: _is_SARVENTO = true; break;
+        case 3: _is_KALMO = _is_DORV = true; break;
+        case 4:
+            _is_KALMO = _is_DORV = _is_VEKA = _is_SARVENTO = false;
+            Load_LWX_Scene();
+            return;
+        default: break;
+    }
+    Load_Scene();
+}
+
+void MainMenuLoader::Load_Scene() { load_relative_async(kEditorOffset); }
+
+void MainMenuLoader::Load_LWX_Scene() { load_relative_async(kRobotOffset); }
+
+void MainMenuLoader::GetCommandLineArgs() {
+    static const std::array<const char*, 5> program_extensions{".qvtr", ".qvtm", ".qvtd", ".qvta", ".qlan"};
+    for (const std::string& argument : engine::Application::arguments()) {
+        engine::Log::info("Command line argument: " + argument);
+        for (const char* extension : program_extensions)
+            if (argument.find(extension) != std::string::npos) {
+                openedFilePath = argument;
+                break;
+            }
+        GetOrbisaArgs(argument);
+    }
+}
+
+void MainMenuLoader::GetOrbisaArgs(const std::string& argument) {
+    OrbisaRobotType selection = OrbisaRobotType::Null;
+    if (argument.find("-QuilLanWriter") != std::string::npos) selection = OrbisaRobotType::QuilLanWriter;
+    else if (argument.find("-QuilLan") != std::string::npos) selection = OrbisaRobotType::QuilLan;
+    else if (argument.find("-Lifton") != std::string::npos) selection = OrbisaRobotType::Lifton;
+    if (selection == OrbisaRobotType::Null || robot_scene_requested_) return;
+
+    robot_scene_requested_ = true;
+    show(Loading_Panel, true);
+    int offset = kRobotOffset;
+    if (selection == OrbisaRobotType::Lifton) {
+        _is_VEKA = true;
+        offset = kEditorOffset;
+    }
+    // The robot type must be in place before the new scene's file component starts; completion
+    // runs after the scene's start-ups and before its first frame.
+    load_relative_async(offset)->on_completed([selection] {
+        if (instance) instance->_orbisaRobotType = selection;
+    });
+}
+
+void MainMenuLoader::InitializeRobots() {
+    File_Browser_Functions* files = File_Browser_Functions::Instance;
+    if (!files) {
+        engine::Log::warning("No program-file component in this scene: the simulator robot's blocks are not placed");
+        return;
+    }
+    auto place = [files](Flowcontrols kind, const char* template_name, const char* port) {
+        files->Create_Block_In_Simulator(kind, {"", "", "", port, ""}, template_name);
+    };
+    switch (_orbisaRobotType) {
+        case OrbisaRobotType::Lifton:
+            for (const char* port : {"A", "B", "C"}) place(Flowcontrols::Motor, "Motor-Block", port);
+            for (const char* port : {"1", "2"}) place(Flowcontrols::IRObject, "IRObject-Block", port);
+            place(Flowcontrols::SimpleTouchSensor, "SimpleTouch-Block", "3");
+            break;
+        case OrbisaRobotType::QuilLanWriter: place(Flowcontrols::Motor, "Motor-Block", "A"); break;
+        case OrbisaRobotType::QuilLan:
+        case OrbisaRobotType::Null: break;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The main menu's object that outlives scene loads: it carries the chosen board edition, the
+// program file named on the command line and the simulator robot into the editor and robot scenes.
+// It also runs the first-run agreement and language panels.
+#include <string>
+
+#include "app/shared/OrbisaRobotType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class MainMenuLoader : public engine::Component {
+public:
+    std::string openedFilePath;
+    static MainMenuLoader* instance;
+    bool _is_KALMO = false;
+    bool _is_DORV = false;
+    bool _is_VEKA = false;
+    bool _is_SARVENTO = false;
+    bool _blue_DORV = false;
+    engine::Ref<engine::SceneObject> Language_Panel;
+    engine::Ref<engine::SceneObject> Loading_Panel;
+    engine::Ref<engine::SceneObject> Agreement_Panel;
+    OrbisaRobotType _orbisaRobotType = OrbisaRobotType::Null;
+
+    void on_destroy() override;
+
+    void Check_Agreement();
+    void Agree();
+    void Decline();
+    void Set_Language();
+    // The board picked by the command line: sets flags (never clears, but for the robot) and loads.
+    void Set_Device(int option);
+    void Load_Scene();
+    void Load_LWX_Scene();
+    void GetCommandLineArgs();
+    void GetOrbisaArgs(const std::string& argument);
+    void InitializeRobots();
+
+    void on_startup() override;
+    void on_first_frame() override;
+
+private:
+    bool robot_scene_requested_ = false;
+};

@@ -1,0 +1,146 @@
+// The layout pass does only what changed: nothing in an idle frame, the placements below a moved
+// transform without a walk of the whole hierarchy, a full walk when objects or their order change.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "UiTestScene.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
+
+using namespace ui_test;
+
+namespace {
+
+// A block with a label on a canvas, among other blocks, and a free holder.
+// Members are public: the tables of cases reach them.
+class ChangeMarkingTest : public ::testing::Test {
+public:
+    ChangeMarkingTest() {
+        for (int i = 0; i < 20; ++i) make_panel("Other" + std::to_string(i), canvas, {i * 30.0f, 400}, {20, 20});
+        make_placed_rect("Label", block, {5, 5}, {90, 30}).add_component<ui::Text>().set_text("Wait 1 s");
+        harness.frames(2);
+    }
+
+    const ui::DrawItem& item_of(const SceneObject& object) {
+        for (const ui::DrawItem& item : ui::draw_list())
+            if (item.object == &object) return item;
+        ADD_FAILURE() << object.name() << " is not drawn";
+        static ui::DrawItem none;
+        return none;
+    }
+
+    testing_support::EngineHarness harness;
+    ui::UiRuntime& runtime = ui::UiRuntime::current();
+    SceneObject& canvas = make_canvas();
+    SceneObject& block = make_panel("Block", canvas, {100, 100}, {100, 40});
+    SceneObject& holder = make_placed_rect("Holder", canvas, {300, 200}, {200, 100});
+};
+
+TEST_F(ChangeMarkingTest, AnIdleFrameLaysOutNothingAndChangesNothingDrawn) {
+    const auto passes = runtime.layout_passes();
+    const auto version = runtime.visible_version();
+    harness.frames(5);
+    EXPECT_EQ(runtime.layout_passes(), passes);
+    EXPECT_EQ(runtime.visible_version(), version);
+}
+
+TEST_F(ChangeMarkingTest, AMovedBlockUpdatesItsSubtreeWithoutWalkingTheCanvas) {
+    const auto passes = runtime.layout_passes(), full = runtime.full_passes(), version = runtime.visible_version();
+    ui::rect_of(block).set_anchored_position({150, 120});
+    harness.frames(1);
+    EXPECT_EQ(runtime.layout_passes(), passes + 1);
+    EXPECT_EQ(runtime.full_passes(), full);
+    EXPECT_GT(runtime.visible_version(), version);
+    EXPECT_EQ(item_of(block).rect, (ui::Rect{150, 120, 100, 40}));
+    EXPECT_EQ(item_of(*block.find_child("Label")).rect, (ui::Rect{155, 125, 90, 30}));
+    EXPECT_EQ(ui::rect_of(*block.find_child("Label")).screen_rect(), (ui::Rect{155, 125, 90, 30}));
+    // The pointer finds it where it is now (beside its label, which takes hits too).
+    EXPECT_EQ(ui::EventSystem::current().raycast({248, 158}), &block);
+    EXPECT_EQ(ui::EventSystem::current().raycast({120, 110}), nullptr);
+}
+
+TEST_F(ChangeMarkingTest, ChangesOfTheHierarchyWalkItWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(ChangeMarkingTest&)> change;
+    };
+    const Case cases[] = {
+        {"brought to the front", [](ChangeMarkingTest& t) { t.block.set_as_last_sibling(); }},
+        {"re-parented", [](ChangeMarkingTest& t) { t.block.set_parent(&t.holder, false); }},
+        {"switched off", [](ChangeMarkingTest& t) { t.block.set_active(false); }},
+        {"switched on", [](ChangeMarkingTest& t) { t.block.set_active(true); }},
+        {"new object", [](ChangeMarkingTest& t) { make_panel("New", t.canvas, {0, 0}, {5, 5}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto full = runtime.full_passes(), version = runtime.visible_version();
+        c.change(*this);
+        harness.frames(1);
+        EXPECT_EQ(runtime.full_passes(), full + 1);
+        EXPECT_GT(runtime.visible_version(), version);
+    }
+    EXPECT_EQ(item_of(block).rect, (ui::Rect{400, 300, 100, 40})) << "placed inside the holder now";
+}
+
+TEST_F(ChangeMarkingTest, AChangeThatLeavesEverythingInPlaceDrawsNothingNew) {
+    const auto version = runtime.visible_version();
+    engine::SceneObject::create("Helper");  // not a UI object: nothing drawn changes
+    ui::rect_of(block).set_anchored_position({100, 100});
+    block.get_component<ui::Image>()->set_color(ui::Color::white());
+    harness.frames(1);
+    EXPECT_EQ(runtime.visible_version(), version);
+}
+
+TEST_F(ChangeMarkingTest, WhatOnlyLooksDifferentIsDrawnWithoutLayout) {
+    const auto passes = runtime.layout_passes(), version = runtime.visible_version();
+    block.get_component<ui::Image>()->set_color({1, 0, 0, 1});
+    harness.frames(1);
+    EXPECT_EQ(runtime.layout_passes(), passes);
+    EXPECT_GT(runtime.visible_version(), version);
+}
+
+TEST_F(ChangeMarkingTest, AnObjectMovedWhileSwitchedOffIsPlacedWhenShownAgain) {
+    holder.set_active(false);
+    harness.frames(1);
+    ui::rect_of(holder).set_anchored_position({10, 10});
+    block.set_parent(&holder, false);
+    harness.frames(1);
+    EXPECT_EQ(ui::rect_of(block).screen_rect(), (ui::Rect{110, 110, 100, 40}));
+    holder.set_active(true);
+    harness.frames(1);
+    EXPECT_EQ(item_of(block).rect, (ui::Rect{110, 110, 100, 40}));
+}
+
+TEST_F(ChangeMarkingTest, ALayoutGroupPutsBackAChildMovedByHand) {
+    SceneObject& row = make_placed_rect("Row", canvas, {0, 500}, {300, 50});
+    row.add_component<ui::HorizontalLayoutGroup>();
+    SceneObject& first = make_panel("First", row, {0, 0}, {50, 50});
+    make_panel("Second", row, {0, 0}, {50, 50});
+    harness.frames(1);
+    const ui::Rect placed = ui::rect_of(first).screen_rect();
+    ui::rect_of(first).set_anchored_position({200, 0});
+    harness.frames(1);
+    EXPECT_EQ(ui::rect_of(first).screen_rect(), placed);
+}
+
+TEST_F(ChangeMarkingTest, ATextThatGrowsResizesItsFittedParent) {
+    auto& label = *block.find_child("Label")->get_component<ui::Text>();
+    SceneObject& box = make_placed_rect("Box", canvas, {0, 0}, {10, 10});
+    auto& fitted = make_placed_rect("Fitted", box, {0, 0}, {10, 10}).add_component<ui::Text>();
+    fitted.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
+    fitted.object().add_component<ui::ContentSizeFitter>().set_horizontal_fit(ui::FitMode::PreferredSize);
+    fitted.set_text("Go");
+    harness.frames(1);
+    const float narrow = ui::rect_of(fitted.object()).rect().width;
+    fitted.set_text("Go on and on");
+    harness.frames(1);
+    EXPECT_GT(ui::rect_of(fitted.object()).rect().width, narrow * 3);
+    EXPECT_EQ(label.text(), "Wait 1 s");
+}
+
+}  // namespace
