@@ -33,6 +33,7 @@ constexpr float tab_column_width = 56;
 constexpr float strip_width = 204;
 constexpr float section_title_height = 44;
 constexpr float cell_gap = 14;
+constexpr float end_room = 720;
 
 SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
     SceneObject& object = ui::create_ui_object(name, &parent);
@@ -110,7 +111,8 @@ void PaletteCells::fill(const PaletteChoice& choice) {
         if (tabs) tabs->content.emplace_back(&section);
         y += inside + cell_gap;
     }
-    ui::rect_of(*strip).set_size_delta({strip_width, y});
+    // Room below the last section, so a tab can bring any section to the top.
+    ui::rect_of(*strip).set_size_delta({strip_width, y + end_room});
     registry->on_enable();
 }
 
