@@ -205,6 +205,29 @@ void Arduino_DragHandeler::Disable_Children_Box_Collider() {
     for (auto* box : object().get_components_in_children<ui::TriggerBox>(true)) box->set_enabled(false);
 }
 
+// Only the slots a drop could reach take part in the overlap checks, and only during a drag:
+// those in view on the canvas that take this block's tag and are not full, and the bin. At rest
+// no box is checked, so a large program costs nothing while nobody drags.
+void Arduino_DragHandeler::arm_slots() {
+    disarm_slots();
+    if (!Start_Flow_Arduino::instance || !Scroll_ViewPort) return;
+    const ui::Rect view = ui::rect_of(*Scroll_ViewPort).screen_rect();
+    const std::string& tag = object().tag();
+    for (auto* slot : Start_Flow_Arduino::instance->object().get_components_in_children<Drop_Slot>()) {
+        if (slot->isFull || !slot->Check_For_Allowed_Slots(tag) || slot->object().is_child_of(object())) continue;
+        auto* box = slot->get_component<ui::TriggerBox>();
+        if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
+        box->set_enabled(true);
+        armed_boxes.emplace_back(box);
+    }
+}
+
+void Arduino_DragHandeler::disarm_slots() {
+    for (auto& box : armed_boxes)
+        if (box) box->set_enabled(false);
+    armed_boxes.clear();
+}
+
 // ---- pointer events ---------------------------------------------------------------------------
 
 void Arduino_DragHandeler::OnPointerDown(const ui::PointerEvent&) {
@@ -261,7 +284,6 @@ void Arduino_DragHandeler::Begin_Drag() {
     if (snapped && parent)
         if (auto* slot = parent->get_component<Drop_Slot>()) {
             slot->isFull = false;
-            if (auto* box = parent->get_component<ui::TriggerBox>()) box->set_enabled(true);
             if (static_cast<int>(slot->slotType) >= 30 && parent->parent())
                 if (auto* row = parent->parent()->get_component<MultiField>()) row->SetIgnoreLayout(false);
             if (slot->white_slot_image) slot->white_slot_image->object().set_active(true);
@@ -272,6 +294,7 @@ void Arduino_DragHandeler::Begin_Drag() {
     if (auto* content = canvas_component(canvas())) content->Disable_Blocks_Raycast_Target();
     Disable_Children_Box_Collider();
     if (auto* box = get_component<ui::TriggerBox>()) box->set_enabled(true);
+    arm_slots();
 
     set_alpha(1);
     if (!parent_is_canvas() && !snapped && canvas()) {
@@ -598,7 +621,8 @@ void Arduino_DragHandeler::drop_in_slot() {
 }
 
 void Arduino_DragHandeler::common_tail() {
-    Enable_Children_Box_Collider();
+    disarm_slots();
+    if (auto* own = get_component<ui::TriggerBox>()) own->set_enabled(false);
     if (auto* record = get_component<Arduino_Element>()) {
         if (Flowcontrol == K::Function || Flowcontrol == K::FunctionsUse) record->Check_If_Same_Function_Name();
         if (Flowcontrol == K::SetVariable || Flowcontrol == K::Variable || Flowcontrol == K::InitVar)

@@ -36,6 +36,8 @@ public:
     enum DropClass : int { Canvas = 0, Elsewhere = 1, Bin = 2, Slot = 3 };
 
     static inline engine::Ref<engine::SceneObject> itemBeingDragged;
+    // The slot boxes taking part in the drag under way.
+    static inline std::vector<engine::Ref<engine::ui::TriggerBox>> armed_boxes;
 
     engine::Ref<engine::SceneObject> startParent;  // the palette cell of this block's kind
     engine::Ref<engine::SceneObject> dragged;
@@ -115,4 +117,6 @@ private:
     void insert_chain(engine::SceneObject& slot, engine::SceneObject& displaced);
     void place_free(engine::SceneObject& displaced, engine::SceneObject& slot);
     void common_tail();
+    void arm_slots();
+    void disarm_slots();
 };

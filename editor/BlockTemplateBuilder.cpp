@@ -130,7 +130,8 @@ private:
         drop.BlockBool = descriptor->accepts & AcceptsBlockBool;
         drop.BlockVar = descriptor->accepts & AcceptsBlockVar;
         drop.Parent = &block_;
-        object.add_component<ui::TriggerBox>();
+        // Armed only while a block that fits is dragged.
+        object.add_component<ui::TriggerBox>().set_enabled(false);
         return &object;
     }
 
