@@ -56,6 +56,17 @@ bool left_button_went_down() {
     return input && input->button_went_down(ui::PointerButton::Left);
 }
 
+// Moves a block (its pivot is its top-left corner) under a shallow parent of the canvas's scale,
+// where it was on screen. The screen corners come from the
+// last layout pass: working a deep block's place out again, up a long chain of parents, is dear.
+void move_keeping_place(SceneObject& block, SceneObject& parent) {
+    ui::refresh_layout();
+    const engine::Vec2 at = ui::rect_of(block).screen_rect().min();
+    block.set_parent(&parent, false);
+    block.transform().set_local_scale({1, 1, 1});
+    block.transform().set_world_position({at.x, at.y, 0});
+}
+
 SceneObject* held_block(const SceneObject& slot) { return slot.child_count() > 1 ? &slot.child(1) : nullptr; }
 
 SceneObject* next_slot_of(const SceneObject& block) {
@@ -211,6 +222,8 @@ void Arduino_DragHandeler::Disable_Children_Box_Collider() {
 void Arduino_DragHandeler::arm_slots() {
     disarm_slots();
     if (!Start_Flow_Arduino::instance || !Scroll_ViewPort) return;
+    // Screen places from one layout pass, instead of each slot's worked out up its chain.
+    ui::refresh_layout();
     const ui::Rect view = ui::rect_of(*Scroll_ViewPort).screen_rect();
     const std::string& tag = object().tag();
     for (auto* slot : Start_Flow_Arduino::instance->object().get_components_in_children<Drop_Slot>()) {
@@ -310,7 +323,7 @@ void Arduino_DragHandeler::Begin_Drag() {
     show_slot_indicator(true);
 
     if (snapped && canvas()) {
-        self.set_parent(canvas(), true);
+        move_keeping_place(self, *canvas());
         set_draw_order(999);
     } else if (!parent_is_canvas()) {
         if (Selected_Item_Parent) self.set_parent(Selected_Item_Parent.get(), true);
@@ -536,7 +549,7 @@ void Arduino_DragHandeler::Destroy_Item() {
 }
 
 void Arduino_DragHandeler::place_free(SceneObject& displaced, SceneObject&) {
-    if (canvas()) displaced.set_parent(canvas(), true);
+    if (canvas()) move_keeping_place(displaced, *canvas());
     const engine::Vec3 at = displaced.transform().local_position();
     // 500 left and 500 down, in the canvas's units.
     displaced.transform().set_local_position({at.x - 500, at.y + 500, at.z});
@@ -551,7 +564,7 @@ void Arduino_DragHandeler::place_free(SceneObject& displaced, SceneObject&) {
 }
 
 void Arduino_DragHandeler::insert_chain(SceneObject& slot, SceneObject& displaced) {
-    object().set_parent(&slot, true);
+    object().set_parent(&slot, false);
     SceneObject* at = next_slot_of(object());
     while (at) {
         SceneObject* below = held_block(*at);
@@ -587,16 +600,18 @@ void Arduino_DragHandeler::drop_in_slot() {
             if (next_slot_of(object())) {
                 insert_chain(slot_object, *displaced);
             } else {
-                object().set_parent(&slot_object, true);
+                object().set_parent(&slot_object, false);
                 place_free(*displaced, slot_object);
             }
         } else {
-            object().set_parent(&slot_object, true);
+            object().set_parent(&slot_object, false);
         }
-        transform().set_world_position(slot_object.transform().world_position());
+        // At the slot's own place (its pivot, the top-left corner), in the slot's scale.
+        transform().set_local_scale({1, 1, 1});
         auto& rect = ui::rect_of(object());
-        rect.set_anchored_position({rect.anchored_position().x, 0});
         rect.set_pivot({0, 0});
+        rect.set_anchors({0, 0}, {0, 0});
+        rect.set_anchored_position({0, 0});
         if (slot) {
             const int type = static_cast<int>(slot->slotType);
             if (type > 29 && slot_object.parent())
