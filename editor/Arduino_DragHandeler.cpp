@@ -18,6 +18,7 @@
 
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/CanvasBlocks.h"
 #include "editor/Commands_Inventory.h"
 #include "editor/CustomSortingOrder.h"
 #include "editor/CustomStandaloneInputModule.h"
@@ -84,7 +85,9 @@ void request_layout() {
     if (Start_Flow_Arduino::instance) Start_Flow_Arduino::instance->Check_For_Loops();
 }
 
-Scroll_Content* canvas_component(SceneObject* canvas) { return canvas ? canvas->get_component<Scroll_Content>() : nullptr; }
+Scroll_Content* canvas_component(SceneObject* canvas) {
+    return canvas ? canvas->get_component<Scroll_Content>() : nullptr;
+}
 
 // The full-screen panel that keeps other fingers off the editor during a drag.
 void show_multitouch_panel(bool on) {
@@ -226,13 +229,16 @@ void Arduino_DragHandeler::arm_slots() {
     ui::refresh_layout();
     const ui::Rect view = ui::rect_of(*Scroll_ViewPort).screen_rect();
     const std::string& tag = object().tag();
-    for (auto* slot : Start_Flow_Arduino::instance->object().get_components_in_children<Drop_Slot>()) {
-        if (slot->isFull || !slot->Check_For_Allowed_Slots(tag) || slot->object().is_child_of(object())) continue;
-        auto* box = slot->get_component<ui::TriggerBox>();
-        if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
-        box->set_enabled(true);
-        armed_boxes.emplace_back(box);
-    }
+    for (Arduino_Element* record : blocks_under(Start_Flow_Arduino::instance->object()))
+        for (const auto& slot_ref : record->block_ID_script->Slots) {
+            Drop_Slot* slot = slot_ref.get();
+            if (!slot || !slot->object().active_in_hierarchy()) continue;
+            if (slot->isFull || !slot->Check_For_Allowed_Slots(tag) || slot->object().is_child_of(object())) continue;
+            auto* box = slot->get_component<ui::TriggerBox>();
+            if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
+            box->set_enabled(true);
+            armed_boxes.emplace_back(box);
+        }
 }
 
 void Arduino_DragHandeler::disarm_slots() {
@@ -342,12 +348,10 @@ void Arduino_DragHandeler::Begin_Drag() {
     }
     // Until the drop relinks, no block has a parent, so every WITH line collapses.
     if (Start_Flow_Arduino::instance)
-        for (auto* handler : Start_Flow_Arduino::instance->object().get_components_in_children<Arduino_DragHandeler>(true)) {
-            auto* record = handler->get_component<Arduino_Element>();
-            if (!record) continue;
+        for (Arduino_Element* record : blocks_under(Start_Flow_Arduino::instance->object())) {
             record->my_Parent = nullptr;
             record->is_in_Middle_Else = false;
-            if (SceneObject* next = next_slot_of(handler->object())) record->my_Child = held_block(*next);
+            if (SceneObject* next = next_slot_of(record->object())) record->my_Child = held_block(*next);
             record->Set_Linker();
         }
     isdragging = true;
@@ -419,7 +423,8 @@ int Arduino_DragHandeler::CheckDrop() {
     if (allow_drop_on_slot) {
         if (!slot_Parent) return Elsewhere;
         if (slot_Parent->compare_tag("Bin")) return Bin;
-        if (slot_Parent->compare_tag("SlotM") || slot_Parent->compare_tag("SlotF") || slot_Parent->compare_tag("SlotNum"))
+        if (slot_Parent->compare_tag("SlotM") || slot_Parent->compare_tag("SlotF") ||
+            slot_Parent->compare_tag("SlotNum"))
             return Slot;
         return Elsewhere;
     }
@@ -542,8 +547,10 @@ void Arduino_DragHandeler::Destroy_Item() {
     const bool named_root = Flowcontrol == K::Function || Flowcontrol == K::InitVar;
     auto* record = get_component<Arduino_Element>();
     if (named_root && record) {
-        if (Flowcontrol == K::Function) record->Check_If_Same_Function_Name();
-        else record->Check_If_Same_Variable_Name();
+        if (Flowcontrol == K::Function)
+            record->Check_If_Same_Function_Name();
+        else
+            record->Check_If_Same_Variable_Name();
     }
     SceneObject::destroy(object());
 }
@@ -643,13 +650,16 @@ void Arduino_DragHandeler::common_tail() {
         if (Flowcontrol == K::SetVariable || Flowcontrol == K::Variable || Flowcontrol == K::InitVar)
             record->Check_If_Same_Variable_Name();
     }
-    if (auto* group = get_component<ui::CanvasGroup>();
-        !snapped && group && group->alpha() != 0 && !object().compare_tag("Function") && !object().compare_tag("InitVar"))
+    if (auto* group = get_component<ui::CanvasGroup>(); !snapped && group && group->alpha() != 0 &&
+                                                        !object().compare_tag("Function") &&
+                                                        !object().compare_tag("InitVar"))
         group->set_alpha(0.8f);
     set_picture_target(true);
     if (Start_Flow_Arduino::instance)
-        for (auto* slot : Start_Flow_Arduino::instance->object().get_components_in_children<Drop_Slot>(true))
-            if (slot->object().compare_tag("SlotF") || slot->object().compare_tag("SlotNum")) slot->Check_SlotF_for_children();
+        for (Arduino_Element* record : blocks_under(Start_Flow_Arduino::instance->object()))
+            for (const auto& slot : record->block_ID_script->Slots)
+                if (slot && (slot->object().compare_tag("SlotF") || slot->object().compare_tag("SlotNum")))
+                    slot->Check_SlotF_for_children();
     show_slot_indicator(false);
     request_layout();
     if (auto* content = canvas_component(canvas())) content->Enable_Blocks_Raycast_Target();

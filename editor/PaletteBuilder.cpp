@@ -52,7 +52,9 @@ ui::Text& text(SceneObject& parent, const std::string& words, Vec2 position, Vec
     return label;
 }
 
-std::string localised(std::string_view english) { return PhraseStore::instance().text(std::string(english), std::string(english)); }
+std::string localised(std::string_view english) {
+    return PhraseStore::instance().text(std::string(english), std::string(english));
+}
 
 // A picture of the block under its waiting copy: the same template, inert.
 void add_cell_picture(SceneObject& cell, const SceneObject& original, float scale) {
@@ -71,10 +73,14 @@ void add_cell_picture(SceneObject& cell, const SceneObject& original, float scal
 PaletteChoice PaletteChoice::of_running_editor() {
     PaletteChoice choice;
     if (const BoardFlags* hub = BoardFlags::Current) {
-        if (hub->_isQuillan) choice.board = OnQuillan;
-        else if (hub->_isSarvento) choice.board = OnSarvento;
-        else if (hub->_isVeka) choice.board = OnVeka;
-        else choice.board = OnDorv;
+        if (hub->_isQuillan)
+            choice.board = OnQuillan;
+        else if (hub->_isSarvento)
+            choice.board = OnSarvento;
+        else if (hub->_isVeka)
+            choice.board = OnVeka;
+        else
+            choice.board = OnDorv;
     }
     const bool arduino = choice.board == OnSarvento && Functions::Instance && Functions::Instance->Arduino_Mode();
     choice.mode = arduino ? InArduinoMode : InTimedMode;

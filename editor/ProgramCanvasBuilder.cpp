@@ -63,7 +63,8 @@ void wobble(SceneObject& bin, float progress) {
 
 }  // namespace
 
-ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewport_area, const SceneObject& start_template) {
+ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewport_area,
+                                   const SceneObject& start_template) {
     ProgramCanvas made;
     made.viewport = &viewport_area;
     viewport_area.add_component<ui::RectMask>();

@@ -11,6 +11,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockShape.h"
+#include "editor/CanvasBlocks.h"
 
 Start_Flow_Arduino* Start_Flow_Arduino::instance = nullptr;
 
@@ -63,7 +64,7 @@ template <class Belongs>
 Body body_under(SceneObject* slot, Belongs belongs) {
     Body body;
     if (!slot) return body;
-    for (Arduino_Element* element : slot->get_components_in_children<Arduino_Element>(true)) {
+    for (Arduino_Element* element : blocks_under(*slot)) {
         body.last = &element->object();
         if (!belongs(*element)) continue;
         ++body.count;
@@ -74,8 +75,9 @@ Body body_under(SceneObject* slot, Belongs belongs) {
 
 float body_height(const Body& body, float current, float step) {
     if (body.heights != 0) return body.heights - step * static_cast<float>(body.count - 1) + 132;
-    return current >= Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT ? Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
-                                                                       : current;
+    return current >= Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
+               ? Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
+               : current;
 }
 
 bool counts_in_body(const Arduino_Element& element, const SceneObject& container) {
@@ -100,7 +102,7 @@ engine::Routine Start_Flow_Arduino::pass_later() {
 }
 
 void Start_Flow_Arduino::lay_out() {
-    const std::vector<Arduino_Element*> elements = object().get_components_in_children<Arduino_Element>(true);
+    const std::vector<Arduino_Element*> elements = blocks_under(object());
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Arduino_Element& element = **it;
         SceneObject& block = element.object();
@@ -167,12 +169,14 @@ void Start_Flow_Arduino::compare_rule(SceneObject& block) {
     const std::size_t left_count = lo.child_count(), right_count = ro.child_count();
     if (SceneObject* pr = held_block(&ro)) {
         const SceneObject* pl = held_block(&lo);
-        const bool bigger = left_count == right_count ? (!pl || size_of(*pr).y >= size_of(*pl).y) : left_count < right_count;
+        const bool bigger =
+            left_count == right_count ? (!pl || size_of(*pr).y >= size_of(*pl).y) : left_count < right_count;
         grow(*pr, *right, rs, bigger, true);
     }
     if (SceneObject* pl = held_block(&lo)) {
         const SceneObject* pr = held_block(&ro);
-        const bool bigger = left_count == right_count ? (pr && size_of(*pr).y < size_of(*pl).y) : right_count < left_count;
+        const bool bigger =
+            left_count == right_count ? (pr && size_of(*pr).y < size_of(*pl).y) : right_count < left_count;
         grow(*pl, *left, ls, bigger, false);
     }
     // The operand slots cover their slot pictures; a plugged block hangs from their top-left.

@@ -102,6 +102,7 @@ void BM_DropIntoProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_DropIntoProgram)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+
 }  // namespace
 
 BENCHMARK_MAIN();
