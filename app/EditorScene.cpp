@@ -20,6 +20,7 @@
 #include "app/MainMenu_Functions.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
+#include "app/UsbLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Localization.h"
@@ -193,6 +194,7 @@ void build_work_scene(bool quillan, int home_offset) {
     button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
     settings.set_active(false);
     registry.Settings_Panel = &settings;
+    build_usb_link_panels(bar, registry);
 
     // Keeps other fingers off the editor while a block is dragged.
     auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "GenerationError.h"
+#include "NameRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"
@@ -261,6 +262,8 @@ void Tusko_Code::write_wait(Arduino_Element& e) {
 }
 
 void Tusko_Code::write_set_variable(Arduino_Element& e) {
+    if (e.VariableNameSet() != "--" && !e.VariableNameSet().empty())
+        codegen::checked_name(e, e.VariableNameSet(), "the variable");
     Field value = field(e, SlotType::TYPE_30, e.VariableValue(), false);
     script_line("ASSIGN: ", {e.VariableNameSet(), value.script});
     listing_text(TAB + "SET : " + e.VariableNameSet() + " = " + value.listing + "\n");
@@ -269,6 +272,7 @@ void Tusko_Code::write_set_variable(Arduino_Element& e) {
 void Tusko_Code::write_function_call(Arduino_Element& e) {
     // The call names the function chosen in its panel's list, whose handler stores it here.
     const std::string& name = e.FunctionUseName();
+    if (!name.empty()) codegen::checked_name(e, name, "the function");
     script_line("CALLFUNCTION: ", {name, e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)});
     listing_text(TAB + "CALL FUNCTION: (" + name + (e.Run_In_Parallel() ? " IN PARALLEL) " : ") ") + prev(e) +
                  " PREVIOUS" + "\n");
@@ -395,6 +399,9 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
 }
 
 void Tusko_Code::write_variable_declaration(Arduino_Element& e) {
+    codegen::checked_name(e, e.VariableNameSet(), "the variable");
+    codegen::checked_field(e, e.VariableTypeSet());
+    codegen::checked_field(e, e.VariableInitialValue());
     const std::string type = upper(e.VariableTypeSet());
     append_line(variables_code, (type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()});
     tempInitVarBlocksInOrder.emplace_back(&e);
@@ -478,7 +485,7 @@ void Tusko_Code::write_container(Arduino_Element& e) {
 void Tusko_Code::write_function_definition(Arduino_Element& e) {
     const std::string indent = TAB;
     tempBlocksInOrder.emplace_back(&e);
-    script_line("FUNCTION: " + e.FunctionName());
+    script_line("FUNCTION: " + codegen::checked_name(e, e.FunctionName(), "the function"));
     listing_text("\n" + indent + "FUNCTION: " + e.FunctionName() + "\n");
     write_contents(e, SlotType::TYPE_10);
     script_line("ENDFUNCTION: ");

@@ -9,8 +9,6 @@
 
 namespace {
 
-using engine::ui::Color;
-
 struct Words {
     std::string_view template_name;
     std::string_view words;
@@ -98,17 +96,10 @@ constexpr Words kWords[] = {
 
 }  // namespace
 
-CategoryColours category_colours(BlockCategory category) {
-    static constexpr std::array<CategoryColours, block_category_count> colours{{
-        {Color::rgba8(0x15, 0x65, 0xC0), Color::rgba8(0x0D, 0x47, 0xA1)},
-        {Color::rgba8(0x2E, 0x7D, 0x32), Color::rgba8(0x1B, 0x5E, 0x20)},
-        {Color::rgba8(0xBF, 0x36, 0x0C), Color::rgba8(0x8F, 0x2A, 0x09)},
-        {Color::rgba8(0x6A, 0x1B, 0x9A), Color::rgba8(0x4A, 0x14, 0x8C)},
-        {Color::rgba8(0xAD, 0x14, 0x57), Color::rgba8(0x88, 0x0E, 0x4F)},
-        {Color::rgba8(0x00, 0x69, 0x5C), Color::rgba8(0x00, 0x4D, 0x40)},
-        {Color::rgba8(0x37, 0x47, 0x4F), Color::rgba8(0x26, 0x32, 0x38)},
-    }};
-    return colours[static_cast<std::size_t>(category)];
+std::string_view category_title(BlockCategory category) {
+    static constexpr std::array<std::string_view, block_category_count> titles{
+        "Output", "Sensors", "Control", "Operators", "Functions", "Variables", "Advanced"};
+    return titles[static_cast<std::size_t>(category)];
 }
 
 std::string block_words(const BlockTemplate& descriptor) {

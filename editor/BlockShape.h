@@ -15,23 +15,21 @@ BlockShape block_shape(Flowcontrols kind);
 // Top-bar width of a container (or wait-until) when no condition is plugged in.
 float top_bar_width(Flowcontrols kind);
 
-namespace block_geometry {
+namespace block_layout {
 constexpr float statement_width = 900;
 constexpr float label_width = 340;
 constexpr float statement_height = 170;
 constexpr float value_width = 300;
-constexpr float value_height = 110;
+constexpr float value_height = 120;
 constexpr float number_width = 240;
-// Next-block connectors overlap the block above by this much.
-constexpr float connector_overlap = 49;
 constexpr float top_bar_height = 215;
 constexpr float body_part_y = 164;
 constexpr float empty_body_height = 300;
 constexpr float arm_width = 60;
 constexpr float foot_height = 132;
 constexpr float condition_slot_x = 420;
-constexpr float condition_slot_y = 50;
+constexpr float condition_slot_y = 48;
 constexpr float input_width = 150;
 constexpr float input_height = 90;
 constexpr float label_font = 64;
-}  // namespace block_geometry
+}  // namespace block_layout

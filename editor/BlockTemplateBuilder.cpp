@@ -30,7 +30,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-namespace g = block_geometry;
+namespace g = block_layout;
+constexpr float connector_overlap = block_geometry::connector_overlap;
 
 constexpr ui::Color kWhite = ui::Color::rgba8(255, 255, 255);
 
@@ -89,7 +90,7 @@ bool is_input(SlotType type) { return type != SlotType::TYPE_10 && type != SlotT
 class ShapeBuilder {
 public:
     ShapeBuilder(const BlockTemplate& descriptor, SceneObject& block, Block_ID& id)
-        : d_(descriptor), block_(block), id_(id), colours_(category_colours(block_category(descriptor))) {}
+        : d_(descriptor), block_(block), id_(id), colours_(category_colours(block_category(descriptor.kind))) {}
 
     void build() {
         switch (block_shape(d_.kind)) {
@@ -146,23 +147,23 @@ private:
 
     // A next-block slot that stays at the bottom edge of holder however tall it grows.
     void bottom_next_slot(SceneObject& holder, float width) {
-        SceneObject* next = slot(SlotType::TYPE_10, holder, {0, 0}, {width, g::connector_overlap});
+        SceneObject* next = slot(SlotType::TYPE_10, holder, {0, 0}, {width, connector_overlap});
         if (!next) return;
         auto& rect = ui::rect_of(*next);
         rect.set_anchors({0, 1}, {0, 1});
         rect.set_pivot({0, 0});
-        rect.set_anchored_position({0, -g::connector_overlap});
-        rect.set_size_delta({width, g::connector_overlap});
+        rect.set_anchored_position({0, -connector_overlap});
+        rect.set_size_delta({width, connector_overlap});
     }
 
     // The body slot stays at the bottom edge of the top bar when a tall condition grows it.
     void body_slot(SceneObject& top, float width) {
-        SceneObject* body = slot(SlotType::TYPE_11, top, {0, 0}, {width - g::arm_width, g::connector_overlap});
+        SceneObject* body = slot(SlotType::TYPE_11, top, {0, 0}, {width - g::arm_width, connector_overlap});
         if (!body) return;
         auto& rect = ui::rect_of(*body);
         rect.set_anchors({0, 1}, {0, 1});
         rect.set_pivot({0, 0});
-        rect.set_anchored_position({g::arm_width, -g::connector_overlap});
+        rect.set_anchored_position({g::arm_width, -connector_overlap});
     }
 
     void size_block(Vec2 size) { ui::rect_of(block_).place_at({0, 0}, size); }
@@ -174,8 +175,8 @@ private:
         size_block({w, h});
         fill_root(colours_.fill);
         // The next-block slot comes first, so the registry lists slots in the order of the objects.
-        slot(SlotType::TYPE_10, block_, {0, h - g::connector_overlap}, {w, g::connector_overlap});
-        label(block_, block_label(d_), {40, 0}, {g::label_width, h - g::connector_overlap});
+        slot(SlotType::TYPE_10, block_, {0, h - connector_overlap}, {w, connector_overlap});
+        label(block_, block_label(d_), {40, 0}, {g::label_width, h - connector_overlap});
         float x = g::label_width + 60;
         for (const auto& descriptor : d_.slots)
             if (is_input(descriptor.type)) {
@@ -264,7 +265,7 @@ private:
 
     SceneObject& top_bar_picture(float width) {
         SceneObject& top = picture("Top_Picture", block_, {0, 0}, {width, g::top_bar_height}, colours_.fill);
-        label(top, block_label(d_), {80, 0}, {g::condition_slot_x - 90, g::top_bar_height - g::connector_overlap});
+        label(top, block_label(d_), {80, 0}, {g::condition_slot_x - 90, g::top_bar_height - connector_overlap});
         return top;
     }
 
@@ -304,7 +305,7 @@ private:
         body_slot(top, w);
         condition_slot(top_picture, top);
         SceneObject& middle = ui_object("Middle", block_, {0, g::body_part_y}, {w, g::empty_body_height});
-        if (SceneObject* else_slot = slot(SlotType::TYPE_12, middle, {0, 0}, {w - g::arm_width, g::connector_overlap})) {
+        if (SceneObject* else_slot = slot(SlotType::TYPE_12, middle, {0, 0}, {w - g::arm_width, connector_overlap})) {
             auto& rect = ui::rect_of(*else_slot);
             rect.set_anchors({0, 1}, {0, 1});
             rect.set_pivot({0, 0});

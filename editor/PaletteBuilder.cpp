@@ -16,7 +16,7 @@
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
-#include "editor/BlockCategory.h"
+#include "editor/BlockArt.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockTemplateBuilder.h"
 #include "editor/Commands_Inventory.h"
@@ -103,7 +103,7 @@ void PaletteCells::fill(const PaletteChoice& choice) {
              category_colours(category).outline);
         float inside = section_title_height;
         for (const auto& descriptor : block_templates()) {
-            if (block_category(descriptor) != category || !choice.offers(descriptor)) continue;
+            if (block_category(descriptor.kind) != category || !choice.offers(descriptor)) continue;
             SceneObject* original = registry->Return_Inventory_Item(descriptor.name);
             if (!original) continue;
             const float scale = 0.2f;

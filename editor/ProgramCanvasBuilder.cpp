@@ -1,6 +1,7 @@
 #include "editor/ProgramCanvasBuilder.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/TriggerBox.h"
 #include "engine/ui/Ui.h"
 
+#include "editor/BlockArt.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Scroll_Content.h"
 #include "editor/Start_Flow_Arduino.h"
@@ -107,13 +109,9 @@ ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewpor
     bin_rect.set_pivot({1, 1});
     bin_rect.set_anchored_position({-340, -22});
     SceneObject& lid = ui_object("Picture", bin, {0, 0}, {96, 96});
-    lid.add_component<ui::Image>().set_color(ui::Color::rgba8(198, 40, 40));
-    auto& sign = ui_object("Label", lid, {0, 0}, {96, 96}).add_component<ui::Text>();
-    sign.set_text("\u2716");
-    sign.set_font_size(44);
-    sign.set_color(ui::Color::white());
-    sign.set_alignment(ui::TextAnchor::MiddleCenter);
-    sign.set_raycast_target(false);
+    auto picture = std::make_shared<ui::Sprite>();
+    picture->svg = editor_picture_file(EditorPicture::BinClosed).string();
+    lid.add_component<ui::Image>().set_sprite(picture);
     auto& bin_slot = bin.add_component<Drop_Slot>();
     bin_slot.slotType = SlotType::TYPE_BIN;
     bin.add_component<ui::TriggerBox>();

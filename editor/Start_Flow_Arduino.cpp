@@ -47,7 +47,7 @@ SceneObject* held_block(const SceneObject* slot) { return slot && slot->child_co
 Vec2 condition_size(const SceneObject& condition, const SceneObject& slot, const SceneObject& top_picture,
                     float extra_width) {
     const auto* image = top_picture.get_component<ui::Image>();
-    const ui::Edges borders = image && image->sprite() ? image->sprite()->border : plain_top_bar_borders;
+    const ui::Edges borders = image && image->sprite() ? image->sprite()->border : block_picture(BlockPart::ContainerTop).border;
     const Vec2 c = size_of(condition);
     const Vec2 cs = position_of(slot);
     return {c.x + cs.x + borders.right - 65 + extra_width, c.y + cs.y + borders.bottom - 53};

@@ -19,6 +19,7 @@ build_dir=build-fuzz
 #   -                    no seeds
 targets=(
   "zz_link_frame_reader_fuzz  frame_reader  run:zz_link_frame_reader_seeds"
+  "zz_vyn_script_fuzz         vyn_script    copy:codegen/tests/golden"
 )
 
 executable() {

@@ -12,7 +12,8 @@
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
-#include "editor/BlockCategory.h"
+#include "editor/BlockArt.h"
+#include "editor/BlockLook.h"
 #include "editor/BlockTemplate.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
@@ -126,7 +127,7 @@ void EditorGestures::move_to_slot(SceneObject& block, const SceneObject& slot) {
 void EditorGestures::show_in_palette(const std::string& template_name) {
     const BlockTemplate* descriptor = find_block_template(template_name);
     if (!descriptor) return;
-    pointer_.click("Editor_Canvas/Palette/Blocks/" + std::string(category_title(block_category(*descriptor))) + "_Tab");
+    pointer_.click("Editor_Canvas/Palette/Blocks/" + std::string(category_title(block_category(descriptor->kind))) + "_Tab");
     harness_.step(0.2);
     // Scroll on until the whole cell is in view.
     SceneObject& viewport = required(SceneObject::find("Editor_Canvas/Palette/Blocks/Viewport", true), "palette");

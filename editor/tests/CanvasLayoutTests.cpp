@@ -2,9 +2,13 @@
 // the canvas to its blocks. Programs come from the tree builder.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "BlockTree.h"
 #include "EngineHarness.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockArt.h"
 #include "editor/Scroll_Content.h"
 #include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
@@ -110,33 +114,40 @@ TEST_F(CanvasLayout, IfElseStacksItsElsePartBelowTheThenPart) {
 
 struct CompareCase {
     const char* name;
-    const char* left;   // "" for none
-    const char* right;
+    std::function<std::optional<testing_support::BlockDescription>()> left, right;
     Vec2 expected_size;
 };
 
+std::optional<testing_support::BlockDescription> none() { return std::nullopt; }
+std::optional<testing_support::BlockDescription> number() { return block("Number-Block"); }
+// A sum with a number in its right operand: 684 x 165.
+std::optional<testing_support::BlockDescription> sum() {
+    return block("ArithmeticOperators-Block").in(S::TYPE_21, block("Number-Block"));
+}
+
 class CompareBlocks : public CanvasLayout, public ::testing::WithParamInterface<CompareCase> {};
 
-// A Number is 240 x 110, a compare block 631 x 120 before anything is plugged into it.
+// A Number is 240 x 120, a compare block 631 x 120 before anything is plugged into it; a plugged
+// block widens its side by its width - 192 + 5 and, on the taller side, heightens the block by
+// its height - 80 + 5.
 TEST_P(CompareBlocks, TheBlockGrowsAroundItsOperandsAndOnlyOneSideSetsTheHeight) {
     auto description = block("ArithmeticCheck-Block");
-    if (*GetParam().left) description.in(S::TYPE_20, block(GetParam().left));
-    if (*GetParam().right) description.in(S::TYPE_21, block(GetParam().right));
+    if (auto left = GetParam().left()) description.in(S::TYPE_20, *left);
+    if (auto right = GetParam().right()) description.in(S::TYPE_21, *right);
     SceneObject& compare = *tree.program({block("WaitUntil-Block").in(S::TYPE_20, description)})[1];
     lay_out();
     EXPECT_EQ(size_of(compare), GetParam().expected_size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, CompareBlocks,
-    ::testing::Values(CompareCase{"NothingPlugged", "", "", {631, 120}},
-                      CompareCase{"RightOnly", "", "Number-Block", {631 + 53, 120 + 35}},
-                      CompareCase{"LeftOnly", "Number-Block", "", {631 + 53, 120 + 35}},
-                      // Equally tall operands: the right side decides, the height grows once.
-                      CompareCase{"BothEquallyTall", "Number-Block", "Number-Block", {631 + 106, 120 + 35}},
-                      CompareCase{"TallerLeftWins", "ArithmeticOperators-Block", "Number-Block", {631 + 444 + 53, 120 + 45}},
-                      CompareCase{"TallerRightWins", "Number-Block", "ArithmeticOperators-Block", {631 + 53 + 444, 120 + 45}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Canvas, CompareBlocks,
+                         ::testing::Values(CompareCase{"NothingPlugged", none, none, {631, 120}},
+                                           CompareCase{"RightOnly", none, number, {631 + 53, 120 + 45}},
+                                           CompareCase{"LeftOnly", number, none, {631 + 53, 120 + 45}},
+                                           // Equally tall: the right side decides, the height grows once.
+                                           CompareCase{"BothEquallyTall", number, number, {631 + 106, 120 + 45}},
+                                           CompareCase{"TallerLeftWins", sum, number, {631 + 497 + 53, 120 + 90}},
+                                           CompareCase{"TallerRightWins", number, sum, {631 + 53 + 497, 120 + 90}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasLayout, WaitUntilTakesTheSizeOfItsConditionWithoutTheExtraWidth) {
     auto made = tree.program({block("WaitUntil-Block").in(S::TYPE_20, block("IRLine-Block"))});
@@ -144,7 +155,8 @@ TEST_F(CanvasLayout, WaitUntilTakesTheSizeOfItsConditionWithoutTheExtraWidth) {
     SceneObject& wait = *made[0];
     const Vec2 condition = size_of(*made[1]);
     const Vec2 slot = position_of(wait.child(2).child(1));
-    EXPECT_EQ(size_of(wait), (Vec2{condition.x + slot.x, condition.y + slot.y + 108 - 53}));
+    const engine::ui::Edges borders = block_picture(BlockPart::ContainerTop).border;
+    EXPECT_EQ(size_of(wait), (Vec2{condition.x + slot.x + borders.right - 65, condition.y + slot.y + borders.bottom - 53}));
     EXPECT_EQ(size_of(wait.child(1)), size_of(wait));
 }
 

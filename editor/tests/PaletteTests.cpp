@@ -5,7 +5,8 @@
 #include <set>
 
 #include "EditorGestures.h"
-#include "editor/BlockCategory.h"
+#include "editor/BlockArt.h"
+#include "editor/BlockLook.h"
 #include "editor/BlockTemplate.h"
 #include "editor/Commands_Inventory.h"
 #include "editor/Inventory_Blocks.h"
@@ -43,7 +44,7 @@ TEST_P(BoardPalettes, EveryCellOffersATemplateOfTheBoardWithOneWaitingBlock) {
         // Its section is its category's.
         const BlockTemplate* descriptor = find_block_template(holder.name());
         ASSERT_NE(descriptor, nullptr) << holder.name();
-        EXPECT_EQ(holder.parent()->name(), category_title(block_category(*descriptor))) << holder.name();
+        EXPECT_EQ(holder.parent()->name(), category_title(block_category(descriptor->kind))) << holder.name();
     }
     // The registry holds every template whatever the board: the program loader finds them there.
     for (const auto& descriptor : block_templates())

@@ -1,0 +1,60 @@
+#pragma once
+// The built libnative.so, opened with dlopen and its entry points looked up by name, as the
+// simulator's bridge does.
+#include <cstdint>
+#include <string>
+
+namespace vyn::testing {
+
+struct NativeLibrary {
+    int (*load_program)(const char* path, const char* source_string, const char* str_message);
+    const char* (*load_message)();
+    const char* (*source_text)();
+    void (*set_time)(int time);
+    const char* (*execute_iteration)();
+    void (*set_touch)(int port, int value);
+    void (*set_ir)(int port, int value);
+    void (*set_ultrasonic)(double value);
+    void (*set_colour)(double red, double green, double blue);
+    void (*set_compass)(double value);
+    void (*set_internal_ultrasonic)(double value);
+    void (*set_internal_ir_back)(int value);
+    void (*set_internal_ir_front_right)(int value);
+    void (*set_internal_ir_front_left)(int value);
+    void (*set_internal_ir_bottom_left)(int value);
+    void (*set_internal_ir_bottom_right)(int value);
+    void (*set_internal_colour_bottom_left)(double red, double green, double blue);
+    void (*set_internal_colour_bottom_right)(double red, double green, double blue);
+    std::int8_t (*motor)(int port);
+    int (*led)(int port);
+    int (*servo)(int port);
+    std::uint16_t (*buzzer)();
+    int (*rgb_red)();
+    int (*rgb_green)();
+    int (*rgb_blue)();
+    int (*front_red)();
+    int (*front_green)();
+    int (*front_blue)();
+    int (*rear_red)();
+    int (*rear_green)();
+    int (*rear_blue)();
+    int (*encoder_state)();
+    int (*encoder_command)();
+    int (*motion_value)();
+    int (*encoder2_set_position)();
+    int (*encoder3_set_position)();
+    void (*set_encoder2_live_position)(int value);
+    void (*set_encoder3_live_position)(int value);
+    int (*variables_count)();
+    const char* (*variable_name)(int varIndex);
+    double (*variable_value)(const char* varName);
+
+    // The library of this build, opened once. Entry points that are missing stay null and are
+    // named in missing().
+    static const NativeLibrary& get();
+    // An entry point looked up by its exact name, or null.
+    static void* symbol(const char* name);
+    static const std::string& missing();
+};
+
+}  // namespace vyn::testing

@@ -1,0 +1,166 @@
+// What a program does in time: the outputs it drives, when, for a table of small programs.
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+
+namespace vyn::testing {
+namespace {
+
+using Inputs = std::function<void(const NativeLibrary&, std::int64_t)>;
+
+struct TraceCase {
+    const char* name;
+    const char* script;
+    Trace expected;
+    std::optional<std::int64_t> finished_at;  // nullopt: still running at until_ms
+    Inputs inputs = nullptr;
+    bool drive_wheels = false;
+    std::int64_t until_ms = 10000;
+};
+
+// Presses a touch or IR input of a port from a time on.
+Inputs touch_from(int port, std::int64_t at) {
+    return [=](const NativeLibrary& lib, std::int64_t now) { lib.set_touch(port, now >= at ? 1 : 0); };
+}
+Inputs ir_from(int port, std::int64_t at) {
+    return [=](const NativeLibrary& lib, std::int64_t now) { lib.set_ir(port, now >= at ? 1 : 0); };
+}
+
+const TraceCase kCases[] = {
+    {"MotorOnForTwoSecondsThenOff",
+     "start:\nMOTOR: A,ON FOR DURATION,CLOCKWISE,80,0,2,AFTER\n",
+     {{0, "MOTOR A", "80"}, {2000, "MOTOR A", "0"}},
+     2000},
+    {"AnticlockwiseMotorAfterADelay",
+     "start:\nMOTOR: B,ON FOR DURATION,ANTICLOCKWISE,55,0.25,1,AFTER\n",
+     {{250, "MOTOR B", "-55"}, {1250, "MOTOR B", "0"}},
+     1250},
+    {"BlocksWithEachOtherStartTogetherAndAfterWaitsForTheWholeGroup",
+     "start:\n"
+     "LED: 1,ON FOR DURATION,0,3,AFTER\n"
+     "MOTOR: B,ON FOR DURATION,ANTICLOCKWISE,50,1,1,WITH\n"
+     "BUZZER: ON FOR DURATION,,440,0,1,AFTER\n",
+     {{0, "LED 1", "1"}, {1000, "MOTOR B", "-50"}, {2000, "MOTOR B", "0"}, {3000, "BUZZER", "440"}, {3000, "LED 1", "0"},
+      {4000, "BUZZER", "0"}},
+     4000},
+    {"RepeatThreeTimesBlinksAnLed",
+     "start:\nREPEATT: 3,AFTER\nLED: 2,ON FOR DURATION,0,0.5,AFTER\nIDLETIME: 0.5,AFTER\nENDREPEATT: \n",
+     {{0, "LED 2", "1"}, {500, "LED 2", "0"}, {1000, "LED 2", "1"}, {1500, "LED 2", "0"}, {2000, "LED 2", "1"},
+      {2500, "LED 2", "0"}},
+     3000},
+    {"IfSeesATouchPressedPartWay",
+     "start:\n"
+     "IF: TOUCH3\nBUZZER: ON FOR DURATION,,300,0,1,AFTER\nENDIF: \n"
+     "IDLETIME: 1,AFTER\n"
+     "LED: 2,ON FOR DURATION,0,0.5,AFTER\n"
+     "IF: TOUCH3 == TRUE\nLED: 1,ON FOR DURATION,0,1,AFTER\nENDIF: \n",
+     {{1000, "LED 1", "1"}, {1000, "LED 2", "1"}, {1500, "LED 2", "0"}, {2000, "LED 1", "0"}},
+     2000,
+     touch_from(3, 500)},
+    {"IfStartsWithTheLineBeforeIt",
+     "start:\nIDLETIME: 1,AFTER\nIF: TOUCH3\nLED: 1,ON FOR DURATION,0,1,AFTER\nENDIF: \n"
+     "WHILE: TOUCH3\nLED: 2,ON FOR DURATION,0,0.5,AFTER\nENDWHILE: \n",
+     {},
+     1000,
+     touch_from(3, 500)},
+    {"IfElseTakesTheElseBranchWithoutTouch",
+     "start:\nIFELSE: TOUCH1\nLED: 1,ON FOR DURATION,0,1,AFTER\nELSE: \nLED: 2,ON FOR DURATION,0,1,AFTER\nENDIF: \n",
+     {{0, "LED 2", "1"}, {1000, "LED 2", "0"}},
+     1000},
+    {"WaitUntilGoesOnAtTheIterationThatSeesTheInput",
+     "start:\nWAITUNTIL: TOUCH1\nLED: 3,ON FOR DURATION,0,0.5,AFTER\n",
+     {{750, "LED 3", "1"}, {1250, "LED 3", "0"}},
+     1250,
+     touch_from(1, 750)},
+    {"WhileStopsItsBodyAndSwitchesItOffWhenTheConditionFails",
+     "start:\nWHILE: IR2 == FALSE\nMOTOR: A,ON FOREVER,CLOCKWISE,60,0,0,AFTER\nENDWHILE: \nLED: 1,ON FOR DURATION,0,1,AFTER\n",
+     {{0, "MOTOR A", "60"}, {1200, "LED 1", "1"}, {1200, "MOTOR A", "0"}, {2200, "LED 1", "0"}},
+     2200,
+     ir_from(2, 1200)},
+    {"RepeatForADurationCutsTheTurnAtItsTime",
+     "start:\nREPEATD: 2.2,AFTER\nLED: 1,ON FOR DURATION,0,1,AFTER\nIDLETIME: 0.5,AFTER\nENDREPEATD: \n",
+     {{0, "LED 1", "1"}, {1000, "LED 1", "0"}, {1500, "LED 1", "1"}, {2200, "LED 1", "0"}},
+     2200},
+    {"VariableCountedInALoopGivesTheNextLoopItsCount",
+     "INT: n,0\nstart:\n"
+     "REPEATT: 4,AFTER\nASSIGN: n,(n +  1)\nIDLETIME: 0.25,AFTER\nENDREPEATT: \n"
+     "REPEATT: n,AFTER\nLED: 1,ON FOR DURATION,0,0.1,AFTER\nIDLETIME: 0.1,AFTER\nENDREPEATT: \n",
+     {{1000, "LED 1", "1"}, {1100, "LED 1", "0"}, {1200, "LED 1", "1"}, {1300, "LED 1", "0"}, {1400, "LED 1", "1"},
+      {1500, "LED 1", "0"}, {1600, "LED 1", "1"}, {1700, "LED 1", "0"}},
+     1800},
+    {"FunctionCalledTwiceRunsTwiceInTurn",
+     "FUNCTION: blink\nLED: 4,ON FOR DURATION,0,1,AFTER\nENDFUNCTION: \nstart:\n"
+     "CALLFUNCTION: blink,FALSE,AFTER\nMOTOR: C,ON FOR DURATION,CLOCKWISE,100,0,0.5,AFTER\n"
+     "CALLFUNCTION: blink,FALSE,AFTER\n",
+     {{0, "LED 4", "1"}, {1000, "LED 4", "0"}, {1000, "MOTOR C", "100"}, {1500, "LED 4", "1"}, {1500, "MOTOR C", "0"},
+      {2500, "LED 4", "0"}},
+     2500},
+    {"FunctionCalledInParallelRunsBesideTheCaller",
+     "FUNCTION: blink\nLED: 4,ON FOR DURATION,0,1,AFTER\nENDFUNCTION: \nstart:\n"
+     "CALLFUNCTION: blink,TRUE,AFTER\nMOTOR: C,ON FOR DURATION,CLOCKWISE,100,0,0.5,AFTER\n",
+     {{0, "LED 4", "1"}, {0, "MOTOR C", "100"}, {500, "MOTOR C", "0"}, {1000, "LED 4", "0"}},
+     1000},
+    {"RobotStepMoveHoldsEncoderStateTwoUntilTheTarget",
+     "start:\nMOVEFORWARD: BC,OFF,0,0,0,AFTER\nIDLETIME: 0.5,AFTER\nMOVESTEPFORWARD: BC,28,0,100,0,1,2,AFTER\n"
+     "LED: 1,ON FOR DURATION,0,0.2,AFTER\n",
+     {{500, "ENCODER", "2 1 2 28 -28"}, {528, "ENCODER", "0 1 2 28 -28"}, {528, "LED 1", "1"}, {728, "LED 1", "0"}},
+     728,
+     nullptr,
+     true},
+    {"RobotRotationTurnsBothWheelsTheSameWay",
+     "start:\nROTATERIGHT: BC,14,0,100,0,1,50,AFTER\n",
+     {{0, "ENCODER", "2 3 50 -14 -14"}, {14, "ENCODER", "0 3 50 -14 -14"}},
+     14,
+     nullptr,
+     true},
+    {"RobotMoveDrivesTheFacingWheelsOppositeWays",
+     "start:\nMOVEFORWARD: BC,ON FOR DURATION,70,0,2,AFTER\nTURNLEFT: BC,ON FOR DURATION,40,0,1,AFTER\n",
+     {{0, "MOTOR B", "70"}, {0, "MOTOR C", "-70"}, {2000, "MOTOR B", "40"}, {2000, "MOTOR C", "40"},
+      {3000, "MOTOR B", "0"}, {3000, "MOTOR C", "0"}},
+     3000},
+    {"RgbLightAndServo",
+     "start:\nRGB: ON FOR DURATION,0,128,255,0,1,WITH\nSERVO180: 2,90,0.5,0,WITH\n",
+     {{0, "RGB", "0,128,255"}, {500, "SERVO 2", "90"}, {1000, "RGB", "0,0,0"}},
+     1000},
+    {"AnOutputOnWithoutDurationHoldsItsGroup",
+     "start:\nLED: 1,ON,0,0,AFTER\nLED: 2,ON FOR DURATION,0,1,AFTER\n",
+     {{0, "LED 1", "1"}},
+     std::nullopt,
+     nullptr,
+     false,
+     3000},
+};
+
+class Traces : public ::testing::TestWithParam<TraceCase> {};
+
+TEST_P(Traces, MatchTheProgram) {
+    const TraceCase& c = GetParam();
+    std::string message;
+    ASSERT_EQ(load_script(c.script, &message), 0) << message;
+    RunOptions options;
+    options.until_ms = c.until_ms;
+    options.inputs = c.inputs;
+    options.drive_wheels = c.drive_wheels;
+    const RunResult run = run_loaded(options);
+    EXPECT_EQ(run.trace, c.expected);
+    EXPECT_EQ(run.finished_at, c.finished_at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Traces, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TracesOnACoarseClock, KeepExactTimesBetweenIterations) {
+    // The simulator steps 20 ms at a time; times that fall between iterations still count from
+    // the exact moment the block before ended.
+    ASSERT_EQ(load_script("start:\nLED: 1,ON FOR DURATION,0,0.31,AFTER\nLED: 2,ON FOR DURATION,0,0.31,AFTER\n"), 0);
+    RunOptions options;
+    options.step_ms = 20;
+    const RunResult run = run_loaded(options);
+    // LED 2 starts at 310 ms and ends at 620 ms, seen at the iterations of 320 and 620.
+    const Trace expected = {{0, "LED 1", "1"}, {320, "LED 1", "0"}, {320, "LED 2", "1"}, {620, "LED 2", "0"}};
+    EXPECT_EQ(run.trace, expected);
+    EXPECT_EQ(run.finished_at, 620);
+}
+
+}  // namespace
+}  // namespace vyn::testing
