@@ -11,6 +11,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
+#include "editor/Duplicate_Blocks.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -235,6 +236,18 @@ TEST_F(DragAndDrop, AnOccupiedSlotRefusesABlockWithoutANextSlot) {
     EXPECT_FALSE(led.get_component<Arduino_DragHandeler>()->snapped);
 }
 
+TEST_F(DragAndDrop, ARightClickOpensTheContextPanelForTheBlock) {
+    SceneObject& motor = editor.drop_new("Motor-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    Duplicate_Blocks::panel_shown = false;
+    editor.pointer().click(EditorGestures::grab_point(motor), engine::ui::PointerButton::Right);
+    EXPECT_TRUE(Duplicate_Blocks::panel_shown);
+    EXPECT_EQ(Duplicate_Blocks::Selected_Block.get(), &motor);
+    EXPECT_FALSE(Duplicate_Blocks::duplicate_hidden);
+    // A right click starts no drag.
+    EXPECT_EQ(held(editor.start(), S::TYPE_10), &motor);
+}
+
 struct OnePerProgram {
     const char* name;
     EditorBoard board;
@@ -259,6 +272,11 @@ TEST_P(OnePerProgramBlocks, ThePaletteCellClosesWhileTheBlockIsInTheProgramAndOp
     EXPECT_TRUE(cell->active_self());
     ASSERT_EQ(cell->child_count(), 2u);
     EXPECT_TRUE(cell->child(1).get_component<engine::ui::CanvasGroup>()->interactable());
+    // Its context panel never offers a duplicate.
+    SceneObject& again = editor.drop_new(GetParam().template_name, slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    editor.pointer().click(EditorGestures::grab_point(again), engine::ui::PointerButton::Right);
+    EXPECT_TRUE(Duplicate_Blocks::duplicate_hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, OnePerProgramBlocks,
