@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GenerationError.h"
+#include "NameRule.h"
 #include "Program.h"
 #include "ScriptFiles.h"
 #include "ScriptText.h"
@@ -60,6 +61,7 @@ const std::string& Tusko_Code::Return_String_From_Array_Tusko() const { return t
 const std::string& Tusko_Code::Return_String_From_Array_Tolvar_Code() const { return temp_writer_Tolvar; }
 
 void Tusko_Code::script_line(std::string_view text) {
+    if (writing_) codegen::checked_field(*writing_, std::string(text));
     temp_writer_Tusko += text;
     temp_writer_Tusko += '\n';
 }
@@ -81,6 +83,7 @@ void Tusko_Code::Generate_Tusko_Code(codegen::BlockOutline& walked) {
     walked.clear();
     Program* program = Program::instance;
     if (!program) return;
+    writing_ = nullptr;
     words_.forget();
     in_order_.clear();
     try {
@@ -164,7 +167,18 @@ Tusko_Code::Field Tusko_Code::Check_State(Arduino_Element& e) {
         e._tusko_written = false;
         return {};
     }
-    if (e.block_type == Block_Type::Slottable) return write_operand(e);
+    if (e.block_type == Block_Type::Slottable) {
+        Field operand = write_operand(e);
+        codegen::checked_field(e, operand.script);
+        return operand;
+    }
+    // Restored afterwards: a container writes the blocks of its body in between.
+    struct Writing {
+        Arduino_Element*& current;
+        Arduino_Element* previous;
+        ~Writing() { current = previous; }
+    } writing{writing_, writing_};
+    writing_ = &e;
     write_statement(e, words_.english_upper(e.State()));
     return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GenerationError.h"
+#include "NameRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"
@@ -152,7 +153,9 @@ Field Tusko_Code::write_operand(Arduino_Element& e) {
         case Flowcontrols::ArithmeticOperators:
         case Flowcontrols::ArithmeticCheck:
         case Flowcontrols::BooleanCheck: return operator_operand(e);
-        case Flowcontrols::Variable: return {e.VariableNameSet(), e.VariableNameSet()};
+        case Flowcontrols::Variable:
+            if (!e.VariableNameSet().empty()) codegen::checked_name(e, e.VariableNameSet(), "the variable name");
+            return {e.VariableNameSet(), e.VariableNameSet()};
         case Flowcontrols::LWX_Prox_Rear:
         case Flowcontrols::LWX_Prox_FrontLeft:
         case Flowcontrols::LWX_Prox_FrontRight:

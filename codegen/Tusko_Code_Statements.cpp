@@ -5,9 +5,13 @@
 #include <string_view>
 
 #include "GenerationError.h"
+#include "NameRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+#include "editor/DropdownCaption.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -21,6 +25,22 @@ namespace {
 bool on_robot() { return Manager::Instance && Manager::Instance->_isQuillan; }
 
 std::string prev(const Arduino_Element& e) { return upper(e.PreviousType()); }
+
+// A name a block refers to: none chosen yet writes an empty field, as before; anything else must
+// be a usable name.
+void referred_name(const Arduino_Element& e, const std::string& name, std::string_view what) {
+    if (!name.empty()) codegen::checked_name(e, name, what);
+}
+
+// The function a call block names: the caption of its panel's function list once that list has
+// options, else the name its handler stored.
+std::string called_function(const Arduino_Element& e) {
+    if (e.block_ID_script && e.block_ID_script->Properties)
+        if (const auto* panel = e.block_ID_script->Properties->get_component<BlockProperties>())
+            if (const engine::ui::Dropdown* list = panel->Choose_Function_Dropdown.get())
+                if (auto chosen = dropdown_caption(*list)) return *chosen;
+    return e.FunctionUseName();
+}
 
 // A line of a keyword ("LED: ") and its fields joined by single commas, added to out.
 void append_line(std::string& out, std::string_view keyword, std::initializer_list<std::string_view> values) {
@@ -128,6 +148,8 @@ const char* drive_title(Flowcontrols kind) {
 }  // namespace
 
 void Tusko_Code::script_line(std::string_view keyword, std::initializer_list<std::string_view> values) {
+    if (writing_)
+        for (std::string_view value : values) codegen::checked_field(*writing_, std::string(value));
     append_line(temp_writer_Tusko, keyword, values);
 }
 
@@ -262,13 +284,14 @@ void Tusko_Code::write_wait(Arduino_Element& e) {
 
 void Tusko_Code::write_set_variable(Arduino_Element& e) {
     Field value = field(e, SlotType::TYPE_30, e.VariableValue(), false);
+    referred_name(e, e.VariableNameSet(), "the variable name");
     script_line("ASSIGN: ", {e.VariableNameSet(), value.script});
     listing_text(TAB + "SET : " + e.VariableNameSet() + " = " + value.listing + "\n");
 }
 
 void Tusko_Code::write_function_call(Arduino_Element& e) {
-    // The call names the function chosen in its panel's list, whose handler stores it here.
-    const std::string& name = e.FunctionUseName();
+    const std::string name = called_function(e);
+    referred_name(e, name, "the function name");
     script_line("CALLFUNCTION: ", {name, e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)});
     listing_text(TAB + "CALL FUNCTION: (" + name + (e.Run_In_Parallel() ? " IN PARALLEL) " : ") ") + prev(e) +
                  " PREVIOUS" + "\n");
@@ -313,7 +336,7 @@ void Tusko_Code::write_robot_steps_or_rotation(Arduino_Element& e) {
     if (moves) {
         auto steps = codegen::whole_number(e.MoveSteps());
         if (!steps) throw GenerationError(e.object().name(), "the step count \"" + e.MoveSteps() + "\" is not a whole number");
-        count = std::to_string(*steps * robot.MANUAL_STEPS_MOVEMENT);
+        count = std::to_string(*steps * engine::Settings::get_int("MANUAL_STEPS_MOVEMENT", 14));
         amount = e.MoveSteps();
     } else {
         auto steps = codegen::rotation_steps(e.TurnDegrees());
@@ -347,7 +370,7 @@ void Tusko_Code::write_robot_step_block(Arduino_Element& e) {
     auto steps = codegen::whole_number(e.MoveSteps());
     if (!steps) throw GenerationError(e.object().name(), "the step count \"" + e.MoveSteps() + "\" is not a whole number");
     const std::string keyword = forwards ? "MOVESTEPFORWARDS: " : "MOVESTEPBACKS: ";
-    const std::string distance = codegen::fixed(robot.STEP_DISTANCE / 0.6008296, 1);
+    const std::string distance = codegen::fixed(engine::Settings::get_int("step_distance", 10) / 0.6008296, 1);
     const double written_distance = std::stod(distance);
     script_line("IDLETIME: ", {"0.5", prev(e)});
     script_line(keyword, {"BC", distance, speed.script, delay.script, prev(e)});
@@ -396,6 +419,9 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
 
 void Tusko_Code::write_variable_declaration(Arduino_Element& e) {
     const std::string type = upper(e.VariableTypeSet());
+    codegen::checked_name(e, e.VariableNameSet(), "the variable name");
+    codegen::checked_field(e, e.VariableInitialValue());
+    codegen::checked_field(e, type);
     append_line(variables_code, (type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()});
     tempInitVarBlocksInOrder.emplace_back(&e);
     temp_writer_Tolvar.insert(0, TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
@@ -478,6 +504,7 @@ void Tusko_Code::write_container(Arduino_Element& e) {
 void Tusko_Code::write_function_definition(Arduino_Element& e) {
     const std::string indent = TAB;
     tempBlocksInOrder.emplace_back(&e);
+    codegen::checked_name(e, e.FunctionName(), "the function name");
     script_line("FUNCTION: " + e.FunctionName());
     listing_text("\n" + indent + "FUNCTION: " + e.FunctionName() + "\n");
     write_contents(e, SlotType::TYPE_10);

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
-#include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
+#include "editor/PropertyPanelBuilder.h"
 
 namespace {
 
@@ -68,40 +66,6 @@ void add_slot(SceneObject& block, Block_ID& id, const SlotDescriptor& descriptor
     id.Slots.emplace_back(&slot);
 }
 
-ui::Dropdown& add_dropdown(SceneObject& panel, const char* name, float y) {
-    SceneObject& object = ui_object(name, panel, {0, y}, {block_width, 30});
-    object.add_component<ui::Image>();
-    auto& dropdown = object.add_component<ui::Dropdown>();
-    // Child 0 shows the caption, child 1 the arrow that a locked choice hides.
-    SceneObject& label = ui_object("Label", object, {8, 0}, {block_width - 40, 30});
-    dropdown.set_caption_text(&label.add_component<ui::Text>());
-    ui_object("Arrow", object, {block_width - 30, 5}, {20, 20}).add_component<ui::Image>();
-    return dropdown;
-}
-
-void add_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
-    const bool has_port = Block_ID::registers_port_dropdown(descriptor.kind) ||
-                          Block_ID::port_options_for(descriptor.kind, false, false, false) != nullptr ||
-                          Block_ID::port_options_for(descriptor.kind, false, false, true) != nullptr;
-    if (!has_port && !descriptor.has_previous_choice) return;
-
-    SceneObject& panel = ui_object("Properties", block, {0, block_height}, {block_width, 70});
-    auto& properties = panel.add_component<BlockProperties>();
-    float y = 0;
-    if (has_port) {
-        properties.Port_Dropdown = &add_dropdown(panel, "Port", y);
-        y += 35;
-    }
-    if (descriptor.has_previous_choice) {
-        ui::Dropdown& previous = add_dropdown(panel, "Previous", y);
-        previous.add_options(std::vector<std::string>{"AFTER", "WITH"});
-        previous.set_value_without_notify(0);
-        properties.Previous_Dropdown = &previous;
-        record.previous_dropdown = &previous;
-    }
-    id.Properties = &panel;
-}
-
 bool shows_with_line(const BlockTemplate& descriptor) {
     if (descriptor.block_type != Block_Type::Plugable || descriptor.tag != "BlockF") return false;
     return descriptor.kind != Flowcontrols::Start && descriptor.kind != Flowcontrols::Setup;
@@ -127,7 +91,7 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
 
     int index = 0;
     for (const auto& slot : descriptor.slots) add_slot(block, id, slot, index++);
-    add_property_panel(block, id, record, descriptor);
+    build_property_panel(block, id, record, descriptor);
 
     if (shows_with_line(descriptor)) {
         SceneObject& line = ui_object("With-connector", block, {0, 0}, {53, 0});
