@@ -209,10 +209,6 @@ void Arduino_Element::on_startup() {
     if (Flowcontrol == Flowcontrols::InitVar)
         if (BlockProperties* panel = properties(); panel && panel->VarName_Inputfield)
             _variablenameset = panel->VarName_Inputfield->text();
-
-    // The Previous dropdown keeps PreviousType in step, also when relinking forces its value.
-    if (engine::ui::Dropdown* dropdown = previous_dropdown.get())
-        dropdown->on_value_changed.add([this, dropdown](int) { Set_Previous(*dropdown); });
 }
 
 void Arduino_Element::remap_references(const engine::CloneMap& map) {

@@ -51,7 +51,8 @@ void on_edit(const BlockProperties::Field& control, Record record, Handler handl
 void on_pick_caption(const BlockProperties::Dropdown& control, Record record,
                      void (Arduino_Element::*handler)(const ui::Text&)) {
     on_pick(control, record, [handler](Arduino_Element& e, ui::Dropdown& d) {
-        if (ui::Text* caption = d.caption_text()) (e.*handler)(*caption);
+        // A dropdown showing no option has no caption to store.
+        if (ui::Text* caption = d.caption_text(); caption && d.value() >= 0) (e.*handler)(*caption);
     });
 }
 
@@ -93,6 +94,8 @@ void BlockProperties::bind_handlers(Arduino_Element& element) {
     const K kind = element.Flowcontrol;
 
     on_pick_caption(Port_Dropdown, record, &E::Set_Port_Arduino);
+    // Also when relinking forces its value, PreviousType follows what the dropdown shows.
+    on_pick(Previous_Dropdown, record, call(&E::Set_Previous));
     if (has_output_state(kind)) on_pick(State_Dropdown, record, call(&E::Set_State_Arduino));
     if (kind == K::Servo360) {
         on_pick_caption(Direction_Dropdown, record, &E::Set_Servo360_Direction_Arduino);
