@@ -97,13 +97,17 @@ bool Generate_Arduino_Code::check_for_errors() {
     block_elemets.clear();
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return true;
-    bool ok = true;
+    // Stale outputs are not the program on the canvas: nothing may be sent, compiled or simulated.
+    const Program* program = Program::instance;
+    const bool stale = program && program->outputs_stale();
+    bool ok = !stale;
     codegen::for_each_block(*canvas, codegen::Inactive::Skip, [&](Block_ID& ids, Arduino_Element& element) {
         engine::SceneObject& block = ids.object();
         auto* handler = block.get_component<Arduino_DragHandeler>();
         if (!handler) return;
         block_elemets.emplace_back(handler);
-        if (!needs_port(element.Flowcontrol) || element.Generalport() != "NULL") return;
+        const bool failed = stale && block.name() == program->stale_block_name();
+        if (!failed && (!needs_port(element.Flowcontrol) || element.Generalport() != "NULL")) return;
         ok = false;
         if (auto* image = block.get_component<engine::ui::Image>()) start_flash(*image);
     });

@@ -39,7 +39,8 @@ public:
     void Generate_Code();
     // The linking pass: parent and next-block links of every block under the canvas.
     void Test();
-    // False when some port-using block has no port; each such block flashes red.
+    // False when some port-using block has no port, or when the outputs are stale (the last
+    // regeneration failed): each such block, and the block the failure names, flashes red.
     bool check_for_errors();
     engine::Routine Flash_Blocks_Red(engine::Ref<engine::ui::Image> img);
     void Set_Program_Loop(const engine::ui::Dropdown& _dropdown);

@@ -2,11 +2,15 @@
 
 #include <unordered_map>
 
+#include "GenerationError.h"
+#include "ScriptFiles.h"
 #include "Tusko_Code.h"
 #include "app/shared/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "link/Manager.h"
 
 Program* Program::instance = nullptr;
@@ -60,12 +64,68 @@ void Program::on_destroy() {
 void Program::Generate_Program() {
     collect_depths();
     build_steps();
-    if (Tusko_Code::instance) Tusko_Code::instance->Generate_Tusko_Code(walked_);
-    walked_.clear();
+    Generate_Code();
 }
 
 void Program::Generate_Code() {
-    if (Tusko_Code::instance) Tusko_Code::instance->Generate_Tusko_Code();
+    // The outline points into the tree as it is now: it must not outlive the pass.
+    struct PassOutline {
+        codegen::BlockOutline& outline;
+        ~PassOutline() { outline.clear(); }
+    } pass_outline{walked_};
+    try {
+        Tusko_Code::Pass script;
+        if (Tusko_Code::instance) script = Tusko_Code::instance->write_pass(walked_);
+        // In Arduino mode on the Sarvento board the sketch comes from its own generator, and the
+        // timed sketch keeps what it last held.
+        const bool timed_sketch = !clears_arduino_marks();
+        if (timed_sketch) write_sketch();
+        if (Tusko_Code::instance) {
+            if (auto failure = codegen::ScriptFiles::replace(script.script)) throw std::runtime_error(*failure);
+            Tusko_Code::instance->commit(std::move(script));
+        }
+        if (timed_sketch) commit_sketch();
+        outputs_stale_ = false;
+        stale_reason_.clear();
+        stale_block_name_.clear();
+    } catch (const GenerationError& failure) {
+        clear_marks();
+        mark_stale(failure.what(), failure.block_name());
+    } catch (const std::exception& failure) {
+        clear_marks();
+        mark_stale(failure.what());
+    }
+}
+
+void Program::mark_stale(const std::string& reason, const std::string& block_name) {
+    outputs_stale_ = true;
+    stale_reason_ = reason;
+    stale_block_name_ = block_name;
+    engine::Log::error("The program was not generated: " + reason);
+}
+
+void Program::commit_sketch() {
+    codegen::SketchText whole;
+    whole.append(sketch_.libraries);
+    whole.append("\n", nullptr);
+    whole.append(sketch_.variables);
+    whole.append(sketch_.setup);
+    whole.append("\n", nullptr);
+    whole.append(sketch_.functions);
+    whole.append("\n", nullptr);
+    whole.append(sketch_.loop);
+    line_map_ = codegen::SketchLineMap(whole);
+    libraries = sketch_.libraries.release_text();
+    variables = sketch_.variables.release_text();
+    setup = sketch_.setup.release_text();
+    functions = sketch_.functions.release_text();
+    loop = sketch_.loop.release_text();
+    sketch_text_ = whole.release_text();
+    if (arduino_code) arduino_code->set_text(sketch_text_);
+}
+
+Arduino_Element* Program::block_of_builder_error(std::string_view message) const {
+    return line_map_.block_of_message(message);
 }
 
 void Program::collect_depths() {

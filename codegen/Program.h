@@ -1,16 +1,26 @@
 #pragma once
-// The grouping of the block program that every generator works from. It sits on the canvas
-// content, whose children are the root blocks: each regeneration cuts the program into depths
-// (one per code body), each depth into steps, and then runs the generators.
+// The grouping of the block program that every generator works from, and the timed sketch. It
+// sits on the canvas content, whose children are the root blocks: each regeneration cuts the
+// program into depths (one per code body), each depth into steps, and then writes the controller
+// script and the sketch, in which every body is a function stepped by millis() timers so that all
+// bodies advance together. Both are built in memory and replace the previous ones together.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BlockOutline.h"
 #include "Depth.h"
+#include "SketchText.h"
+#include "Words.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine::ui {
+class Text;
+}
 class Arduino_Element;
+enum class SlotType : int;
 
 class Program : public engine::Component {
 public:
@@ -22,11 +32,43 @@ public:
     // Names declared by the sketch statements of one generation; emptied by every collection.
     std::vector<std::string> variables_added, variable_type_arr, variable_name_arr, variable_initval_arr, pins;
 
+    // The five parts of the last sketch written; the compile hand-offs join them.
+    std::string libraries, variables, setup, functions, loop;
+    // The code view's text, which shows the joined sketch.
+    engine::Ref<engine::ui::Text> arduino_code;
+
+    // Working state of the sketch being written (the five parts above are replaced at the end).
+    std::vector<codegen::SketchText> Depth_Functions;
+    std::string TAB;
+    std::vector<std::string> TAB_List;
+    codegen::SketchText temp_writer;
+    std::vector<std::string> after_group_vars;
+    int found_condition_count = 0;
+    bool found_condition_in_last_group = false;
+    int General_Depth_Count = 0;
+    std::vector<Arduino_Element*> previous_elements, similar_elements, NOT_similar_elements;
+
     // Rebuilds Depths from the canvas, clears the generators' marks, then writes every output.
     void Generate_Program();
-    // Writes the outputs from Depths: the controller script (the sketches come later). Alone, it
-    // walks the blocks again as it writes them.
+    // Writes the outputs from Depths: the controller script and the timed sketch, as one set.
+    // Alone, it walks the blocks again as it writes them.
     void Generate_Code();
+
+    // The outputs do not hold the current program (the last regeneration failed): uploads,
+    // compiles and the simulator must not use them.
+    bool outputs_stale() const { return outputs_stale_; }
+    // Why, naming the block, for the message the user sees.
+    const std::string& stale_reason() const { return stale_reason_; }
+    // The name of the block that could not be written, empty when the failure names none.
+    const std::string& stale_block_name() const { return stale_block_name_; }
+    // Marks the set stale (a script pass of its own failed).
+    void mark_stale(const std::string& reason, const std::string& block_name = {});
+
+    // The joined sketch, as the code view shows it and a sketch file holds it.
+    const std::string& sketch_text() const { return sketch_text_; }
+    // The block behind a builder message about a line of that sketch ("sketch.ino:LINE:..."),
+    // nullptr when the line is the sketch's own frame or the message names no line.
+    Arduino_Element* block_of_builder_error(std::string_view message) const;
 
     // First-match depth lookups (nullptr when none matches).
     Depth* depth_owned_by(const Arduino_Element& owner);
@@ -34,13 +76,103 @@ public:
     Depth* function_depth_named(const std::string& function_name);
     Depth* start_depth();
 
+    // ---- Writing the sketch ----
+    void Create_Variables();
+    void Create_Setup();
+    void Create_Functions();
+    void Add_Tab();
+    void Remove_Tab();
+    const codegen::SketchText& Return_String_From_Array() const { return temp_writer; }
+    // A container's body number, or a call's function body number (-1: none).
+    int Return_Index(const Block& block) const;
+    int Return_Index(const Arduino_Element& element) const;
+    bool check_if_functionUse_in_its_function(const Arduino_Element& call, int d) const;
+    // Writes one block: a statement with its timing line, or a value's expression.
+    void Check_State(Arduino_Element& ardElement, int group_count);
+    // Writes a value slot: the blocks in it, or plainValue when it holds none.
+    void WriteMultifieldValue(Arduino_Element& host, SlotType slot, const std::string& plainValue);
+    // Writes what starts, runs and ends a container's or a call's body.
+    void Check_Condition(Arduino_Element& ardElement, int depth_count, const Block& _block);
+    // Switch-off lines of one block, into temp_writer.
+    void Set_Elements_to_OFF_state(Arduino_Element& slot_element);
+    // Stops what clashes with container ardElement of depth depth_count when it starts.
+    void Find_Overriden_Elements(int depth_count, Arduino_Element& ardElement,
+                                 const std::vector<Arduino_Element*>& slot1_children);
+
+    // A sensor reading that colour and compass values share: its declarations, made once per
+    // sketch, and the call that fills them at the top of the body that first needs them.
+    struct Reading {
+        const char* declarations[3];
+        const char* call;
+    };
+
     void on_startup() override;
     void on_destroy() override;
 
 private:
+    struct Sketch {
+        codegen::SketchText libraries, variables, setup, functions, loop;
+    };
+    // Where each body's depth sits in Depths and each block's step, for one sketch pass.
+    struct Index {
+        std::unordered_map<const Arduino_Element*, int> owned, else_body, group_of;
+        std::unordered_map<std::string, int> function_named;
+    };
+
     void collect_depths();
     void build_steps();
 
+    // The whole sketch into sketch_, or a GenerationError naming the block it cannot write.
+    void write_sketch();
+    void write_depth_function(int d);
+    void write_final_step(int d);
+    std::string guard(const After_Group& group, int d) const;
+    void index_depths();
+    const Depth* depth_at(const std::unordered_map<const Arduino_Element*, int>& map, const Arduino_Element& e) const;
+    int list_index(const std::unordered_map<const Arduino_Element*, int>& map, const Arduino_Element& e) const;
+
+    // Statements and values.
+    void emit(std::string_view text);
+    void write_timing(Arduino_Element& e, int group_count, SlotType delay, SlotType duration);
+    void write_output_call(Arduino_Element& e, std::string_view head, SlotType delay, SlotType duration);
+    void write_drive(Arduino_Element& e, int group_count);
+    void write_compound(Arduino_Element& e);
+    // A value slot whose own text must be a number or a plain word when no block stands for it.
+    enum class Form { Number, Word };
+    void write_value(Arduino_Element& e, SlotType slot, const std::string& own, Form form, const char* what);
+    void write_operand(Arduino_Element& e, SlotType slot, const std::string& own);
+    void write_colour_test(Arduino_Element& e);
+    void write_declaration(Arduino_Element& e);
+    void add_pin_mode(const Arduino_Element& e, const std::string& pin, const char* ending);
+    void add_reading(Arduino_Element& e, const Reading& reading);
+    void set_mark(Arduino_Element& e);
+    // A value slot's run of blocks in the outline: [first, second).
+    std::pair<std::uint32_t, std::uint32_t> slot_run(Arduino_Element& e, SlotType slot);
+    // The blocks of a slot, in pre-order.
+    std::vector<Arduino_Element*> slot_blocks(Arduino_Element& e, SlotType slot);
+    const std::string& english(const std::string& word) { return words_.english_upper(word); }
+
+    // Conditions.
+    void line(int extra_tabs, std::string_view text);
+    void override_at(int extra_tabs, Arduino_Element& e, const std::vector<Arduino_Element*>& body);
+    void off_at(int extra_tabs, const std::vector<Arduino_Element*>& blocks);
+    void body_call_or(int extra_tabs, int n, std::string_view suffix, std::string_view otherwise);
+    std::string condition_text(Arduino_Element& e, const char* empty);
+
+    void commit_sketch();
+    void clear_marks();
+
     // The blocks collect_depths walked, handed to the writers of the same pass and then dropped.
     codegen::BlockOutline walked_;
+    Sketch sketch_;
+    Index index_;
+    int depth_ = 0;                              // the depth function being written
+    const Arduino_Element* writer_ = nullptr;    // the block its lines are credited to
+    std::vector<Arduino_Element*> marked_;       // written marks set in this pass
+    codegen::Words words_;
+    std::string sketch_text_;
+    codegen::SketchLineMap line_map_;
+    bool outputs_stale_ = false;
+    std::string stale_reason_;
+    std::string stale_block_name_;
 };

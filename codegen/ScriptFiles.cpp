@@ -19,6 +19,19 @@ bool write_whole(const fs::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// What the last replace wrote, and where; the files still hold it while both have its size.
+struct Written {
+    fs::path send;
+    std::string script;
+};
+Written last_written;
+
+bool still_written(const fs::path& send, const fs::path& simulator, const std::string& script) {
+    if (last_written.send != send || last_written.script != script) return false;
+    std::error_code ec;
+    return fs::file_size(send, ec) == script.size() && !ec && fs::file_size(simulator, ec) == script.size() && !ec;
+}
+
 }  // namespace
 
 fs::path ScriptFiles::send_file() { return engine::Paths::persistent_data() / "send.txt"; }
@@ -28,6 +41,7 @@ fs::path ScriptFiles::simulator_file() { return engine::Paths::persistent_data()
 std::optional<std::string> ScriptFiles::replace(const std::string& script) {
     const fs::path simulator = simulator_file();
     const fs::path send = send_file();
+    if (still_written(send, simulator, script)) return std::nullopt;
     std::error_code ec;
     const fs::path simulator_part = temporary_beside(simulator);
     const fs::path send_part = temporary_beside(send);
@@ -45,6 +59,7 @@ std::optional<std::string> ScriptFiles::replace(const std::string& script) {
         fs::remove(send_part, ec);
         return "could not replace the script files in " + send.parent_path().string();
     }
+    last_written = {send, script};
     return std::nullopt;
 }
 

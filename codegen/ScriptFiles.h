@@ -2,7 +2,9 @@
 // The two copies of the controller script in the persistent data folder: "send.txt", which the
 // uploads send, and "sendEnv.txt", which the simulator loads. Both are written to temporary files
 // first and renamed over the old ones only when both are complete, so no reader ever finds a
-// half-written script or one copy newer than the other.
+// half-written script or one copy newer than the other. A script equal to the one last written
+// there is not written again: most edits (a click, a drag that ends where it began) change nothing,
+// and replacing a file makes the file system flush it.
 #include <filesystem>
 #include <optional>
 #include <string>

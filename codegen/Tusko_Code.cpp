@@ -8,7 +8,6 @@
 #include "ScriptFiles.h"
 #include "ScriptText.h"
 #include "editor/Arduino_Element.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
 Tusko_Code* Tusko_Code::instance = nullptr;
@@ -69,79 +68,88 @@ void Tusko_Code::script_line(std::string_view text) {
 void Tusko_Code::listing_text(std::string_view text) { temp_writer_Tolvar += text; }
 
 void Tusko_Code::Generate_Tusko_Code() {
-    codegen::BlockOutline walked;
-    Generate_Tusko_Code(walked);
-}
-
-void Tusko_Code::Generate_Tusko_Code(codegen::BlockOutline& walked) {
-    // The outline points into the tree as it is now: it must not outlive the pass.
-    struct PassOutline {
-        codegen::BlockOutline& outline;
-        ~PassOutline() { outline.clear(); }
-    } pass{outline_};
-    std::swap(outline_, walked);
-    walked.clear();
     Program* program = Program::instance;
     if (!program) return;
+    codegen::BlockOutline walked;
+    try {
+        Pass pass = write_pass(walked);
+        if (auto failure = codegen::ScriptFiles::replace(pass.script)) throw std::runtime_error(*failure);
+        commit(std::move(pass));
+    } catch (const GenerationError& failure) {
+        program->mark_stale(failure.what(), failure.block_name());
+    } catch (const std::exception& failure) {
+        program->mark_stale(failure.what());
+    }
+}
+
+Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
+    // The outline points into the tree as it is now: it is the caller's, for this pass only.
+    struct PassOutline {
+        codegen::BlockOutline& mine;
+        codegen::BlockOutline& callers;
+        ~PassOutline() {
+            std::swap(mine, callers);
+            mine.clear();
+        }
+    } pass_outline{outline_, walked};
+    std::swap(outline_, walked);
+    Pass pass;
+    Program* program = Program::instance;
+    if (!program) return pass;
     writing_ = nullptr;
     words_.forget();
     in_order_.clear();
-    try {
-        // Marks left by an earlier pass (value blocks keep theirs) must not hide blocks now. Only
-        // this writer sets them, so the blocks it marked are the ones to clear.
-        for (const auto& block : marked_)
-            if (block) block->_tusko_written = false;
-        marked_.clear();
-        std::string script;
-        variables_code.clear();
-        line_follow_code.clear();
-        std::string listing = "BEGIN:\n";
-        std::vector<engine::Ref<Arduino_Element>> in_order;
-        tempInitVarBlocksInOrder.clear();
+    // Marks left by an earlier pass (value blocks keep theirs) must not hide blocks now. Only
+    // this writer sets them, so the blocks it marked are the ones to clear.
+    for (const auto& block : marked_)
+        if (block) block->_tusko_written = false;
+    marked_.clear();
+    std::string& script = pass.script;
+    variables_code.clear();
+    line_follow_code.clear();
+    std::string& listing = pass.listing;
+    listing = "BEGIN:\n";
+    std::vector<engine::Ref<Arduino_Element>>& in_order = pass.in_order;
+    tempInitVarBlocksInOrder.clear();
 
-        for (const Depth& depth : program->Depths) {
-            TAB_List.clear();
-            TAB.clear();
-            tempBlocksInOrder.clear();
-            ++group_number_;
-            Arduino_Element* owner = depth.Depth_Parent.get();
-            if (owner && owner->Flowcontrol == Flowcontrols::Start) {
-                note_in_order(*owner);
-                script += "start:\n";
-            }
-            temp_writer_Tusko.clear();
-            temp_writer_Tolvar.clear();
-            for (const auto& block : depth.depth_all_blocks) {
-                if (!block) continue;
-                Add_Tab();
-                Check_State(*block);
-                Remove_Tab();
-            }
-            if (owner && owner->Flowcontrol == Flowcontrols::Function) {
-                script = Return_String_From_Array_Tusko() + script;
-                in_order.insert(in_order.begin(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
-            } else {
-                script += Return_String_From_Array_Tusko();
-                in_order.insert(in_order.end(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
-            }
-            listing += Return_String_From_Array_Tolvar_Code();
+    for (const Depth& depth : program->Depths) {
+        TAB_List.clear();
+        TAB.clear();
+        tempBlocksInOrder.clear();
+        ++group_number_;
+        Arduino_Element* owner = depth.Depth_Parent.get();
+        if (owner && owner->Flowcontrol == Flowcontrols::Start) {
+            note_in_order(*owner);
+            script += "start:\n";
         }
-        in_order.insert(in_order.begin(), tempInitVarBlocksInOrder.begin(), tempInitVarBlocksInOrder.end());
-        script = line_follow_code + variables_code + script;
-        listing += "END";
-
-        if (auto failure = codegen::ScriptFiles::replace(script)) throw std::runtime_error(*failure);
-        Tusko_code = std::move(script);
-        Tolvar_Code_str = std::move(listing);
-        blocksInOrder = std::move(in_order);
-        outputs_stale_ = false;
-        stale_reason_.clear();
-        if (Tolvar_Code_Text) Tolvar_Code_Text->set_text(Tolvar_Code_str);
-    } catch (const std::exception& failure) {
-        outputs_stale_ = true;
-        stale_reason_ = failure.what();
-        engine::Log::error(std::string("The controller script was not generated: ") + failure.what());
+        temp_writer_Tusko.clear();
+        temp_writer_Tolvar.clear();
+        for (const auto& block : depth.depth_all_blocks) {
+            if (!block) continue;
+            Add_Tab();
+            Check_State(*block);
+            Remove_Tab();
+        }
+        if (owner && owner->Flowcontrol == Flowcontrols::Function) {
+            script = Return_String_From_Array_Tusko() + script;
+            in_order.insert(in_order.begin(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
+        } else {
+            script += Return_String_From_Array_Tusko();
+            in_order.insert(in_order.end(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
+        }
+        listing += Return_String_From_Array_Tolvar_Code();
     }
+    in_order.insert(in_order.begin(), tempInitVarBlocksInOrder.begin(), tempInitVarBlocksInOrder.end());
+    script = line_follow_code + variables_code + script;
+    listing += "END";
+    return pass;
+}
+
+void Tusko_Code::commit(Pass pass) {
+    Tusko_code = std::move(pass.script);
+    Tolvar_Code_str = std::move(pass.listing);
+    blocksInOrder = std::move(pass.in_order);
+    if (Tolvar_Code_Text) Tolvar_Code_Text->set_text(Tolvar_Code_str);
 }
 
 void Tusko_Code::mark(Arduino_Element& element) {
@@ -205,7 +213,7 @@ Tusko_Code::Field Tusko_Code::Check_Slottable(const codegen::BlockOutline::Slot&
 }
 
 Tusko_Code::Field Tusko_Code::field(Arduino_Element& e, SlotType type, const std::string& own, bool hide_zero) {
-    return Check_Slottable(slot_of(e, type), own, hide_zero);
+    return Check_Slottable(slot_of(e, type), codegen::checked_field(e, own), hide_zero);
 }
 
 Tusko_Code::Field Tusko_Code::whole_field(Arduino_Element& e, SlotType type, const std::string& own,

@@ -55,19 +55,23 @@ public:
     std::vector<engine::Ref<Arduino_Element>> tempInitVarBlocksInOrder;
     RobotValues robot;
 
-    // One whole pass: clears the marks, writes every depth, replaces both files. A block that
-    // cannot be written ends the pass: files, script and listing keep their previous content and
-    // the outputs are marked stale until a pass succeeds.
-    void Generate_Tusko_Code();
-    // The same, starting from the blocks walked for this pass (taken over and emptied); blocks
-    // it does not hold are walked as they are written.
-    void Generate_Tusko_Code(codegen::BlockOutline& walked);
+    // What one pass writes, before it replaces the outputs.
+    struct Pass {
+        std::string script;
+        std::string listing;
+        std::vector<engine::Ref<Arduino_Element>> in_order;
+    };
 
-    // The script files do not hold the current program (the last pass failed); uploads must
-    // not send them.
-    bool outputs_stale() const { return outputs_stale_; }
-    // Why, naming the block, for the message the user sees.
-    const std::string& stale_reason() const { return stale_reason_; }
+    // One whole pass of its own: clears the marks, writes every depth, replaces both files. A
+    // block that cannot be written ends the pass: files, script and listing keep their previous
+    // content and the program's outputs are marked stale.
+    void Generate_Tusko_Code();
+    // Writes every depth into a pass, starting from the blocks walked for it (blocks it does not
+    // hold are walked as they are written, and added). Throws GenerationError for a block it
+    // cannot write; nothing it replaces is touched.
+    Pass write_pass(codegen::BlockOutline& walked);
+    // Makes a written pass the current script and listing (the files are written by the caller).
+    void commit(Pass pass);
 
     // Writes a statement block's lines and listing into the group being written, or returns a
     // value block's operand.
@@ -136,6 +140,4 @@ private:
     codegen::BlockOutline outline_;
     codegen::Words words_;
     std::vector<engine::Ref<Arduino_Element>> marked_;
-    bool outputs_stale_ = false;
-    std::string stale_reason_;
 };

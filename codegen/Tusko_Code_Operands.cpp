@@ -154,7 +154,8 @@ Field Tusko_Code::write_operand(Arduino_Element& e) {
         case Flowcontrols::ArithmeticCheck:
         case Flowcontrols::BooleanCheck: return operator_operand(e);
         case Flowcontrols::Variable:
-            if (!e.VariableNameSet().empty()) codegen::checked_name(e, e.VariableNameSet(), "the variable name");
+            if (!e.VariableNameSet().empty() && e.VariableNameSet() != "--")
+                codegen::checked_name(e, e.VariableNameSet(), "the variable");
             return {e.VariableNameSet(), e.VariableNameSet()};
         case Flowcontrols::LWX_Prox_Rear:
         case Flowcontrols::LWX_Prox_FrontLeft:

@@ -26,12 +26,6 @@ bool on_robot() { return Manager::Instance && Manager::Instance->_isQuillan; }
 
 std::string prev(const Arduino_Element& e) { return upper(e.PreviousType()); }
 
-// A name a block refers to: none chosen yet writes an empty field, as before; anything else must
-// be a usable name.
-void referred_name(const Arduino_Element& e, const std::string& name, std::string_view what) {
-    if (!name.empty()) codegen::checked_name(e, name, what);
-}
-
 // The function a call block names: the caption of its panel's function list once that list has
 // options, else the name its handler stored.
 std::string called_function(const Arduino_Element& e) {
@@ -148,6 +142,7 @@ const char* drive_title(Flowcontrols kind) {
 }  // namespace
 
 void Tusko_Code::script_line(std::string_view keyword, std::initializer_list<std::string_view> values) {
+    // Every field, whatever wrote it (ports, states, links too), must stay one field.
     if (writing_)
         for (std::string_view value : values) codegen::checked_field(*writing_, std::string(value));
     append_line(temp_writer_Tusko, keyword, values);
@@ -283,15 +278,16 @@ void Tusko_Code::write_wait(Arduino_Element& e) {
 }
 
 void Tusko_Code::write_set_variable(Arduino_Element& e) {
+    if (e.VariableNameSet() != "--" && !e.VariableNameSet().empty())
+        codegen::checked_name(e, e.VariableNameSet(), "the variable");
     Field value = field(e, SlotType::TYPE_30, e.VariableValue(), false);
-    referred_name(e, e.VariableNameSet(), "the variable name");
     script_line("ASSIGN: ", {e.VariableNameSet(), value.script});
     listing_text(TAB + "SET : " + e.VariableNameSet() + " = " + value.listing + "\n");
 }
 
 void Tusko_Code::write_function_call(Arduino_Element& e) {
     const std::string name = called_function(e);
-    referred_name(e, name, "the function name");
+    if (!name.empty()) codegen::checked_name(e, name, "the function");
     script_line("CALLFUNCTION: ", {name, e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)});
     listing_text(TAB + "CALL FUNCTION: (" + name + (e.Run_In_Parallel() ? " IN PARALLEL) " : ") ") + prev(e) +
                  " PREVIOUS" + "\n");
@@ -418,10 +414,10 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
 }
 
 void Tusko_Code::write_variable_declaration(Arduino_Element& e) {
-    const std::string type = upper(e.VariableTypeSet());
-    codegen::checked_name(e, e.VariableNameSet(), "the variable name");
+    codegen::checked_name(e, e.VariableNameSet(), "the variable");
+    codegen::checked_field(e, e.VariableTypeSet());
     codegen::checked_field(e, e.VariableInitialValue());
-    codegen::checked_field(e, type);
+    const std::string type = upper(e.VariableTypeSet());
     append_line(variables_code, (type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()});
     tempInitVarBlocksInOrder.emplace_back(&e);
     temp_writer_Tolvar.insert(0, TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
@@ -504,8 +500,7 @@ void Tusko_Code::write_container(Arduino_Element& e) {
 void Tusko_Code::write_function_definition(Arduino_Element& e) {
     const std::string indent = TAB;
     tempBlocksInOrder.emplace_back(&e);
-    codegen::checked_name(e, e.FunctionName(), "the function name");
-    script_line("FUNCTION: " + e.FunctionName());
+    script_line("FUNCTION: " + codegen::checked_name(e, e.FunctionName(), "the function"));
     listing_text("\n" + indent + "FUNCTION: " + e.FunctionName() + "\n");
     write_contents(e, SlotType::TYPE_10);
     script_line("ENDFUNCTION: ");

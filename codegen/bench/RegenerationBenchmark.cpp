@@ -1,7 +1,9 @@
 // Full regeneration of programs of growing size: collection into depths, the script and its
-// listing, and both file writes.
+// listing, both file writes (skipped when the script did not change), and the timed sketch with its
+// map of lines to blocks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "BlockTree.h"
@@ -10,6 +12,7 @@
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
+#include "link/Manager.h"
 
 using testing_support::block;
 using testing_support::BlockDescription;
@@ -32,7 +35,9 @@ std::vector<BlockDescription> pattern() {
     };
 }
 
-void full_regeneration(benchmark::State& state) {
+// edited: every pass follows a change of one wait time, so the script files are replaced each
+// time; otherwise the program is the same and the files already hold its script.
+void regenerate(benchmark::State& state, bool edited) {
     testing_support::EngineHarness harness;
     // The editor's port panel, which every new block looks up; made first, it is found at once.
     engine::SceneObject::create("Port_Panel").set_tag("Simulator_Ports");
@@ -40,19 +45,34 @@ void full_regeneration(benchmark::State& state) {
     auto& program = tree.canvas().add_component<Program>();
     program.Start_Block = &testing_support::BlockTree::record(tree.start());
     auto& tusko = engine::SceneObject::create("Code_View").add_component<Tusko_Code>();
+    engine::SceneObject::create("Manager").add_component<Manager>()._isDorv = true;
     const auto blocks = static_cast<std::size_t>(state.range(0));
     std::size_t made = 0;
-    while (made < blocks) made += tree.program(pattern()).size();
+    Arduino_Element* wait = nullptr;
+    while (made < blocks) {
+        const auto chain = tree.program(pattern());
+        made += chain.size();
+        wait = &testing_support::BlockTree::record(*chain.back());
+    }
     tree.relink();
+    bool longer = false;
     for (auto _ : state) {
+        if (edited) wait->DelayTime((longer = !longer) ? "2" : "1");
         program.Generate_Program();
         benchmark::DoNotOptimize(tusko.Tusko_code.data());
+        benchmark::DoNotOptimize(program.sketch_text().data());
     }
+    if (program.outputs_stale()) state.SkipWithError(program.stale_reason().c_str());
+    state.counters["sketch_lines"] = static_cast<double>(std::count(program.sketch_text().begin(), program.sketch_text().end(), '\n'));
     state.counters["blocks"] = static_cast<double>(made);
     state.SetComplexityN(static_cast<long>(made));
 }
 
+void full_regeneration(benchmark::State& state) { regenerate(state, false); }
+void regeneration_after_an_edit(benchmark::State& state) { regenerate(state, true); }
+
 BENCHMARK(full_regeneration)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(regeneration_after_an_edit)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

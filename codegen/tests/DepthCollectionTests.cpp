@@ -164,8 +164,8 @@ TEST_F(DepthCollection, FunctionDepthIsFoundByExactNameAndAnUnknownNameFindsNoth
     EXPECT_EQ(program->function_depth_named("other"), nullptr);
 }
 
-TEST_F(DepthCollection, TimesThatAreNoNumbersReadAsZeroAndDoNotStopTheRegeneration) {
-    tree.program({block("Led-Block").with([](E& e) {
+TEST_F(DepthCollection, TimesThatAreNoNumbersReadAsZeroAndDoNotStopTheCollection) {
+    auto made = tree.program({block("Led-Block").with([](E& e) {
         e.DurationTime("Forever");
         e.IdleTime("0,25");
     })});
@@ -173,7 +173,9 @@ TEST_F(DepthCollection, TimesThatAreNoNumbersReadAsZeroAndDoNotStopTheRegenerati
     const Block& led = program->Depths[0].after_groups[0].group_blocks.at(0);
     EXPECT_EQ(led.Duration, 0.0f);
     EXPECT_FLOAT_EQ(led.Delay, 0.25f);
-    EXPECT_FALSE(tusko->outputs_stale());
+    // The sketch cannot hold such a time, so the outputs are stale, naming the block.
+    EXPECT_TRUE(program->outputs_stale());
+    EXPECT_NE(program->stale_reason().find(made[0]->name()), std::string::npos) << program->stale_reason();
 }
 
 TEST_F(DepthCollection, MarksAreClearAfterAPassExceptOnValueBlocks) {

@@ -73,9 +73,9 @@ TEST_F(GenerationTrigger, FailedGenerationKeepsThePreviousFilesAndMarksThemStale
 
     testing_support::BlockTree::record(*made[0]).MotorSpeed("fast");
     trigger->Generate_Code();
-    EXPECT_TRUE(tusko->outputs_stale());
-    EXPECT_NE(tusko->stale_reason().find(made[0]->name()), std::string::npos) << tusko->stale_reason();
-    EXPECT_NE(tusko->stale_reason().find("\"fast\""), std::string::npos);
+    EXPECT_TRUE(program->outputs_stale());
+    EXPECT_NE(program->stale_reason().find(made[0]->name()), std::string::npos) << program->stale_reason();
+    EXPECT_NE(program->stale_reason().find("\"fast\""), std::string::npos);
     EXPECT_EQ(send_file(), good);
     EXPECT_EQ(read(harness.data_folder() / "sendEnv.txt"), good);
     EXPECT_EQ(script(), good);
@@ -84,7 +84,7 @@ TEST_F(GenerationTrigger, FailedGenerationKeepsThePreviousFilesAndMarksThemStale
 
     testing_support::BlockTree::record(*made[0]).MotorSpeed("60");
     trigger->Generate_Code();
-    EXPECT_FALSE(tusko->outputs_stale());
+    EXPECT_FALSE(program->outputs_stale());
     EXPECT_EQ(send_file(), "start:\nMOTOR: A,ON FOR DURATION,CLOCKWISE,60,0,1,AFTER\n");
 }
 
@@ -105,10 +105,10 @@ TEST_F(GenerationTrigger, WholeNumberFieldsStopThePassButPluggedValuesDoNot) {
         SCOPED_TRACE(c.template_name);
         auto made = tree.program({block(c.template_name).with(c.spoil)});
         generate();
-        EXPECT_TRUE(tusko->outputs_stale());
+        EXPECT_TRUE(program->outputs_stale());
         made[0]->set_active(false);
         generate();
-        EXPECT_FALSE(tusko->outputs_stale()) << tusko->stale_reason();
+        EXPECT_FALSE(program->outputs_stale()) << program->stale_reason();
         engine::SceneObject::destroy_immediate(*made[0]);
     }
     // The same bad text is not read when a value block supplies the speed.
@@ -116,7 +116,7 @@ TEST_F(GenerationTrigger, WholeNumberFieldsStopThePassButPluggedValuesDoNot) {
                       .with([](E& e) { e.MotorSpeed("fast"); })
                       .in(SlotType::TYPE_30, block("Variable-Block").with([](E& e) { e.VariableNameSet("v"); }))});
     generate();
-    EXPECT_FALSE(tusko->outputs_stale()) << tusko->stale_reason();
+    EXPECT_FALSE(program->outputs_stale()) << program->stale_reason();
 }
 
 TEST_F(GenerationTrigger, LinkingPassRepairsParentAndNextBlockLinks) {
@@ -202,6 +202,24 @@ TEST_F(PortCheck, ProgramWithAllPortsSetPassesAndNothingFlashes) {
     EXPECT_FALSE(trigger->startTimer);
     EXPECT_EQ(image_of(*made[0]).color(), base);
     EXPECT_EQ(trigger->block_elemets.size(), 2u);  // the Start block and the LED
+}
+
+TEST_F(PortCheck, StaleOutputsFailTheCheckAndTheBlockThatFailedFlashes) {
+    auto made = tree.program({block("Led-Block").with([](E& e) { e.Generalport("1"); }),
+                              block("Motor-Block").with([](E& e) { e.Generalport("A"); })});
+    const engine::ui::Color base{0.3f, 0.3f, 0.3f, 1};
+    for (auto* b : made) image_of(*b).set_color(base);
+    testing_support::BlockTree::record(*made[1]).MotorSpeed("fast");
+    generate();
+    ASSERT_TRUE(program->outputs_stale());
+    EXPECT_FALSE(trigger->check_for_errors());
+    EXPECT_EQ(image_of(*made[0]).color(), base);
+    EXPECT_EQ(image_of(*made[1]).color(), (engine::ui::Color{1, 0, 0, 1}));
+
+    testing_support::BlockTree::record(*made[1]).MotorSpeed("50");
+    generate();
+    harness.step(2.0);
+    EXPECT_TRUE(trigger->check_for_errors());
 }
 
 TEST_F(GenerationTrigger, ProgramLoopFollowsTheDropdownAndPinTextsLoseTheirPrefix) {

@@ -372,7 +372,7 @@ class ScriptGolden : public GeneratorFixture, public ::testing::WithParamInterfa
 TEST_P(ScriptGolden, ScriptAndListingMatchTheirGoldenFiles) {
     GetParam().build(*this, tree);
     generate();
-    ASSERT_FALSE(tusko->outputs_stale()) << tusko->stale_reason();
+    ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
     EXPECT_TRUE(testing_support::matches_golden(script(), golden(GetParam().name + ".vyn")));
     EXPECT_TRUE(testing_support::matches_golden(listing(), golden(GetParam().name + ".listing")));
     EXPECT_EQ(send_file(), script());

@@ -122,7 +122,7 @@ TEST_P(HostileRecords, GenerationStopsNamesTheBlockAndKeepsSendTxt) {
     tree.program({block("Led-Block").with([](E& e) { e.Generalport("A"); })});
     generate();
     const std::string before = send_file();
-    ASSERT_FALSE(tusko->outputs_stale());
+    ASSERT_FALSE(program->outputs_stale());
 
     engine::SceneObject* made = nullptr;
     const std::string name = c.template_name;
@@ -130,8 +130,8 @@ TEST_P(HostileRecords, GenerationStopsNamesTheBlockAndKeepsSendTxt) {
     else made = tree.program({block(name)})[0];
     c.set(testing_support::BlockTree::record(*made));
     generate();
-    EXPECT_TRUE(tusko->outputs_stale());
-    EXPECT_NE(tusko->stale_reason().find(made->name()), std::string::npos) << tusko->stale_reason();
+    EXPECT_TRUE(program->outputs_stale());
+    EXPECT_EQ(program->stale_block_name(), made->name()) << program->stale_reason();
     EXPECT_EQ(send_file(), before);
     EXPECT_EQ(script(), before);
 }
@@ -163,8 +163,8 @@ TEST_F(GeneratorFixture, AVariableReadWithAnUnusableNameIsNamedAsTheValueBlock) 
                       e.VariableNameSet("a,b");
                   }))});
     generate();
-    ASSERT_TRUE(tusko->outputs_stale());
-    EXPECT_NE(tusko->stale_reason().find("Variable-Block#"), std::string::npos) << tusko->stale_reason();
+    ASSERT_TRUE(program->outputs_stale());
+    EXPECT_NE(program->stale_reason().find("Variable-Block#"), std::string::npos) << program->stale_reason();
 }
 
 }  // namespace

@@ -43,12 +43,19 @@ void draw_filled(Painter& painter, SDL_Texture* texture, const ui::Image& image,
 
 }  // namespace
 
-void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, const ui::Image& image,
-                const ItemSpace& space, float alpha, float scale) {
+void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, SvgPictures& svgs,
+                const ui::Image& image, const ItemSpace& space, float alpha, float scale) {
     ui::Color color = image.draw_color();
     color.a *= alpha;
     if (color.a <= 0) return;
     const ui::Sprite* sprite = image.sprite().get();
+    ui::Sprite rastered;
+    if (sprite && !sprite->svg.empty()) {
+        const bool sliced = image.type() == ui::ImageType::Sliced;
+        rastered = svgs.raster_sprite(*sprite, sliced, space.size(), scale);
+        sprite = &rastered;
+        if (sliced) scale = 1;  // the raster's borders are already at the drawn scale
+    }
     const bool has_picture = sprite && sprite->texture && !sprite->texture->empty();
     ui::Rect target{0, 0, space.size().x, space.size().y};
     ui::Rect source = has_picture ? sprite->pixel_region() : ui::Rect{};

@@ -30,18 +30,23 @@ std::shared_ptr<ui::Texture> PictureLoader::read(const std::filesystem::path& fi
         if (error) *error = IMG_GetError();
         return nullptr;
     }
-    auto texture = std::make_shared<ui::Texture>();
-    texture->width = rgba->w;
-    texture->height = rgba->h;
-    texture->name = file.string();
-    texture->pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(texture->pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
+    auto texture = from_rgba(*rgba, file.string());
     SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<ui::Texture> PictureLoader::from_rgba(SDL_Surface& rgba, const std::string& name) {
+    auto texture = std::make_shared<ui::Texture>();
+    texture->width = rgba.w;
+    texture->height = rgba.h;
+    texture->name = name;
+    texture->pixels.resize(static_cast<std::size_t>(rgba.w) * rgba.h * 4);
+    SDL_LockSurface(&rgba);
+    for (int y = 0; y < rgba.h; ++y)
+        std::memcpy(texture->pixels.data() + static_cast<std::size_t>(y) * rgba.w * 4,
+                    static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::size_t>(y) * rgba.pitch,
+                    static_cast<std::size_t>(rgba.w) * 4);
+    SDL_UnlockSurface(&rgba);
     return texture;
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/ui/Texture.h"
 
+struct SDL_Surface;
+
 namespace engine::render {
 
 class PictureLoader {
@@ -18,6 +20,8 @@ public:
     static std::shared_ptr<ui::Texture> read(const std::filesystem::path& file, std::string* error = nullptr);
     // The stand-in shown for a picture that could not be read.
     static std::shared_ptr<ui::Texture> missing(const std::string& name);
+    // The pixels of a surface in SDL_PIXELFORMAT_RGBA32.
+    static std::shared_ptr<ui::Texture> from_rgba(SDL_Surface& rgba, const std::string& name);
 };
 
 }  // namespace engine::render

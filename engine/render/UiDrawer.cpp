@@ -61,7 +61,7 @@ void UiDrawer::draw_item(const ui::DrawItem& item, const ui::Rect& target) {
 
     ItemSpace space = ItemSpace::of(item);
     if (auto* image = dynamic_cast<const ui::Image*>(item.graphic))
-        draw_image(painter_, textures_, images_, *image, space, item.alpha, item.scale);
+        draw_image(painter_, textures_, images_, svgs_, *image, space, item.alpha, item.scale);
     else if (auto* text = dynamic_cast<const ui::Text*>(item.graphic))
         draw_text(painter_, texts_, *text, space, item.alpha, item.scale);
     else if (auto* raw = dynamic_cast<const ui::RawImage*>(item.graphic))

@@ -11,6 +11,7 @@
 #include "FontLibrary.h"
 #include "ImageCache.h"
 #include "Painter.h"
+#include "SvgPicture.h"
 #include "TextCache.h"
 #include "TextureCache.h"
 #include "engine/ui/Color.h"
@@ -34,6 +35,7 @@ public:
     // Frames drawn so far.
     std::uint64_t frames_drawn() const { return frames_drawn_; }
     std::size_t cached_texts() const { return texts_.size(); }
+    const SvgPictures& svg_pictures() const { return svgs_; }
 
 private:
     void draw_item(const ui::DrawItem& item, const ui::Rect& target);
@@ -43,6 +45,7 @@ private:
     TextureCache textures_;
     ImageCache images_;
     TextCache texts_;
+    SvgPictures svgs_;
     std::optional<ui::Rect> clip_;
     std::uint64_t drawn_version_ = 0;
     std::uint64_t frames_drawn_ = 0;

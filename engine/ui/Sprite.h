@@ -13,6 +13,9 @@ struct Sprite {
     Rect region;   // in texture pixels, top-left origin; empty means the whole texture
     Edges border;  // nine-slice borders in texture pixels; all zero draws the region stretched
     std::string name;
+    // An SVG file drawn instead of texture, rasterised at the size it is shown; border is then in
+    // the file's units.
+    std::string svg;
 
     Rect pixel_region() const {
         if (region.width > 0 && region.height > 0) return region;

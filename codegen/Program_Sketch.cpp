@@ -1,0 +1,350 @@
+// The frame of the timed sketch: declarations, setup(), the timing helpers, one step-machine
+// function per depth and loop().
+#include <string>
+
+#include "Generate_Arduino_Code.h"
+#include "NameRule.h"
+#include "Program.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Panel_Animation.h"
+#include "editor/Arduino_Element.h"
+#include "engine/core/SceneObject.h"
+#include "link/Manager.h"
+
+namespace {
+
+using std::to_string;
+
+const std::string kStarLine = "//" + std::string(91, '*') + "\n";
+const std::string kAmpersandLine = "//" + std::string(66, '&') + "\n";
+
+// The program-repeat setting: the main body stops playing after its last step.
+bool stops_after_last_step() { return Generate_Arduino_Code::Instance && Generate_Arduino_Code::Instance->_Program_loop == 1; }
+
+Flowcontrols kind_of(const Depth& depth) {
+    return depth.Depth_Parent ? depth.Depth_Parent->Flowcontrol : Flowcontrols::Null;
+}
+
+}  // namespace
+
+void Program::Add_Tab() {
+    TAB_List.push_back("\t");
+    TAB.assign(TAB_List.size(), '\t');
+}
+
+void Program::Remove_Tab() {
+    if (!TAB_List.empty()) TAB_List.pop_back();
+    TAB.assign(TAB_List.size(), '\t');
+}
+
+void Program::index_depths() {
+    index_ = {};
+    for (std::size_t i = 0; i < Depths.size(); ++i) {
+        const Depth& depth = Depths[i];
+        const Arduino_Element* owner = depth.Depth_Parent.get();
+        if (!owner) continue;
+        const int at = static_cast<int>(i);
+        if (depth.Else_Depth) index_.else_body.try_emplace(owner, at);
+        index_.owned.try_emplace(owner, at);
+        if (depth.Is_Function) index_.function_named.try_emplace(owner->FunctionName(), at);
+        for (std::size_t g = 0; g < depth.after_groups.size(); ++g)
+            for (const Block& block : depth.after_groups[g].group_blocks)
+                if (block.ardElement) index_.group_of[block.ardElement.get()] = static_cast<int>(g);
+    }
+}
+
+int Program::list_index(const std::unordered_map<const Arduino_Element*, int>& map, const Arduino_Element& e) const {
+    auto it = map.find(&e);
+    return it == map.end() ? -1 : it->second;
+}
+
+const Depth* Program::depth_at(const std::unordered_map<const Arduino_Element*, int>& map,
+                               const Arduino_Element& e) const {
+    const int at = list_index(map, e);
+    return at < 0 ? nullptr : &Depths[static_cast<std::size_t>(at)];
+}
+
+int Program::Return_Index(const Block& block) const {
+    return block.ardElement ? Return_Index(*block.ardElement) : -1;
+}
+
+int Program::Return_Index(const Arduino_Element& element) const {
+    if (element.Flowcontrol == Flowcontrols::FunctionsUse) {
+        const std::string& name = element.FunctionUseName();
+        if (name.empty()) return -1;
+        auto it = index_.function_named.find(name);
+        return it == index_.function_named.end() ? -1 : Depths[static_cast<std::size_t>(it->second)].Depth_Position;
+    }
+    const Depth* owned = depth_at(index_.owned, element);
+    return owned ? owned->Depth_Position : -1;
+}
+
+bool Program::check_if_functionUse_in_its_function(const Arduino_Element& call, int d) const {
+    const Arduino_Element* owner = Depths[static_cast<std::size_t>(d)].Depth_Parent.get();
+    return owner && owner->Flowcontrol == Flowcontrols::Function && owner->FunctionName() == call.FunctionUseName();
+}
+
+void Program::write_sketch() {
+    clear_marks();
+    words_.forget();
+    index_depths();
+    sketch_ = {};
+    sketch_.libraries.append("#include <tolvarZuzadozo.h>\n", nullptr);
+    sketch_.setup.append("void setup() {\n", nullptr);
+    sketch_.loop.append("void loop() {\n", nullptr);
+    Depth_Functions.clear();
+    TAB_List.clear();
+    TAB.clear();
+    Create_Variables();
+    Create_Setup();
+    Create_Functions();
+    if (const Manager* hub = Manager::Instance) {
+        if (hub->_isSarvento) sketch_.loop.append("\t_Depth0();\n", nullptr);
+        if (hub->_isVeka || hub->_isDorv || hub->_isKalmo) sketch_.loop.append("\t_Depth0();\n", nullptr);
+    }
+    for (std::size_t d = 0; d < Depths.size(); ++d) write_depth_function(static_cast<int>(d));
+    sketch_.setup.append("}\n", nullptr);
+    sketch_.loop.append(TAB + "\tdelay(100);\n}\n", nullptr);
+    // Inner bodies are defined before the bodies that call them.
+    for (std::size_t d = Depth_Functions.size(); d-- > 0;) {
+        sketch_.functions.append(Depth_Functions[d]);
+        sketch_.functions.append("\n", nullptr);
+    }
+    Depth_Functions.clear();
+}
+
+void Program::Create_Variables() {
+    codegen::SketchText& out = sketch_.variables;
+    out.append("TolvarZuzadozo QVT; \n\n", nullptr);
+    for (std::size_t i = 0; i < Depths.size(); ++i) {
+        const Depth& depth = Depths[i];
+        const std::string d = to_string(i), p = to_string(depth.Depth_Position);
+        const Arduino_Element* owner = depth.Depth_Parent.get();
+        std::string text = "int step" + d + ";\nint t_step" + d + ";\nunsigned long timer" + d +
+                           ";\nunsigned long t_total" + d + ";\n";
+        const std::string flag = "bool condition" + p;
+        switch (kind_of(depth)) {
+            case Flowcontrols::If:
+            case Flowcontrols::Function:
+            case Flowcontrols::RepeatForever:
+            // A setup body ends like a function's, clearing both flags, so it needs them too.
+            case Flowcontrols::Setup: text += flag + " = false;\n" + flag + "_met = false;\n"; break;
+            case Flowcontrols::Else:
+                if (!depth.Else_Depth)
+                    text += flag + " = false;\n" + flag + "_met = false;\n" + flag + "_met_once = false;\nbool set_off" +
+                            p + "_else = false;\n" + flag + "_else = false;\n" + flag + "_else_met = false;\n";
+                break;
+            case Flowcontrols::While:
+            case Flowcontrols::RepeatUntil:
+                text += flag + " = false;\n" + flag + "_met = false;\n" + flag + "_met_once = false;\n";
+                break;
+            case Flowcontrols::Repeat:
+                text += flag + " = false;\n" + flag + "_met = false;\nint condition" + p + "_count = 0;\n";
+                break;
+            case Flowcontrols::RepeatDuration:
+                text += flag + " = false;\n" + flag + "_met = false;\nunsigned long DurationTimer" + p + "= 0;\n";
+                break;
+            default: break;
+        }
+        text += "\n";
+        out.append(text, owner);
+    }
+}
+
+void Program::Create_Setup() {
+    TAB_List.clear();
+    Add_Tab();
+    const Panel_Animation* panels = Panel_Animation::Instance;
+    const engine::SceneObject* slots = panels ? panels->slots.get() : nullptr;
+    const std::size_t entries = slots ? 2 * slots->child_count() : 0;
+    const std::string slots_text = Functions::Instance ? Functions::Instance->Return_Slots_Array() : std::string();
+    sketch_.setup.append(TAB + "uint8_t port_config[" + to_string(entries) + "] = {" + slots_text, nullptr);
+    sketch_.setup.append(TAB + "Serial.begin(115200);\n" + TAB + "QVT.Begin();\n" + TAB +
+                             "QVT.config_all(port_config);\n\n" + TAB + "delay(2000);\n",
+                         nullptr);
+    Remove_Tab();
+}
+
+void Program::Create_Functions() {
+    sketch_.functions.append(
+        "int state_changer(unsigned long _timer, unsigned long _t_tolal, int _t_step){\n"
+        "\tif(millis() - _timer >= _t_tolal){\n"
+        "\t\t_t_step++;\n"
+        "\t\treturn _t_step; \n"
+        "\t}\n"
+        "\telse{\n"
+        "\t\treturn -1;\n"
+        "\t}\n"
+        "}\n"
+        "\n"
+        "void reset_step(int* _t_step, int* _step, unsigned long* _timer){\n"
+        "\t*_t_step = *_step;\n"
+        "\t*_step = -1;\n"
+        "\t*_timer = millis();\n"
+        "}\n"
+        "\n"
+        "unsigned long calc_t_v(unsigned long arr_t_v[], unsigned long size){\n"
+        "\tunsigned long max_v = 0;\n"
+        "\tfor(int i = 0; i < size; i++){\n"
+        "\t\tif(arr_t_v[i] > max_v){\n"
+        "\t\t\tmax_v = arr_t_v[i];\n"
+        "\t\t}\n"
+        "\t}\n"
+        "\treturn max_v;\n"
+        "}\n",
+        nullptr);
+}
+
+std::string Program::guard(const After_Group& group, int d) const {
+    std::string out;
+    for (const Block& block : group.condition_blocks) {
+        if (!out.empty()) out += " && ";
+        const Arduino_Element& e = *block.ardElement;
+        const std::string n = to_string(Return_Index(block));
+        if (Return_Index(block) < 1) out += "true";
+        else if (e.Flowcontrol == Flowcontrols::FunctionsUse)
+            out += check_if_functionUse_in_its_function(e, d) ? "true" : "!condition" + n + "_met";
+        else if (e.Flowcontrol == Flowcontrols::Else) out += "!condition" + n + "_met && !condition" + n + "_else_met";
+        else out += "!condition" + n + "_met";
+    }
+    return out;
+}
+
+void Program::write_depth_function(int d) {
+    const Depth& depth = Depths[static_cast<std::size_t>(d)];
+    const Arduino_Element* owner = depth.Depth_Parent.get();
+    const std::string ds = to_string(d);
+    depth_ = d;
+    General_Depth_Count = d;
+    TAB_List.clear();
+    found_condition_count = 0;
+    found_condition_in_last_group = false;
+    Depth_Functions.emplace_back();
+    codegen::SketchText& out = Depth_Functions.back();
+    writer_ = owner;
+    if (depth.Else_Depth) out.append("void _Depth" + to_string(depth.Depth_Position) + "_else(){\n", owner);
+    else if (depth.Is_Function) out.append("void " + codegen::checked_name(*owner, owner->FunctionName(), "the function") + "(){\n", owner);
+    else out.append("void _Depth" + to_string(depth.Depth_Position) + "(){\n", owner);
+    Add_Tab();
+    for (std::size_t i = 0; i < depth.after_groups.size(); ++i) {
+        const After_Group& group = depth.after_groups[i];
+        const std::string is = to_string(i);
+        after_group_vars.clear();
+        writer_ = owner;
+        if (i > 0 && !depth.after_groups[i - 1].condition_blocks.empty()) {
+            ++found_condition_count;
+            out.append(TAB + "if(" + guard(depth.after_groups[i - 1], d) + "){\n", owner);
+            Add_Tab();
+        }
+        out.append(TAB + "if(step" + ds + " == " + is + "){\n", owner);
+        Add_Tab();
+        if (i > 0)
+            for (const Block& block : depth.after_groups[i - 1].condition_blocks) {
+                const int n = Return_Index(block);
+                if (n > 0 && !block.ardElement->Run_In_Parallel())
+                    out.append(TAB + "condition" + to_string(n) + " = false;\n", block.ardElement.get());
+            }
+        temp_writer.clear();
+        for (std::size_t j = 0; j < group.group_blocks.size(); ++j) {
+            Arduino_Element* element = group.group_blocks[j].ardElement.get();
+            if (!element) continue;
+            writer_ = element;
+            Check_State(*element, static_cast<int>(j));
+        }
+        writer_ = owner;
+        out.append(temp_writer);
+        out.append("\n", owner);
+        std::string names;
+        for (const std::string& name : after_group_vars) names += (names.empty() ? "" : ", ") + name;
+        out.append(TAB + "reset_step(&t_step" + ds + ", &step" + ds + ", &timer" + ds + ");\n" + TAB +
+                       "unsigned long array0[] = { " + names + " };\n" + TAB + "t_total" + ds +
+                       " = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));\n",
+                   owner);
+        for (const Block& block : group.condition_blocks) {
+            const int n = Return_Index(block);
+            if (n <= 0) continue;
+            const Arduino_Element& e = *block.ardElement;
+            const std::string ns = to_string(n);
+            std::string text = TAB + "condition" + ns + " = true;\n";
+            if (e.Flowcontrol == Flowcontrols::RepeatDuration) text += TAB + "DurationTimer" + ns + " = millis();\n";
+            else if (e.Flowcontrol == Flowcontrols::Else) text += TAB + "condition" + ns + "_met_once = false;\n";
+            else if (e.Flowcontrol == Flowcontrols::FunctionsUse && !e.Run_In_Parallel())
+                text += TAB + "condition" + ns + "_met = true;\n";
+            out.append(text, &e);
+        }
+        Remove_Tab();
+        out.append(TAB + "}\n\n", owner);
+        temp_writer.clear();
+        for (const Block& block : group.condition_blocks)
+            if (block.ardElement) Check_Condition(*block.ardElement, d, block);
+    }
+    write_final_step(d);
+}
+
+void Program::write_final_step(int d) {
+    const Depth& depth = Depths[static_cast<std::size_t>(d)];
+    const Arduino_Element* owner = depth.Depth_Parent.get();
+    codegen::SketchText& out = Depth_Functions[static_cast<std::size_t>(d)];
+    const After_Group& last = depth.after_groups.back();
+    const std::string ds = to_string(d), p = to_string(depth.Depth_Position);
+    const Flowcontrols kind = kind_of(depth);
+    writer_ = owner;
+    // Flags of the last group's containers and calls, "condition" n + suffix, for n above 0.
+    auto last_group_flags = [&](const char* suffix) {
+        std::string text;
+        for (const Block& block : last.condition_blocks)
+            if (const int n = Return_Index(block); n > 0) text += TAB + "condition" + to_string(n) + suffix + ";\n";
+        return text;
+    };
+    if (!last.condition_blocks.empty()) {
+        found_condition_in_last_group = true;
+        out.append(TAB + "if(" + guard(last, d) + "){\n", owner);
+        Add_Tab();
+    }
+    out.append(TAB + "if(step" + ds + " == " + to_string(depth.after_groups.size()) + "){\n", owner);
+    Add_Tab();
+    std::string text;
+    if (d == 0 && stops_after_last_step()) text += TAB + "QVT.stopPlaying();\n";
+    text += TAB + "step" + ds + " = 0;\n";
+    if (kind != Flowcontrols::Repeat) text += last_group_flags(" = false");
+    if (d == 0) {
+        text += TAB + kStarLine + last_group_flags("_met = false");
+    } else {
+        text += TAB + kAmpersandLine;
+        switch (kind) {
+            case Flowcontrols::Else:
+                if (depth.Else_Depth)
+                    text += TAB + "condition" + p + "_else = false;\n" + TAB + "condition" + p + "_else_met = false;\n";
+                else text += TAB + "condition" + p + "_met = false;\n" + TAB + "condition" + p + "_met_once = false;\n";
+                break;
+            case Flowcontrols::While:
+            case Flowcontrols::RepeatUntil:
+            case Flowcontrols::RepeatForever: break;
+            case Flowcontrols::Repeat:
+                text += TAB + "condition" + p + "_count++;//&&&&&&&&&&\n" + last_group_flags("_met = false");
+                break;
+            case Flowcontrols::Function:
+                text += TAB + "condition" + p + " = false;\n" + TAB + "condition" + p + "_met = false;\n";
+                break;
+            case Flowcontrols::RepeatDuration: text += last_group_flags("_met = false"); break;
+            default: text += TAB + "condition" + p + "_met = false;\n"; break;
+        }
+    }
+    Remove_Tab();
+    text += TAB + "}else{\n";
+    Add_Tab();
+    text += TAB + "step" + ds + "  = state_changer(timer" + ds + " , t_total" + ds + " , t_step" + ds + " );\n";
+    Remove_Tab();
+    text += TAB + "}\n";
+    if (found_condition_in_last_group) {
+        Remove_Tab();
+        text += TAB + "}\n";
+    }
+    for (int i = 0; i < found_condition_count; ++i) {
+        Remove_Tab();
+        text += TAB + "}\n";
+    }
+    Remove_Tab();
+    text += "}\n";
+    out.append(text, owner);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Text of the timed sketch that remembers which block wrote each line, so that a compiler message
+// about a line of the sketch can name the block to look at.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class Arduino_Element;
+
+namespace codegen {
+
+class SketchText {
+public:
+    // Appends text; each line it begins is credited to writer (nullptr: the sketch's own frame).
+    void append(std::string_view text, const Arduino_Element* writer);
+    // Appends other's text with the writers of its lines.
+    void append(const SketchText& other);
+    // Inserts a whole line (ending in "\n") at offset, which must be the start of a line.
+    void insert_line(std::size_t offset, std::string_view line, const Arduino_Element* writer);
+
+    const std::string& text() const { return text_; }
+    // Hands the text over, leaving this empty.
+    std::string release_text();
+    // The writer of each line, by line index.
+    const std::vector<const Arduino_Element*>& writers() const { return writers_; }
+    bool empty() const { return text_.empty(); }
+    void clear();
+
+private:
+    std::string text_;
+    std::vector<const Arduino_Element*> writers_;
+};
+
+// The writers of a finished sketch's lines, kept after the pass: blocks may be deleted meanwhile,
+// and such lines then name no block.
+class SketchLineMap {
+public:
+    SketchLineMap() = default;
+    explicit SketchLineMap(const SketchText& sketch);
+
+    // The block that wrote line (counted from 1), nullptr for a frame line or one out of range.
+    Arduino_Element* block_at(std::size_t line) const;
+    // The block a builder message points at: "…/sketch.ino:LINE:COLUMN: error: …".
+    Arduino_Element* block_of_message(std::string_view message) const;
+
+private:
+    // Runs of lines with one writer: the first line (from 0) of each run and its writer.
+    std::vector<std::size_t> run_starts_;
+    std::vector<engine::Ref<Arduino_Element>> run_writers_;
+    std::size_t lines_ = 0;
+};
+
+}  // namespace codegen

@@ -1,0 +1,43 @@
+#pragma once
+// Debian's Arduino builder and simavr, run as processes with an argument vector, for compiling
+// and running generated sketches against the controller library stand-in in testing/arduino.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arduino_tools {
+
+struct ProcessResult {
+    int exit_code = -1;
+    bool timed_out = false;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs argv[0] (searched on PATH) and collects its output; killed when the deadline passes.
+ProcessResult run(const std::vector<std::string>& argv, std::chrono::milliseconds deadline);
+
+// The program's path on PATH, nothing when it is not installed.
+std::optional<std::filesystem::path> find_program(const std::string& name);
+
+// Compiles sketches for the Uno, one at a time, into one build folder kept between them so that
+// the core is compiled once.
+class SketchBuilder {
+public:
+    explicit SketchBuilder(std::filesystem::path work_folder);
+    static bool installed();
+
+    // Writes text as sketch/sketch.ino and compiles it.
+    ProcessResult compile(const std::string& text);
+    std::filesystem::path elf() const { return build_ / "sketch.ino.elf"; }
+
+private:
+    std::filesystem::path sketch_, build_;
+};
+
+// Runs a compiled sketch in simavr until the sketch halts the board (or the deadline) and returns
+// the lines it printed on its serial port.
+std::vector<std::string> run_in_simulator(const std::filesystem::path& elf, std::chrono::milliseconds deadline);
+
+}  // namespace arduino_tools
