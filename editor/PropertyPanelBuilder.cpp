@@ -31,12 +31,12 @@ namespace ui = engine::ui;
 using K = Flowcontrols;
 
 constexpr float row_height = 30;
-constexpr float dropdown_width = 130;
-constexpr float field_width = 64;
+constexpr float dropdown_width = 150;
+constexpr float field_width = 56;
 constexpr float gap = 4;
 // Sizes of the tab row, smaller than the record's defaults to suit these blocks.
-constexpr float first_collapsed = 44;
-constexpr float collapsed = 48;
+constexpr float first_collapsed = 64;
+constexpr float collapsed = 68;
 constexpr float width_offset = 6;
 constexpr float height_offset = 10;
 
@@ -64,8 +64,8 @@ constexpr TabSpec direction{"Direction_Tab", "Direction", Control::Direction};
 constexpr TabSpec speed{"Speed_Tab", "Speed", Control::Speed};
 constexpr TabSpec frequency{"Frequency_Tab", "Hz", Control::Frequency};
 constexpr TabSpec hue{"Hue_Tab", "Colour", Control::Hue};
-constexpr TabSpec delay{"Delay_Tab", "Delay (s)", Control::Delay};
-constexpr TabSpec duration{"Duration_Tab", "Duration (s)", Control::Duration};
+constexpr TabSpec delay{"Delay_Tab", "Delay", Control::Delay};
+constexpr TabSpec duration{"Duration_Tab", "Duration", Control::Duration};
 constexpr TabSpec previous{"Previous_Tab", "Previous", Control::Previous};
 constexpr TabSpec angle{"Angle_Tab", "Angle", Control::Angle};
 constexpr TabSpec repeat_times{"Times_Tab", "Times", Control::RepeatTimes};
@@ -177,7 +177,7 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     SceneObject& object = ui_object(name, parent, {x, 0}, {dropdown_width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& choice = object.add_component<ui::Dropdown>();
-    choice.set_caption_text(&text_in(ui_object("Label", object, {6, 0}, {dropdown_width - 26, row_height}), "", text_colour));
+    choice.set_caption_text(&text_in(ui_object("Label", object, {6, 0}, {dropdown_width - 26, row_height}), "", text_colour, 14));
     text_in(ui_object("Arrow", object, {dropdown_width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
     const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
     SceneObject& list = ui_object("Template", object, {0, row_height}, {dropdown_width, list_height});
@@ -188,7 +188,7 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     auto& item_picture = item.add_component<ui::Image>();
     item_picture.set_color(control_colour);
     item.add_component<ui::Toggle>().set_target_graphic(&item_picture);
-    choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {dropdown_width - 12, row_height}), "", text_colour));
+    choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {dropdown_width - 12, row_height}), "", text_colour, 14));
     choice.set_list_template(&list);
     list.set_active(false);
     choice.add_options(options);
