@@ -130,9 +130,8 @@ void Block_ID::ShowHide_PropertyTab(const std::string& subString, bool show) {
 
 namespace {
 
-// The block's open and close buttons: each shows the panel or hides it and hands over to the
-// other. An opened panel shows what the record holds.
-void bind_open_close(Block_ID& id, engine::SceneObject& block, engine::SceneObject& panel) {
+// The block's open and close buttons: each shows the panel or hides it and hands over to the other.
+void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
     engine::SceneObject* expand = block.find_child("Expand_Button");
     engine::SceneObject* shrink = block.find_child("Shrink_Button");
     if (!expand || !shrink) return;
@@ -140,10 +139,8 @@ void bind_open_close(Block_ID& id, engine::SceneObject& block, engine::SceneObje
         auto* button = pressed.get_component<engine::ui::Button>();
         if (!button) return;
         engine::Ref<engine::SceneObject> panel_ref(&panel), pressed_ref(&pressed), other_ref(&other);
-        engine::Ref<Block_ID> id_ref(&id);
-        button->on_click.add([id_ref, panel_ref, pressed_ref, other_ref, open] {
-            if (!id_ref || !panel_ref || !pressed_ref || !other_ref) return;
-            if (open) id_ref->Set_Properties();
+        button->on_click.add([panel_ref, pressed_ref, other_ref, open] {
+            if (!panel_ref || !pressed_ref || !other_ref) return;
             panel_ref->set_active(open);
             pressed_ref->set_active(false);
             other_ref->set_active(true);
@@ -160,7 +157,7 @@ void Block_ID::on_startup() {
     if (Properties) {
         if (auto* panel = Properties->get_component<BlockProperties>(); panel && ardElement)
             panel->bind_handlers(*ardElement);
-        bind_open_close(*this, object(), *Properties);
+        bind_open_close(object(), *Properties);
     }
     Set_Port_Dropdown();
 }

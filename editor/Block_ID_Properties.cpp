@@ -2,6 +2,7 @@
 // dropdown fires its handler when the choice changes, which writes the shown caption back.
 #include <string>
 
+#include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
@@ -21,14 +22,19 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The first option equal to the value, white space around either ignored. A value no option
-// carries shows no option and fires nothing, so the record keeps it.
+// The first option equal to the value, white space around either ignored; failing that, the
+// first with the same English form (a state or direction stored in another language, or the
+// English one a new block holds). A value no option carries shows no option and fires nothing,
+// so the record keeps it.
 void select(const BlockProperties::Dropdown& dropdown, const std::string& value) {
     if (!dropdown) return;
     const auto& options = dropdown->options();
     const std::string wanted = trimmed(value);
     for (std::size_t i = 0; i < options.size(); ++i)
         if (trimmed(options[i].text) == wanted) return dropdown->set_value(static_cast<int>(i));
+    const std::string english = Functions::Get_English_Word(wanted);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (Functions::Get_English_Word(trimmed(options[i].text)) == english) return dropdown->set_value(static_cast<int>(i));
     dropdown->set_value_without_notify(-1);
 }
 

@@ -153,8 +153,9 @@ void Arduino_Element::Set_State_Arduino(const ui::Dropdown& dropdown) {
                 both(blue, _blue, "0");
                 if (blue) blue->on_end_edit.invoke("");
             }
+            // Also without a duration field: the record never keeps a duration "Off" does not use.
             show_tab("duration", false);
-            if (duration && duration->text() != "0") both(duration, _durationTime, "0");
+            both(duration, _durationTime, "0");
             break;
         case State::On:
             outputs_on();

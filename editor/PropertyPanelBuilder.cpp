@@ -197,12 +197,15 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     return choice;
 }
 
-ui::InputField& field(SceneObject& parent, const std::string& name, float x, ui::ContentType type, float width = field_width) {
+// Shows the template record's value, so a new block's panel shows what the block holds.
+ui::InputField& field(SceneObject& parent, const std::string& name, float x, ui::ContentType type,
+                      const std::string& shown, float width = field_width) {
     SceneObject& object = ui_object(name, parent, {x, 0}, {width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& input = object.add_component<ui::InputField>();
     input.set_content_type(type);
     input.set_text_component(&text_in(ui_object("Text", object, {4, 0}, {width - 8, row_height}), "", text_colour));
+    input.set_text_without_notify(shown);
     return input;
 }
 
@@ -241,9 +244,8 @@ public:
 private:
     // A name field with the line under it that says why a typed name was refused.
     ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
-        ui::InputField& input = field(c, name, 0, ui::ContentType::Standard, 2 * field_width);
+        ui::InputField& input = field(c, name, 0, ui::ContentType::Standard, shown, 2 * field_width);
         input.set_character_limit(static_cast<int>(user_text::longest_name) + 8);
-        input.set_text_without_notify(shown);
         SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 24});
         p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
         line.set_active(false);
@@ -254,6 +256,7 @@ private:
     float controls(Control control, SceneObject& c) {
         using CT = ui::ContentType;
         const K kind = record_.Flowcontrol;
+        const Arduino_Element& r = record_;
         switch (control) {
             case Control::Port: p_.Port_Dropdown = &dropdown(c, "Port_Dropdown", 0, {}); return dropdown_width;
             case Control::State: p_.State_Dropdown = &dropdown(c, "State_Dropdown", 0, states_of(kind)); return dropdown_width;
@@ -262,18 +265,18 @@ private:
                                                   kind == K::Servo360 ? std::vector<std::string>{"CLOCKWISE", "ANTICLOCKWISE"}
                                                                       : translated({"Clockwise", "Anticlockwise"}));
                 return dropdown_width;
-            case Control::Speed: p_.Speed_Inputfield = &field(c, "Speed_Inputfield", 0, CT::IntegerNumber); return field_width;
+            case Control::Speed: p_.Speed_Inputfield = &field(c, "Speed_Inputfield", 0, CT::IntegerNumber, kind == K::Servo360 ? r.Servo360Speed() : r.MotorSpeed()); return field_width;
             case Control::Frequency:
-                p_.Frequency_Inputfield = &field(c, "Frequency_Inputfield", 0, CT::IntegerNumber);
+                p_.Frequency_Inputfield = &field(c, "Frequency_Inputfield", 0, CT::IntegerNumber, r.BuzzerFrequency());
                 return field_width;
             case Control::Hue:
-                p_.Red_Inputfield = &field(c, "Red_Inputfield", 0, CT::IntegerNumber);
-                p_.Green_Inputfield = &field(c, "Green_Inputfield", field_width + gap, CT::IntegerNumber);
-                p_.Blue_Inputfield = &field(c, "Blue_Inputfield", 2 * (field_width + gap), CT::IntegerNumber);
+                p_.Red_Inputfield = &field(c, "Red_Inputfield", 0, CT::IntegerNumber, r.Red());
+                p_.Green_Inputfield = &field(c, "Green_Inputfield", field_width + gap, CT::IntegerNumber, r.Green());
+                p_.Blue_Inputfield = &field(c, "Blue_Inputfield", 2 * (field_width + gap), CT::IntegerNumber, r.Blue());
                 return 3 * field_width + 2 * gap;
-            case Control::Delay: p_.Delay_Inputfield = &field(c, "Delay_Inputfield", 0, CT::DecimalNumber); return field_width;
+            case Control::Delay: p_.Delay_Inputfield = &field(c, "Delay_Inputfield", 0, CT::DecimalNumber, r.IdleTime()); return field_width;
             case Control::Duration:
-                p_.Duration_Inputfield = &field(c, "Duration_Inputfield", 0, CT::DecimalNumber);
+                p_.Duration_Inputfield = &field(c, "Duration_Inputfield", 0, CT::DecimalNumber, r.DurationTime());
                 return field_width;
             case Control::Previous: {
                 ui::Dropdown& choice = dropdown(c, "Previous_Dropdown", 0, {"AFTER", "WITH"});
@@ -281,14 +284,14 @@ private:
                 record_.previous_dropdown = &choice;
                 return dropdown_width;
             }
-            case Control::Angle: p_.Angle_Inputfield = &field(c, "Angle_Inputfield", 0, CT::DecimalNumber); return field_width;
+            case Control::Angle: p_.Angle_Inputfield = &field(c, "Angle_Inputfield", 0, CT::DecimalNumber, r.ServoAngle180()); return field_width;
             case Control::RepeatTimes:
-                p_.RepeatTimes_Inputfield = &field(c, "RepeatTimes_Inputfield", 0, CT::IntegerNumber);
+                p_.RepeatTimes_Inputfield = &field(c, "RepeatTimes_Inputfield", 0, CT::IntegerNumber, r.RepeatTime());
                 return field_width;
             case Control::RepeatDuration:
-                p_.RepeatDuration_Inputfield = &field(c, "RepeatDuration_Inputfield", 0, CT::DecimalNumber);
+                p_.RepeatDuration_Inputfield = &field(c, "RepeatDuration_Inputfield", 0, CT::DecimalNumber, r.RepeatDuration());
                 return field_width;
-            case Control::Time: p_.Time_Inputfield = &field(c, "Time_Inputfield", 0, CT::DecimalNumber); return field_width;
+            case Control::Time: p_.Time_Inputfield = &field(c, "Time_Inputfield", 0, CT::DecimalNumber, r.DelayTime()); return field_width;
             case Control::FunctionName:
                 p_.FunctionName_Inputfield = &name_field(c, "FunctionName_Inputfield", record_.FunctionName());
                 return 2 * field_width;
@@ -312,18 +315,16 @@ private:
                 p_.VarName_Inputfield = &name_field(c, "VarName_Inputfield", "var");
                 return 2 * field_width;
             case Control::VarValue:
-                p_.VarInteger_Inputfield = &field(c, "VarInteger_Inputfield", 0, CT::IntegerNumber);
-                p_.VarFloat_Inputfield = &field(c, "VarFloat_Inputfield", 0, CT::DecimalNumber);
+                p_.VarInteger_Inputfield = &field(c, "VarInteger_Inputfield", 0, CT::IntegerNumber, r.VariableInitialValue());
+                p_.VarFloat_Inputfield = &field(c, "VarFloat_Inputfield", 0, CT::DecimalNumber, r.VariableInitialValue());
                 p_.VarBoolean_Dropdown = &dropdown(c, "VarBoolean_Dropdown", 0, {"true", "false"});
-                p_.VarInteger_Inputfield->set_text_without_notify("0");
-                p_.VarFloat_Inputfield->set_text_without_notify("0");
                 p_.VarFloat_Inputfield->object().set_active(false);
                 p_.VarBoolean_Dropdown->object().set_active(false);
                 return dropdown_width;
             case Control::Variable: p_.Variable_Dropdown = &dropdown(c, "Variable_Dropdown", 0, {}); return dropdown_width;
-            case Control::Steps: p_.Steps_Inputfield = &field(c, "Steps_Inputfield", 0, CT::IntegerNumber); return field_width;
+            case Control::Steps: p_.Steps_Inputfield = &field(c, "Steps_Inputfield", 0, CT::IntegerNumber, r.MoveSteps()); return field_width;
             case Control::Degrees:
-                p_.TurnDegrees_Inputfield = &field(c, "TurnDegrees_Inputfield", 0, CT::IntegerNumber);
+                p_.TurnDegrees_Inputfield = &field(c, "TurnDegrees_Inputfield", 0, CT::IntegerNumber, r.TurnDegrees());
                 return field_width;
             case Control::Orientation:
                 p_.Orientation_Dropdown = &dropdown(c, "Orientation_Dropdown", 0, {"yaw", "pitch", "roll"});
@@ -337,7 +338,7 @@ private:
             case Control::TestedValue:
                 p_.IRValue_Dropdown = &dropdown(c, "IRValue_Dropdown", 0, {"true", "false"});
                 return dropdown_width;
-            case Control::Duty: p_.Duty_Inputfield = &field(c, "Duty_Inputfield", 0, CT::IntegerNumber); return field_width;
+            case Control::Duty: p_.Duty_Inputfield = &field(c, "Duty_Inputfield", 0, CT::IntegerNumber, r.PWMDuty()); return field_width;
         }
         return 0;
     }

@@ -5,7 +5,12 @@
 #include "PanelTestSupport.h"
 #include "UiDriver.h"
 #include "editor/LocalBlockVariables.h"
+#include "app/shared/Functions.h"
+#include "app/shared/PhraseStore.h"
 #include "editor/PropertyTab.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
+#include "link/Manager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -179,6 +184,82 @@ TEST_F(PanelTest, ADisabledPropertyTakesItsWholeTabAway) {
     // An object with no tab above it changes nothing.
     BlockProperties::Disable_Property(tree.canvas());
     EXPECT_TRUE(tree.canvas().active_self());
+}
+
+}  // namespace
+
+namespace {
+
+class PanelInPortuguese : public PanelTest {
+protected:
+    PanelInPortuguese() {
+        engine::Settings::set_int("lang", 1);
+        PhraseStore::instance().clear();
+        PhraseStore::instance().add_table(R"({"phrases": [
+            {"name": "On For Duration", "translations": ["On for duration", "Ligado durante", "Encendido durante"]},
+            {"name": "Off", "translations": ["Off", "Desligado", "Apagado"]},
+            {"name": "Clockwise", "translations": ["Clockwise", "Sentido horario", "Horario"]}]})",
+                                          "test.json");
+    }
+    ~PanelInPortuguese() override {
+        PhraseStore::instance().clear();
+        engine::Settings::set_int("lang", 0);
+    }
+};
+
+TEST_F(PanelInPortuguese, StatesAndDirectionsAreOfferedInTheDisplayLanguage) {
+    SceneObject& motor = tree.make("Motor-Block");
+    BlockProperties& p = panel_of(motor);
+    EXPECT_EQ(p.State_Dropdown->caption_text()->text(), "Ligado durante");
+    EXPECT_EQ(p.Direction_Dropdown->caption_text()->text(), "Sentido horario");
+    pick(*p.State_Dropdown, "Desligado");
+    EXPECT_EQ(record_of(motor).State(), "Desligado");
+    EXPECT_EQ(record_of(motor).MotorSpeed(), "0");
+}
+
+TEST_F(PanelTest, ArduinoModeOnSarventoLeavesNoTimingTabsAndAnOnOffChoice) {
+    auto& hub = SceneObject::create("Manager").add_component<Manager>();
+    hub._isSarvento = true;
+    tree.functions().Arduino_Mode(true);
+    SceneObject& led = tree.make("Led-Block");
+    led.find_child("Expand_Button")->get_component<ui::Button>()->press();
+    BlockProperties& p = panel_of(led);
+    for (const char* tab : {"Previous_Tab", "Delay_Tab", "Duration_Tab"})
+        EXPECT_FALSE(led.find_child(std::string("Properties/") + tab)->active_self()) << tab;
+    ASSERT_EQ(p.State_Dropdown->options().size(), 2u);
+    EXPECT_EQ(p.State_Dropdown->options()[0].text, "On");
+    EXPECT_EQ(p.State_Dropdown->caption_text()->text(), "On");
+}
+
+TEST_F(PanelInPortuguese, StoredEnglishStateSelectsItsTranslatedOption) {
+    SceneObject& motor = tree.make("Motor-Block");
+    pick(*panel_of(motor).State_Dropdown, "Desligado");
+    record_of(motor).State("On For Duration");  // as a program file written in English holds it
+    motor.get_component<Block_ID>()->Set_Properties();
+    EXPECT_EQ(panel_of(motor).State_Dropdown->caption_text()->text(), "Ligado durante");
+}
+
+TEST_F(PanelTest, NewPanelsShowWhatTheirBlockHolds) {
+    SceneObject& motor = tree.make("Motor-Block");
+    BlockProperties& p = panel_of(motor);
+    EXPECT_EQ(p.Speed_Inputfield->text(), "100");
+    EXPECT_EQ(p.Delay_Inputfield->text(), "0");
+    EXPECT_EQ(p.Duration_Inputfield->text(), "1");
+    EXPECT_EQ(p.State_Dropdown->caption_text()->text(), "On For Duration");
+    EXPECT_EQ(panel_of(tree.make("REPEAT-Block")).RepeatTimes_Inputfield->text(), "10");
+}
+
+TEST_F(PanelTest, ControlsMissingFromAPanelAreSkipped) {
+    SceneObject& motor = tree.make("Motor-Block");
+    BlockProperties& p = panel_of(motor);
+    p.Speed_Inputfield = nullptr;
+    p.Duration_Inputfield = nullptr;
+    p.Direction_Dropdown = nullptr;
+    motor.get_component<Block_ID>()->Set_Properties();
+    p.Set_Properties();
+    pick(*p.State_Dropdown, "Off");
+    EXPECT_EQ(record_of(motor).MotorSpeed(), "0");
+    EXPECT_EQ(record_of(motor).DurationTime(), "0");
 }
 
 }  // namespace
