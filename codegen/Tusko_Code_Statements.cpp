@@ -11,7 +11,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
-#include "editor/DropdownCaption.h"
+#include "editor/PanelText.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"

@@ -9,7 +9,7 @@
 #include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
-#include "editor/DropdownCaption.h"
+#include "editor/PanelText.h"
 #include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"

@@ -1,5 +1,6 @@
 // The name handlers of function and variable blocks, the variable value editors and the checks
 // that keep names unique on the canvas.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 #include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
-#include "editor/DropdownCaption.h"
+#include "editor/PanelText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -16,13 +17,6 @@
 namespace ui = engine::ui;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 
 std::string message_for(user_text::NameProblem problem) {
     const char* phrase = problem == user_text::NameProblem::GeneratorName

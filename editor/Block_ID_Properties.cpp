@@ -6,6 +6,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
+#include "editor/PanelText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -15,12 +16,6 @@ namespace ui = engine::ui;
 using K = Flowcontrols;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 // The first option equal to the value, white space around either ignored; failing that, the
 // first with the same English form (a state or direction stored in another language, or the

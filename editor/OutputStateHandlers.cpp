@@ -8,7 +8,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
-#include "editor/DropdownCaption.h"
+#include "editor/PanelText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"

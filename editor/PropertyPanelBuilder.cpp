@@ -52,41 +52,41 @@ enum class Control {
     Variable, Steps, Degrees, Orientation, Channel, TouchValue, TestedValue, Duty,
 };
 
-struct TabSpec {
+struct TabDescriptor {
     const char* name;   // the tab object's name; handlers find tabs by parts of it
     const char* title;  // English header text
     Control control;
 };
 
-constexpr TabSpec port{"Port_Tab", "Port", Control::Port};
-constexpr TabSpec state{"State_Tab", "State", Control::State};
-constexpr TabSpec direction{"Direction_Tab", "Direction", Control::Direction};
-constexpr TabSpec speed{"Speed_Tab", "Speed", Control::Speed};
-constexpr TabSpec frequency{"Frequency_Tab", "Hz", Control::Frequency};
-constexpr TabSpec hue{"Hue_Tab", "Colour", Control::Hue};
-constexpr TabSpec delay{"Delay_Tab", "Delay", Control::Delay};
-constexpr TabSpec duration{"Duration_Tab", "Duration", Control::Duration};
-constexpr TabSpec previous{"Previous_Tab", "Previous", Control::Previous};
-constexpr TabSpec angle{"Angle_Tab", "Angle", Control::Angle};
-constexpr TabSpec repeat_times{"Times_Tab", "Times", Control::RepeatTimes};
-constexpr TabSpec repeat_seconds{"Seconds_Tab", "Seconds", Control::RepeatDuration};
-constexpr TabSpec wait_time{"Time_Tab", "Seconds", Control::Time};
-constexpr TabSpec function_name{"Name_Tab", "Name", Control::FunctionName};
-constexpr TabSpec choose_function{"Function_Tab", "Function", Control::ChooseFunction};
-constexpr TabSpec parallel{"Parallel_Tab", "Parallel", Control::RunInParallel};
-constexpr TabSpec var_type{"Type_Tab", "Type", Control::VarType};
-constexpr TabSpec var_name{"Name_Tab", "Name", Control::VarName};
-constexpr TabSpec var_value{"Value_Tab", "Value", Control::VarValue};
-constexpr TabSpec variable{"Variable_Tab", "Variable", Control::Variable};
-constexpr TabSpec steps{"Steps_Tab", "Steps", Control::Steps};
-constexpr TabSpec degrees{"Degrees_Tab", "Degrees", Control::Degrees};
-constexpr TabSpec orientation{"Axis_Tab", "Axis", Control::Orientation};
-constexpr TabSpec channel{"Channel_Tab", "Channel", Control::Channel};
-constexpr TabSpec touch_value{"Touch_Tab", "Value", Control::TouchValue};
-constexpr TabSpec tested_value{"Tested_Tab", "Value", Control::TestedValue};
-constexpr TabSpec duty{"Duty_Tab", "Duty", Control::Duty};
+constexpr TabDescriptor port{"Port_Tab", "Port", Control::Port};
+constexpr TabDescriptor state{"State_Tab", "State", Control::State};
+constexpr TabDescriptor direction{"Direction_Tab", "Direction", Control::Direction};
+constexpr TabDescriptor speed{"Speed_Tab", "Speed", Control::Speed};
+constexpr TabDescriptor frequency{"Frequency_Tab", "Hz", Control::Frequency};
+constexpr TabDescriptor hue{"Hue_Tab", "Colour", Control::Hue};
+constexpr TabDescriptor delay{"Delay_Tab", "Delay", Control::Delay};
+constexpr TabDescriptor duration{"Duration_Tab", "Duration", Control::Duration};
+constexpr TabDescriptor previous{"Previous_Tab", "Previous", Control::Previous};
+constexpr TabDescriptor angle{"Angle_Tab", "Angle", Control::Angle};
+constexpr TabDescriptor repeat_times{"Times_Tab", "Times", Control::RepeatTimes};
+constexpr TabDescriptor repeat_seconds{"Seconds_Tab", "Seconds", Control::RepeatDuration};
+constexpr TabDescriptor wait_time{"Time_Tab", "Seconds", Control::Time};
+constexpr TabDescriptor function_name{"Name_Tab", "Name", Control::FunctionName};
+constexpr TabDescriptor choose_function{"Function_Tab", "Function", Control::ChooseFunction};
+constexpr TabDescriptor parallel{"Parallel_Tab", "Parallel", Control::RunInParallel};
+constexpr TabDescriptor var_type{"Type_Tab", "Type", Control::VarType};
+constexpr TabDescriptor var_name{"Name_Tab", "Name", Control::VarName};
+constexpr TabDescriptor var_value{"Value_Tab", "Value", Control::VarValue};
+constexpr TabDescriptor variable{"Variable_Tab", "Variable", Control::Variable};
+constexpr TabDescriptor steps{"Steps_Tab", "Steps", Control::Steps};
+constexpr TabDescriptor degrees{"Degrees_Tab", "Degrees", Control::Degrees};
+constexpr TabDescriptor orientation{"Axis_Tab", "Axis", Control::Orientation};
+constexpr TabDescriptor channel{"Channel_Tab", "Channel", Control::Channel};
+constexpr TabDescriptor touch_value{"Touch_Tab", "Value", Control::TouchValue};
+constexpr TabDescriptor tested_value{"Tested_Tab", "Value", Control::TestedValue};
+constexpr TabDescriptor duty{"Duty_Tab", "Duty", Control::Duty};
 
-std::vector<TabSpec> tabs_of(K kind) {
+std::vector<TabDescriptor> tabs_of(K kind) {
     switch (kind) {
         case K::Led: return {port, state, delay, duration, previous};
         case K::Motor:
@@ -221,9 +221,9 @@ public:
         sizes_.TAB_HEIGHT_OFFSET = height_offset;
     }
 
-    void tab(const TabSpec& spec, bool first) {
+    void tab(const TabDescriptor& tab_descriptor, bool first) {
         const float collapsed_width = first ? first_collapsed : collapsed;
-        SceneObject& tab_object = ui_object(spec.name, panel_, {0, 0}, {collapsed_width, row_height + height_offset});
+        SceneObject& tab_object = ui_object(tab_descriptor.name, panel_, {0, 0}, {collapsed_width, row_height + height_offset});
         tab_object.add_component<ui::Image>().set_color(header_colour);
         tab_object.add_component<ui::Button>();  // the header folds and unfolds the tab
         auto& tab = tab_object.add_component<PropertyTab>();
@@ -232,12 +232,12 @@ public:
         // Saved collapsed, so the tab opens expanded when it wakes.
         tab.state = PropertyTab::TabState::COLLAPSED;
         SceneObject& icon = ui_object("Icon", tab_object, {4, 0}, {collapsed_width - 6, row_height + height_offset});
-        text_in(icon, Functions::Translate_Word(spec.title), light_text, 11);
+        text_in(icon, Functions::Translate_Word(tab_descriptor.title), light_text, 11);
         tab.TabIcon = &icon;
         SceneObject& content = ui_object("Content", tab_object, {collapsed_width, height_offset / 2}, {0, row_height});
         content.add_component<ui::CanvasGroup>();
         tab.TabContent = &content;
-        ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(spec.control, content));
+        ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(tab_descriptor.control, content));
         id_.PropertyTabs.emplace_back(&tab);
     }
 
@@ -372,9 +372,9 @@ void open_close_buttons(SceneObject& block) {
 }  // namespace
 
 void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
-    std::vector<TabSpec> tabs = tabs_of(descriptor.kind);
+    std::vector<TabDescriptor> tabs = tabs_of(descriptor.kind);
     // A kind offered a Previous choice or a port always gets those tabs.
-    const bool has_previous = std::any_of(tabs.begin(), tabs.end(), [](const TabSpec& t) { return t.control == Control::Previous; });
+    const bool has_previous = std::any_of(tabs.begin(), tabs.end(), [](const TabDescriptor& t) { return t.control == Control::Previous; });
     if (descriptor.has_previous_choice && !has_previous) tabs.push_back(previous);
     if (tabs.empty()) return;
 
