@@ -4,6 +4,7 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
+#include "app/shared/UserTextRule.h"
 #include "Program.h"
 #include "ScriptFiles.h"
 #include "ScriptText.h"
@@ -60,7 +61,7 @@ const std::string& Tusko_Code::Return_String_From_Array_Tusko() const { return t
 const std::string& Tusko_Code::Return_String_From_Array_Tolvar_Code() const { return temp_writer_Tolvar; }
 
 void Tusko_Code::script_line(std::string_view text) {
-    if (writing_) codegen::checked_field(*writing_, std::string(text));
+    if (writing_ && !user_text::is_plain_field(text)) codegen::checked_field(*writing_, std::string(text));
     temp_writer_Tusko += text;
     temp_writer_Tusko += '\n';
 }

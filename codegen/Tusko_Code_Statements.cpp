@@ -6,6 +6,7 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
+#include "app/shared/UserTextRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"
@@ -144,7 +145,8 @@ const char* drive_title(Flowcontrols kind) {
 void Tusko_Code::script_line(std::string_view keyword, std::initializer_list<std::string_view> values) {
     // Every field, whatever wrote it (ports, states, links too), must stay one field.
     if (writing_)
-        for (std::string_view value : values) codegen::checked_field(*writing_, std::string(value));
+        for (std::string_view value : values)
+            if (!user_text::is_plain_field(value)) codegen::checked_field(*writing_, std::string(value));
     append_line(temp_writer_Tusko, keyword, values);
 }
 
