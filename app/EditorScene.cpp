@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/BoardView.h"
+#include "app/EditorToolbar.h"
 #include "app/MainMenu_Functions.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
@@ -103,6 +104,7 @@ void build_work_scene(bool quillan, int home_offset) {
         if (registry.Settings_Panel) registry.Settings_Panel->set_active(true);
     });
     anchor_to(open_settings.object(), {1, 0});
+    build_editor_toolbar(bar);
 
     auto& palette = box("Palette", screen, {0, 80}, {260, 640}, Palette::panel);
     stretch_to_bottom(palette, 0);
