@@ -85,12 +85,12 @@ void build_editor_toolbar(SceneObject& bar) {
             control->on_click.clear();
             control->on_click.add([&toolbar] { toolbar.Home_OnClick(); });
         }
-    button("New", bar, "New", {170, 10}, {110, 60}, [&toolbar] { toolbar.New_OnClick(); });
-    button("Open", bar, "Open", {290, 10}, {110, 60}, [&toolbar] { toolbar.Open_OnClick(); });
-    button("Save", bar, "Save", {410, 10}, {110, 60}, [&toolbar] { toolbar.Save_OnClick(); });
-    auto& picture = button("Picture", bar, "Picture", {990, 10}, {110, 60}, [&toolbar] { toolbar.OpenSaveScreenshotFileBrowser(); },
-                           Palette::quiet_button);
-    anchor_to(picture.object(), {1, 0});
+    // Between Home and the link's buttons; the board's name stands in the middle of the bar.
+    button("New", bar, "New", {168, 10}, {90, 60}, [&toolbar] { toolbar.New_OnClick(); }, Palette::button, 22);
+    button("Open", bar, "Open", {264, 10}, {90, 60}, [&toolbar] { toolbar.Open_OnClick(); }, Palette::button, 22);
+    button("Save", bar, "Save", {360, 10}, {90, 60}, [&toolbar] { toolbar.Save_OnClick(); }, Palette::button, 22);
+    button("Picture", bar, "Picture", {456, 10}, {90, 60}, [&toolbar] { toolbar.OpenSaveScreenshotFileBrowser(); },
+           Palette::quiet_button, 22);
 
     SceneObject& prompts = canvas("Editor_Prompts", 50);
     registry.Save_From_Quit = save_prompt(prompts, "Save_From_Quit", state, &Functions::Yes_From_Quit, &Functions::No_From_Quit,

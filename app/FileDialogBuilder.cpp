@@ -6,6 +6,7 @@
 #include "app/ShellUi.h"
 #include "app/shared/CanvasForceTopSort.h"
 #include "app/shared/DynamicPopupWindow.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,14 @@ SceneObject& modal(const std::string& name, SceneObject& parent, const std::stri
     return shade;
 }
 
+// A message the dialog fills in with a name: it holds the phrase as it stands when the scene is
+// built, "{0}" where the name goes.
+engine::ui::Text& message_template(SceneObject& card, const std::string& phrase) {
+    auto& text = plain_label("Message", card, {20, 56}, {380, 70}, 20);
+    text.set_text(PhraseStore::instance().text(phrase, phrase));
+    return text;
+}
+
 engine::ui::Dropdown& filter_dropdown(SceneObject& parent, engine::Vec2 position, engine::Vec2 size) {
     SceneObject& object = box("FileType", parent, position, size, Palette::slot);
     auto& dropdown = object.add_component<engine::ui::Dropdown>();
@@ -117,8 +126,8 @@ engine::ui::ScrollRect& scroll_view(const std::string& name, SceneObject& parent
 }
 
 // One row of the list: a toggle over the whole row, with an icon and the entry's name.
-SceneObject& row_template(SceneObject& pool, engine::ui::ToggleGroup& group, float width, float height) {
-    SceneObject& row = box("FileRow", pool, {0, 0}, {width, height}, Palette::panel);
+SceneObject& row_template(SceneObject& parent, engine::ui::ToggleGroup& group, float width, float height) {
+    SceneObject& row = box("FileRow", parent, {0, 0}, {width, height}, Palette::panel);
     SceneObject& highlight = fill("Selected", row, engine::ui::Color::rgba8(187, 222, 251));
     auto* icon = box("Icon", row, {8, (height - 24) / 2}, {24, 24}, engine::ui::Color::white()).get_component<engine::ui::Image>();
     icon->set_preserve_aspect(true);
@@ -170,7 +179,10 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     SceneObject& pool = box("Pool", card, {0, 0}, {0, 0}, engine::ui::Color::clear());
     pool.set_active(false);
     dialog.m_Pool = &pool;
-    SceneObject& row = row_template(pool, group, 480, 34);
+    // The pool parks rows scrolled out of view; the template stays apart from them.
+    SceneObject& templates = box("Templates", card, {0, 0}, {0, 0}, engine::ui::Color::clear());
+    templates.set_active(false);
+    SceneObject& row = row_template(templates, group, 480, 34);
     dialog.m_FileBaseTemp = &row;
     dialog.m_FileBaseTempMobile = &row;
     dialog.iconItems = std::make_shared<TOLVARFileBrowser::FBItems>();
@@ -240,7 +252,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     SceneObject& remove = modal("DeletePanel", panel, "Delete");
     SceneObject& remove_card = *remove.find_child("Card");
     dialog.m_DeleteFolderPanel = &remove;
-    dialog.m_DeleteFolderMsg = &label("Message", remove_card, "Delete \"{0}\" and everything in it?", {20, 56}, {380, 70}, 20);
+    dialog.m_DeleteFolderMsg = &message_template(remove_card, "Delete \"{0}\" and everything in it?");
     dialog.m_DeleteFolderSubmitBtn = &button("Delete", remove_card, "Delete", {20, 136}, {180, 48}, {}, Palette::accent);
     button("Cancel", remove_card, "Cancel", {220, 136}, {180, 48}, [&remove] { remove.set_active(false); },
            Palette::quiet_button);
@@ -248,7 +260,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     SceneObject& alert = modal("AlertPanel", panel, "Replace?");
     SceneObject& alert_card = *alert.find_child("Card");
     dialog.m_AlertPannel = &alert;
-    dialog.m_AlertWindowMSG = &label("Message", alert_card, "\"{0}\" exists already. Replace it?", {20, 56}, {380, 70}, 20);
+    dialog.m_AlertWindowMSG = &message_template(alert_card, "\"{0}\" exists already. Replace it?");
     dialog.m_AlertOKBtn = &button("OK", alert_card, "Replace", {20, 136}, {180, 48}, {}, Palette::accent);
     dialog.m_AlertCancelBtn = &button("Cancel", alert_card, "Cancel", {220, 136}, {180, 48}, {}, Palette::quiet_button);
 

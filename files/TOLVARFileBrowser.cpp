@@ -629,7 +629,7 @@ void FileBrowser::stop_flashes() {
             if (engine::ui::Image* background = background_of(*input)) background->set_color(engine::ui::Color::white());
 }
 
-void FileBrowser::ShowError(const std::string& message) { DynamicPopupWindow::Raise_Error(message); }
+void FileBrowser::ShowError(const std::string& message) { DynamicPopupWindow::Raise_Error(Phrase(message)); }
 
 std::string FileBrowser::Phrase(const std::string& name) { return PhraseStore::instance().text(name, name); }
 
