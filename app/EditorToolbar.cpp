@@ -47,13 +47,17 @@ Inventory::Object save_prompt(SceneObject& layer, const std::string& name, Funct
     return &shade;
 }
 
-std::string program_folder() { return (engine::Paths::documents() / "MAZET Programs").string(); }
+constexpr const char* kProgramFolder = "MAZET Programs";
 
-std::shared_ptr<FBSettingsSO> record(TOLVARFileBrowser::FileBrowserOpenOptions mode, std::string default_folder) {
+std::string program_folder() { return (engine::Paths::documents() / kProgramFolder).string(); }
+
+// Every dialog starts in a folder under the documents, made when it is missing.
+std::shared_ptr<FBSettingsSO> record(TOLVARFileBrowser::FileBrowserOpenOptions mode, std::string folder) {
     auto settings = std::make_shared<FBSettingsSO>();
     settings->platformSelected = TOLVARFileBrowser::FileBrowserPlatform::PC;
     settings->openOptions = mode;
-    settings->defaultPath = std::move(default_folder);
+    settings->folderForCustom = 1;
+    settings->customFolder = std::move(folder);
     settings->myEvent = std::make_shared<TOLVARFileBrowser::FBEvent>();
     settings->bookMarkList.Add(std::make_shared<BookMark>("Documents", SpecialMark::Personal));
     settings->bookMarkList.Add(std::make_shared<BookMark>("MAZET Programs", SpecialMark::Custom, program_folder()));
@@ -109,9 +113,9 @@ void build_editor_toolbar(SceneObject& bar) {
     dialog.m_OnCancel.push_back([] { Functions::Save_State = 0; });
 
     using Mode = TOLVARFileBrowser::FileBrowserOpenOptions;
-    state.PCLoadSettings = record(Mode::LOAD, program_folder());
-    state.PCSaveSettings = record(Mode::SAVE, program_folder());
-    toolbar.PCSaveScreenshotSettings = record(Mode::SAVE, engine::Paths::documents().string());
+    state.PCLoadSettings = record(Mode::LOAD, kProgramFolder);
+    state.PCSaveSettings = record(Mode::SAVE, kProgramFolder);
+    toolbar.PCSaveScreenshotSettings = record(Mode::SAVE, "");
     toolbar.PCSaveScreenshotSettings->fileExtensions = {"*.png"};
 
     SceneObject& receivers = SceneObject::create("File_Dialog_Receivers");
