@@ -72,10 +72,25 @@ engine::ui::Button& plain_button(const std::string& name, SceneObject& parent, e
 // A small modal card over the dialog: a dimmed layer, a caption and room for its controls.
 SceneObject& modal(const std::string& name, SceneObject& parent, const std::string& caption) {
     SceneObject& shade = fill(name, parent, Palette::shade);
-    SceneObject& card = box("Card", shade, {290, 200}, {420, 200}, Palette::panel);
+    SceneObject& card = box("Card", shade, {430, 260}, {420, 200}, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
     label("Title", card, caption, {0, 10}, {420, 40}, 24);
     shade.set_active(false);
     return shade;
+}
+
+// A switch with a tick that shows while it is on.
+engine::ui::Toggle& check_box(const std::string& name, SceneObject& parent, const std::string& phrase, engine::Vec2 position,
+                              engine::Vec2 size) {
+    SceneObject& object = box(name, parent, position, size, engine::ui::Color::clear());
+    SceneObject& tick_box = box("Box", object, {0, (size.y - 28) / 2}, {28, 28}, Palette::panel);
+    auto& tick = plain_label("Tick", tick_box, {0, 0}, {28, 28}, 22, Palette::button);
+    tick.set_text("\u2713");
+    label("Label", object, phrase, {36, 0}, {size.x - 36, size.y}, 20, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    auto& toggle = object.add_component<engine::ui::Toggle>();
+    toggle.set_target_graphic(tick_box.get_component<engine::ui::Image>());
+    toggle.set_graphic(&tick);
+    return toggle;
 }
 
 // A message the dialog fills in with a name: it holds the phrase as it stands when the scene is
@@ -114,8 +129,8 @@ engine::ui::ScrollRect& scroll_view(const std::string& name, SceneObject& parent
     viewport.add_component<engine::ui::RectMask>();
     SceneObject& content = engine::ui::create_ui_object("Content", &viewport);
     auto& rect = engine::ui::rect_of(content);
-    rect.set_anchors({0, 1}, {1, 1});
-    rect.set_pivot({0, 1});
+    rect.set_anchors({0, 0}, {1, 0});
+    rect.set_pivot({0, 0});
     rect.set_anchored_position({0, 0});
     rect.set_size_delta({0, 0});
     auto& scroll = view.add_component<engine::ui::ScrollRect>();
@@ -206,10 +221,8 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     text_view.object().set_active(false);
     dialog.m_NoPreviewText = &label("NoPreview", preview, "No preview", {0, 130}, {276, 40}, 20, Palette::quiet_button).object();
 
-    dialog.m_showNavPanelToggle = &box("ShowNav", card, {20, 430}, {190, 26}, engine::ui::Color::clear())
-                                       .add_component<engine::ui::Toggle>();
-    dialog.m_showPreviewPanelToggle = &box("ShowPreview", card, {710, 430}, {276, 26}, engine::ui::Color::clear())
-                                           .add_component<engine::ui::Toggle>();
+    dialog.m_showNavPanelToggle = &check_box("ShowNav", card, "Places", {20, 430}, {190, 44});
+    dialog.m_showPreviewPanelToggle = &check_box("ShowPreview", card, "Preview", {710, 430}, {276, 44});
 
     // Item operations under the list.
     SceneObject& tools = box("Tools", card, {220, 430}, {480, 44}, engine::ui::Color::clear());
@@ -252,7 +265,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     SceneObject& remove = modal("DeletePanel", panel, "Delete");
     SceneObject& remove_card = *remove.find_child("Card");
     dialog.m_DeleteFolderPanel = &remove;
-    dialog.m_DeleteFolderMsg = &message_template(remove_card, "Delete \"{0}\" and everything in it?");
+    dialog.m_DeleteFolderMsg = &message_template(remove_card, "Delete \"{0}\"? It cannot be undone.");
     dialog.m_DeleteFolderSubmitBtn = &button("Delete", remove_card, "Delete", {20, 136}, {180, 48}, {}, Palette::accent);
     button("Cancel", remove_card, "Cancel", {220, 136}, {180, 48}, [&remove] { remove.set_active(false); },
            Palette::quiet_button);

@@ -324,10 +324,11 @@ void FileBrowser::AddItem(int id, bool isFile, bool selecting) {
     engine::SceneObject& row = CheckPool();
     row.set_parent(m_MainContentSR->content(), false);
     row.set_active(true);
+    // Along the top edge of the content, one row height per index (y runs down).
     auto& rect = engine::ui::rect_of(row);
-    rect.set_anchors({0, 1}, {1, 1});
-    rect.set_pivot({0, 1});
-    rect.set_anchored_position({0, -FILE_BASE_HEIGHT * static_cast<float>(id)});
+    rect.set_anchors({0, 0}, {1, 0});
+    rect.set_pivot({0, 0});
+    rect.set_anchored_position({0, FILE_BASE_HEIGHT * static_cast<float>(id)});
     rect.set_size_delta({0, FILE_BASE_HEIGHT});
 
     const fs::path entry(*path);
@@ -556,7 +557,7 @@ void FileBrowser::ReloadBookMark() {
         engine::SceneObject& copy = engine::SceneObject::instantiate(*m_BookMarkTemp, m_NavPanel.get());
         copy.set_name(mark.Label);
         auto& rect = engine::ui::rect_of(copy);
-        rect.set_anchored_position({rect.anchored_position().x, -static_cast<float>(i) * (height + 8)});
+        rect.place_at({0, static_cast<float>(i) * (height + 8)}, rect.size_delta());
         copy.set_active(true);
         if (engine::SceneObject* text = copy.find_child("Text"))
             if (auto* label = text->get_component<engine::ui::Text>()) label->set_text(Phrase(mark.Label));

@@ -201,8 +201,9 @@ TEST_F(FileDialog, OnlyTheRowsInViewExistAndScrollingReusesThem) {
     const int visible = static_cast<int>(FileBrowser::ViewPortHeight / dialog->FILE_BASE_HEIGHT);
     const auto rows = [&] { return harness.require(kCard + "List/Viewport/Content").child_count(); };
     EXPECT_EQ(rows(), static_cast<std::size_t>(visible + 2));
-    ui.scroll(kCard + "List", {0, -40});
-    harness.frames(3);
+    ui.scroll(kCard + "List", {0, -10});
+    EXPECT_EQ(dialog->PrevShownID, 0) << "less than a row moves no row";
+    ui.scroll(kCard + "List", {0, -400});
     EXPECT_GT(dialog->PrevShownID, 0) << "the list moved";
     EXPECT_LE(rows(), static_cast<std::size_t>(visible + 2));
     EXPECT_NE(dialog->ItemRow(dialog->PrevShownID), nullptr);
