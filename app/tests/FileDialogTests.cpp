@@ -329,7 +329,7 @@ TEST_F(FileDialog, DeletingAFolderAsksFirstAndRemovesItsContents) {
     EXPECT_FALSE(available(kCard + "Tools/Copy")) << "a folder is not copied";
     ui.click(kCard + "Tools/Delete");
     EXPECT_TRUE(shown("File_Browser_Canvas/File_Browser/DeletePanel"));
-    EXPECT_EQ(text_at("File_Browser_Canvas/File_Browser/DeletePanel/Card/Message"), "Delete \"old\" and everything in it?");
+    EXPECT_EQ(text_at("File_Browser_Canvas/File_Browser/DeletePanel/Card/Message"), "Delete \"old\"? It cannot be undone.");
     EXPECT_TRUE(fs::exists(work / "old" / "one.qvtd")) << "nothing goes before the answer";
     ui.click("File_Browser_Canvas/File_Browser/DeletePanel/Card/Delete");
     EXPECT_FALSE(fs::exists(work / "old"));
