@@ -164,7 +164,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     auto& dialog = surface.add_component<TOLVARFileBrowser::FileBrowser>();
 
     SceneObject& panel = fill("File_Browser", surface, Palette::shade);
-    SceneObject& card = box("Card", panel, {140, 40}, {1000, 640}, Palette::background);
+    SceneObject& card = box("Card", panel, {140, 70}, {1000, 580}, Palette::background);
     anchor_to(card, {0.5f, 0.5f});
     dialog.m_FileBrowserPanel = &panel;
     dialog.m_Title = &plain_label("Title", card, {20, 8}, {800, 44}, 28, Palette::text, engine::ui::TextAnchor::MiddleLeft);

@@ -21,10 +21,10 @@ public:
     std::string filename_opened;
 
     // Writes the program (or the chosen function) to path; the action waiting in
-    // Functions::Save_State follows once it is written.
-    virtual void Save_File(const std::string& path) = 0;
-    // Reads the program file at path into blocks.
-    virtual void Open_File(const std::string& path) = 0;
+    // Functions::Save_State follows once it is written. false (and a message) on failure.
+    virtual bool Save_File(const std::string& path) = 0;
+    // Reads the program file at path into blocks; false (and a message) when it is refused.
+    virtual bool Open_File(const std::string& path) = 0;
 
     // Places a port-panel block of that template in the slot of the port given in fields[3],
     // when that slot is empty.

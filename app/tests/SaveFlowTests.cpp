@@ -50,7 +50,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
     void Create_Block_In_Simulator(Flowcontrols, const std::vector<std::string>&, const std::string&) override {}
-    void Save_File(const std::string& path) override {
+    bool Save_File(const std::string& path) override {
         saved.push_back(path);
         TOLVARFileBrowser::FileUtil::WriteText("program\n", path);
         filename_opened = path;
@@ -63,8 +63,12 @@ public:
                 default: break;
             }
         });
+        return true;
     }
-    void Open_File(const std::string& path) override { opened.push_back(path); }
+    bool Open_File(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
 };
 
 class SaveFlow : public ::testing::Test {
