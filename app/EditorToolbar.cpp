@@ -123,7 +123,8 @@ void build_editor_toolbar(SceneObject& bar) {
         if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Open_File(path);
     });
     listen(receivers, "Save_Program", state.PCSaveSettings, [](const std::string& path) {
-        if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Save_File(path);
+        // A save that failed (its message is shown) leaves nothing to do afterwards.
+        if (File_Browser_Functions::Instance && !File_Browser_Functions::Instance->Save_File(path)) Functions::Save_State = 0;
     });
     listen(receivers, "Save_Screenshot", toolbar.PCSaveScreenshotSettings, [](const std::string& path) {
         if (UI_Manager::Instance) UI_Manager::Instance->SaveScreenshot(path);

@@ -60,7 +60,8 @@ void Functions::Save_File_Browser() {
     if (choice != 0) return;
     if (PCSaveSettings) PCSaveSettings->fileExtensions = {"*" + File_extension()};
     if (files && !files->Is_Save_As && !files->filename_opened.empty()) {
-        files->Save_File(files->filename_opened);
+        // A save that failed (its message is shown) leaves nothing to do afterwards.
+        if (!files->Save_File(files->filename_opened)) Save_State = 0;
         return;
     }
     open_dialog(PCSaveSettings);

@@ -44,6 +44,7 @@ const std::string kCard = kDialog + "/Card/";
 class StandInProgramFiles : public File_Browser_Functions {
 public:
     static inline std::vector<std::string> saved, opened;
+    static inline bool fail = false;
 
     void on_startup() override { Instance = this; }
     void on_destroy() override {
@@ -51,6 +52,7 @@ public:
     }
     void Create_Block_In_Simulator(Flowcontrols, const std::vector<std::string>&, const std::string&) override {}
     bool Save_File(const std::string& path) override {
+        if (fail) return false;
         saved.push_back(path);
         TOLVARFileBrowser::FileUtil::WriteText("program\n", path);
         filename_opened = path;
@@ -77,6 +79,7 @@ protected:
         PhraseStore::instance().clear();
         StandInProgramFiles::saved.clear();
         StandInProgramFiles::opened.clear();
+        StandInProgramFiles::fail = false;
         UI_Manager::force_quit = false;
         engine::Settings::set_int("privacy_policy", 1);
         engine::Settings::set_int("License_Agreement", 1);
@@ -229,6 +232,18 @@ TEST_F(SaveFlow, ACancelledSaveLeavesNoActionForALaterSave) {
     ui.click("Editor_Canvas/Toolbar/Save");
     EXPECT_FALSE(shown(kDialog)) << "a program with its file is saved there again";
     EXPECT_EQ(StandInProgramFiles::saved.size(), 2u);
+}
+
+TEST_F(SaveFlow, AFailedSaveKeepsTheProgramAndCancelsTheWaitingAction) {
+    add_block();
+    StandInProgramFiles::fail = true;
+    ui.click("Editor_Canvas/Toolbar/Home");
+    ui.click("Editor_Prompts/Save_From_Home/Card/Yes");
+    save_as("nowhere");
+    EXPECT_EQ(Functions::Save_State, 0);
+    harness.step(0.5);
+    EXPECT_EQ(engine::Scenes::active_name(), "Editor");
+    EXPECT_TRUE(has_block());
 }
 
 TEST_F(SaveFlow, NoLeavesWithoutSaving) {
