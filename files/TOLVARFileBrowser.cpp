@@ -77,14 +77,6 @@ engine::ui::Image* background_of(engine::ui::InputField& input) {
     return field.child_count() > 0 ? field.child(0).get_component<engine::ui::Image>() : nullptr;
 }
 
-void set_interactable(const engine::Ref<engine::ui::Button>& button, bool on) {
-    if (button) button->set_interactable(on);
-}
-
-void set_shown(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (object) object->set_active(on);
-}
-
 }  // namespace
 
 std::optional<std::string> FileBrowser::GetItemInfo(int id) const {
@@ -129,7 +121,7 @@ void FileBrowser::wire_controls() {
     if (m_FileTypeDropDpwn) m_FileTypeDropDpwn->on_value_changed.add([this](int) { Goto(AddressPath()); });
     if (m_MainContentSR) m_MainContentSR->on_value_changed.add([this](engine::Vec2) { OnMainContentScroll(); });
     on_click(m_AlertOKBtn, [this] { Submit(); });
-    on_click(m_AlertCancelBtn, [this] { set_shown(m_AlertPannel, false); });
+    on_click(m_AlertCancelBtn, [this] { set_visible(m_AlertPannel, false); });
     on_click(m_NewFolderCreateBtn, [this] { CreateNewFolder(); });
     on_click(m_RenameFile, [this] { OpenRenameFilePanel(); });
     on_click(m_RenameFileBtn, [this] { RenameFile(); });
@@ -193,12 +185,12 @@ void FileBrowser::InitSettings() {
 
     if (settings.platformSelected == FileBrowserPlatform::PC) {
         row_template_ = m_FileBaseTemp;
-        set_shown(m_ShareFile ? engine::Ref<engine::SceneObject>(&m_ShareFile->object()) : nullptr, false);
+        set_visible(m_ShareFile, false);
     } else if (settings.platformSelected == FileBrowserPlatform::MOBILE) {
         row_template_ = m_FileBaseTempMobile;
-        set_shown(m_ShareFile ? engine::Ref<engine::SceneObject>(&m_ShareFile->object()) : nullptr, true);
-        set_shown(m_UpBtn ? engine::Ref<engine::SceneObject>(&m_UpBtn->object()) : nullptr, false);
-        set_shown(m_OpenFolder ? engine::Ref<engine::SceneObject>(&m_OpenFolder->object()) : nullptr, false);
+        set_visible(m_ShareFile, true);
+        set_visible(m_UpBtn, false);
+        set_visible(m_OpenFolder, false);
         if (m_AddressInput) m_AddressInput->set_read_only(true);
     }
     if (!row_template_) row_template_ = m_FileBaseTemp;
@@ -376,9 +368,9 @@ void FileBrowser::ClearItems() {
 }
 
 void FileBrowser::RefreshHistoryButtons() {
-    set_interactable(m_BackBtn, !BackPath.empty());
-    set_interactable(m_ForwardBtn, !ForwardPath.empty());
-    set_interactable(m_UpBtn, !PathUtil::GetDirectoryParentPath(PrevShownAddress).empty());
+    set_available(m_BackBtn, !BackPath.empty());
+    set_available(m_ForwardBtn, !ForwardPath.empty());
+    set_available(m_UpBtn, !PathUtil::GetDirectoryParentPath(PrevShownAddress).empty());
 }
 
 void FileBrowser::Back() {
@@ -488,7 +480,7 @@ void FileBrowser::Submit() {
         } else {
             NameInputColoring();
         }
-        set_shown(m_AlertPannel, false);
+        set_visible(m_AlertPannel, false);
         return;
     }
     const std::string name = FileName();
@@ -496,7 +488,7 @@ void FileBrowser::Submit() {
     if (name.empty() || name.find('/') != std::string::npos || name.find('\0') != std::string::npos || name == "." ||
         name == "..") {
         NameInputColoring();
-        set_shown(m_AlertPannel, false);
+        set_visible(m_AlertPannel, false);
         return;
     }
     std::string path = PathUtil::CombinePaths({PrevShownAddress, name});
@@ -508,16 +500,16 @@ void FileBrowser::Submit() {
     const bool alert_showing = m_AlertPannel && m_AlertPannel->active_self();
     if (is_file(path) && !alert_showing) {
         if (m_AlertWindowMSG) m_AlertWindowMSG->set_text(FillName(AlertWindowBaseMSG, fs::path(path).filename().string()));
-        set_shown(m_AlertPannel, true);
+        set_visible(m_AlertPannel, true);
         return;
     }
     if (is_folder(path)) {
         NameInputColoring();
-        set_shown(m_AlertPannel, false);
+        set_visible(m_AlertPannel, false);
         return;
     }
     SubmitPath(path);
-    set_shown(m_AlertPannel, false);
+    set_visible(m_AlertPannel, false);
 }
 
 void FileBrowser::SubmitPath(const std::string& path) {
@@ -531,7 +523,7 @@ void FileBrowser::TriggerSubmitEvents(const std::string& path) {
 }
 
 void FileBrowser::ToggleFileBrowserPanel(bool show) {
-    set_shown(m_FileBrowserPanel, show);
+    set_visible(m_FileBrowserPanel, show);
     if (show) return;
     if (m_ShowLastAddressOnRestart) {
         engine::Settings::set_string("LastVisitedAddress", AddressPath());
@@ -572,13 +564,13 @@ void FileBrowser::InitControlPanel() {
     auto side_panel = [](const engine::Ref<engine::SceneObject>& panel, const engine::Ref<engine::ui::Toggle>& toggle,
                          const char* key) {
         const bool shown = engine::Settings::get_int(key, 1) == 1;
-        set_shown(panel, shown);
+        set_visible(panel, shown);
         if (!toggle) return;
         toggle->object().set_active(true);
         toggle->on_value_changed.clear();
         toggle->set_is_on_without_notify(shown);
         toggle->on_value_changed.add([panel, key](bool on) {
-            set_shown(panel, on);
+            set_visible(panel, on);
             engine::Settings::set_int(key, on ? 1 : 0);
             engine::Settings::save();
         });
@@ -586,7 +578,7 @@ void FileBrowser::InitControlPanel() {
     if (mySettings && mySettings->showNavPanel) {
         side_panel(m_NavPanel, m_showNavPanelToggle, "NavPanel");
     } else {
-        set_shown(m_NavPanel, false);
+        set_visible(m_NavPanel, false);
         if (m_showNavPanelToggle) m_showNavPanelToggle->object().set_active(false);
     }
     side_panel(m_PreviewPanel, m_showPreviewPanelToggle, "PreviewPanel");
@@ -631,6 +623,10 @@ void FileBrowser::stop_flashes() {
 }
 
 void FileBrowser::ShowError(const std::string& message) { DynamicPopupWindow::Raise_Error(Phrase(message)); }
+
+void FileBrowser::set_available(const engine::Ref<engine::ui::Button>& button, bool on) {
+    if (button) button->set_interactable(on);
+}
 
 std::string FileBrowser::Phrase(const std::string& name) { return PhraseStore::instance().text(name, name); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -171,6 +172,14 @@ private:
     // base with its "{0}" replaced by name.
     static std::string FillName(std::string base, const std::string& name);
     std::string selected_path() const;
+    static void set_available(const engine::Ref<engine::ui::Button>& button, bool on);
+    // Shows or hides a control (an object, or the object of a component) when it is there.
+    template <class T>
+    static void set_visible(const engine::Ref<T>& part, bool on) {
+        if (!part) return;
+        if constexpr (std::is_same_v<T, engine::SceneObject>) part->set_active(on);
+        else part->object().set_active(on);
+    }
     void wire_controls();
 
     std::string m_DefaultPath;

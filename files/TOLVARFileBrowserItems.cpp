@@ -37,14 +37,6 @@ bool ReturnIfMazetOrText(const std::string& extension) {
     return false;
 }
 
-void set_available(const engine::Ref<engine::ui::Button>& button, bool on) {
-    if (button) button->set_interactable(on);
-}
-
-void show(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (object) object->set_active(on);
-}
-
 }  // namespace
 
 std::string FileBrowser::selected_path() const { return GetItemInfo(_selectingID).value_or(""); }
@@ -79,14 +71,14 @@ void FileBrowser::CreateNewFolder() {
     const std::string result = Util::CreateFolder(AddressPath() + m_NewFolderInputfield->text());
     if (result != Util::kSuccess) return ShowError(result);
     m_NewFolderInputfield->set_text_without_notify("");
-    show(m_NewFolderPanel, false);
+    set_visible(m_NewFolderPanel, false);
     Refresh();
 }
 
 void FileBrowser::OpenRenameFilePanel() {
     const std::string source = selected_path();
     if (source.empty()) return;
-    show(m_RenameFilePanel, true);
+    set_visible(m_RenameFilePanel, true);
     if (m_RenameFileInputfield) m_RenameFileInputfield->set_text_without_notify(fs::path(source).stem().string());
 }
 
@@ -104,7 +96,7 @@ void FileBrowser::RenameFile() {
         const std::string result = Util::PasteFile(source, destination, true);
         if (result != Util::kSuccess) return ShowError(result);
     }
-    show(m_RenameFilePanel, false);
+    set_visible(m_RenameFilePanel, false);
     Refresh();
 }
 
@@ -112,7 +104,7 @@ void FileBrowser::OpenDeletePanel() {
     const std::string path = selected_path();
     if (path.empty()) return;
     if (m_DeleteFolderMsg) m_DeleteFolderMsg->set_text(FillName(DeleteWindowBaseMSG, fs::path(path).filename().string()));
-    show(m_DeleteFolderPanel, true);
+    set_visible(m_DeleteFolderPanel, true);
 }
 
 void FileBrowser::DeleteFileFolder() {
@@ -120,7 +112,7 @@ void FileBrowser::DeleteFileFolder() {
     if (path.empty()) return;
     const std::string result = Util::DeleteFileOrDirectory(path);
     if (result != Util::kSuccess) return ShowError(result);
-    show(m_DeleteFolderPanel, false);
+    set_visible(m_DeleteFolderPanel, false);
     Refresh();
 }
 
@@ -187,8 +179,8 @@ void FileBrowser::LoadPreview(const std::string& path) {
 
 void FileBrowser::SetPreviewImage(std::shared_ptr<const engine::ui::Sprite> image) {
     if (_selectingID < 0) return SetNoPreview();
-    show(m_NoPreviewText, false);
-    show(m_TextPreview ? engine::Ref<engine::SceneObject>(&m_TextPreview->object()) : nullptr, false);
+    set_visible(m_NoPreviewText, false);
+    set_visible(m_TextPreview, false);
     if (!m_PreviewImage) return;
     m_PreviewImage->object().set_active(true);
     m_PreviewImage->set_type(engine::ui::ImageType::Simple);
@@ -197,8 +189,8 @@ void FileBrowser::SetPreviewImage(std::shared_ptr<const engine::ui::Sprite> imag
 
 void FileBrowser::SetPreviewText(const std::string& text) {
     if (_selectingID < 0) return SetNoPreview();
-    show(m_NoPreviewText, false);
-    if (m_PreviewImage) m_PreviewImage->object().set_active(false);
+    set_visible(m_NoPreviewText, false);
+    set_visible(m_PreviewImage, false);
     if (m_TextPreviewText) m_TextPreviewText->set_text(text);
     start_routine(Util::WaitToExecute([this] { ScrollReset(); }));
 }
@@ -212,9 +204,9 @@ void FileBrowser::ScrollReset() {
 }
 
 void FileBrowser::SetNoPreview() {
-    if (m_PreviewImage) m_PreviewImage->object().set_active(false);
-    show(m_TextPreview ? engine::Ref<engine::SceneObject>(&m_TextPreview->object()) : nullptr, false);
-    show(m_NoPreviewText, true);
+    set_visible(m_PreviewImage, false);
+    set_visible(m_TextPreview, false);
+    set_visible(m_NoPreviewText, true);
 }
 
 }  // namespace TOLVARFileBrowser

@@ -171,6 +171,16 @@ TEST_F(FileDialog, BackForwardUpAndTheRootKeepTheirHistory) {
     EXPECT_EQ(dialog->BackPath.back(), work.parent_path().string() + "/");
 }
 
+TEST_F(FileDialog, RefreshListsWhatTheAddressBarHolds) {
+    open(FileBrowserOpenOptions::LOAD);
+    fs::create_directories(work / "later");
+    write(work / "later" / "new.qvtd");
+    harness.require(kCard + "Address").get_component<engine::ui::InputField>()->set_text_without_notify((work / "later").string());
+    ui.click(kCard + "Refresh");
+    EXPECT_EQ(dialog->PrevShownAddress, (work / "later").string() + "/");
+    EXPECT_EQ(names(dialog->CurrentFiles), std::vector<std::string>{"new.qvtd"});
+}
+
 TEST_F(FileDialog, TheFilterListsFilesOfTheBoardAndFoldersOnly) {
     fs::create_directories(work / "sub");
     write(work / "robot.qvtd");
