@@ -112,6 +112,14 @@ void UI_Manager::About_OnClick() {
     if (Inventory::Instance) show(Inventory::Instance->About_Panel, true);
 }
 
+void UI_Manager::Play_Sarvento_Program() {
+    if (Functions::Instance) Functions::Instance->Play_Sarvento_Program();
+}
+
+void UI_Manager::Stop_Sarvento_Program() {
+    if (Functions::Instance) Functions::Instance->Stop_Sarvento_Program();
+}
+
 void UI_Manager::Change_Code_Textbox() {
     Inventory* registry = Inventory::Instance;
     if (!registry || !registry->Code_Choice) return;

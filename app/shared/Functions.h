@@ -108,6 +108,9 @@ public:
     void Start_Simulator_Reading();
     void Stop_Simulator_Reading();
     void Stop_Sending();
+    // The Sarvento board's own stored program; nothing happens without a link.
+    void Play_Sarvento_Program();
+    void Stop_Sarvento_Program();
     void Receive_Program();
 
     // ---- Save prompts and file dialogs ----

@@ -1,7 +1,7 @@
 #pragma once
 // The editor toolbar's controller: New, Open, Home and quitting (each asks to save when the canvas
 // holds blocks), the switch that holds code generation back while a program loads, the quit
-// guard, screenshots and the code view switch.
+// guard, screenshots, the code view switch and the Sarvento board's play and stop buttons.
 // The switches are read below the shell (the generators, the program files); the operations are
 // the shell's (app/UI_Manager.cpp), and only the shell calls them.
 #include <memory>
@@ -38,6 +38,8 @@ public:
     void Settings_OnClick();
     void Report_OnClick();
     void About_OnClick();
+    void Play_Sarvento_Program();
+    void Stop_Sarvento_Program();
     void Change_Code_Textbox();
     void Enable_UI_Loading_Readings();
     void Disable_UI_Loading_Readings();
