@@ -82,7 +82,8 @@ SceneObject& modal(const std::string& name, SceneObject& parent, const std::stri
 // A switch with a tick that shows while it is on.
 engine::ui::Toggle& check_box(const std::string& name, SceneObject& parent, const std::string& phrase, engine::Vec2 position,
                               engine::Vec2 size) {
-    SceneObject& object = box(name, parent, position, size, engine::ui::Color::clear());
+    // The whole row takes the click, the label too.
+    SceneObject& object = box(name, parent, position, size, Palette::background);
     SceneObject& tick_box = box("Box", object, {0, (size.y - 28) / 2}, {28, 28}, Palette::panel);
     auto& tick = plain_label("Tick", tick_box, {0, 0}, {28, 28}, 22, Palette::button);
     tick.set_text("\u2713");

@@ -181,6 +181,47 @@ TEST_F(FileDialog, RefreshListsWhatTheAddressBarHolds) {
     EXPECT_EQ(names(dialog->CurrentFiles), std::vector<std::string>{"new.qvtd"});
 }
 
+TEST_F(FileDialog, TheSideColumnsFollowTheStoredChoiceAndTheRecord) {
+    open(FileBrowserOpenOptions::LOAD);
+    EXPECT_TRUE(shown(kCard + "NavPanel"));
+    ui.click(kCard + "ShowNav");
+    EXPECT_FALSE(shown(kCard + "NavPanel"));
+    EXPECT_EQ(engine::Settings::get_int("NavPanel", 1), 0);
+    ui.click(kCard + "ShowPreview");
+    EXPECT_FALSE(shown(kCard + "PreviewPanel"));
+    ui.click(kCard + "Cancel");
+
+    open(FileBrowserOpenOptions::LOAD);
+    EXPECT_FALSE(shown(kCard + "NavPanel")) << "the choice is kept for the next opening";
+    EXPECT_FALSE(shown(kCard + "PreviewPanel"));
+    ui.click(kCard + "Cancel");
+
+    auto settings = record(FileBrowserOpenOptions::LOAD, {"*.qvtd"});
+    settings->showNavPanel = false;
+    engine::Settings::set_int("NavPanel", 1);
+    dialog->LoadFileBrowser(settings);
+    harness.frames(1);
+    EXPECT_FALSE(shown(kCard + "NavPanel")) << "a record without bookmarks hides them whatever is stored";
+    EXPECT_FALSE(shown(kCard + "ShowNav"));
+}
+
+TEST_F(FileDialog, TheLastAddressIsKeptOnlyWhenTheRecordAsks) {
+    fs::create_directories(work / "kept");
+    open(FileBrowserOpenOptions::LOAD);
+    dialog->Goto((work / "kept").string());
+    ui.click(kCard + "Cancel");
+    EXPECT_EQ(engine::Settings::get_string("LastVisitedAddress"), (work / "kept").string() + "/");
+
+    auto settings = record(FileBrowserOpenOptions::LOAD, {"*.qvtd"});
+    settings->saveLastAddress = false;
+    dialog->LoadFileBrowser(settings);
+    harness.frames(1);
+    EXPECT_EQ(dialog->PrevShownAddress, (work / "kept").string() + "/") << "it still starts at the stored address";
+    dialog->Goto(work.string());
+    ui.click(kCard + "Cancel");
+    EXPECT_EQ(engine::Settings::get_string("LastVisitedAddress"), (work / "kept").string() + "/");
+}
+
 TEST_F(FileDialog, TheFilterListsFilesOfTheBoardAndFoldersOnly) {
     fs::create_directories(work / "sub");
     write(work / "robot.qvtd");
