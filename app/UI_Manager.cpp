@@ -55,9 +55,8 @@ bool any_link_connected() {
     return state && (state->isConnected_USB() || state->isConnected_WIFI() || state->isConnected_BT());
 }
 
-engine::Routine write_screenshot(std::string path) {
+engine::Routine write_screenshot(std::string path, engine::render::FontLibrary& fonts) {
     co_await engine::end_of_frame();
-    static engine::render::FontLibrary fonts;
     if (!engine::render::UiScreenshot::save(path, fonts)) {
         DynamicPopupWindow::Raise_Error(PhraseStore::instance().text("The picture cannot be saved.", "The picture cannot be saved.") +
                                         "\n" + path);
@@ -67,6 +66,9 @@ engine::Routine write_screenshot(std::string path) {
 }
 
 }  // namespace
+
+UI_Manager::UI_Manager() = default;
+UI_Manager::~UI_Manager() = default;
 
 void UI_Manager::on_startup() {
     Instance = this;
@@ -180,7 +182,10 @@ void UI_Manager::OpenSaveScreenshotFileBrowser() {
     if (auto* dialog = Inventory::Instance->TVLFileBrowser.get()) dialog->LoadFileBrowser(PCSaveScreenshotSettings);
 }
 
-void UI_Manager::SaveScreenshot(const std::string& path) { start_routine(write_screenshot(path)); }
+void UI_Manager::SaveScreenshot(const std::string& path) {
+    if (!screenshot_fonts_) screenshot_fonts_ = std::make_unique<engine::render::FontLibrary>();
+    start_routine(write_screenshot(path, *screenshot_fonts_));
+}
 
 bool UI_Manager::WantsToQuit() {
     if (force_quit) return true;

@@ -15,6 +15,9 @@ namespace ui {
 class CanvasGroup;
 }
 }  // namespace engine
+namespace engine::render {
+class FontLibrary;
+}
 namespace TOLVARFileBrowser {
 class FBSettingsSO;
 }
@@ -57,6 +60,12 @@ public:
     // Puts the guard in front of every quit request; once per run of the engine.
     static void RunOnStart();
 
+    UI_Manager();
+    ~UI_Manager() override;
     void on_startup() override;
     void on_destroy() override;
+
+private:
+    // The fonts screenshots are drawn with, opened at the first one.
+    std::unique_ptr<engine::render::FontLibrary> screenshot_fonts_;
 };

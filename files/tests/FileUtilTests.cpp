@@ -13,6 +13,7 @@
 #include "files/FBSettingsSO.h"
 #include "files/FileUtil.h"
 #include "files/PathUtil.h"
+#include "files/TOLVARFileBrowser.h"
 
 namespace fs = std::filesystem;
 using namespace TOLVARFileBrowser;
@@ -158,6 +159,19 @@ TEST(ResultEvent, EveryListenerHearsOnceWhileOneUnregistersItself) {
     heard.clear();
     event->Raise("/q");
     EXPECT_EQ(heard, (std::vector<std::string>{"c:/q", "a:/q"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilterPatterns, EachPatternIsJudged) {
+    struct Case {
+        const char* pattern;
+        int expected;
+    };
+    for (const Case& c : {Case{"*", -1}, Case{"a.txt", 1}, Case{"*.*", 0}, Case{"*.qvtd", 0}, Case{"*.q-d", 2}, Case{"*.", 0}})
+        EXPECT_EQ(FileBrowser::GetSupportTypeErrotID(c.pattern), c.expected) << c.pattern;
 }
 
 }  // namespace
