@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_set>
 
 #include "app/shared/CanvasForceTopSort.h"
 #include "app/shared/DynamicPopupWindow.h"
@@ -248,9 +249,8 @@ bool FileBrowser::ListFolder(const std::string& dirPath) {
         patterns = split(filter, ',');
     }
     std::error_code error;
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(dirPath, error), end; !error && it != end; it.increment(error))
-        entries.push_back(it->path());
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(dirPath, error), end; !error && it != end; it.increment(error)) entries.push_back(*it);
     if (error) {
         engine::Log::warning("The folder " + dirPath + " cannot be listed: " + error.message());
         AddressInputColoring();
@@ -258,14 +258,21 @@ bool FileBrowser::ListFolder(const std::string& dirPath) {
         ShowError(error.message());
         return false;
     }
-    for (const fs::path& entry : entries)
-        if (!hidden(entry) && is_folder(entry.string())) dirs.push_back(entry.string());
+    // The listing's own file types: no second look at each entry.
+    std::vector<const fs::directory_entry*> plain_files;
+    for (const fs::directory_entry& entry : entries) {
+        if (hidden(entry.path())) continue;
+        std::error_code type_error;
+        if (entry.is_directory(type_error)) dirs.push_back(entry.path().string());
+        else if (entry.is_regular_file(type_error)) plain_files.push_back(&entry);
+    }
+    std::unordered_set<const fs::directory_entry*> listed;
     for (const std::string& pattern : patterns)
-        for (const fs::path& entry : entries) {
-            const std::string full = entry.string();
-            if (hidden(entry) || !is_file(full) || !matches(pattern, entry.filename().string())) continue;
-            if (std::find(files.begin(), files.end(), full) == files.end()) files.push_back(full);
-        }
+        for (const fs::directory_entry* entry : plain_files)
+            if (!listed.contains(entry) && matches(pattern, entry->path().filename().string())) {
+                listed.insert(entry);
+                files.push_back(entry->path().string());
+            }
     Show(dirPath, std::move(dirs), std::move(files));
     return true;
 }
