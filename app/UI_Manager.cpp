@@ -14,6 +14,7 @@
 #include "app/shared/UI_Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Block_ID.h"
+#include "editor/Start_Flow_Arduino.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -32,21 +33,28 @@ void show(const Inventory::Object& object, bool visible) {
     if (object) object->set_active(visible);
 }
 
-// The canvas that holds the program: the Start block's parent; nullptr outside the editor.
+// Blocks of the program under root: every block but the Start block, which is always there.
+// include_inactive counts blocks switched off too.
+bool blocks_under(const engine::SceneObject* root, bool include_inactive) {
+    if (!root) return false;
+    const engine::SceneObject* start =
+        Inventory::Instance && Inventory::Instance->Start_Block ? &Inventory::Instance->Start_Block->object() : nullptr;
+    for (const Arduino_DragHandeler* block : root->get_components_in_children<Arduino_DragHandeler>(include_inactive))
+        if (&block->object() != start) return true;
+    return false;
+}
+
+// The canvas the Start block stands on; nullptr outside the editor.
 engine::SceneObject* program_canvas() {
     if (!Inventory::Instance || !Inventory::Instance->Start_Block) return nullptr;
     return Inventory::Instance->Start_Block->object().parent();
 }
 
-// Whether a block lies on the canvas; with include_inactive also those switched off.
-bool blocks_on_canvas(bool include_inactive) {
-    engine::SceneObject* canvas = program_canvas();
-    return canvas && !canvas->get_components_in_children<Arduino_DragHandeler>(include_inactive).empty();
-}
+bool blocks_on_canvas() { return blocks_under(program_canvas(), false); }
 
 // A command that leaves the program: asks first when the canvas holds blocks.
 void ask_or_run(Inventory::Object Inventory::* prompt, void (*run)()) {
-    if (blocks_on_canvas(false) && Inventory::Instance) return show(Inventory::Instance->*prompt, true);
+    if (blocks_on_canvas() && Inventory::Instance) return show(Inventory::Instance->*prompt, true);
     run();
 }
 
@@ -189,8 +197,9 @@ void UI_Manager::SaveScreenshot(const std::string& path) {
 
 bool UI_Manager::WantsToQuit() {
     if (force_quit) return true;
-    // Outside the editor there is no program to lose.
-    if (!program_canvas() || !blocks_on_canvas(true)) return true;
+    // The layout root holds the program; outside the editor there is none, and nothing to lose.
+    const engine::SceneObject* root = Start_Flow_Arduino::instance ? &Start_Flow_Arduino::instance->object() : nullptr;
+    if (!blocks_under(root, true) || !Inventory::Instance) return true;
     show(Inventory::Instance->Save_From_Quit, true);
     return false;
 }

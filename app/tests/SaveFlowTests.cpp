@@ -97,13 +97,9 @@ protected:
         PhraseStore::instance().clear();
     }
 
-    // The stand-in joins each editor the way the program files would, with a Start block.
+    // The stand-in joins each editor the way the program files would.
     void add_program_files() {
-        auto& files = engine::SceneObject::create("File_Browser_Functions");
-        files.add_component<StandInProgramFiles>();
-        engine::SceneObject& canvas = harness.require("Drop_Panel/Viewport/Drop_Content");
-        auto& start = engine::SceneObject::create("Start-Block", &canvas);
-        Inventory::Instance->Start_Block = &start.add_component<Block_ID>();
+        engine::SceneObject::create("File_Browser_Functions").add_component<StandInProgramFiles>();
         harness.frames(1);
     }
     void add_block() {
