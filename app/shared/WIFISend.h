@@ -29,4 +29,7 @@ public:
     virtual void Stop_Connecting() = 0;
     virtual void Receive_Program() = 0;
     virtual void Close_Connection() = 0;
+    // Starts or stops the program stored on the Sarvento board.
+    virtual void Play_Sarvento_Program() = 0;
+    virtual void Stop_Sarvento_Program() = 0;
 };

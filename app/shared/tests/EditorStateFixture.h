@@ -57,6 +57,8 @@ public:
     void Stop_Connecting() override { calls_.push_back("WIFI Stop_Connecting"); }
     void Receive_Program() override { calls_.push_back("WIFI Receive_Program"); }
     void Close_Connection() override { calls_.push_back("WIFI Close_Connection"); }
+    void Play_Sarvento_Program() override { calls_.push_back("WIFI Play_Sarvento_Program"); }
+    void Stop_Sarvento_Program() override { calls_.push_back("WIFI Stop_Sarvento_Program"); }
 
 private:
     Calls& calls_;
@@ -76,6 +78,8 @@ public:
     void Set_Global_Port_Calibrated(engine::SceneObject& port) override { calls_.push_back("BT Set_Global_Port_Calibrated " + port.name()); }
     void Stop_Sending() override { calls_.push_back("BT Stop_Sending"); }
     void Receive_Program() override { calls_.push_back("BT Receive_Program"); }
+    void Play_Sarvento_Program() override { calls_.push_back("BT Play_Sarvento_Program"); }
+    void Stop_Sarvento_Program() override { calls_.push_back("BT Stop_Sarvento_Program"); }
 
 private:
     Calls& calls_;
