@@ -4,12 +4,11 @@
 #include <cctype>
 
 #include "app/shared/CanvasForceTopSort.h"
+#include "app/shared/OpenWithSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/CanvasGroup.h"
-#include "platform/IoError.h"
-#include "platform/Process.h"
 
 namespace {
 bool is_web_address(const std::string& url) {
@@ -19,8 +18,6 @@ bool is_web_address(const std::string& url) {
 }
 }  // namespace
 
-PrivacyPolicy::PrivacyPolicy() = default;
-PrivacyPolicy::~PrivacyPolicy() = default;
 
 void PrivacyPolicy::on_first_frame() {
     if (engine::Settings::get_int("privacy_policy", 0) == 0) OpenPrivacyPolicy();
@@ -50,12 +47,7 @@ void PrivacyPolicy::OpenURL(const std::string& url) {
         engine::Log::warning("Only web addresses are opened in the browser, not \"" + url + "\"");
         return;
     }
-    std::erase_if(launches_, [](const auto& launch) { return !launch->running(); });
-    try {
-        launches_.push_back(std::make_unique<platform::Process>("xdg-open", std::vector<std::string>{url}));
-    } catch (const platform::IoError& e) {
-        engine::Log::warning("The browser cannot be started: " + std::string(e.what()));
-    }
+    open_with_system(url);
 }
 
 void PrivacyPolicy::openIt(const std::string&) {}

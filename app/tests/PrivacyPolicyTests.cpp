@@ -81,7 +81,7 @@ TEST_F(PrivacyLink, OtherAddressesAreRefusedAndLogged) {
 TEST_F(PrivacyLink, NoBrowserLauncherIsLoggedNotFatal) {
     setenv("PATH", (harness.root_folder() / "empty").c_str(), 1);
     policy->OpenURL("https://example.org/privacy");
-    EXPECT_TRUE(harness.logged("The browser cannot be started: Cannot start xdg-open"));
+    EXPECT_TRUE(harness.logged("The default application cannot be started: Cannot start xdg-open"));
 }
 
 }  // namespace
