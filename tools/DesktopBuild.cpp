@@ -99,10 +99,13 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
         return;
     }
     Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance;
-    // The check flashes every block that keeps the program from being built.
-    if (!generator || !generator->check_for_errors()) return;
     const std::string* text = sketch_text();
-    if (!text) return;
+    if (!generator || !text) {
+        link_message::show(link_message::empty_program);
+        return;
+    }
+    // The check flashes every block that keeps the program from being built.
+    if (!generator->check_for_errors()) return;
     if (Functions* shared = Functions::Instance) {
         if (shared->isConnected_USB() && USBsend::Instance) USBsend::Instance->Stop_Live_Readings(true);
         else if (shared->isConnected_WIFI() && WIFISend::Instance) WIFISend::Instance->Stop_Live_Readings(true);
