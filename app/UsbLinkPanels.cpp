@@ -19,6 +19,7 @@
 #include "link/Battery.h"
 #include "link/UIManager.h"
 #include "link/UsbSerialLink.h"
+#include "tools/DesktopBuild.h"
 
 using namespace shell_ui;
 
@@ -73,10 +74,47 @@ void battery_icon(engine::SceneObject& toolbar) {
 }
 
 void send_program() {
-    Inventory* inventory = Inventory::Instance;
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    if (inventory && inventory->Sending_Panel) inventory->Sending_Panel->set_active(true);
-    if (USBsend::Instance) USBsend::Instance->Send_is_Anything_Uploading();
+    // The build hands the program to the link when it is ready.
+    if (DesktopBuild::Instance) DesktopBuild::Instance->Compile_Code("usbTest");
+}
+
+// The desktop build, the panel that shows its progress and the one that shows why it failed,
+// where the generator looks for it.
+void build_panels(Inventory& registry) {
+    engine::SceneObject::create("Desktop_Build").add_component<DesktopBuild>();
+    engine::SceneObject* overlay = registry.Sending_Panel ? registry.Sending_Panel->parent() : nullptr;
+    if (overlay) {
+        auto& compiling = box("Compiling_Panel", *overlay, {440, 290}, {400, 140}, Palette::panel);
+        label("Text", compiling, "Compiling...", {0, 10}, {400, 60}, 28);
+        auto& bar = box("Progress", compiling, {40, 84}, {320, 26}, Palette::slot);
+        auto& progress = bar.add_component<TolvarCommon::ProgressBarUI>();
+        progress.bgImage = bar.get_component<engine::ui::Image>();
+        auto* fill_image = fill("Fill", bar, Palette::accent).get_component<engine::ui::Image>();
+        fill_image->set_type(engine::ui::ImageType::Filled);
+        fill_image->set_fill_method(engine::ui::FillMethod::Horizontal);
+        fill_image->set_fill_amount(0);
+        progress.sliderImage = fill_image;
+        progress.sliderColor = Palette::accent;
+        progress.bgColor = Palette::slot;
+        anchor_to(compiling, {0.5f, 0.5f});
+        compiling.set_active(false);
+        registry.Compiling_Panel = &compiling;
+    }
+
+    // Hidden below the bottom edge until a failed build slides it up; the message is its second child.
+    auto& messages = canvas("Canvas_Panel_Messages", 3);
+    auto& panel = box("Error_Messages_Handling", messages, {240, 740}, {800, 330}, Palette::panel);
+    anchor_to(panel, {0.5f, 1});
+    label("Title", panel, "Compile error", {0, 5}, {800, 50}, 28);
+    plain_label("Message", panel, {20, 60}, {760, 200}, 18, Palette::text, engine::ui::TextAnchor::UpperLeft);
+    auto& animator = panel.add_component<engine::ui::PanelAnimator>();
+    animator.set_slide({-400, 20}, {-400, -340}, 0.25);
+    button("Close", panel, "Close", {330, 268}, {140, 50}, [&animator] {
+        Functions::Play_Close_Panel(animator);
+        animator.object().set_active(false);
+    }, Palette::quiet_button, 22);
+    panel.set_active(false);
 }
 
 }  // namespace
@@ -128,6 +166,8 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);
     }
+
+    build_panels(registry);
 
     // The sending panel's progress bar, in percent.
     if (engine::SceneObject* panel = registry.Sending_Panel.get()) {

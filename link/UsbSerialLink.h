@@ -34,6 +34,10 @@ public:
     static constexpr double HEARTBEAT_PERIOD = 2.0;
     static constexpr double LIVE_READINGS_PERIOD = 0.2;
     static constexpr double CALIBRATION_TIMEOUT = 30.0;
+    // A board that stays on the line but answers nothing is lost all the same: when its requests
+    // (heartbeats or live-reading polls) have gone unanswered this long, three heartbeats, the
+    // link closes.
+    static constexpr double BOARD_SILENCE_TIMEOUT = 3 * HEARTBEAT_PERIOD;
 
     // The running link, or null.
     static UsbSerialLink* Current() { return dynamic_cast<UsbSerialLink*>(Instance); }
@@ -124,6 +128,9 @@ private:
     void show_disconnected_state();
     void on_frame_read(const std::string& payload_hex, std::uint8_t command);
     bool anything_in_slots() const;
+    // Called before each heartbeat or poll request: true once requests have gone unanswered for
+    // BOARD_SILENCE_TIMEOUT.
+    bool board_went_silent();
     engine::Routine custom_fixed_update();
     engine::Routine reading_loop();
     engine::Routine live_readings_poll();
@@ -134,6 +141,9 @@ private:
     bool sweeping_ = false;
     std::vector<std::uint8_t> read_bytes_;
     double quiet_since_ = 0;
+    // When the first request still unanswered went out; negative when the board has answered
+    // everything (or the requests have only just started again).
+    double unanswered_since_ = -1;
     bool reply_started_ = false;
     FrameReader reader_{[this](const std::string& payload, std::uint8_t command) { on_frame_read(payload, command); },
                         this};

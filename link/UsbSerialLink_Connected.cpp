@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,7 @@ void UsbSerialLink::send(const std::string& hex) {
 }
 
 void UsbSerialLink::on_frame_read(const std::string& payload_hex, std::uint8_t command) {
+    unanswered_since_ = -1;
     if (Manager* hub = Manager::Instance) hub->Check_Received_Command(payload_hex, command);
     const bool upload_answer = command == 0x23 || command == 0x58;
     if (upload_answer && _waiting_hex_file_response) {
@@ -128,6 +130,7 @@ void UsbSerialLink::Start_Live_Readings() {
     Stop_Checking_Connected();
     if (is_invoking("Check_Allow_Live_Readings") || !anything_in_slots()) return;
     running_live_readings = true;
+    unanswered_since_ = -1;
     stop_routine(poll_);
     poll_ = start_routine(live_readings_poll());
 }
@@ -139,14 +142,22 @@ engine::Routine UsbSerialLink::live_readings_poll() {
         const Functions* shared = Functions::Instance;
         if (!isConnected || !running_live_readings) co_return;
         if (shared && shared->calibrating) continue;
+        if (board_went_silent()) {
+            // Closing stops this routine, so it happens once the routine has left.
+            invoke("Lose_Board", 0, [this] { Lose_Board(); });
+            co_return;
+        }
         send("2A2A02003C000100FF");
     }
 }
 
 void UsbSerialLink::Stop_Live_Readings(bool clear) {
     (void)clear;  // the readings shown belong to the port panel, which clears its own
-    if (!is_invoking("Check_if_USB_connected") && isConnected)
+    if (!is_invoking("Check_if_USB_connected") && isConnected) {
+        // What went unanswered before the pause (an upload, the readings) is not counted again.
+        unanswered_since_ = -1;
         invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { Check_if_USB_connected(); });
+    }
     running_live_readings = false;
     stop_routine(poll_);
 }
@@ -154,12 +165,33 @@ void UsbSerialLink::Stop_Live_Readings(bool clear) {
 void UsbSerialLink::Check_if_USB_connected() {
     engine::Log::info("checking");
     if (!s_port_ || !s_port_->is_open()) return;
+    if (board_went_silent()) {
+        engine::Log::info("The board has not answered for " + std::to_string(BOARD_SILENCE_TIMEOUT) + " s");
+        Lose_Board();
+        return;
+    }
     try {
         s_port_->write(Manager::Frame_Bytes("2A2A02004D000100FF"));
     } catch (const platform::IoError& e) {
         engine::Log::info(std::string("Write to stream functino ") + e.what());
         Lose_Board();
     }
+}
+
+bool UsbSerialLink::board_went_silent() {
+    const Functions* shared = Functions::Instance;
+    // A calibrating board may be busy for a long while; the calibration has its own time-out.
+    if (shared && (shared->calibrating || shared->calibrating_magnetometer)) {
+        unanswered_since_ = -1;
+        return false;
+    }
+    const double now = engine::Time::time();
+    if (unanswered_since_ < 0) {
+        unanswered_since_ = now;
+        return false;
+    }
+    // Requests go out on frames, so three periods apart can read a frame or two less.
+    return now - unanswered_since_ >= BOARD_SILENCE_TIMEOUT - 0.1;
 }
 
 void UsbSerialLink::Stop_Checking_Connected() {
@@ -312,6 +344,8 @@ void UsbSerialLink::Close_Connection() {
     cancel_invoke("Get_Hardware_Revision");
     cancel_invoke("Upload_Permission");
     cancel_invoke("Close_Connecting_Panel");
+    cancel_invoke("Lose_Board");
+    unanswered_since_ = -1;
     s_port_.reset();
     port_name_.clear();
     sweeping_ = false;

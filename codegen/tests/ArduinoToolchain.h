@@ -1,6 +1,6 @@
 #pragma once
 // Debian's Arduino builder and simavr, run as processes with an argument vector, for compiling
-// and running generated sketches against the controller library stand-in in testing/arduino.
+// and running generated sketches against the controller library stand-in in assets/arduino.
 #include <chrono>
 #include <filesystem>
 #include <functional>

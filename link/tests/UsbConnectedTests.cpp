@@ -69,6 +69,54 @@ TEST_F(UsbLinkFixture, AnUnpluggedBoardClosesTheLinkWithAMessageAndCanBeConnecte
     EXPECT_TRUE(functions->isConnected_USB());
 }
 
+// A board that stays plugged in but goes silent.
+class SilentBoard : public UsbLinkFixture {
+protected:
+    void goes_silent_and_is_noticed(bool live_readings) {
+        build(Edition::Veka, 1);
+        ASSERT_TRUE(connect());
+        if (live_readings) {
+            // A component in slot A and the port panel open: the poll replaces the heartbeat.
+            panels->slots = harness.find("Panel_Animation/Slots");
+            // A slot's first child is its label, a component comes after it.
+            engine::SceneObject::create("Name", &panels->slots->child(0));
+            engine::SceneObject::create("component", &panels->slots->child(0));
+            functions->Simulator_Panel_Open = true;
+            usb->Send_Configuration();
+            ASSERT_TRUE(step_until([this] { return fake(0).count(0x3C) > 2; }, 2));
+            ASSERT_FALSE(usb->is_invoking("Check_if_USB_connected"));
+        }
+        harness.step(1);
+        fake(0).faults.silent = true;
+        const double silent_from = engine::Time::time();
+        ASSERT_TRUE(step_until([this] { return !usb->isConnected; }, 20));
+        const double noticed_after = engine::Time::time() - silent_from;
+        EXPECT_GE(noticed_after, UsbSerialLink::BOARD_SILENCE_TIMEOUT - 0.1);
+        EXPECT_LE(noticed_after, UsbSerialLink::BOARD_SILENCE_TIMEOUT + UsbSerialLink::HEARTBEAT_PERIOD + 0.1);
+        EXPECT_EQ(message(), "The board was disconnected.");
+        EXPECT_FALSE(functions->isConnected_USB());
+        EXPECT_EQ(battery->state, BatteryState::DISCONNECTED);
+        EXPECT_TRUE(usb->RedOn->object().active_self());
+        const std::size_t heard = fake(0).received().size();
+        harness.step(5);
+        EXPECT_EQ(fake(0).received().size(), heard) << "requests went on after the close";
+    }
+};
+
+TEST_F(SilentBoard, IsNoticedAfterThreeUnansweredHeartbeats) { goes_silent_and_is_noticed(false); }
+
+TEST_F(SilentBoard, IsNoticedWhileLiveReadingsArePolled) { goes_silent_and_is_noticed(true); }
+
+TEST_F(UsbLinkFixture, ASlowButAnsweringBoardStaysConnected) {
+    build(Edition::Veka, 1);
+    ASSERT_TRUE(connect());
+    // Each answer a second late (60 polls of the peer, one per frame).
+    fake(0).faults.answer_after_polls = 60;
+    harness.step(60);
+    EXPECT_TRUE(usb->isConnected);
+    EXPECT_TRUE(message().empty());
+}
+
 TEST_F(UsbLinkFixture, DisconnectingIsQuietAndLeavesNothingRunning) {
     build(Edition::Veka, 1);
     ASSERT_TRUE(connect());
