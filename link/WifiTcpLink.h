@@ -19,12 +19,10 @@
 #include "app/shared/SimulatorBlock_ID.h"
 #include "app/shared/WIFISend.h"
 #include "engine/core/Ref.h"
+#include "platform/TcpClient.h"
 
 namespace engine::ui {
 class Image;
-}
-namespace platform {
-class TcpClient;
 }
 
 class WifiTcpLink final : public WIFISend, public ControllerLink {
@@ -35,7 +33,6 @@ public:
     static constexpr int DEFAULT_PORT = 5555;
 
     static constexpr double fixedFramerate = 0.05;
-    static constexpr std::chrono::milliseconds CONNECT_TIMEOUT{5000};
     static constexpr double CONNECT_ERROR_DELAY = 0.5;
     static constexpr double IDENTIFICATION_DELAY = 0.3;
     static constexpr double IDENTIFICATION_QUIET = 0.5;
@@ -54,6 +51,8 @@ public:
     engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
     // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4; the port panel keeps it.
     std::array<SimulatorBlock_ID, 7> Slots_Components{};
+    // How long a connection attempt may take before it counts as failed.
+    std::chrono::milliseconds connect_timeout{5000};
     // Where the access point's hardware address is looked up.
     access_point::TableSource neighbour_table = &access_point::read_neighbour_table;
 
@@ -77,6 +76,8 @@ public:
     // Connection.
     void setupSocket() override;
     void Checking_Version_After_Connection();
+    // The worker thread is still connecting.
+    bool Connect_Pending() const;
     void Stop_Connecting() override;
     void Close_Connection() override;
     void Check_WIFI_Connection();

@@ -61,7 +61,7 @@ void WifiTcpLink::setupSocket() {
     }
     reply_.clear();
     mySocket_ = std::make_unique<platform::TcpClient>();
-    mySocket_->begin_connect(conHost, static_cast<std::uint16_t>(conPort), CONNECT_TIMEOUT);
+    mySocket_->begin_connect(conHost, static_cast<std::uint16_t>(conPort), connect_timeout);
     wait_routine_ = start_routine(wait_to_connect());
 }
 
@@ -88,6 +88,10 @@ engine::Routine WifiTcpLink::wait_to_connect() {
     engine::Log::info("Error please connect to other network");
     link_panels::hide_connecting();
     link_message::show(link_message::wrong_network);
+}
+
+bool WifiTcpLink::Connect_Pending() const {
+    return mySocket_ && mySocket_->connect_state() == platform::TcpClient::ConnectState::Connecting;
 }
 
 void WifiTcpLink::Checking_Version_After_Connection() {
