@@ -12,6 +12,7 @@
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
 #include "app/UsbLinkPanels.h"
+#include "app/WifiLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Localization.h"
@@ -178,6 +179,7 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
+    build_wifi_link_panels(bar, registry);
 
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;

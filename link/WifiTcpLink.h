@@ -49,6 +49,8 @@ public:
     // Scene: the lights and the buttons they go with.
     engine::Ref<engine::ui::Image> GreenOn, RedOn;
     engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
+    // Shown in place of the connect control while connected.
+    engine::Ref<engine::SceneObject> disconnect_Button;
     // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4; the port panel keeps it.
     std::array<SimulatorBlock_ID, 7> Slots_Components{};
     // How long a connection attempt may take before it counts as failed.

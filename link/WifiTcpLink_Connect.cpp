@@ -169,6 +169,7 @@ void WifiTcpLink::show_connected_state() {
     if (GreenOn) GreenOn->object().set_active(true);
     if (RedOn) RedOn->object().set_active(false);
     set_active(connect_Button, false);
+    set_active(disconnect_Button, true);
     set_active(send_Button, true);
     set_active(receive_Button, true);
 }
@@ -176,6 +177,7 @@ void WifiTcpLink::show_connected_state() {
 void WifiTcpLink::show_disconnected_state() {
     if (GreenOn) GreenOn->object().set_active(false);
     set_active(connect_Button, true);
+    set_active(disconnect_Button, false);
     set_active(send_Button, false);
     set_active(receive_Button, false);
 }

@@ -1,56 +1,14 @@
 // Reaching the board over Wi-Fi against a fake on a loopback port: each board identified, a
 // board that never answers, a refused connection, a connect that hangs (time-out and cancel).
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include "LoopbackPeers.h"
 #include "WifiLinkFixture.h"
 #include "link/LinkMessage.h"
 
 namespace wifi_test {
 namespace {
 
-// A loopback port whose accept queue is full: a connect to it neither succeeds nor fails.
-class HangingListener {
-public:
-    HangingListener() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(listener_, 0), 0);
-        EXPECT_EQ(::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size), 0);
-        port_ = ntohs(address.sin_port);
-        // The one place in the queue, taken.
-        filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        EXPECT_EQ(::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~HangingListener() {
-        ::close(filler_);
-        ::close(listener_);
-    }
-    std::uint16_t port() const { return port_; }
-
-private:
-    int listener_ = -1, filler_ = -1;
-    std::uint16_t port_ = 0;
-};
-
-// A loopback port nobody listens on.
-std::uint16_t closed_port() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(s);
-    return ntohs(address.sin_port);
-}
+using loopback::closed_port;
+using loopback::HangingListener;
 
 struct Board {
     const char* label;

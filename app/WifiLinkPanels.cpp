@@ -1,0 +1,56 @@
+#include "app/WifiLinkPanels.h"
+
+#include "app/ShellUi.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "link/LinkPanels.h"
+#include "link/WifiTcpLink.h"
+
+using namespace shell_ui;
+
+namespace {
+
+void send_program() {
+    Inventory* inventory = Inventory::Instance;
+    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
+    if (inventory && inventory->Sending_Panel) inventory->Sending_Panel->set_active(true);
+    if (WIFISend::Instance) WIFISend::Instance->Send_is_Anything_Uploading();
+}
+
+}  // namespace
+
+void build_wifi_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
+    auto& wifi = engine::SceneObject::create("WIFISend").add_component<WifiTcpLink>();
+
+    auto& light = box("WIFI_Light", toolbar, {306, 28}, {24, 24}, engine::ui::Color::clear());
+    auto& red = box("RedOn", light, {0, 0}, {24, 24}, engine::ui::Color::rgba8(220, 60, 50));
+    auto& green = box("GreenOn", light, {0, 0}, {24, 24}, engine::ui::Color::rgba8(60, 190, 90));
+    green.set_active(false);
+    wifi.RedOn = red.get_component<engine::ui::Image>();
+    wifi.GreenOn = green.get_component<engine::ui::Image>();
+
+    auto& connect = button("Wifi_Connect", toolbar, "Wi-Fi", {170, 10}, {130, 60}, [] {
+        link_panels::show_connecting();
+        if (WIFISend::Instance) WIFISend::Instance->setupSocket();
+    });
+    auto& disconnect = button("Wifi_Disconnect", toolbar, "Disconnect", {170, 10}, {130, 60}, [] {
+        if (Functions::Instance) Functions::Instance->Disconnect();
+    }, Palette::quiet_button, 22);
+    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
+    anchor_to(send.object(), {1, 0});
+    disconnect.object().set_active(false);
+    send.object().set_active(false);
+    wifi.connect_Button = &connect.object();
+    wifi.disconnect_Button = &disconnect.object();
+    wifi.send_Button = &send.object();
+
+    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out.
+    if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2)
+        button("Cancel", panel->child(1), "Cancel", {130, 5}, {140, 50}, [] {
+            if (Functions::Instance) Functions::Instance->Stop_Connecting();
+        }, Palette::quiet_button, 22);
+}
