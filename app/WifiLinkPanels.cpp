@@ -48,9 +48,9 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     wifi.disconnect_Button = &disconnect.object();
     wifi.send_Button = &send.object();
 
-    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out.
+    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its text.
     if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2)
-        button("Cancel", panel->child(1), "Cancel", {130, 5}, {140, 50}, [] {
+        button("Cancel", panel->child(1), "Cancel", {130, 64}, {140, 44}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);
 }
