@@ -71,10 +71,14 @@ void Arduino_Element::Set_Linker() {
     auto& line = engine::ui::rect_of(*linker);
     float height = 0;
     if (_previousType == "WITH" && my_Parent) {
-        const float own = engine::ui::rect_of(object()).size().y;
-        const float above = engine::ui::rect_of(*my_Parent).size().y;
+        // Blocks are placed by a point, so their sizes are their size deltas.
+        const float own = engine::ui::rect_of(object()).size_delta().y;
+        const float above = engine::ui::rect_of(*my_Parent).size_delta().y;
         height = own / 2 + above / 2 - 26;
     }
+    // Most passes change no line; a resize asks for the parent's rectangle, which is dear deep
+    // in a long chain.
+    if (line.anchor_min() == line.anchor_max() && line.size_delta() == engine::Vec2{53, height}) return;
     line.set_size_with_current_anchors(engine::ui::Axis::Horizontal, 53);
     line.set_size_with_current_anchors(engine::ui::Axis::Vertical, height);
 }

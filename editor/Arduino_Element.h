@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/InputField.h"
 
 #include "Block_Type.h"
 #include "app/shared/Flowcontrols.h"
@@ -276,6 +277,15 @@ public:
     double GetDurationTime() const;
     // Whether the simulator's port slot "port"+portID holds a component this block stands for.
     bool Check_Port(std::string_view portID) const;
+
+    // Handlers of the value field of a number block plugged into this block.
+    void Set_InputFieldNumber(const engine::ui::InputField& field) { _inputfieldnumber = field.text(); }
+    void Set_ColorSensor_Value(const engine::ui::InputField& field) { _colorsensorvalue = field.text(); }
+    void Set_AnalogRead_Value(const engine::ui::InputField& field) { _analogreadvalue = field.text(); }
+    // Keep function and variable names unique on the canvas; names are edited in the property
+    // panels, so until those exist a name is never changed here.
+    void Check_If_Same_Function_Name() {}
+    void Check_If_Same_Variable_Name() {}
 
     // Handler of the Previous dropdown: stores the shown caption ("AFTER" or "WITH"), then relinks.
     void Set_Previous(const engine::ui::Dropdown& dropdown);
