@@ -145,9 +145,10 @@ void WifiTcpLink::identified(int device_type) {
 }
 
 void WifiTcpLink::identification_failed() {
-    // Not a board, or no answer: the user is told and the link is idle again.
+    // Not a board, or no answer: the link is idle again, the connecting panel shows its failure
+    // view until the user closes it, and the message says what to do.
     Close_Connection();
-    link_panels::hide_connecting();
+    link_panels::show_connect_failed();
     link_message::show(link_message::wifi_no_board);
 }
 

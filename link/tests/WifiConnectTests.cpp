@@ -71,12 +71,18 @@ TEST_F(WifiLinkFixture, ABoardThatNeverAnswersIsReportedAndTheLinkIsIdleAgain) {
     ASSERT_TRUE(connect_thread_done());
     ASSERT_TRUE(step_until([this] { return !scene.message().empty(); }, 3));
     EXPECT_EQ(scene.message(), link_message::english(link_message::wifi_no_board));
-    EXPECT_FALSE(connecting_panel_up());
+    EXPECT_TRUE(connecting_panel_up());
+    EXPECT_TRUE(scene.not_found->active_self());
+    EXPECT_FALSE(scene.searching->active_self());
     EXPECT_FALSE(wifi->isConnected);
     EXPECT_FALSE(wifi->socketReady);
     EXPECT_EQ(wifi->Socket(), nullptr);
     EXPECT_FALSE(functions()->isConnected_WIFI());
     EXPECT_EQ(fake->count(0x01), 1u);
+    // The failure view's close takes the panel down, ready for the next attempt.
+    functions()->Stop_Connecting();
+    EXPECT_FALSE(connecting_panel_up());
+    EXPECT_TRUE(scene.searching->active_self());
 }
 
 TEST_F(WifiLinkFixture, AReplyWithoutQvtIsNoBoard) {
