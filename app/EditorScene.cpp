@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/BoardView.h"
+#include "app/EditorToolbar.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
@@ -115,6 +116,7 @@ void build_work_scene(bool quillan, int home_offset) {
         if (registry.Settings_Panel) registry.Settings_Panel->set_active(true);
     });
     anchor_to(open_settings.object(), {1, 0});
+    build_editor_toolbar(bar);
 
     auto& palette = box("Palette", screen, {0, 80}, {260, 640}, Palette::panel);
     stretch_to_bottom(palette, 0);
@@ -196,7 +198,7 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
-    build_wifi_link_panels(bar, registry);
+    build_wifi_link_panels(bar, ports, registry);
 
     // Keeps other fingers off the editor while a block is dragged.
     auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());

@@ -1,10 +1,12 @@
 #include "app/SceneFlow.h"
 
 #include "app/shared/PhraseStore.h"
+#include "app/shared/UI_Manager.h"
 #include "engine/core/Engine.h"
 
 void register_application_scenes(engine::Engine& engine) {
     PhraseStore::instance().ensure_loaded();
+    UI_Manager::RunOnStart();
     auto& scenes = engine.scenes();
     scenes.register_scene(Splash_Scene, "Splash", build_splash_scene);
     scenes.register_scene(MainMenu_Scene, "MainMenu", build_main_menu_scene);

@@ -23,23 +23,25 @@ void send_program() {
 
 }  // namespace
 
-void build_wifi_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
+void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& port_panel, Inventory& registry) {
     auto& wifi = engine::SceneObject::create("WIFISend").add_component<WifiTcpLink>();
 
-    auto& light = box("WIFI_Light", toolbar, {306, 28}, {24, 24}, engine::ui::Color::clear());
-    auto& red = box("RedOn", light, {0, 0}, {24, 24}, engine::ui::Color::rgba8(220, 60, 50));
-    auto& green = box("GreenOn", light, {0, 0}, {24, 24}, engine::ui::Color::rgba8(60, 190, 90));
+    // The toolbar is full: the Wi-Fi controls sit beside the port panel's title.
+    auto& light = box("WIFI_Light", port_panel, {14, 24}, {22, 22}, engine::ui::Color::clear());
+    auto& red = box("RedOn", light, {0, 0}, {22, 22}, engine::ui::Color::rgba8(220, 60, 50));
+    auto& green = box("GreenOn", light, {0, 0}, {22, 22}, engine::ui::Color::rgba8(60, 190, 90));
     green.set_active(false);
     wifi.RedOn = red.get_component<engine::ui::Image>();
     wifi.GreenOn = green.get_component<engine::ui::Image>();
 
-    auto& connect = button("Wifi_Connect", toolbar, "Wi-Fi", {170, 10}, {130, 60}, [] {
+    auto& connect = button("Wifi_Connect", port_panel, "Wi-Fi", {192, 14}, {100, 44}, [] {
         link_panels::show_connecting();
         if (WIFISend::Instance) WIFISend::Instance->setupSocket();
-    });
-    auto& disconnect = button("Wifi_Disconnect", toolbar, "Disconnect", {170, 10}, {130, 60}, [] {
+    }, Palette::button, 20);
+    auto& disconnect = button("Wifi_Disconnect", port_panel, "Disconnect", {192, 14}, {100, 44}, [] {
         if (Functions::Instance) Functions::Instance->Disconnect();
-    }, Palette::quiet_button, 22);
+    }, Palette::quiet_button, 17);
+    // In the place of the USB link's send control, which shows only while USB is connected.
     auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
     anchor_to(send.object(), {1, 0});
     disconnect.object().set_active(false);

@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
+#include "app/shared/UI_Manager.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
@@ -73,7 +74,7 @@ void Generate_Arduino_Code::on_destroy() {
 
 void Generate_Arduino_Code::Generate_Code() {
     // A second instance is on its way out (it destroys itself when it starts).
-    if (!generation_allowed || Instance != this) return;
+    if (!UI_Manager::allowGenerateCode || Instance != this) return;
     Test();
     if (Program::instance) Program::instance->Generate_Program();
 }

@@ -23,11 +23,6 @@ class Generate_Arduino_Code : public engine::Component {
 public:
     static Generate_Arduino_Code* Instance;
 
-    // Holds generation back while it is false. Stands in for the toolbar's allowGenerateCode
-    // (the toolbar is not built yet): the program-file loader clears it while it rebuilds a
-    // program and sets it again when the load has ended.
-    static inline bool generation_allowed = true;
-
     // 1: the main program stops playing after its last step (read by the timed sketch).
     int _Program_loop = 0;
     engine::Ref<engine::ui::PanelAnimator> Error_Message_Handling;

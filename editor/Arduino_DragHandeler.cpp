@@ -165,6 +165,9 @@ void Arduino_DragHandeler::on_first_frame() {
         if (object().child(2).get_component<ui::Button>()) expand_btn = &object().child(2);
         if (object().child(3).get_component<ui::Button>()) shrink_btn = &object().child(3);
     }
+    // Shaped blocks keep children 2 and 3 for their pictures and carry the buttons after them.
+    if (!expand_btn) expand_btn = object().find_child("Expand_Button");
+    if (!shrink_btn) shrink_btn = object().find_child("Shrink_Button");
     if (SceneObject* parent = object().parent()) {
         inInventory = parent->get_component<Inventory_Blocks>() != nullptr;
         Toggle_Expand_Shrink_Buttons(false, !inInventory);

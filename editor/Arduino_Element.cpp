@@ -11,6 +11,8 @@
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
+#include "editor/BlockProperties.h"
+#include "engine/ui/InputField.h"
 #include "editor/Block_ID.h"
 
 namespace {
@@ -183,11 +185,13 @@ void Arduino_Element::apply_kind_defaults() {
         case K::LWX_MoveBackward:
             _durationTime = "0";
             _state = "On For Steps";
+            show_tab("duration", false);
             break;
         case K::LWX_TurnRight:
         case K::LWX_TurnLeft:
             _durationTime = "0";
             _state = "On For Degrees";
+            show_tab("duration", false);
             break;
         default: break;
     }
@@ -205,10 +209,10 @@ void Arduino_Element::on_startup() {
     linker = FindTransform(object(), "With-connector");
     apply_kind_defaults();
     _knob_visible = true;
-
-    // The Previous dropdown keeps PreviousType in step, also when relinking forces its value.
-    if (engine::ui::Dropdown* dropdown = previous_dropdown.get())
-        dropdown->on_value_changed.add([this, dropdown](int) { Set_Previous(*dropdown); });
+    // A declaration starts with the name its panel shows.
+    if (Flowcontrol == Flowcontrols::InitVar)
+        if (BlockProperties* panel = properties(); panel && panel->VarName_Inputfield)
+            _variablenameset = panel->VarName_Inputfield->text();
 }
 
 void Arduino_Element::remap_references(const engine::CloneMap& map) {

@@ -17,13 +17,13 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockLook.h"
-#include "editor/BlockProperties.h"
 #include "editor/BlockShape.h"
 #include "editor/Block_ID.h"
 #include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Find_Keyboard.h"
 #include "editor/Override_Drag.h"
+#include "editor/PropertyPanelBuilder.h"
 
 namespace {
 
@@ -333,42 +333,6 @@ private:
     CategoryColours colours_;
 };
 
-ui::Dropdown& add_dropdown(SceneObject& panel, const char* name, float y) {
-    SceneObject& object = ui_object(name, panel, {0, y}, {240, 30});
-    object.add_component<ui::Image>();
-    auto& dropdown = object.add_component<ui::Dropdown>();
-    // Child 0 shows the caption, child 1 the arrow that a locked choice hides.
-    SceneObject& caption = ui_object("Label", object, {8, 0}, {200, 30});
-    dropdown.set_caption_text(&caption.add_component<ui::Text>());
-    ui_object("Arrow", object, {210, 5}, {20, 20}).add_component<ui::Image>();
-    return dropdown;
-}
-
-// The panel stays closed until the block's properties are opened.
-void add_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
-    const bool has_port = Block_ID::registers_port_dropdown(descriptor.kind) ||
-                          Block_ID::port_options_for(descriptor.kind, false, false, false) != nullptr ||
-                          Block_ID::port_options_for(descriptor.kind, false, false, true) != nullptr;
-    if (!has_port && !descriptor.has_previous_choice) return;
-
-    SceneObject& panel = ui_object("Properties", block, {0, ui::rect_of(block).size().y}, {240, 70});
-    auto& properties = panel.add_component<BlockProperties>();
-    float y = 0;
-    if (has_port) {
-        properties.Port_Dropdown = &add_dropdown(panel, "Port", y);
-        y += 35;
-    }
-    if (descriptor.has_previous_choice) {
-        ui::Dropdown& previous = add_dropdown(panel, "Previous", y);
-        previous.add_options(std::vector<std::string>{"AFTER", "WITH"});
-        previous.set_value_without_notify(0);
-        properties.Previous_Dropdown = &previous;
-        record.previous_dropdown = &previous;
-    }
-    id.Properties = &panel;
-    panel.set_active(false);
-}
-
 bool shows_with_line(const BlockTemplate& descriptor) {
     if (descriptor.block_type != Block_Type::Plugable || descriptor.tag != "BlockF") return false;
     return descriptor.kind != Flowcontrols::Start && descriptor.kind != Flowcontrols::Setup;
@@ -398,7 +362,7 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
 
     ShapeBuilder(descriptor, block, id).build();
     Arduino_DragHandeler::fit_head_box(block);
-    add_property_panel(block, id, record, descriptor);
+    build_property_panel(block, id, record, descriptor);
 
     if (shows_with_line(descriptor)) {
         SceneObject& line = ui_object("With-connector", block, {0, 0}, {53, 0});

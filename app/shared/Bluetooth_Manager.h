@@ -26,4 +26,7 @@ public:
     virtual void Set_Global_Port_Calibrated(engine::SceneObject& port) = 0;
     virtual void Stop_Sending() = 0;
     virtual void Receive_Program() = 0;
+    // Starts or stops the program stored on the Sarvento board.
+    virtual void Play_Sarvento_Program() = 0;
+    virtual void Stop_Sarvento_Program() = 0;
 };

@@ -3,6 +3,7 @@
 // program-file extension of the chosen board and the action waiting for a save. It also routes the
 // editor's device buttons to whichever link is connected, and carries the port, text and number
 // helpers the generators and the block record use.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class Arduino_Element;
 class Drop_Slot;
 enum class SlotType : int;
 class Generate_Arduino_Code;
+namespace TOLVARFileBrowser {
+class FBSettingsSO;
+}
 
 class Functions : public engine::Component {
 public:
@@ -104,7 +108,32 @@ public:
     void Start_Simulator_Reading();
     void Stop_Simulator_Reading();
     void Stop_Sending();
+    // The Sarvento board's own stored program; nothing happens without a link.
+    void Play_Sarvento_Program();
+    void Stop_Sarvento_Program();
     void Receive_Program();
+
+    // ---- Save prompts and file dialogs ----
+    // The program-file commands and their prompts; defined with the file dialog
+    // (files/Functions_FileDialogs.cpp), and nothing below it calls them.
+    std::shared_ptr<TOLVARFileBrowser::FBSettingsSO> PCLoadSettings, PCSaveSettings;
+    void Open_File_Browser();
+    void Save_File_Browser();
+    // A new, empty editor: the scene loads again.
+    void New_File();
+    void Yes_From_Quit();
+    void No_From_Quit();
+    void Cancel_From_Quit();
+    void Yes_From_Open();
+    void No_From_Open();
+    void Cancel_From_Open();
+    void Yes_From_New();
+    void No_From_New();
+    void Cancel_From_New();
+    void Yes_From_Home();
+    void No_From_Home();
+    void Cancel_From_Home();
+    // ---- end of save prompts ----
 
     static bool Check_If_Installed(const std::string& name);
     // Removes the programs pulled from a phone from the streaming-assets folder.

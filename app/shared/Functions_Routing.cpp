@@ -107,6 +107,24 @@ void Functions::Stop_Sending() {
     }
 }
 
+void Functions::Play_Sarvento_Program() {
+    switch (active_link(*this)) {
+        case Link::USB: on<USBsend>([](USBsend& usb) { usb.Play_Sarvento_Program(); }); break;
+        case Link::WIFI: on<WIFISend>([](WIFISend& wifi) { wifi.Play_Sarvento_Program(); }); break;
+        case Link::BT: on<Bluetooth_Manager>([](Bluetooth_Manager& bt) { bt.Play_Sarvento_Program(); }); break;
+        case Link::None: break;
+    }
+}
+
+void Functions::Stop_Sarvento_Program() {
+    switch (active_link(*this)) {
+        case Link::USB: on<USBsend>([](USBsend& usb) { usb.Stop_Sarvento_Program(); }); break;
+        case Link::WIFI: on<WIFISend>([](WIFISend& wifi) { wifi.Stop_Sarvento_Program(); }); break;
+        case Link::BT: on<Bluetooth_Manager>([](Bluetooth_Manager& bt) { bt.Stop_Sarvento_Program(); }); break;
+        case Link::None: break;
+    }
+}
+
 void Functions::Receive_Program() {
     if (Dataset::ESP32ControllerConnected) {
         EventManager::Raise_OnStopLiveReadings();

@@ -18,6 +18,9 @@ struct Sprite;
 }  // namespace ui
 }  // namespace engine
 class Block_ID;
+namespace TOLVARFileBrowser {
+class FileBrowser;
+}
 
 class Inventory : public engine::Component {
 public:
@@ -30,6 +33,9 @@ public:
     engine::Ref<engine::ui::Canvas> MainPanelCanvas;
     engine::Ref<Block_ID> Start_Block;
     engine::Ref<engine::ui::CanvasGroup> Multitouch_Panel;
+
+    // The file dialog the toolbar's commands open.
+    engine::Ref<TOLVARFileBrowser::FileBrowser> TVLFileBrowser;
 
     // Toolbar panels and prompts.
     Object Settings_Panel, Save_From_Quit, Save_From_Open, Save_From_New, Save_From_Home, Report_Panel, About_Panel,

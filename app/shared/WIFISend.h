@@ -30,7 +30,8 @@ public:
     virtual void Receive_Program() = 0;
     // Asks the board whether a program may be uploaded; its answer starts the upload.
     virtual void Send_is_Anything_Uploading() = 0;
+    virtual void Close_Connection() = 0;
+    // Starts or stops the program stored on the Sarvento board.
     virtual void Play_Sarvento_Program() = 0;
     virtual void Stop_Sarvento_Program() = 0;
-    virtual void Close_Connection() = 0;
 };

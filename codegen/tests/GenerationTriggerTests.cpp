@@ -6,6 +6,7 @@
 
 #include "GeneratorFixture.h"
 #include "app/shared/EventManager.h"
+#include "app/shared/UI_Manager.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -29,12 +30,12 @@ class GenerationTrigger : public GeneratorFixture {};
 TEST_F(GenerationTrigger, ClosedGateDropsTheRequestAndOpenGateRegenerates) {
     tree.program({block("Led-Block").with([](E& e) { e.Generalport("1"); })});
     tree.relink();
-    Generate_Arduino_Code::generation_allowed = false;
+    UI_Manager::allowGenerateCode = false;
     trigger->Generate_Code();
     EXPECT_FALSE(std::filesystem::exists(harness.data_folder() / "send.txt"));
     EXPECT_TRUE(script().empty());
 
-    Generate_Arduino_Code::generation_allowed = true;
+    UI_Manager::allowGenerateCode = true;
     trigger->Generate_Code();
     EXPECT_EQ(script(), "start:\nLED: 1,ON FOR DURATION,0,1,AFTER\n");
     EXPECT_EQ(send_file(), script());

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/shared/UI_Manager.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "link/Manager.h"
@@ -15,7 +16,7 @@ GeneratorFixture::GeneratorFixture() {
     manager = &engine::SceneObject::create("Manager").add_component<Manager>();
 }
 
-GeneratorFixture::~GeneratorFixture() { Generate_Arduino_Code::generation_allowed = true; }
+GeneratorFixture::~GeneratorFixture() { UI_Manager::allowGenerateCode = true; }
 
 void GeneratorFixture::generate() {
     tree.relink();

@@ -81,6 +81,8 @@ public:
     void Set_Global_Port_Calibrated(engine::SceneObject& port) override { calls_.push_back("BT Set_Global_Port_Calibrated " + port.name()); }
     void Stop_Sending() override { calls_.push_back("BT Stop_Sending"); }
     void Receive_Program() override { calls_.push_back("BT Receive_Program"); }
+    void Play_Sarvento_Program() override { calls_.push_back("BT Play_Sarvento_Program"); }
+    void Stop_Sarvento_Program() override { calls_.push_back("BT Stop_Sarvento_Program"); }
 
 private:
     Calls& calls_;

@@ -33,6 +33,22 @@ TEST_F(Routing, EachRequestGoesToTheFirstConnectedLink) {
         EXPECT_EQ(calls, c.expected) << c.usb << c.wifi << c.bt;
     }
 
+    // The Sarvento board's play and stop buttons, each to the one link in the same order.
+    const std::pair<bool, bool> links[] = {{true, true}, {false, true}, {false, false}};
+    const char* const names[] = {"USB", "WIFI", "BT"};
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        connect(links[i].first, links[i].second, true);
+        calls.clear();
+        functions->Play_Sarvento_Program();
+        functions->Stop_Sarvento_Program();
+        const std::string link = names[i];
+        EXPECT_EQ(calls, (Calls{link + " Play_Sarvento_Program", link + " Stop_Sarvento_Program"}));
+    }
+    connect(false, false, false);
+    calls.clear();
+    functions->Play_Sarvento_Program();
+    EXPECT_TRUE(calls.empty());
+
     connect(false, true, true);
     calls.clear();
     functions->Calibrate_IR_Sensors(port);

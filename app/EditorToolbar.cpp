@@ -1,0 +1,132 @@
+#include "app/EditorToolbar.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/FileDialogBuilder.h"
+#include "app/ShellUi.h"
+#include "app/shared/DynamicPopupWindow.h"
+#include "app/shared/File_Browser_Functions.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/UI_Functions.h"
+#include "app/shared/UI_Manager.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "files/FBEvent.h"
+#include "files/FBSettingsSO.h"
+#include "files/TOLVARFileBrowser.h"
+
+using namespace shell_ui;
+using engine::SceneObject;
+using TOLVARFileBrowser::BookMark;
+using TOLVARFileBrowser::FBSettingsSO;
+using TOLVARFileBrowser::SpecialMark;
+
+namespace {
+
+template <class T>
+T& component_of_root(const char* name) {
+    SceneObject* object = SceneObject::find(name, true);
+    return *object->get_component<T>();
+}
+
+// A prompt before leaving a program: save it, leave without saving, or stay.
+Inventory::Object save_prompt(SceneObject& layer, const std::string& name, Functions& state, void (Functions::*yes)(),
+                              void (Functions::*no)(), void (Functions::*cancel)()) {
+    SceneObject& shade = fill(name, layer, Palette::shade);
+    SceneObject& card = box("Card", shade, {340, 230}, {600, 260}, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
+    label("Text", card, "Do you want to save your program first?", {20, 20}, {560, 120}, 28);
+    button("Yes", card, "Yes", {20, 170}, {180, 64}, [&state, yes] { (state.*yes)(); });
+    button("No", card, "No", {210, 170}, {180, 64}, [&state, no] { (state.*no)(); }, Palette::accent);
+    button("Cancel", card, "Cancel", {400, 170}, {180, 64}, [&state, cancel] { (state.*cancel)(); }, Palette::quiet_button);
+    shade.set_active(false);
+    return &shade;
+}
+
+constexpr const char* kProgramFolder = "MAZET Programs";
+
+std::string program_folder() { return (engine::Paths::documents() / kProgramFolder).string(); }
+
+// Every dialog starts in a folder under the documents, made when it is missing.
+std::shared_ptr<FBSettingsSO> record(TOLVARFileBrowser::FileBrowserOpenOptions mode, std::string folder) {
+    auto settings = std::make_shared<FBSettingsSO>();
+    settings->platformSelected = TOLVARFileBrowser::FileBrowserPlatform::PC;
+    settings->openOptions = mode;
+    settings->folderForCustom = 1;
+    settings->customFolder = std::move(folder);
+    settings->myEvent = std::make_shared<TOLVARFileBrowser::FBEvent>();
+    settings->bookMarkList.Add(std::make_shared<BookMark>("Documents", SpecialMark::Personal));
+    settings->bookMarkList.Add(std::make_shared<BookMark>("MAZET Programs", SpecialMark::Custom, program_folder()));
+    if (const char* home = std::getenv("HOME")) settings->bookMarkList.Add(std::make_shared<BookMark>("Home", SpecialMark::Custom, home));
+    return settings;
+}
+
+// A receiver of one record's chosen path.
+void listen(SceneObject& parent, const std::string& name, const std::shared_ptr<FBSettingsSO>& settings,
+            std::function<void(const std::string&)> response) {
+    SceneObject& object = SceneObject::create(name, &parent);
+    object.set_active(false);
+    auto& listener = object.add_component<TOLVARFileBrowser::FBEventListener>();
+    listener.fileBrowserEvent = settings->myEvent;
+    listener.response = std::move(response);
+    object.set_active(true);
+}
+
+}  // namespace
+
+void build_editor_toolbar(SceneObject& bar) {
+    auto& registry = component_of_root<Inventory>("Inventory");
+    auto& state = component_of_root<Functions>("Functions");
+    auto& toolbar = SceneObject::create("UI_Manager").add_component<UI_Manager>();
+    SceneObject::create("UI_Functions").add_component<UI_Functions>();
+
+    if (SceneObject* home = bar.find_child("Home"))
+        if (auto* control = home->get_component<engine::ui::Button>()) {
+            control->on_click.clear();
+            control->on_click.add([&toolbar] { toolbar.Home_OnClick(); });
+        }
+    // Between Home and the link's buttons; the board's name stands in the middle of the bar.
+    button("New", bar, "New", {168, 10}, {90, 60}, [&toolbar] { toolbar.New_OnClick(); }, Palette::button, 22);
+    button("Open", bar, "Open", {264, 10}, {90, 60}, [&toolbar] { toolbar.Open_OnClick(); }, Palette::button, 22);
+    button("Save", bar, "Save", {360, 10}, {90, 60}, [&toolbar] { toolbar.Save_OnClick(); }, Palette::button, 22);
+    button("Picture", bar, "Picture", {456, 10}, {90, 60}, [&toolbar] { toolbar.OpenSaveScreenshotFileBrowser(); },
+           Palette::quiet_button, 22);
+
+    SceneObject& prompts = canvas("Editor_Prompts", 50);
+    registry.Save_From_Quit = save_prompt(prompts, "Save_From_Quit", state, &Functions::Yes_From_Quit, &Functions::No_From_Quit,
+                                          &Functions::Cancel_From_Quit);
+    registry.Save_From_Open = save_prompt(prompts, "Save_From_Open", state, &Functions::Yes_From_Open, &Functions::No_From_Open,
+                                          &Functions::Cancel_From_Open);
+    registry.Save_From_New = save_prompt(prompts, "Save_From_New", state, &Functions::Yes_From_New, &Functions::No_From_New,
+                                         &Functions::Cancel_From_New);
+    registry.Save_From_Home = save_prompt(prompts, "Save_From_Home", state, &Functions::Yes_From_Home, &Functions::No_From_Home,
+                                          &Functions::Cancel_From_Home);
+
+    auto& dialog = build_file_browser();
+    registry.TVLFileBrowser = &dialog;
+    build_popup_window();
+    // A save that is not made leaves no action waiting for a later save.
+    dialog.m_OnCancel.push_back([] { Functions::Save_State = 0; });
+
+    using Mode = TOLVARFileBrowser::FileBrowserOpenOptions;
+    state.PCLoadSettings = record(Mode::LOAD, kProgramFolder);
+    state.PCSaveSettings = record(Mode::SAVE, kProgramFolder);
+    toolbar.PCSaveScreenshotSettings = record(Mode::SAVE, "");
+    toolbar.PCSaveScreenshotSettings->fileExtensions = {"*.png"};
+
+    SceneObject& receivers = SceneObject::create("File_Dialog_Receivers");
+    listen(receivers, "Open_Program", state.PCLoadSettings, [](const std::string& path) {
+        if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Open_File(path);
+    });
+    listen(receivers, "Save_Program", state.PCSaveSettings, [](const std::string& path) {
+        // A save that failed (its message is shown) leaves nothing to do afterwards.
+        if (File_Browser_Functions::Instance && !File_Browser_Functions::Instance->Save_File(path)) Functions::Save_State = 0;
+    });
+    listen(receivers, "Save_Screenshot", toolbar.PCSaveScreenshotSettings, [](const std::string& path) {
+        if (UI_Manager::Instance) UI_Manager::Instance->SaveScreenshot(path);
+    });
+}

@@ -1,0 +1,282 @@
+// Leaving a program from the editor's toolbar: New, Open, Home and quitting each ask to save when
+// the canvas holds blocks, and the action waits until the save is written. The program files
+// are a stand-in here that writes what it is given and then carries out the waiting action.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineHarness.h"
+#include "UiDriver.h"
+#include "app/SceneFlow.h"
+#include "app/shared/File_Browser_Functions.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/PhraseStore.h"
+#include "app/shared/UI_Functions.h"
+#include "app/shared/UI_Manager.h"
+#include "editor/Arduino_DragHandeler.h"
+#include "editor/Block_ID.h"
+#include "engine/core/Application.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "files/FileUtil.h"
+#include "files/TOLVARFileBrowser.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDialog = "File_Browser_Canvas/File_Browser";
+const std::string kCard = kDialog + "/Card/";
+
+// Writes "program of <n> blocks" and, 0.3 s later, does what Functions::Save_State waits for.
+class StandInProgramFiles : public File_Browser_Functions {
+public:
+    static inline std::vector<std::string> saved, opened;
+    static inline bool fail = false;
+
+    void on_startup() override { Instance = this; }
+    void on_destroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void Create_Block_In_Simulator(Flowcontrols, const std::vector<std::string>&, const std::string&) override {}
+    bool Save_File(const std::string& path) override {
+        if (fail) return false;
+        saved.push_back(path);
+        TOLVARFileBrowser::FileUtil::WriteText("program\n", path);
+        filename_opened = path;
+        invoke("Check_Save_State", 0.3, [] {
+            switch (Functions::Save_State) {
+                case 1: UI_Manager::force_quit = true; engine::Application::quit(); break;
+                case 2: Functions::Save_State = 0; Functions::Instance->Open_File_Browser(); break;
+                case 3: Functions::Instance->New_File(); break;
+                case 4: UI_Functions::instance->Go_To_Home_Screen(); break;
+                default: break;
+            }
+        });
+        return true;
+    }
+    bool Open_File(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+};
+
+class SaveFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PhraseStore::instance().clear();
+        StandInProgramFiles::saved.clear();
+        StandInProgramFiles::opened.clear();
+        StandInProgramFiles::fail = false;
+        UI_Manager::force_quit = false;
+        engine::Settings::set_int("privacy_policy", 1);
+        engine::Settings::set_int("License_Agreement", 1);
+        engine::Settings::set_int("Language_Set", 1);
+        register_application_scenes(harness.engine());
+        harness.load(MainMenu_Scene);
+        harness.frames(2);
+        ui.click("Menu_Canvas/Boards/DORV");
+        harness.frames(3);
+        ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+        add_program_files();
+    }
+    void TearDown() override {
+        UI_Manager::force_quit = false;
+        PhraseStore::instance().clear();
+    }
+
+    // The stand-in joins each editor the way the program files would.
+    void add_program_files() {
+        engine::SceneObject::create("File_Browser_Functions").add_component<StandInProgramFiles>();
+        harness.frames(1);
+    }
+    void add_block() {
+        auto& block = engine::SceneObject::create("Led-Block#1", &harness.require("Drop_Panel/Viewport/Drop_Content"));
+        block.add_component<Block_ID>();
+        block.add_component<Arduino_DragHandeler>();
+        harness.frames(1);
+    }
+    bool has_block() const {
+        return harness.find("Drop_Panel/Viewport/Drop_Content/Led-Block#1") != nullptr;
+    }
+    bool shown(const std::string& path) const {
+        const engine::SceneObject* object = harness.find(path);
+        return object && object->active_in_hierarchy();
+    }
+    void save_as(const std::string& name) {
+        ASSERT_TRUE(shown(kDialog)) << "the save dialog is open";
+        ui.click(kCard + "Name");
+        harness.require(kCard + "Name").get_component<engine::ui::InputField>()->select_all();
+        ui.type(name);
+        ui.key(engine::ui::Key::Enter);
+        ui.click(kCard + "Submit");
+    }
+    const Functions* state() const { return Functions::Instance; }
+
+    testing_support::EngineHarness harness;
+    testing_support::UiDriver ui{harness};
+    fs::path documents = engine::Paths::documents();
+};
+
+TEST_F(SaveFlow, AnEmptyCanvasLeavesAtOnce) {
+    const Functions* before = state();
+    ui.click("Editor_Canvas/Toolbar/New");
+    harness.frames(2);
+    EXPECT_EQ(engine::Scenes::active_name(), "Editor");
+    EXPECT_NE(state(), before) << "a new editor started";
+    add_program_files();
+
+    ui.click("Editor_Canvas/Toolbar/Open");
+    EXPECT_TRUE(shown(kDialog));
+    EXPECT_EQ(harness.require(kCard + "FileType/Label").get_component<engine::ui::Text>()->text(), "*.qvtm");
+    ui.click(kCard + "Cancel");
+
+    ui.click("Editor_Canvas/Toolbar/Home");
+    harness.frames(2);
+    EXPECT_EQ(engine::Scenes::active_name(), "MainMenu");
+}
+
+TEST_F(SaveFlow, EachCommandAsksWithBlocksAndCancelKeepsTheProgram) {
+    add_block();
+    for (const char* command : {"New", "Open", "Home"}) {
+        const std::string prompt = std::string("Editor_Prompts/Save_From_") + command;
+        ui.click(std::string("Editor_Canvas/Toolbar/") + command);
+        harness.frames(2);
+        EXPECT_TRUE(shown(prompt)) << command;
+        EXPECT_FALSE(shown(kDialog)) << command;
+        ui.click(prompt + "/Card/Cancel");
+        harness.frames(2);
+        EXPECT_FALSE(shown(prompt)) << command;
+        EXPECT_EQ(engine::Scenes::active_name(), "Editor") << command;
+        EXPECT_TRUE(has_block()) << command;
+        EXPECT_EQ(Functions::Save_State, 0) << command;
+    }
+}
+
+TEST_F(SaveFlow, YesSavesIntoANewFolderAndThenStartsTheNewProgram) {
+    add_block();
+    ui.click("Editor_Canvas/Toolbar/New");
+    ui.click("Editor_Prompts/Save_From_New/Card/Yes");
+    EXPECT_EQ(Functions::Save_State, 3);
+    ASSERT_TRUE(shown(kDialog));
+    EXPECT_EQ(harness.require(kCard + "Address").get_component<engine::ui::InputField>()->text(),
+              (documents / "MAZET Programs").string() + "/") << "programs go to their folder first";
+
+    ui.click(kCard + "Tools/NewFolder");
+    ui.click(kDialog + "/NewFolderPanel/Card/Name");
+    ui.type("racing");
+    ui.key(engine::ui::Key::Enter);
+    ui.click(kDialog + "/NewFolderPanel/Card/Create");
+    ASSERT_TRUE(fs::is_directory(documents / "MAZET Programs" / "racing"));
+    auto* dialog = Inventory::Instance->TVLFileBrowser.get();
+    ASSERT_EQ(dialog->DirNum(), 1);
+    const auto row_center = [&] { return engine::ui::rect_of(*dialog->ItemRow(0)).screen_rect().center(); };
+    ui.click(row_center());
+    ui.click(row_center());
+    save_as("car");
+    const fs::path file = documents / "MAZET Programs" / "racing" / "car.qvtm";
+    EXPECT_EQ(StandInProgramFiles::saved, std::vector<std::string>{file.string()});
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(has_block()) << "the program stays until the save is written";
+    harness.step(0.5);
+    EXPECT_EQ(engine::Scenes::active_name(), "Editor");
+    EXPECT_FALSE(has_block()) << "a new, empty program";
+    EXPECT_EQ(Functions::Save_State, 0);
+}
+
+TEST_F(SaveFlow, OpenAfterASaveShowsTheLoadDialogAndTheChosenFileIsOpened) {
+    add_block();
+    ui.click("Editor_Canvas/Toolbar/Open");
+    ui.click("Editor_Prompts/Save_From_Open/Card/Yes");
+    save_as("mine");
+    harness.step(0.5);
+    EXPECT_EQ(Functions::Save_State, 0) << "the waiting action ran";
+    ASSERT_TRUE(shown(kDialog));
+    EXPECT_EQ(harness.require(kCard + "Title").get_component<engine::ui::Text>()->text(), "Load file");
+    auto* dialog = Inventory::Instance->TVLFileBrowser.get();
+    ASSERT_EQ(dialog->FileNum(), 1);
+    dialog->SelectItem(dialog->DirNum(), *dialog->ItemRow(dialog->DirNum()), true, *dialog->GetItemInfo(dialog->DirNum()));
+    ui.click(kCard + "Submit");
+    EXPECT_EQ(StandInProgramFiles::opened, StandInProgramFiles::saved);
+}
+
+TEST_F(SaveFlow, ACancelledSaveLeavesNoActionForALaterSave) {
+    add_block();
+    ui.click("Editor_Canvas/Toolbar/Home");
+    ui.click("Editor_Prompts/Save_From_Home/Card/Yes");
+    EXPECT_EQ(Functions::Save_State, 4);
+    ui.click(kCard + "Cancel");
+    EXPECT_EQ(Functions::Save_State, 0);
+    ui.click("Editor_Canvas/Toolbar/Save");
+    save_as("later");
+    harness.step(0.5);
+    EXPECT_EQ(engine::Scenes::active_name(), "Editor") << "the later save does not go home";
+    EXPECT_EQ(StandInProgramFiles::saved.size(), 1u);
+
+    ui.click("Editor_Canvas/Toolbar/Save");
+    EXPECT_FALSE(shown(kDialog)) << "a program with its file is saved there again";
+    EXPECT_EQ(StandInProgramFiles::saved.size(), 2u);
+}
+
+TEST_F(SaveFlow, AFailedSaveKeepsTheProgramAndCancelsTheWaitingAction) {
+    add_block();
+    StandInProgramFiles::fail = true;
+    ui.click("Editor_Canvas/Toolbar/Home");
+    ui.click("Editor_Prompts/Save_From_Home/Card/Yes");
+    save_as("nowhere");
+    EXPECT_EQ(Functions::Save_State, 0);
+    harness.step(0.5);
+    EXPECT_EQ(engine::Scenes::active_name(), "Editor");
+    EXPECT_TRUE(has_block());
+}
+
+TEST_F(SaveFlow, NoLeavesWithoutSaving) {
+    add_block();
+    ui.click("Editor_Canvas/Toolbar/Home");
+    ui.click("Editor_Prompts/Save_From_Home/Card/No");
+    harness.frames(2);
+    EXPECT_EQ(engine::Scenes::active_name(), "MainMenu");
+    EXPECT_TRUE(StandInProgramFiles::saved.empty());
+}
+
+TEST_F(SaveFlow, QuittingWithBlocksAsksAndNoEndsWithoutASecondQuestion) {
+    add_block();
+    EXPECT_FALSE(engine::Application::quit()) << "closing the window asks like the quit command";
+    EXPECT_TRUE(shown("Editor_Prompts/Save_From_Quit"));
+    EXPECT_FALSE(harness.engine().quitting());
+    ui.click("Editor_Prompts/Save_From_Quit/Card/No");
+    EXPECT_TRUE(harness.engine().quitting());
+}
+
+TEST_F(SaveFlow, QuittingWithYesQuitsOnceTheFileIsWritten) {
+    add_block();
+    EXPECT_FALSE(engine::Application::quit());
+    ui.click("Editor_Prompts/Save_From_Quit/Card/Yes");
+    save_as("before-bed");
+    EXPECT_FALSE(harness.engine().quitting());
+    harness.step(0.5);
+    EXPECT_TRUE(harness.engine().quitting());
+    EXPECT_TRUE(fs::exists(documents / "MAZET Programs" / "before-bed.qvtm"));
+}
+
+TEST_F(SaveFlow, QuittingWithoutBlocksOrOutsideTheEditorAsksNothing) {
+    ui.click("Editor_Canvas/Toolbar/Home");
+    harness.frames(2);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    EXPECT_TRUE(UI_Manager::WantsToQuit()) << "no program to lose in the main menu";
+    EXPECT_TRUE(engine::Application::quit());
+}
+
+}  // namespace
