@@ -22,6 +22,7 @@
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
 #include "app/UsbLinkPanels.h"
+#include "app/WifiLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Localization.h"
@@ -197,6 +198,7 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
+    build_wifi_link_panels(bar, ports, registry);
 
     // Keeps other fingers off the editor while a block is dragged.
     auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());

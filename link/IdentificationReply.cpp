@@ -31,6 +31,15 @@ std::optional<std::span<const std::uint8_t>> first_good_payload(std::span<const 
     return std::nullopt;
 }
 
+// The reply's name: the payload of a good frame, else every byte of the reply.
+std::string name_of(std::span<const std::uint8_t> reply) {
+    if (auto payload = first_good_payload(reply)) {
+        std::string name = upper_ascii(*payload);
+        if (contains(name, "QVT")) return name;
+    }
+    return upper_ascii(reply);
+}
+
 IdentificationReply by_name(std::string text, const BoardFlags& edition) {
     using Outcome = IdentificationReply::Outcome;
     IdentificationReply r;
@@ -62,4 +71,20 @@ IdentificationReply IdentificationReply::judge(std::span<const std::uint8_t> rep
         return r;
     }
     return by_name(upper_ascii(reply), edition);
+}
+
+IdentificationReply IdentificationReply::judge_any_edition(std::span<const std::uint8_t> reply) {
+    IdentificationReply r;
+    r.text = name_of(reply);
+    if (!contains(r.text, "QVT")) return r;
+    r.outcome = Outcome::Connected;
+    if (contains(r.text, "ZORVINO")) {
+        r.device_type = 0;
+        r.zorvino = true;
+    } else if (contains(r.text, "SARVENTO")) {
+        r.device_type = 1;
+    } else if (contains(r.text, "VEKA")) {
+        r.device_type = 0;
+    }
+    return r;
 }

@@ -21,4 +21,8 @@ struct IdentificationReply {
     std::string text;
 
     static IdentificationReply judge(std::span<const std::uint8_t> reply, const BoardFlags& edition);
+    // The Wi-Fi rule: every QVT board is accepted whatever the edition, its type read from its name
+    // (device_type -1 when the name gives none, which leaves the type as it was); a board on its
+    // own access point has no screen module to recover.
+    static IdentificationReply judge_any_edition(std::span<const std::uint8_t> reply);
 };

@@ -15,6 +15,8 @@ inline constexpr const char* reconnect = "Reconnect the board";
 inline constexpr const char* lost_while_sending = "Board lost while sending";
 inline constexpr const char* no_answer = "No answer from the board";
 inline constexpr const char* board_lost = "Board disconnected";
+inline constexpr const char* wrong_network = "ConnectToCorrect";
+inline constexpr const char* wifi_no_board = "No board on this network";
 
 void show(const char* phrase, const std::string& block = "");
 // The English text of a phrase, the fallback when the tables lack it.

@@ -3,10 +3,10 @@
 #include "Crc_Calculation.h"
 #include "HexText.h"
 #include "UsbSerialLink.h"
+#include "WifiTcpLink.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/PortOrder.h"
-#include "app/shared/WIFISend.h"
 #include "app/shared/MainMenuLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -106,8 +106,9 @@ bool Manager::Write_To_Stream(std::span<const std::uint8_t> bytes, platform::Ser
         engine::Log::error(std::string("Write to stream functino ") + e.what());
         if (Inventory::Instance && Inventory::Instance->Sending_Panel) Inventory::Instance->Sending_Panel->set_active(false);
         UsbSerialLink* usb = UsbSerialLink::Current();
+        WifiTcpLink* wifi = WifiTcpLink::Current();
         if (s_port && usb && usb->Serial_Port() == s_port) usb->Lose_Board();
-        else if (mySocket && WIFISend::Instance) WIFISend::Instance->Close_Connection();
+        else if (mySocket && wifi && wifi->Socket() == mySocket) wifi->Lose_Link();
         return false;
     }
 }

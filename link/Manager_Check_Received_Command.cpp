@@ -6,7 +6,7 @@
 #include "Battery.h"
 #include "HexText.h"
 #include "Manager.h"
-#include "UsbSerialLink.h"
+#include "ControllerLink.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -33,8 +33,6 @@ std::string trim_end(std::string text) {
     return text;
 }
 
-bool usb_up() { return Functions::Instance && Functions::Instance->isConnected_USB(); }
-
 void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->set_active(active);
 }
@@ -55,7 +53,8 @@ std::vector<std::string> groups_of_two(const std::vector<std::uint8_t>& bytes) {
 
 void Manager::Check_Received_Command(const std::string& hex, std::uint8_t received_command) {
     if (Battery* battery = Battery::instance) battery->SetConnected();
-    UsbSerialLink* usb = usb_up() ? UsbSerialLink::Current() : nullptr;
+    ControllerLink* link = ControllerLink::Active();
+    LinkRequests* requests = link ? &link->Requests() : nullptr;
     const std::vector<std::uint8_t> bytes = wire_bytes(hex);
     switch (received_command) {
         case 0x01: engine::Log::error("Device name: " + as_text(bytes)); break;
@@ -73,7 +72,7 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
         }
         case 0x21: {
             Functions* shared = Functions::Instance;
-            engine::SceneObject* calibrated = usb ? usb->_global_port_calibrated.get() : nullptr;
+            engine::SceneObject* calibrated = requests ? requests->_global_port_calibrated.get() : nullptr;
             if (!shared || !shared->calibrating || !calibrated || !calibrated->parent()) {
                 engine::Log::warning("An IR calibration result arrived with no calibration under way");
                 break;
@@ -88,8 +87,8 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             }
             if (auto* button = calibrated->get_component<engine::ui::Button>()) button->set_interactable(true);
             shared->calibrating = false;
-            usb->Cancel_Make_Btn_Interactable();
-            usb->Check_Allow_Live_Readings();
+            requests->Cancel_Make_Btn_Interactable();
+            link->Check_Allow_Live_Readings();
             hide_loading();
             EventManager::Raise_OnGenerateProgram();
             break;
@@ -105,7 +104,7 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
                     panel->child(1).set_active(false);
                     panel->child(hex == "41" ? 2 : 3).set_active(true);
                 }
-                if (usb) usb->Invoke_check_allow_live_readings();
+                if (link) link->Invoke_check_allow_live_readings();
             } else {
                 engine::Log::info("A recorded program arrived (" + std::to_string(bytes.size()) + " bytes)");
             }
@@ -113,9 +112,9 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
         }
         case 0x39:
             engine::Log::info("Return is anything uploadind");
-            if (!usb) break;
-            usb->Upload_Permission_Received();
-            Send_hex_file(2, usb->Serial_Port(), nullptr);
+            if (!link) break;
+            requests->Upload_Permission_Received();
+            Send_hex_file(requests->address(), link->Serial_Port(), link->Socket());
             break;
         case 0x3C:
         case 0x3D:
@@ -142,23 +141,23 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             const int r = bytes[0], g = bytes[1], b = bytes[2];
             const int s = 255 / std::max({1, r, g, b});
             engine::Log::info("red = " + std::to_string(r) + " green = " + std::to_string(g) + " blue = " + std::to_string(b));
-            if (!usb || !usb->_asked_from_input_block || !usb->_input_block_img) break;
-            usb->_input_block_img->set_color(engine::ui::Color::rgba8(static_cast<std::uint8_t>(r * s), static_cast<std::uint8_t>(g * s),
+            if (!requests || !requests->_asked_from_input_block || !requests->_input_block_img) break;
+            requests->_input_block_img->set_color(engine::ui::Color::rgba8(static_cast<std::uint8_t>(r * s), static_cast<std::uint8_t>(g * s),
                                                                      static_cast<std::uint8_t>(b * s)));
-            usb->_asked_from_input_block = false;
+            requests->_asked_from_input_block = false;
             EventManager::Raise_OnGenerateProgram();
             break;
         }
         case 0x4B: {
             engine::Log::info("magnetometer value " + hex);
-            if (!usb || !Functions::Instance || !Functions::Instance->calibrating_magnetometer) break;
+            if (!link || !Functions::Instance || !Functions::Instance->calibrating_magnetometer) break;
             Functions::Instance->calibrating_magnetometer = false;
-            if (engine::SceneObject* calibrated = usb->_global_port_calibrated.get())
+            if (engine::SceneObject* calibrated = requests->_global_port_calibrated.get())
                 if (auto* button = calibrated->get_component<engine::ui::Button>()) button->set_interactable(true);
             hide_loading();
-            Send_hex("2A2A02005500010000", usb->Serial_Port(), nullptr);
-            usb->Cancel_Make_Btn_Interactable();
-            usb->Check_Allow_Live_Readings();
+            Send_hex(requests->frame(0x55, "00"), link->Serial_Port(), link->Socket());
+            requests->Cancel_Make_Btn_Interactable();
+            link->Check_Allow_Live_Readings();
             break;
         }
         case 0x4D: {
@@ -198,8 +197,5 @@ void Manager::Receive_Hardware_Revision(const std::string& hex) {
     else if (text.find("REV_B.0") != std::string::npos || text.find("REV_F.0") != std::string::npos)
         HARDWARE_VERSION = _hardware_revision::TUSKOS;
     engine::Log::info("Hardware revision " + text);
-    UsbSerialLink* usb = usb_up() ? UsbSerialLink::Current() : nullptr;
-    if (!usb) return;
-    if (_isDorv || _isVeka) usb->Check_For_FW_Update();
-    else if (_isSarvento) usb->Check_For_Screen_FW_Update();
+    if (ControllerLink* link = ControllerLink::Active()) link->Hardware_Revision_Known(*this);
 }

@@ -8,7 +8,7 @@
 #include "Crc_Calculation.h"
 #include "LinkMessage.h"
 #include "Manager.h"
-#include "UsbSerialLink.h"
+#include "ControllerLink.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/ProgramOutputs.h"
@@ -44,9 +44,15 @@ void hide_sending_panel() {
 
 // Lets the link that carried the upload go back to readings and heartbeat.
 void allow_live_readings() {
-    if (Functions::Instance && Functions::Instance->isConnected_USB()) {
-        if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Invoke_check_allow_live_readings();
-    }
+    if (ControllerLink* link = ControllerLink::Active()) link->Invoke_check_allow_live_readings();
+}
+
+// The connected link that owns this transport, or null.
+ControllerLink* link_of(platform::SerialPort* s_port, platform::TcpClient* mySocket) {
+    ControllerLink* link = ControllerLink::Active();
+    if (!link) return nullptr;
+    if ((s_port && link->Serial_Port() == s_port) || (mySocket && link->Socket() == mySocket)) return link;
+    return nullptr;
 }
 
 bool transport_open(platform::SerialPort* s_port, platform::TcpClient* mySocket) {
@@ -63,8 +69,7 @@ void append_crc(std::vector<std::uint8_t>& frame) {
 
 void Manager::Send_hex_file(std::uint8_t connected_to, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
     if (upload_running_) return;
-    if (Functions::Instance && Functions::Instance->isConnected_USB())
-        if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Immediate_Stop_Checking_Connected();
+    if (ControllerLink* link = ControllerLink::Active()) link->Pause_Heartbeat();
     Connected_To = connected_to;
     if (HARDWARE_VERSION == _hardware_revision::NULL_ && !arduino_mode()) {
         // Which file a board takes depends on its revision: ask it, and wait for the answer.
@@ -162,8 +167,8 @@ engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClien
     std::vector<std::uint8_t> end = script ? std::vector<std::uint8_t>{0x2A, 0x2A, Connected_To, 0x00, 0x58, 0x00, 0x01, 0x00, 0x31}
                                            : std::vector<std::uint8_t>{0x2A, 0x2A, Connected_To, 0x00, 0x23, 0x00, 0x02, 0x00, 0x58, 0x31};
     append_crc(end);
-    UsbSerialLink* usb = UsbSerialLink::Current();
-    if (s_port && usb && usb->Serial_Port() == s_port) usb->_waiting_hex_file_response = true;
+    ControllerLink* link = link_of(s_port, mySocket);
+    if (link) link->Requests()._waiting_hex_file_response = true;
     if (!transport_open(s_port, mySocket) || !Write_To_Stream(end, s_port, mySocket)) {
         engine::Log::error("Error: Couldn't find serial port.22222");
         if (upload_running_) Stop_Upload(true);
@@ -173,7 +178,7 @@ engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClien
     co_await engine::wait_seconds(ANSWER_TIMEOUT);
     // Still here: the board never answered the end of the upload.
     upload_running_ = false;
-    if (usb && UsbSerialLink::Current() == usb) usb->_waiting_hex_file_response = false;
+    if (link && link_of(s_port, mySocket) == link) link->Requests()._waiting_hex_file_response = false;
     hide_sending_panel();
     set_upload_progress(0);
     link_message::show(link_message::no_answer);

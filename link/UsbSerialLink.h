@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "ControllerLink.h"
 #include "FrameReader.h"
+#include "IdentificationCollector.h"
 #include "Manager.h"
 #include "app/shared/EventSubscription.h"
 #include "app/shared/SimulatorBlock_ID.h"
@@ -26,14 +28,13 @@ namespace platform {
 class SerialPort;
 }
 
-class UsbSerialLink final : public USBsend {
+class UsbSerialLink final : public USBsend, public ControllerLink {
 public:
     static constexpr double fixedFramerate = 0.05;
     static constexpr double IDENTIFICATION_QUIET = 0.5;
     static constexpr double HEARTBEAT_FIRST = 1.0;
     static constexpr double HEARTBEAT_PERIOD = 2.0;
     static constexpr double LIVE_READINGS_PERIOD = 0.2;
-    static constexpr double CALIBRATION_TIMEOUT = 30.0;
     // A board that stays on the line but answers nothing is lost all the same: when its requests
     // (heartbeats or live-reading polls) have gone unanswered this long, three heartbeats, the
     // link closes.
@@ -55,12 +56,7 @@ public:
     int port_count_check = 0;
     bool isConnected = false;
     bool running_live_readings = false;
-    bool _waiting_hex_file_response = false;
     bool continue_to_connect = false;
-    bool _asked_from_input_block = false;
-    engine::Ref<engine::ui::Image> _input_block_img;
-    engine::Ref<engine::SceneObject> _global_port_calibrated;
-    std::string port_hex;
 
     void on_startup() override;
     void on_enable() override;
@@ -69,7 +65,8 @@ public:
     void on_quit() override;
 
     // The port being tried or the connected port, or null.
-    platform::SerialPort* Serial_Port() const { return s_port_.get(); }
+    platform::SerialPort* Serial_Port() const override { return s_port_.get(); }
+    LinkRequests& Requests() override { return requests_; }
     // Its name, empty when there is none.
     const std::string& Port_Name() const { return port_name_; }
     bool Get_IsConnected() const override { return isConnected; }
@@ -88,8 +85,8 @@ public:
     void Send_Configuration();
     void Start_Live_Readings() override;
     void Stop_Live_Readings(bool clear) override;
-    void Invoke_check_allow_live_readings();
-    void Check_Allow_Live_Readings();
+    void Invoke_check_allow_live_readings() override;
+    void Check_Allow_Live_Readings() override;
     void Check_if_USB_connected();
     void Stop_Checking_Connected();
     void Immediate_Stop_Checking_Connected();
@@ -100,19 +97,19 @@ public:
     void Check_For_Screen_FW_Update();
     void Get_Hardware_Revision();
     void Send_is_Anything_Uploading() override;
-    void Upload_Permission_Received();
     void Send_IR_Threshold(const std::string& value, const std::string& port);
     void Play_Sarvento_Program() override;
     void Stop_Sarvento_Program() override;
     void Set_Global_Port_Calibrated(engine::SceneObject& port) override;
     void Calibrate_IR_Sensors(engine::SceneObject& port) override;
     void Calibrate_Magnetometer_Sensors() override;
-    void Cancel_Make_Btn_Interactable();
-    void Make_Btn_Interactable();
     void Stop_Sending() override;
     void Close_Connection();
     // The board went away (a failed read or write): the link closes and the user is told.
     void Lose_Board();
+    void Lose_Link() override { Lose_Board(); }
+    void Pause_Heartbeat() override { Immediate_Stop_Checking_Connected(); }
+    void Hardware_Revision_Known(const BoardFlags& edition) override;
 
 private:
     struct Attempt;
@@ -126,27 +123,33 @@ private:
     void connected(int device_type, bool zorvino);
     void show_connected_state();
     void show_disconnected_state();
-    void on_frame_read(const std::string& payload_hex, std::uint8_t command);
-    bool anything_in_slots() const;
     // Called before each heartbeat or poll request: true once requests have gone unanswered for
     // BOARD_SILENCE_TIMEOUT.
     bool board_went_silent();
+    // For the poll: closes the link (once the poll has left) when the board went silent.
+    bool lose_if_silent();
     engine::Routine custom_fixed_update();
     engine::Routine reading_loop();
-    engine::Routine live_readings_poll();
 
     std::shared_ptr<platform::SerialPort> s_port_;
     std::string port_name_;
     std::shared_ptr<Attempt> attempt_;
     bool sweeping_ = false;
-    std::vector<std::uint8_t> read_bytes_;
-    double quiet_since_ = 0;
+    IdentificationCollector reply_{IDENTIFICATION_QUIET};
     // When the first request still unanswered went out; negative when the board has answered
     // everything (or the requests have only just started again).
     double unanswered_since_ = -1;
-    bool reply_started_ = false;
-    FrameReader reader_{[this](const std::string& payload, std::uint8_t command) { on_frame_read(payload, command); },
+    FrameReader reader_{[this](const std::string& payload, std::uint8_t command) {
+                            unanswered_since_ = -1;
+                            requests_.Frame_Received(payload, command);
+                        },
                         this};
+    LinkRequests requests_{*this, LinkRequests::ADDRESS_USB,
+                           {.send = [this](const std::string& hex) { send(hex); },
+                            .reset_reader = [this] { reader_.init_qvt_mu(); },
+                            .check_allow_live_readings = [this] { Check_Allow_Live_Readings(); },
+                            .connected = [this] { return isConnected; },
+                            .board_lost = [this] { return lose_if_silent(); }}};
     engine::RoutineHandle reading_loop_{}, poll_{};
     EventSubscriptions subscriptions_;
 };

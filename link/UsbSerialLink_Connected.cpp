@@ -1,7 +1,7 @@
 // The connected USB link: the reading loop, heartbeat, live-readings poll, one-shot requests,
 // calibrations and the orderly close.
-#include "HexText.h"
 #include "LinkMessage.h"
+#include "LinkPanels.h"
 #include "Manager.h"
 #include "UsbSerialLink.h"
 #include "app/shared/Functions.h"
@@ -20,49 +20,13 @@
 #include "platform/SerialPort.h"
 #include "Battery.h"
 
-namespace {
-
-void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->set_active(active);
-}
-
-void show_loading(const std::string& phrase, const std::string& fallback) {
-    Inventory* inventory = Inventory::Instance;
-    engine::SceneObject* loading = inventory ? inventory->Loading_Live_Readings.get() : nullptr;
-    if (!loading) return;
-    loading->set_active(true);
-    if (auto* text = loading->get_component_in_children<engine::ui::Text>(true))
-        text->set_text(PhraseStore::instance().text(phrase, fallback));
-}
-
-void hide_loading() {
-    if (Inventory* inventory = Inventory::Instance) {
-        if (engine::SceneObject* loading = inventory->Loading_Live_Readings.get()) {
-            loading->set_active(false);
-            if (auto* text = loading->get_component_in_children<engine::ui::Text>(true)) text->set_text(" ");
-        }
-    }
-}
-
-void hide_sending_panel() {
-    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Sending_Panel, false);
-}
-
-}  // namespace
+using link_panels::hide_loading;
+using link_panels::hide_sending_panel;
+using link_panels::set_active;
+using link_panels::show_loading;
 
 void UsbSerialLink::send(const std::string& hex) {
     if (Manager* hub = Manager::Instance) hub->Send_hex(hex, s_port_.get(), nullptr);
-}
-
-void UsbSerialLink::on_frame_read(const std::string& payload_hex, std::uint8_t command) {
-    unanswered_since_ = -1;
-    if (Manager* hub = Manager::Instance) hub->Check_Received_Command(payload_hex, command);
-    const bool upload_answer = command == 0x23 || command == 0x58;
-    if (upload_answer && _waiting_hex_file_response) {
-        hide_sending_panel();
-        _waiting_hex_file_response = false;
-        Manager::Create_Path(engine::Paths::persistent_data() / "MAZET Programs" / "Build");
-    }
 }
 
 engine::Routine UsbSerialLink::reading_loop() {
@@ -94,7 +58,7 @@ void UsbSerialLink::Send_Configuration() {
         if (hub->_isQuillan) return;
         show_loading("Loading...", "Loading...");
         Stop_Live_Readings(true);
-        send("2A2A020025000E00" + hub->Configuration_Codes(Slots_Components));
+        requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
         Invoke_check_allow_live_readings();
     }
 }
@@ -115,40 +79,14 @@ void UsbSerialLink::Check_Allow_Live_Readings() {
     Start_Live_Readings();
 }
 
-bool UsbSerialLink::anything_in_slots() const {
-    const Panel_Animation* panels = Panel_Animation::Instance;
-    const engine::SceneObject* slots = panels ? panels->slots.get() : nullptr;
-    if (!slots) return false;
-    // A slot's first child is its label; a component dropped on it comes after.
-    for (std::size_t i = 0; i < slots->child_count(); ++i)
-        if (slots->child(i).child_count() > 1) return true;
-    return false;
-}
-
 void UsbSerialLink::Start_Live_Readings() {
     engine::Log::info("START READINGS");
     Stop_Checking_Connected();
-    if (is_invoking("Check_Allow_Live_Readings") || !anything_in_slots()) return;
+    if (is_invoking("Check_Allow_Live_Readings") || !link_panels::anything_in_slots()) return;
     running_live_readings = true;
     unanswered_since_ = -1;
     stop_routine(poll_);
-    poll_ = start_routine(live_readings_poll());
-}
-
-engine::Routine UsbSerialLink::live_readings_poll() {
-    if (!isConnected) co_return;
-    while (running_live_readings) {
-        co_await engine::wait_seconds(LIVE_READINGS_PERIOD);
-        const Functions* shared = Functions::Instance;
-        if (!isConnected || !running_live_readings) co_return;
-        if (shared && shared->calibrating) continue;
-        if (board_went_silent()) {
-            // Closing stops this routine, so it happens once the routine has left.
-            invoke("Lose_Board", 0, [this] { Lose_Board(); });
-            co_return;
-        }
-        send("2A2A02003C000100FF");
-    }
+    poll_ = start_routine(requests_.Poll_Live_Readings(LIVE_READINGS_PERIOD, running_live_readings));
 }
 
 void UsbSerialLink::Stop_Live_Readings(bool clear) {
@@ -178,6 +116,13 @@ void UsbSerialLink::Check_if_USB_connected() {
     }
 }
 
+bool UsbSerialLink::lose_if_silent() {
+    if (!board_went_silent()) return false;
+    // Closing stops the poll, so it happens once the poll has left.
+    invoke("Lose_Board", 0, [this] { Lose_Board(); });
+    return true;
+}
+
 bool UsbSerialLink::board_went_silent() {
     const Functions* shared = Functions::Instance;
     // A calibrating board may be busy for a long while; the calibration has its own time-out.
@@ -195,116 +140,54 @@ bool UsbSerialLink::board_went_silent() {
 }
 
 void UsbSerialLink::Stop_Checking_Connected() {
-    if (anything_in_slots()) cancel_invoke("Check_if_USB_connected");
+    if (link_panels::anything_in_slots()) cancel_invoke("Check_if_USB_connected");
 }
 
 void UsbSerialLink::Immediate_Stop_Checking_Connected() { cancel_invoke("Check_if_USB_connected"); }
 
 void UsbSerialLink::Receive_Program() {
     Stop_Live_Readings(true);
-    send("2A2A020024000100FF");
+    requests_.send(0x24);
 }
 
-void UsbSerialLink::Receive_Auto_Configuration() {
-    show_loading("Loading...", "Loading...");
-    send("2A2A02003D000100FF");
-}
+void UsbSerialLink::Receive_Auto_Configuration() { requests_.Receive_Auto_Configuration(); }
 
-void UsbSerialLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) {
-    _asked_from_input_block = flag;
-    _input_block_img = image;
-    send("2A2A02003F000100FF");
-}
+void UsbSerialLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) { requests_.Get_ColourSensor_RGB(flag, image); }
 
 void UsbSerialLink::Check_For_FW_Update() {
     engine::Log::error("Check_For_FW_Update");
-    invoke("Check_For_FW_Update", 1.0, [this] { send("2A2A020003000100FF"); });
+    invoke("Check_For_FW_Update", 1.0, [this] { requests_.send(0x03); });
 }
 
-void UsbSerialLink::Check_For_Screen_FW_Update() { send("2A2A02004F000100FF"); }
+void UsbSerialLink::Check_For_Screen_FW_Update() { requests_.send(0x4F); }
 
-void UsbSerialLink::Get_Hardware_Revision() {
-    engine::Log::error("Get_Hardware_Revision");
-    send("2A2A020002000100FF");
+void UsbSerialLink::Hardware_Revision_Known(const BoardFlags& edition) {
+    if (edition._isDorv || edition._isVeka) Check_For_FW_Update();
+    else if (edition._isSarvento) Check_For_Screen_FW_Update();
 }
 
-void UsbSerialLink::Send_is_Anything_Uploading() {
-    engine::Log::info("Send is anything ");
-    send("2A2A020039000100FF");
-    // A board that never allows the upload must not leave the sending panel up for ever.
-    invoke("Upload_Permission", Manager::ANSWER_TIMEOUT, [] {
-        if (Manager::Instance && Manager::Instance->Upload_In_Progress()) return;
-        hide_sending_panel();
-        link_message::show(link_message::no_answer);
-    });
-}
+void UsbSerialLink::Get_Hardware_Revision() { requests_.Get_Hardware_Revision(); }
 
-void UsbSerialLink::Upload_Permission_Received() { cancel_invoke("Upload_Permission"); }
+void UsbSerialLink::Send_is_Anything_Uploading() { requests_.Send_is_Anything_Uploading(); }
 
 void UsbSerialLink::Send_IR_Threshold(const std::string& value, const std::string& port) {
-    invoke("Send_IR_Threshold", 0.2, [this, value, port] {
-        const std::string code = Manager::Return_Port_HEX(port);
-        if (code == "NULL" || !HexText::low_byte_of(value) || value.size() != 2) return;
-        const std::string frame = "2A2A020020000200" + code + value;
-        engine::Log::info("Send_IR_Threshold_Invoked " + frame);
-        send(frame);
-    });
+    requests_.Send_IR_Threshold(value, port);
 }
 
-void UsbSerialLink::Play_Sarvento_Program() { send("2A2A0200280002002121"); }
+void UsbSerialLink::Play_Sarvento_Program() { requests_.Play_Sarvento_Program(); }
 
-void UsbSerialLink::Stop_Sarvento_Program() { send("2A2A02002A000100FF"); }
+void UsbSerialLink::Stop_Sarvento_Program() { requests_.Stop_Sarvento_Program(); }
 
-void UsbSerialLink::Set_Global_Port_Calibrated(engine::SceneObject& port) { _global_port_calibrated = &port; }
+void UsbSerialLink::Set_Global_Port_Calibrated(engine::SceneObject& port) { requests_.Set_Global_Port_Calibrated(port); }
 
-void UsbSerialLink::Calibrate_IR_Sensors(engine::SceneObject& port) {
-    show_loading("Calibrating", "Calibrating...");
-    _global_port_calibrated = &port;
-    const std::string parent = port.parent() ? port.parent()->name() : std::string();
-    port_hex = Manager::Return_Port_HEX(parent.size() > 4 ? parent.substr(4) : std::string());
-    if (port_hex == "NULL") return;
-    invoke("Calibrate_IR_Sensors", 2.5, [this] {
-        reader_.init_qvt_mu();
-        if (Functions* shared = Functions::Instance) shared->calibrating = true;
-        send("2A2A020021000100" + port_hex);
-        invoke("Make_Btn_Interactable", CALIBRATION_TIMEOUT, [this] { Make_Btn_Interactable(); });
-    });
-}
+void UsbSerialLink::Calibrate_IR_Sensors(engine::SceneObject& port) { requests_.Calibrate_IR_Sensors(port); }
 
 void UsbSerialLink::Calibrate_Magnetometer_Sensors() {
     Immediate_Stop_Checking_Connected();
-    show_loading("Calibrating", "Calibrating...");
-    invoke("Calibrate_Magnetometer_Sensors", 0.5, [this] {
-        reader_.init_qvt_mu();
-        if (Functions* shared = Functions::Instance) shared->calibrating_magnetometer = true;
-        send("2A2A02004B00010000");
-        invoke("Make_Btn_Interactable", CALIBRATION_TIMEOUT, [this] { Make_Btn_Interactable(); });
-    });
+    requests_.Calibrate_Magnetometer_Sensors();
 }
 
-void UsbSerialLink::Cancel_Make_Btn_Interactable() { cancel_invoke("Make_Btn_Interactable"); }
-
-void UsbSerialLink::Make_Btn_Interactable() {
-    if (Functions* shared = Functions::Instance) {
-        if (shared->calibrating) {
-            shared->calibrating = false;
-            if (auto* button = _global_port_calibrated ? _global_port_calibrated->get_component<engine::ui::Button>() : nullptr)
-                button->set_interactable(true);
-        } else if (shared->calibrating_magnetometer) {
-            shared->calibrating_magnetometer = false;
-            if (auto* button = _global_port_calibrated ? _global_port_calibrated->get_component<engine::ui::Button>() : nullptr)
-                button->set_interactable(true);
-        }
-    }
-    if (isConnected) Check_Allow_Live_Readings();
-    hide_loading();
-}
-
-void UsbSerialLink::Stop_Sending() {
-    hide_sending_panel();
-    _waiting_hex_file_response = false;
-    if (Manager* hub = Manager::Instance) hub->Stop_Upload(false);
-}
+void UsbSerialLink::Stop_Sending() { requests_.Stop_Sending(); }
 
 void UsbSerialLink::Lose_Board() {
     const bool sending = Manager::Instance && Manager::Instance->Upload_In_Progress();
@@ -335,14 +218,9 @@ void UsbSerialLink::Close_Connection() {
     if (Battery* battery = Battery::instance) battery->SetDisconnected();
     hide_loading();
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Play_Button_Sarvento, false);
-    Cancel_Make_Btn_Interactable();
-    Make_Btn_Interactable();
+    requests_.Close();
     show_disconnected_state();
-    _waiting_hex_file_response = false;
-    if (Manager* hub = Manager::Instance) hub->Stop_Upload(true);
-    hide_sending_panel();
     cancel_invoke("Get_Hardware_Revision");
-    cancel_invoke("Upload_Permission");
     cancel_invoke("Close_Connecting_Panel");
     cancel_invoke("Lose_Board");
     unanswered_since_ = -1;

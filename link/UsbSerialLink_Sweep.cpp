@@ -113,8 +113,7 @@ void UsbSerialLink::Check_Port(int portID) {
     attempt->name = name;
     s_port_ = attempt->port;
     port_name_ = name;
-    read_bytes_.clear();
-    reply_started_ = false;
+    reply_.clear();
     Attempt* a = attempt.get();
     attempt->thread = std::thread([a, port = attempt->port] {
         try {
@@ -160,20 +159,13 @@ void UsbSerialLink::Checking_Version_After_Connection() {
         return;
     }
     const double now = engine::Time::time();
-    if (!reply_started_) {
-        reply_started_ = true;
-        quiet_since_ = now;
-    }
-    // The main thread never blocks on the line: what has arrived is taken every step, and the
-    // reply is complete once the line has been quiet for the read time-out.
     try {
         std::uint8_t chunk[256];
-        bool any = false;
-        while (const std::size_t n = s_port_->read_some(chunk)) {
-            read_bytes_.insert(read_bytes_.end(), chunk, chunk + n);
-            any = true;
-        }
-        if (any) quiet_since_ = now;
+        std::size_t n = 0;
+        do {
+            n = s_port_->read_some(chunk);
+            reply_.take(std::span(chunk, n), now);
+        } while (n > 0);
     } catch (const platform::IoError& e) {
         // A port that fails while answering is not the board: the sweep goes on.
         engine::Log::info(std::string("System.Exception in serial.ReadLine: ") + e.what());
@@ -181,21 +173,21 @@ void UsbSerialLink::Checking_Version_After_Connection() {
         Connect_To_QVT();
         return;
     }
-    if (now - quiet_since_ + 1e-9 >= IDENTIFICATION_QUIET) evaluate_reply();
+    if (reply_.complete(now)) evaluate_reply();
 }
 
 void UsbSerialLink::evaluate_reply() {
     using Outcome = IdentificationReply::Outcome;
     attempt_->read_Verification.store(false, std::memory_order_relaxed);
-    if (read_bytes_.empty()) {
+    if (reply_.bytes().empty()) {
         engine::Log::info("Disconencted: not correct port1111");
         ++port_count_check;
         Connect_To_QVT();
         return;
     }
     const BoardFlags edition = Manager::Instance ? static_cast<const BoardFlags&>(*Manager::Instance) : BoardFlags{};
-    const IdentificationReply reply = IdentificationReply::judge(read_bytes_, edition);
-    read_bytes_.clear();
+    const IdentificationReply reply = IdentificationReply::judge(reply_.bytes(), edition);
+    reply_.clear();
     switch (reply.outcome) {
         case Outcome::ScreenUpdate: {
             engine::Log::error("Screen needs update");
@@ -254,7 +246,7 @@ void UsbSerialLink::connected(int device_type, bool zorvino) {
 void UsbSerialLink::Stop_Connecting() {
     drop_attempt();
     Close_Connection();
-    read_bytes_.clear();
+    reply_.clear();
     port_names.clear();
     port_count_check = 0;
     sweeping_ = false;

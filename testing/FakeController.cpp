@@ -41,13 +41,15 @@ private:
 
 class LoopbackServer final : public FakeController::Line {
 public:
-    LoopbackServer() {
+    explicit LoopbackServer(std::uint16_t port) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (listener_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
+        address.sin_port = htons(port);
+        const int reuse = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         socklen_t size = sizeof address;
         if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             ::listen(listener_, 1) != 0 ||
@@ -66,7 +68,13 @@ public:
         std::uint8_t chunk[4096];
         for (;;) {
             const ssize_t n = ::recv(client_, chunk, sizeof chunk, 0);
-            if (n <= 0) break;
+            if (n == 0) {
+                // The client left: the next one may come.
+                ::close(client_);
+                client_ = -1;
+                break;
+            }
+            if (n < 0) break;
             bytes.insert(bytes.end(), chunk, chunk + n);
         }
         return bytes;
@@ -114,9 +122,9 @@ std::vector<std::uint8_t> text_bytes(const std::string& text) { return {text.beg
 
 FakeController::FakeController(PtyPair& pty) : line_(std::make_unique<PtyMaster>(pty)) {}
 
-std::unique_ptr<FakeController> FakeController::listen_on_loopback() {
+std::unique_ptr<FakeController> FakeController::listen_on_loopback(std::uint16_t port) {
     std::unique_ptr<FakeController> fake(new FakeController());
-    fake->line_ = std::make_unique<LoopbackServer>();
+    fake->line_ = std::make_unique<LoopbackServer>(port);
     return fake;
 }
 

@@ -68,8 +68,9 @@ public:
     };
 
     explicit FakeController(PtyPair& pty);
-    // Listens on 127.0.0.1 at a free port (see port()); accepts the first client.
-    static std::unique_ptr<FakeController> listen_on_loopback();
+    // Listens on 127.0.0.1 at the port, 0 for a free one (see port()); serves one client at a time,
+    // the next once the last has closed its end (a hang_up() ends the serving for good).
+    static std::unique_ptr<FakeController> listen_on_loopback(std::uint16_t port = 0);
     ~FakeController();
 
     std::uint16_t port() const;

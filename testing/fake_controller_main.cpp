@@ -1,10 +1,15 @@
-// Runs a fake controller on a pty and prints the pty's path, so the program can be tried by hand:
-// put the path in the setting "serial_ports_extra" and connect. Lines on standard input steer it:
-// "unplug" drops the line, "battery <mV>" sets the level, "quit" ends.
+// Runs a fake controller so the program can be tried by hand. On a pty (the default) it prints
+// the pty's path: put it in the setting "serial_ports_extra" and connect over USB. With "--tcp"
+// it listens on 127.0.0.1 (at the port given after it, or a free one) and prints "127.0.0.1
+// <port>": put them in the settings "wifi_controller_host" and "wifi_controller_port" and connect
+// over Wi-Fi. The board is "veka" unless "zorvino" or "sarvento" is given. Lines on standard
+// input steer it: "unplug" drops the line, "battery <mV>" sets the level, "quit" ends.
 #include <poll.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -12,15 +17,33 @@
 #include "PtyPair.h"
 
 int main(int argc, char** argv) {
-    testing_support::PtyPair pty;
-    testing_support::FakeController fake(pty);
-    const std::string board = argc > 1 ? argv[1] : "veka";
-    if (board == "zorvino") fake.answers = testing_support::FakeController::zorvino();
-    else if (board == "sarvento") fake.answers = testing_support::FakeController::sarvento();
-    else fake.answers = testing_support::FakeController::veka();
-    std::cout << pty.slave_path() << std::endl;
+    std::string board = "veka";
+    bool tcp = false;
+    int tcp_port = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--tcp") {
+            tcp = true;
+            if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0]))) tcp_port = std::stoi(argv[++i]);
+        } else {
+            board = arg;
+        }
+    }
+    std::unique_ptr<testing_support::PtyPair> pty;
+    std::unique_ptr<testing_support::FakeController> fake;
+    if (tcp) {
+        fake = testing_support::FakeController::listen_on_loopback(static_cast<std::uint16_t>(tcp_port));
+        std::cout << "127.0.0.1 " << fake->port() << std::endl;
+    } else {
+        pty = std::make_unique<testing_support::PtyPair>();
+        fake = std::make_unique<testing_support::FakeController>(*pty);
+        std::cout << pty->slave_path() << std::endl;
+    }
+    if (board == "zorvino") fake->answers = testing_support::FakeController::zorvino();
+    else if (board == "sarvento") fake->answers = testing_support::FakeController::sarvento();
+    else fake->answers = testing_support::FakeController::veka();
     for (;;) {
-        fake.poll();
+        fake->poll();
         pollfd in{STDIN_FILENO, POLLIN, 0};
         // Waits for a command at most 5 ms, which is also the pace of the fake's polling.
         if (::poll(&in, 1, 5) > 0) {
@@ -29,9 +52,9 @@ int main(int argc, char** argv) {
             std::istringstream words(line);
             std::string command;
             words >> command;
-            if (command == "unplug") fake.hang_up();
-            if (command == "battery") words >> fake.answers.battery_millivolts;
-            std::cout << "ok " << line << " (" << fake.received().size() << " frames, " << fake.uploaded().size()
+            if (command == "unplug") fake->hang_up();
+            if (command == "battery") words >> fake->answers.battery_millivolts;
+            std::cout << "ok " << line << " (" << fake->received().size() << " frames, " << fake->uploaded().size()
                       << " bytes uploaded)" << std::endl;
         }
     }

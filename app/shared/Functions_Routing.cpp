@@ -68,7 +68,7 @@ void Functions::Calibrate_Magnetometer_Sensors() {
 void Functions::Set_Global_Port_Calibrated(engine::SceneObject& port) {
     switch (active_link(*this)) {
         case Link::USB: on<USBsend>([&](USBsend& usb) { usb.Set_Global_Port_Calibrated(port); }); break;
-        case Link::WIFI: on<WIFISend>([&](WIFISend& wifi) { wifi.global_port_calibrated = &port; }); break;
+        case Link::WIFI: on<WIFISend>([&](WIFISend& wifi) { wifi.Set_Global_Port_Calibrated(port); }); break;
         case Link::BT: on<Bluetooth_Manager>([&](Bluetooth_Manager& bt) { bt.Set_Global_Port_Calibrated(port); }); break;
         case Link::None: break;
     }

@@ -29,6 +29,7 @@
 #include "link/LinkMessage.h"
 #include "link/Manager.h"
 #include "link/UsbSerialLink.h"
+#include "LinkScene.h"
 #include "platform/SerialPort.h"
 
 namespace usb_test {
@@ -36,7 +37,7 @@ namespace usb_test {
 using testing_support::FakeController;
 using testing_support::PtyPair;
 
-enum class Edition { Dorv, Veka, Sarvento };
+using link_test::Edition;
 
 // One serial port of the machine: a pty pair with a fake controller on its master side.
 struct Port {
@@ -64,50 +65,7 @@ protected:
     void build(Edition edition, std::size_t port_count) {
         for (std::size_t i = 0; i < port_count; ++i) ports.push_back(std::make_unique<Port>());
         harness.register_scene(0, "Editor", [this, edition] {
-            hub = &engine::SceneObject::create("Manager").add_component<Manager>();
-            hub->_isDorv = edition == Edition::Dorv;
-            hub->_isVeka = edition == Edition::Veka;
-            hub->_isSarvento = edition == Edition::Sarvento;
-
-            auto& panel_object = engine::SceneObject::create("Panel_Animation");
-            panels = &panel_object.add_component<Panel_Animation>();
-            auto& slot_set = engine::SceneObject::create("Slots", &panel_object);
-            for (const char* port : {"A", "B", "C", "1", "2", "3", "4"})
-                engine::SceneObject::create(std::string("port") + port, &slot_set).add_component<engine::ui::Text>();
-            panels->slots = &slot_set;
-            auto& error = engine::SceneObject::create("Error_Message_Panel", &panel_object);
-            engine::SceneObject::create("Icon", &error);
-            error_text = &engine::SceneObject::create("Message", &error).add_component<engine::ui::Text>();
-            panels->error_message_Panel = &error.add_component<engine::ui::PanelAnimator>();
-
-            auto& registry = engine::SceneObject::create("Inventory");
-            inventory = &registry.add_component<Inventory>();
-            auto& connecting = engine::SceneObject::create("Connecting_Panel", &registry);
-            engine::SceneObject::create("Text", &connecting);
-            searching = &engine::SceneObject::create("Searching", &connecting);
-            not_found = &engine::SceneObject::create("Not_Found", &connecting);
-            connecting.set_active(false);
-            inventory->Connecting_Panel = &connecting;
-            auto& sending = engine::SceneObject::create("Sending_Panel", &registry);
-            progress = &engine::SceneObject::create("Progress", &sending).add_component<TolvarCommon::ProgressBarUI>();
-            progress_fill = &engine::SceneObject::create("Fill", &sending).add_component<engine::ui::Image>();
-            progress->sliderImage = progress_fill;
-            sending.set_active(false);
-            inventory->Sending_Panel = &sending;
-            inventory->Update_Firmware_Panel = &engine::SceneObject::create("Update_Firmware_Panel", &registry);
-            inventory->Update_Firmware_Panel->set_active(false);
-            inventory->Disconnect_Button = &engine::SceneObject::create("Disconnect", &registry);
-
-            functions = &engine::SceneObject::create("Functions").add_component<Functions>();
-
-            auto& icon = engine::SceneObject::create("Battery");
-            battery = &icon.add_component<Battery>();
-            battery->image = &icon.add_component<engine::ui::Image>();
-            battery->animator = &icon.add_component<engine::ui::PanelAnimator>();
-            for (const char* state : {"BatteryIdleHigh", "BatteryWarning", "Disconnected"})
-                battery->animator->add_state(state, 0.5, [this, state](engine::SceneObject&, float progress) {
-                    if (progress == 0) animations.push_back(state);
-                });
+            scene.build(edition);
 
             auto& link_object = engine::SceneObject::create("USBsend");
             usb = &link_object.add_component<UsbSerialLink>();
@@ -152,23 +110,25 @@ protected:
         std::ofstream(engine::Paths::persistent_data() / "send.txt", std::ios::binary) << text;
     }
 
-    std::string message() const { return error_text->text(); }
+    std::string message() const { return scene.message(); }
     FakeController& fake(std::size_t i) { return ports.at(i)->fake; }
 
     testing_support::EngineHarness harness;
     std::vector<std::unique_ptr<Port>> ports;
-    Manager* hub = nullptr;
-    Panel_Animation* panels = nullptr;
-    Inventory* inventory = nullptr;
-    Functions* functions = nullptr;
-    Battery* battery = nullptr;
+    link_test::LinkScene scene;
+    // Short names for the scene's objects, set once it is built.
+    Manager*& hub = scene.hub;
+    Panel_Animation*& panels = scene.panels;
+    Inventory*& inventory = scene.inventory;
+    Functions*& functions = scene.functions;
+    Battery*& battery = scene.battery;
+    engine::SceneObject*& searching = scene.searching;
+    engine::SceneObject*& not_found = scene.not_found;
+    engine::ui::Text*& error_text = scene.error_text;
+    TolvarCommon::ProgressBarUI*& progress = scene.progress;
+    engine::ui::Image*& progress_fill = scene.progress_fill;
+    std::vector<std::string>& animations = scene.animations;
     UsbSerialLink* usb = nullptr;
-    engine::SceneObject* searching = nullptr;
-    engine::SceneObject* not_found = nullptr;
-    engine::ui::Text* error_text = nullptr;
-    TolvarCommon::ProgressBarUI* progress = nullptr;
-    engine::ui::Image* progress_fill = nullptr;
-    std::vector<std::string> animations;
 };
 
 }  // namespace usb_test

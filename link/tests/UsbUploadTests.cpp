@@ -29,7 +29,7 @@ protected:
         usb->Send_is_Anything_Uploading();
     }
     bool idle() const {
-        return !hub->Upload_In_Progress() && !inventory->Sending_Panel->active_self() && !usb->_waiting_hex_file_response;
+        return !hub->Upload_In_Progress() && !inventory->Sending_Panel->active_self() && !usb->Requests()._waiting_hex_file_response;
     }
     std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 };

@@ -57,6 +57,9 @@ public:
     void Stop_Connecting() override { calls_.push_back("WIFI Stop_Connecting"); }
     void Receive_Program() override { calls_.push_back("WIFI Receive_Program"); }
     void Close_Connection() override { calls_.push_back("WIFI Close_Connection"); }
+    void setupSocket() override { calls_.push_back("WIFI setupSocket"); }
+    void Set_Global_Port_Calibrated(engine::SceneObject& port) override { calls_.push_back("WIFI Set_Global_Port_Calibrated " + port.name()); }
+    void Send_is_Anything_Uploading() override { calls_.push_back("WIFI Send_is_Anything_Uploading"); }
     void Play_Sarvento_Program() override { calls_.push_back("WIFI Play_Sarvento_Program"); }
     void Stop_Sarvento_Program() override { calls_.push_back("WIFI Stop_Sarvento_Program"); }
 

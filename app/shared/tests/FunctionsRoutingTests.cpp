@@ -55,8 +55,8 @@ TEST_F(Routing, EachRequestGoesToTheFirstConnectedLink) {
     functions->Calibrate_Magnetometer_Sensors();
     functions->Set_Global_Port_Calibrated(port);
     EXPECT_EQ(calls, (Calls{"WIFI Stop_Live_Readings false", "WIFI Calibrate_IR_Sensors port1",
-                            "WIFI Stop_Live_Readings true", "WIFI Calibrate_Magnetometer_Sensors"}));
-    EXPECT_EQ(WIFISend::Instance->global_port_calibrated.get(), &port);
+                            "WIFI Stop_Live_Readings true", "WIFI Calibrate_Magnetometer_Sensors",
+                            "WIFI Set_Global_Port_Calibrated port1"}));
 
     connect(false, false, true);
     calls.clear();

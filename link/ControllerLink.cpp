@@ -1,0 +1,13 @@
+#include "ControllerLink.h"
+
+#include "UsbSerialLink.h"
+#include "WifiTcpLink.h"
+#include "app/shared/Functions.h"
+
+ControllerLink* ControllerLink::Active() {
+    const Functions* shared = Functions::Instance;
+    if (!shared) return nullptr;
+    if (shared->isConnected_USB()) return UsbSerialLink::Current();
+    if (shared->isConnected_WIFI()) return WifiTcpLink::Current();
+    return nullptr;
+}

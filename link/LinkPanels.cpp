@@ -1,0 +1,77 @@
+#include "LinkPanels.h"
+
+#include "app/shared/Inventory.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/PhraseStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace link_panels {
+
+namespace {
+engine::SceneObject* connecting_panel() {
+    Inventory* inventory = Inventory::Instance;
+    return inventory ? inventory->Connecting_Panel.get() : nullptr;
+}
+
+void show_view(engine::SceneObject& panel, bool failed) {
+    if (panel.child_count() <= 2) return;
+    panel.child(1).set_active(!failed);
+    panel.child(2).set_active(failed);
+}
+}  // namespace
+
+void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->set_active(active);
+}
+
+void show_loading(const std::string& phrase, const std::string& fallback) {
+    Inventory* inventory = Inventory::Instance;
+    engine::SceneObject* loading = inventory ? inventory->Loading_Live_Readings.get() : nullptr;
+    if (!loading) return;
+    loading->set_active(true);
+    if (auto* text = loading->get_component_in_children<engine::ui::Text>(true))
+        text->set_text(PhraseStore::instance().text(phrase, fallback));
+}
+
+void hide_loading() {
+    Inventory* inventory = Inventory::Instance;
+    engine::SceneObject* loading = inventory ? inventory->Loading_Live_Readings.get() : nullptr;
+    if (!loading) return;
+    loading->set_active(false);
+    if (auto* text = loading->get_component_in_children<engine::ui::Text>(true)) text->set_text(" ");
+}
+
+void hide_sending_panel() {
+    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Sending_Panel, false);
+}
+
+bool anything_in_slots() {
+    const Panel_Animation* panels = Panel_Animation::Instance;
+    const engine::SceneObject* slots = panels ? panels->slots.get() : nullptr;
+    if (!slots) return false;
+    // A slot's first child is its label; a component dropped on it comes after.
+    for (std::size_t i = 0; i < slots->child_count(); ++i)
+        if (slots->child(i).child_count() > 1) return true;
+    return false;
+}
+
+void show_connecting() {
+    engine::SceneObject* panel = connecting_panel();
+    if (!panel) return;
+    panel->set_active(true);
+    show_view(*panel, false);
+}
+
+void show_connect_failed() {
+    if (engine::SceneObject* panel = connecting_panel()) show_view(*panel, true);
+}
+
+void hide_connecting() {
+    engine::SceneObject* panel = connecting_panel();
+    if (!panel) return;
+    panel->set_active(false);
+    show_view(*panel, false);
+}
+
+}  // namespace link_panels
