@@ -16,6 +16,8 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
+#include "app/shared/Keyboard.h"
+#include "editor/Duplicate_Blocks.h"
 #include "editor/PaletteBuilder.h"
 #include "editor/ProgramCanvasBuilder.h"
 #include "app/MainMenu_Functions.h"
@@ -199,6 +201,8 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     build_wifi_link_panels(bar, ports, registry);
+    Duplicate_Blocks::build(overlay, *program.canvas);
+    Keyboard::build(overlay);
 
     // Keeps other fingers off the editor while a block is dragged.
     auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());

@@ -120,6 +120,14 @@ void set_index0_alpha(SceneObject& slot, float alpha) {
     }
 }
 
+// A function definition hidden from its call takes no drops.
+bool in_hidden_block(const SceneObject& slot) {
+    for (const SceneObject* at = &slot; at; at = at->parent())
+        if (const auto* group = at->get_component<ui::CanvasGroup>(); group && group->alpha() == 0 && !group->blocks_raycasts())
+            return true;
+    return false;
+}
+
 bool lower_contains(const std::string& name, std::string_view what) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -237,6 +245,7 @@ void Arduino_DragHandeler::arm_slots() {
             Drop_Slot* slot = slot_ref.get();
             if (!slot || !slot->object().active_in_hierarchy()) continue;
             if (slot->isFull || !slot->Check_For_Allowed_Slots(tag) || slot->object().is_child_of(object())) continue;
+            if (in_hidden_block(slot->object())) continue;
             auto* box = slot->get_component<ui::TriggerBox>();
             if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
             box->set_enabled(true);
@@ -256,7 +265,8 @@ void Arduino_DragHandeler::OnPointerDown(const ui::PointerEvent&) {
     const ui::InputState* input = input_state();
     if (input && input->button_went_down(ui::PointerButton::Right)) {
         Duplicate_Blocks::Selected_Block = &object();
-        Duplicate_Blocks::Show_Panel(Flowcontrol == K::Setup || Flowcontrol == K::LWX_Line_Follow);
+        if (Duplicate_Blocks::instance)
+            Duplicate_Blocks::instance->Show_Panel(Flowcontrol == K::Setup || Flowcontrol == K::LWX_Line_Follow);
     }
     if (left_button_went_down() && isdragging)
         if (const auto* pointer = CustomStandaloneInputModule::GetPointerData()) OnEndDrag(*pointer);

@@ -87,6 +87,9 @@ public:
     void Assign_Properties(Flowcontrols kind);
     void Destroy_Item();
     void Toggle_Expand_Shrink_Buttons(bool expand, bool shrink);
+    // A one-per-program block (Setup, line follow) left the program: its palette cell opens again.
+    void one_per_program_returns();
+    void line_follow_returns();
 
     // Touch screens drag by events; desktop systems follow the mouse record.
     static bool mobile_mode();
@@ -107,8 +110,6 @@ private:
     void set_picture_target(bool on);
     void show_slot_indicator(bool on);
     void refill_palette();
-    void one_per_program_returns();
-    void line_follow_returns();
     void Number_Reset();
     void drop_on_canvas();
     void drop_elsewhere();

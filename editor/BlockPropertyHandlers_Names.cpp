@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/Functions.h"
 #include "app/shared/PhraseStore.h"
 #include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
@@ -166,7 +167,11 @@ void Arduino_Element::Enable_Variable_Type(const std::string& type, bool multifi
 }
 
 void Arduino_Element::Check_If_Same_Function_Name() {
-    if (!Scroll_Content || Flowcontrol != Flowcontrols::Function) return;
+    if (!Scroll_Content) return;
+    if (Flowcontrol != Flowcontrols::Function) {
+        if (Functions::Instance) Functions::Instance->Set_Functions_DropDown_Options();
+        return;
+    }
     std::vector<Arduino_Element*> records;
     collect_records(*Scroll_Content, records);
     BlockProperties* panel = properties();
@@ -177,10 +182,11 @@ void Arduino_Element::Check_If_Same_Function_Name() {
         _functionName = with_suffix(_functionName, i);
         if (panel && panel->FunctionName_Inputfield) panel->FunctionName_Inputfield->set_text_without_notify(_functionName);
     }
+    if (Functions::Instance) Functions::Instance->Set_Functions_DropDown_Options();
 }
 
 void Arduino_Element::Check_If_Same_Variable_Name() {
-    if (!Scroll_Content || _variablenameset.empty()) return;
+    if (!Scroll_Content) return;
     BlockProperties* panel = properties();
     const auto show_name = [&] {
         if (panel && panel->VarName_Inputfield) panel->VarName_Inputfield->set_text_without_notify(_variablenameset);
@@ -188,7 +194,7 @@ void Arduino_Element::Check_If_Same_Variable_Name() {
     engine::SceneObject& canvas = *Scroll_Content;
     for (std::size_t i = 0; i < canvas.child_count(); ++i) {
         const auto* other = canvas.child(i).get_component<Arduino_Element>();
-        if (!other) continue;
+        if (!other || _variablenameset.empty()) continue;
         if (_variablenameset[0] >= '0' && _variablenameset[0] <= '9') {
             _variablenameset = "v_" + _variablenameset;
             show_name();
@@ -199,4 +205,5 @@ void Arduino_Element::Check_If_Same_Variable_Name() {
             show_name();
         }
     }
+    if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(false);
 }

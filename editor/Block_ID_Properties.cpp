@@ -7,6 +7,7 @@
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "editor/PanelText.h"
+#include "editor/VariableTypeValidator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -42,6 +43,21 @@ void timing(BlockProperties& p, const Arduino_Element& e) {
     show(p.Delay_Inputfield, e.IdleTime());
     show(p.Duration_Inputfield, e.DurationTime());
     select(p.Previous_Dropdown, e.PreviousType());
+}
+
+// A variable block offers the declared names and shows the one it holds; a set-variable block
+// also takes the declared type's value field and shows its value there.
+void show_variable(BlockProperties& p, Arduino_Element& e) {
+    if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(true);
+    if (!p.Variable_Dropdown) return;
+    const std::string value = e.VariableValue();
+    select(p.Variable_Dropdown, e.VariableNameSet());
+    p.Variable_Dropdown->on_value_changed.invoke(p.Variable_Dropdown->value());
+    if (e.Flowcontrol != K::SetVariable) return;
+    auto* validator = p.Variable_Dropdown->get_component<VariableTypeValidator>();
+    if (validator) validator->Populate_Info();
+    e.VariableValue(value);
+    e.Enable_Variable_Type(validator ? VariableTypeValidator::lower_name(validator->currentVarType) : "int", false, false);
 }
 
 }  // namespace
@@ -154,6 +170,8 @@ void Block_ID::Set_Properties() {
             }
             break;
         }
+        case K::Variable:
+        case K::SetVariable: show_variable(p, e); break;
         case K::BooleanTouchSensor:
             select(p.Port_Dropdown, e.TouchPort());
             select(p.TouchValue_Dropdown, e.TouchvValue());

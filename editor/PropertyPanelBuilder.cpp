@@ -13,6 +13,7 @@
 #include "editor/Block_ID.h"
 #include "editor/LocalBlockVariables.h"
 #include "editor/PropertyTab.h"
+#include "editor/VariableTypeValidator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -120,6 +121,7 @@ std::vector<TabDescriptor> tabs_of(K kind) {
         case K::LWX_Line_Follow: return {parallel, previous};
         case K::InitVar: return {var_type, var_name, var_value};
         case K::SetVariable: return {variable, var_value};
+        case K::Variable: return {variable};
         case K::LedPWM: return {port, duty};
         case K::DigitalWrite:
         case K::AnalogWrite: return {previous};
@@ -322,7 +324,10 @@ private:
                 p_.VarFloat_Inputfield->object().set_active(false);
                 p_.VarBoolean_Dropdown->object().set_active(false);
                 return dropdown_width;
-            case Control::Variable: p_.Variable_Dropdown = &dropdown(c, "Variable_Dropdown", 0, {}); return dropdown_width;
+            case Control::Variable:
+                p_.Variable_Dropdown = &dropdown(c, "Variable_Dropdown", 0, {});
+                p_.Variable_Dropdown->object().add_component<VariableTypeValidator>();
+                return dropdown_width;
             case Control::Steps: p_.Steps_Inputfield = &field(c, "Steps_Inputfield", 0, CT::IntegerNumber, r.MoveSteps()); return field_width;
             case Control::Degrees:
                 p_.TurnDegrees_Inputfield = &field(c, "TurnDegrees_Inputfield", 0, CT::IntegerNumber, r.TurnDegrees());

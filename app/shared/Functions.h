@@ -177,6 +177,18 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> selected_blocks;
     void Add_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
     void Deselect_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
+    // ---- User functions and variables ----
+    // (editor/Functions_Lists.cpp.) Rebuilds the function names offered by every function-call
+    // block from the Function blocks on the canvas, in hierarchy order.
+    void Set_Functions_DropDown_Options();
+    // Rebuilds the variable names offered by every variable block from the declarations; unless
+    // from_load, each block stores the name its dropdown now shows.
+    void Set_Variables_DropDown_Options(bool from_load);
+    // Shows or hides (with its slots) the first Function block named by the dropdown's caption.
+    void Show_Function(const engine::ui::Dropdown& function_dropdown);
+    void Hide_Function(const engine::ui::Dropdown& function_dropdown);
+    // Lays a panel row out for the state the dropdown selects (timed, forever, off).
+    static void Set_On_For_Seconds_State(const engine::ui::Dropdown& dropdown);
     // ---- end of block tree ----
 
 private:

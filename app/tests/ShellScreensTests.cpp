@@ -109,6 +109,9 @@ protected:
                 const auto box = rect.rect();
                 const engine::ui::Rect on_screen = shown_part(*text, rect.screen_rect());
                 if (on_screen.width <= 0 || on_screen.height <= 0) continue;
+                // Floating panels (context panel, tips, keypad) hide by parking far outside the screen.
+                if (on_screen.left() > 2.0f * engine::ui::Screen::width() || on_screen.top() > 2.0f * engine::ui::Screen::height())
+                    continue;
                 EXPECT_TRUE(on_screen.left() >= -0.5f && on_screen.top() >= -0.5f &&
                             on_screen.right() <= engine::ui::Screen::width() + 0.5f &&
                             on_screen.bottom() <= engine::ui::Screen::height() + 0.5f)

@@ -239,11 +239,12 @@ TEST_F(DragAndDrop, AnOccupiedSlotRefusesABlockWithoutANextSlot) {
 TEST_F(DragAndDrop, ARightClickOpensTheContextPanelForTheBlock) {
     SceneObject& motor = editor.drop_new("Motor-Block", slot(editor.start(), S::TYPE_10));
     editor.settle();
-    Duplicate_Blocks::panel_shown = false;
+    ASSERT_NE(Duplicate_Blocks::instance, nullptr);
+    EXPECT_FALSE(Duplicate_Blocks::instance->is_open());
     editor.pointer().click(EditorGestures::grab_point(motor), engine::ui::PointerButton::Right);
-    EXPECT_TRUE(Duplicate_Blocks::panel_shown);
+    EXPECT_TRUE(Duplicate_Blocks::instance->is_open());
     EXPECT_EQ(Duplicate_Blocks::Selected_Block.get(), &motor);
-    EXPECT_FALSE(Duplicate_Blocks::duplicate_hidden);
+    EXPECT_TRUE(Duplicate_Blocks::instance->object().child(1).active_self());
     // A right click starts no drag.
     EXPECT_EQ(held(editor.start(), S::TYPE_10), &motor);
 }
@@ -276,7 +277,7 @@ TEST_P(OnePerProgramBlocks, ThePaletteCellClosesWhileTheBlockIsInTheProgramAndOp
     SceneObject& again = editor.drop_new(GetParam().template_name, slot(editor.start(), S::TYPE_10));
     editor.settle();
     editor.pointer().click(EditorGestures::grab_point(again), engine::ui::PointerButton::Right);
-    EXPECT_TRUE(Duplicate_Blocks::duplicate_hidden);
+    EXPECT_FALSE(Duplicate_Blocks::instance->object().child(1).active_self());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, OnePerProgramBlocks,

@@ -19,6 +19,7 @@ namespace {
 const std::map<std::string, std::optional<std::int64_t>> kEnds = {
     {"buzzer", 1100},
     {"colour_window_clamps", std::nullopt},
+    {"editor_functions_and_variables", 7180},
     {"empty_program", 100},
     {"functions", 14600},
     {"if_else", 2500},
