@@ -114,13 +114,7 @@ void UsbSerialLink::Check_Allow_Live_Readings() {
 }
 
 bool UsbSerialLink::anything_in_slots() const {
-    const Panel_Animation* panels = Panel_Animation::Instance;
-    const engine::SceneObject* slots = panels ? panels->slots.get() : nullptr;
-    if (!slots) return false;
-    // A slot's first child is its label; a component dropped on it comes after.
-    for (std::size_t i = 0; i < slots->child_count(); ++i)
-        if (slots->child(i).child_count() > 1) return true;
-    return false;
+    return Functions::Instance && Functions::Instance->Check_If_Anything_In_Slots();
 }
 
 void UsbSerialLink::Start_Live_Readings() {
