@@ -4,9 +4,7 @@
 // "Drop_Panel/Viewport/Drop_Content" with its Start block and the generators, the port panel of
 // each board and the shared panels. The blocks, the palette's cells and the panels' contents
 // come from their own subsystems.
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "app/BoardView.h"
 #include "app/EditorToolbar.h"
@@ -30,7 +28,6 @@
 #include "app/shared/Localization.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
-#include "app/shared/PortOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -43,6 +40,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
+#include "sim/Simulator_Ports.h"
 
 using namespace shell_ui;
 
@@ -144,26 +142,7 @@ void build_work_scene(bool quillan, int home_offset) {
     anchor_to(ports, {1, 0});
     stretch_to_bottom(ports, 10);
     label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
-    auto slot_set = [&](const std::string& name, std::span<const std::string_view> labels) -> engine::SceneObject& {
-        auto& set = box(name, ports, {20, 70}, {260, 540}, engine::ui::Color::clear());
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const std::string port(labels[i]);
-            auto& slot = box("port" + port, set, {0, static_cast<float>(i) * 76}, {260, 68}, Palette::slot);
-            label("Name", slot, port, {0, 0}, {60, 68}, 30);
-        }
-        set.set_active(false);
-        return set;
-    };
-    panels.slots_Dorv = &slot_set("Slots_DORV", port_order::dorv_panel);
-    panels.slots_Veka = &slot_set("Slots_VEKA", port_order::panel);
-    panels.slots_Sarvento = &slot_set("Slots_SARVENTO", port_order::panel);
-    panels.slots_Quillan = &slot_set("Slots_Quillan", port_order::panel);
-    panels.slots = panels.slots_Dorv;
-    ports.set_tag("Simulator_Ports");
-    registry.SlotsParent_DORV = panels.slots_Dorv;
-    registry.SlotsParent_VEKA = panels.slots_Veka;
-    registry.SlotsParent_SARVENTO = panels.slots_Sarvento;
-    registry.SlotsParent_Quillan = panels.slots_Quillan;
+    build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);

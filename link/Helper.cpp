@@ -4,6 +4,10 @@
 #include <charconv>
 
 #include "HexText.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/PortOrder.h"
 #include "Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -175,9 +179,12 @@ std::uint8_t Helper::IR_Line_Threshold_Of(const std::string& slot_label) {
 }
 
 std::uint8_t Helper::IR_Object_Threshold_Of(const std::string& slot_label) {
-    auto parse = [](const std::string& text) {
-        if (auto decimal = parse_whole(text, 10)) return as_byte(decimal);
-        return as_byte(parse_whole(text, 16));
+    // Whatever the slot holds, the code keeps exactly two hex digits: a threshold is 0..100.
+    auto parse = [](const std::string& text) -> std::optional<std::uint8_t> {
+        std::optional<int> value = parse_whole(text, 10);
+        if (!value) value = parse_whole(text, 16);
+        if (!value) return std::nullopt;
+        return static_cast<std::uint8_t>(std::clamp(*value, 0, 100));
     };
     const auto value = parse(thresholds_of(slot_label).IR_Object_Value);
     return value ? *value : *parse(PortSlotThresholds{}.IR_Object_Value);
@@ -187,6 +194,15 @@ std::string Helper::Return_Slots_Components_Byte(SimulatorBlock_ID block_id, con
     // The newer port panel configures obstacle sensors with a fixed threshold of 42.
     const std::uint8_t line = block_id == SimulatorBlock_ID::IRLine ? IR_Line_Threshold_Of(port) : 0;
     return Component_Code(block_id, line, 0x2A);
+}
+
+std::string Helper::SetConfigurationString(const std::array<SimulatorBlock_ID, 7>& SlotsComponents) {
+    std::string text;
+    for (std::size_t slot = 0; slot < SlotsComponents.size(); ++slot)
+        text += Return_Slots_Components_Byte(SlotsComponents[slot], std::string(port_order::configuration[slot]));
+    Dataset::ConfigurationString = text;
+    EventManager::Raise_OnSendConfiguration();
+    return text;
 }
 
 std::uint8_t Helper::GetRJPort(int i) {
@@ -229,6 +245,37 @@ int Helper::GetLiveReadingSensorIndex(int val) {
     static constexpr int sensors[12] = {8, 4, 11, -1, 9, -1, 10, 0, -1, 5, -1, 6};
     if (val < 1 || val > 12) return -1;
     return sensors[val - 1];
+}
+
+engine::SceneObject* Helper::GetSlotsParent() {
+    const Inventory* registry = Inventory::Instance;
+    const Manager* hub = Manager::Instance;
+    if (!registry || !hub) return nullptr;
+    switch (hub->sceneType) {
+        case SceneLoaded_Type::PELTA:
+        case SceneLoaded_Type::RUVO:
+        case SceneLoaded_Type::SELK:
+        case SceneLoaded_Type::DORV: return registry->SlotsParent_DORV.get();
+        case SceneLoaded_Type::TIRN:
+        case SceneLoaded_Type::VEKA: return registry->SlotsParent_VEKA.get();
+        case SceneLoaded_Type::WUMB:
+        case SceneLoaded_Type::SARVENTO: return registry->SlotsParent_SARVENTO.get();
+        case SceneLoaded_Type::Quillan: return registry->SlotsParent_Quillan.get();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const engine::ui::Sprite> Helper::GetDeviceSprite() {
+    const Inventory* registry = Inventory::Instance;
+    const Manager* hub = Manager::Instance;
+    if (!registry || !hub) return nullptr;
+    if (hub->_isDorv) return hub->_blue_DORV ? registry->Blue_Dorv_Sprite : registry->Dorv_Sprite;
+    if (hub->_isKalmo) return registry->Dorv_Sprite;
+    if (hub->_isVeka) return registry->Veka_Sprite;
+    if (hub->_isSarvento) return registry->Sarvento_Sprite;
+    if (hub->_isQuillan) return registry->Quillan_Sprite;
+    if (hub->_isSkarn) return registry->Skarn_Sprite;
+    return nullptr;
 }
 
 void Helper::DisableChildren(engine::SceneObject& parent) {

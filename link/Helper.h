@@ -3,6 +3,8 @@
 // event-driven USB link identified, hand-offs between components, hex and text conversions, the
 // buzzer's note table, the serial-port listing, port configuration codes and index maps.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +19,10 @@
 
 namespace engine {
 class SceneObject;
+namespace ui {
+struct Sprite;
 }
+}  // namespace engine
 
 enum class QVT_Device : int { DORV = 0, VEKA = 1, SARVENTO = 2 };
 // Hardware revisions 1 and 2 of the controller boards. NULL is a macro in C++, hence NULL_.
@@ -80,10 +85,14 @@ public:
     static std::string Component_Code(SimulatorBlock_ID component, std::uint8_t ir_line_threshold,
                                       std::uint8_t ir_object_threshold);
     // The thresholds of the slot "port" + label, parsed (the line threshold is hexadecimal text,
-    // the obstacle threshold decimal, else hexadecimal); fresh-slot values when the slot is
-    // missing or a text is not a number that fits a byte.
+    // the obstacle threshold decimal, else hexadecimal, and held to 0..100); fresh-slot values
+    // when the slot is missing or a text is no number.
     static std::uint8_t IR_Line_Threshold_Of(const std::string& slot_label);
     static std::uint8_t IR_Object_Threshold_Of(const std::string& slot_label);
+
+    // The configuration text of the port panel's seven slots (configuration order A, B, C, 1, 3,
+    // 2, 4 from slots 0, 1, 2, 3, 4, 5, 6), kept in Dataset.ConfigurationString and announced.
+    static std::string SetConfigurationString(const std::array<SimulatorBlock_ID, 7>& SlotsComponents);
 
     // Index maps.
     static std::uint8_t GetRJPort(int i);
@@ -93,6 +102,10 @@ public:
     static int GetLiveReadingSensorIndex(int val);
 
     // Scene utilities.
+    // The port slot set of the hub's scene type, or nullptr.
+    static engine::SceneObject* GetSlotsParent();
+    // The picture of the chosen board, by the hub's edition flags; nullptr when none is chosen.
+    static std::shared_ptr<const engine::ui::Sprite> GetDeviceSprite();
     static void DisableChildren(engine::SceneObject& parent);
     // Runs on the caller's component: waits delay seconds, then calls callback once.
     static engine::Routine WaitToExecute(double delay, std::function<void()> callback);

@@ -1,5 +1,6 @@
 #include "LinkPanels.h"
 
+#include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
@@ -46,15 +47,7 @@ void hide_sending_panel() {
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Sending_Panel, false);
 }
 
-bool anything_in_slots() {
-    const Panel_Animation* panels = Panel_Animation::Instance;
-    const engine::SceneObject* slots = panels ? panels->slots.get() : nullptr;
-    if (!slots) return false;
-    // A slot's first child is its label; a component dropped on it comes after.
-    for (std::size_t i = 0; i < slots->child_count(); ++i)
-        if (slots->child(i).child_count() > 1) return true;
-    return false;
-}
+bool anything_in_slots() { return Functions::Instance && Functions::Instance->Check_If_Anything_In_Slots(); }
 
 void show_connecting() {
     engine::SceneObject* panel = connecting_panel();

@@ -147,6 +147,8 @@ public:
     // The threshold at that position of ir_thresholds; "100" outside them.
     std::string Find_IR_Threshold(int position) const;
     bool Check_If_Ultrasonic_In_Slots() const;
+    // Whether any slot of the port panel holds a component.
+    bool Check_If_Anything_In_Slots() const;
     static std::string Get_English_Word(const std::string& word);
     static std::string Translate_Word(const std::string& word);
     // Pairs of hexadecimal digits read as ASCII bytes; nothing for an odd length or a bad digit.
@@ -190,6 +192,15 @@ public:
     // Lays a panel row out for the state the dropdown selects (timed, forever, off).
     static void Set_On_For_Seconds_State(const engine::ui::Dropdown& dropdown);
     // ---- end of block tree ----
+
+    // ---- IR threshold sliders of the port panel ----
+    // Defined by the port panel's library (sim/Functions_IRSliders.cpp). The panel is the slider's
+    // panel: child 0 the band picture, child 1 the slider (its child 3 the number), children 2
+    // and 3 the markers; its fourth ancestor is named "port" + the port's label.
+    void Set_Slider_Dragging_True();
+    void IR_Sensor_Slider_For_BT_ONLY(engine::SceneObject& panel);
+    void IR_Sensor_Slider1(engine::SceneObject& panel);
+    // ---- end of IR threshold sliders ----
 
 private:
     // Tunes the generated-code view's scrolling, 1.5 s after start.

@@ -9,6 +9,7 @@
 #include "app/shared/Functions.h"
 #include "app/shared/InvariantNumber.h"
 #include "app/shared/Panel_Animation.h"
+#include "app/shared/SimulatorBlock_Rules.h"
 #include "app/shared/PhraseStore.h"
 #include "app/shared/PortOrder.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
@@ -111,6 +112,15 @@ std::string Functions::Return_Slots_Array() const {
         out += i + 1 < count ? ",\n\t\t\t\t\t\t\t   " : "};\n";
     }
     return out;
+}
+
+bool Functions::Check_If_Anything_In_Slots() const {
+    const Panel_Animation* panels = Panel_Animation::Instance;
+    const engine::SceneObject* slots = panels ? panels->slots.get() : nullptr;
+    if (!slots) return false;
+    for (const engine::SceneObject* slot : slots->children())
+        if (port_panel::block_in(*slot)) return true;
+    return false;
 }
 
 bool Functions::Check_If_Ultrasonic_In_Slots() const {

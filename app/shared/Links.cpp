@@ -8,3 +8,5 @@ USBsend* USBsend::Instance = nullptr;
 WIFISend* WIFISend::Instance = nullptr;
 Bluetooth_Manager* Bluetooth_Manager::Instance = nullptr;
 bool Dataset::ESP32ControllerConnected = false;
+std::string Dataset::ConfigurationString;
+int Dataset::RJs_Connected = 0;

@@ -8,6 +8,7 @@
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
+#include "app/shared/SimulatorBlock_DragHandler.h"
 #include "app/shared/ProgressBarUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,14 @@
 #include "link/Manager.h"
 
 namespace link_test {
+
+// A component block on a port slot, where a drop puts it: the slot's first child.
+inline engine::SceneObject& put_component_block(engine::SceneObject& slot) {
+    auto& block = engine::SceneObject::create("Component", &slot);
+    block.add_component<SimulatorBlock_DragHandler>();
+    block.set_sibling_index(0);
+    return block;
+}
 
 enum class Edition { Dorv, Veka, Sarvento };
 
@@ -45,7 +54,7 @@ struct LinkScene {
         auto& panel_object = engine::SceneObject::create("Panel_Animation");
         panels = &panel_object.add_component<Panel_Animation>();
         auto& slot_set = engine::SceneObject::create("Slots", &panel_object);
-        // Each slot's first child is its label, as on the port panel.
+        // Each slot has its label; a component block dropped on it becomes its first child.
         for (const char* port : {"A", "B", "C", "1", "2", "3", "4"}) {
             auto& slot = engine::SceneObject::create(std::string("port") + port, &slot_set);
             engine::SceneObject::create("Label", &slot).add_component<engine::ui::Text>();

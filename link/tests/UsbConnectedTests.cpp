@@ -78,9 +78,7 @@ protected:
         if (live_readings) {
             // A component in slot A and the port panel open: the poll replaces the heartbeat.
             panels->slots = harness.find("Panel_Animation/Slots");
-            // A slot's first child is its label, a component comes after it.
-            engine::SceneObject::create("Name", &panels->slots->child(0));
-            engine::SceneObject::create("component", &panels->slots->child(0));
+            link_test::put_component_block(panels->slots->child(0));
             functions->Simulator_Panel_Open = true;
             usb->Send_Configuration();
             ASSERT_TRUE(step_until([this] { return fake(0).count(0x3C) > 2; }, 2));

@@ -10,7 +10,7 @@ namespace {
 
 // Puts a component on the port panel's first slot, which makes live readings worth polling.
 void fill_first_slot(link_test::LinkScene& scene) {
-    engine::SceneObject::create("Component", &scene.panels->slots->child(0));
+    link_test::put_component_block(scene.panels->slots->child(0));
 }
 
 TEST_F(WifiLinkFixture, TheHeartbeatEveryFiveSecondsBringsTheBatteryLevel) {

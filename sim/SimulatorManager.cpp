@@ -1,0 +1,147 @@
+#include "sim/SimulatorManager.h"
+
+#include "app/shared/BeginDragState.h"
+#include "app/shared/BoardFlags.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/SimulatorBlock_DragHandler.h"
+#include "app/shared/SimulatorBlock_Rules.h"
+#include "editor/Drop_Slot.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "link/Helper.h"
+#include "sim/Inventory_Simulator.h"
+#include "sim/Simulator_Buttons.h"
+
+SimulatorManager* SimulatorManager::instance = nullptr;
+
+namespace {
+
+bool same_name_ignoring_case(const std::string& a, const std::string& b) { return Helper::TextComparer(a, b); }
+
+}  // namespace
+
+void SimulatorManager::on_startup() {
+    instance = this;
+    engine::Log::info("Scene type :: " + std::to_string(static_cast<int>(Helper::SceneType)));
+    // The same slot objects the configuration side reads, chosen by the board in use.
+    if (Panel_Animation::Instance && Panel_Animation::Instance->slots) SlotsParent = Panel_Animation::Instance->slots;
+    else SlotsParent = Helper::GetSlotsParent();
+    if (SlotsParent) SlotsParent->set_active(true);
+    const BoardFlags* board = BoardFlags::Current;
+    const bool dorv = board && board->_isDorv;
+    for (const auto& home : SimulatorBlockParents) {
+        if (!home) continue;
+        if (home->child_count() == 0) CheckPool(*home);
+        // The DORV board has no port for the colour, distance and motion sensors.
+        const engine::SceneObject* kind = templates ? templates->Return_Inventory_Item(home->name()) : nullptr;
+        const SimulatorBlock_DragHandler* block = kind ? kind->get_component<SimulatorBlock_DragHandler>() : nullptr;
+        if (dorv && block && port_panel::allowed_ports(block->blockID, true).empty()) home->set_active(false);
+    }
+}
+
+void SimulatorManager::on_enable() {
+    subscriptions_.add(EventManager::OnSimulatorBlockDragEnded.add(
+        [this](bool change, BeginDragState state) { CheckParents(change, state); }));
+}
+
+void SimulatorManager::on_disable() { subscriptions_.clear(); }
+
+void SimulatorManager::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SimulatorManager::read_slots() {
+    SlotsComponents.fill(SimulatorBlock_ID::Empty);
+    if (!SlotsParent) return;
+    const std::size_t count = std::min(SlotsParent->child_count(), SlotsComponents.size());
+    for (std::size_t i = 0; i < count; ++i) SlotsComponents[i] = port_panel::component_in(SlotsParent->child(i));
+}
+
+// Loads and clears place and remove blocks without a drag, so the counts are always taken from
+// what the panel holds now.
+void SimulatorManager::recount() {
+    const port_panel::PanelCounts counts = SlotsParent ? port_panel::count_panel(*SlotsParent) : port_panel::PanelCounts{};
+    Dataset::RJs_Connected = counts.occupied;
+    if (Functions* shared = Functions::Instance) {
+        shared->Servo_Counter = counts.servos;
+        shared->Ultrasonic_used = counts.ultrasonic;
+        shared->ColorSensor_used = counts.colour_sensor;
+        shared->MPU6050_used = counts.motion_sensor;
+    }
+}
+
+void SimulatorManager::show_threshold_sliders() {
+    if (!SlotsParent) return;
+    for (engine::SceneObject* slot : SlotsParent->children()) {
+        engine::SceneObject* sliders = slot->find_child("IR");
+        auto* port = slot->get_component<Drop_Slot>();
+        if (!sliders || !port) continue;
+        const SimulatorBlock_ID kind = port_panel::component_in(*slot);
+        const bool ir = kind == SimulatorBlock_ID::IRLine || kind == SimulatorBlock_ID::IRObject;
+        if (ir == sliders->active_self()) continue;
+        sliders->set_active(ir);
+        if (port->sensor_reading_slot && ir) port->sensor_reading_slot->set_active(false);
+        if (kind == SimulatorBlock_ID::IRLine) port->Set_IR_Line_Slider();
+        if (kind == SimulatorBlock_ID::IRObject) port->Set_IR_Object_Slider();
+    }
+}
+
+void SimulatorManager::CheckParents(bool changeConfiguration, BeginDragState) {
+    engine::Log::info("CheckPool :: Simulator Block Drag Ended");
+    read_slots();
+    show_threshold_sliders();
+    for (const auto& home : SimulatorBlockParents)
+        if (home && home->child_count() == 0) CheckPool(*home);
+    const BoardFlags* board = BoardFlags::Current;
+    const bool quillan = board && board->_isQuillan;
+    if (!quillan && !Dataset::ESP32ControllerConnected) {
+        Helper::SetConfigurationString(SlotsComponents);
+        engine::Log::info("Dataset.ConfigurationString :: " + Dataset::ConfigurationString);
+        if (changeConfiguration && Simulator_Buttons::Instance) {
+            Simulator_Buttons::Instance->Set_Slots_Components();
+            Simulator_Buttons::Instance->Check_For_Sensor_Readings();
+        }
+    }
+    recount();
+    EventManager::Raise_OnGenerateProgram();
+}
+
+void SimulatorManager::CheckPool(engine::SceneObject& home) {
+    engine::SceneObject* block = nullptr;
+    engine::SceneObject* pool = Inventory::Instance ? Inventory::Instance->SimulatorBlocks_Pool.get() : nullptr;
+    if (pool)
+        for (engine::SceneObject* spare : pool->children())
+            if (spare->name() == home.name()) {
+                engine::Log::info("Found child in pool");
+                block = spare;
+                break;
+            }
+    if (!block) {
+        engine::Log::info("No child in pool - instantiate new");
+        // These three exist once; their home stays empty while they are on the panel.
+        for (const char* unique : {"Ultrasonic-Block@Simulator", "ColorSensor-Block@Simulator", "Compass-Block@Simulator"})
+            if (same_name_ignoring_case(home.name(), unique)) return;
+        engine::SceneObject* made_from = templates ? templates->Return_Inventory_Item(home.name()) : nullptr;
+        if (!made_from) return;
+        block = &engine::SceneObject::instantiate(*made_from, &home);
+        engine::Log::info("Simulator Parent " + home.name() + " :: No child add " + home.name() + " block");
+    }
+    block->set_active(true);
+    block->set_name(home.name());
+    if (auto* handler = block->get_component<SimulatorBlock_DragHandler>()) {
+        handler->initialParent = &home;
+        handler->dropState = DropState::Null;
+        handler->SetFinalPosition(home);
+    }
+}
+
+engine::SceneObject* SimulatorManager::ReturnInitialParent(const std::string& name) const {
+    engine::SceneObject* found = nullptr;
+    for (const auto& home : SimulatorBlockParents)
+        if (home && home->name() == name) found = home.get();
+    return found;
+}

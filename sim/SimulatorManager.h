@@ -1,0 +1,50 @@
+#pragma once
+// Turns the port panel into the program's port configuration after every drag: what each slot
+// holds, the palette homes refilled from the pool or the templates, the servo and unique-sensor
+// counts, the configuration text and the frame sent to a connected controller, and a fresh
+// program.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/shared/EventSubscription.h"
+#include "app/shared/SimulatorBlock_ID.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+enum class BeginDragState : int;
+class Inventory_Simulator;
+
+class SimulatorManager : public engine::Component {
+public:
+    static SimulatorManager* instance;
+
+    engine::Ref<Inventory_Simulator> templates;
+    // The palette homes, one per component kind, each named after its kind's template.
+    std::vector<engine::Ref<engine::SceneObject>> SimulatorBlockParents;
+    std::array<SimulatorBlock_ID, 7> SlotsComponents{};
+    engine::Ref<engine::SceneObject> SlotsParent;
+
+    void on_startup() override;
+    void on_enable() override;
+    void on_disable() override;
+    void on_destroy() override;
+
+    // After every drag of a panel block; changeConfiguration: a slot's content changed.
+    void CheckParents(bool changeConfiguration, BeginDragState beginState);
+    // Gives an empty palette home its next block.
+    void CheckPool(engine::SceneObject& home);
+    // The palette home of that name (the last match), or nullptr.
+    engine::SceneObject* ReturnInitialParent(const std::string& name) const;
+
+private:
+    void read_slots();
+    void recount();
+    // An IR sensor's slot shows its threshold slider, set from the slot's threshold.
+    void show_threshold_sliders();
+
+    EventSubscriptions subscriptions_;
+};

@@ -1,0 +1,234 @@
+#include "sim/Simulator_Ports.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/LocalizedText.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/PortOrder.h"
+#include "app/shared/SimulatorBlock_DragHandler.h"
+#include "app/shared/SimulatorBlock_Rules.h"
+#include "editor/Arduino_Element.h"
+#include "editor/BlockArt.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
+#include "editor/Drop_Slot.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "sim/Inventory_Simulator.h"
+#include "sim/Sensor_Readings.h"
+#include "sim/SimulatorManager.h"
+#include "sim/Simulator_Buttons.h"
+#include "sim/Simulator_Slots.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::ui::Color;
+
+constexpr Color slot_colour = Color::rgba8(214, 226, 238);
+constexpr Color text_colour = Color::rgba8(30, 40, 50);
+constexpr Color lit_colour = Color::rgba8(255, 193, 7);
+constexpr engine::Vec2 block_size{124, 36};
+constexpr float slot_height = 42, slot_pitch = 44, first_slot_y = 56;
+
+struct ComponentKind {
+    SimulatorBlock_ID id;
+    const char* template_name;  // also its palette home's name
+    const char* phrase;         // the block's caption
+    Flowcontrols icon_kind;     // whose icon it shows
+};
+
+constexpr std::array<ComponentKind, 11> kinds{{
+    {SimulatorBlock_ID::Led, "Led-Block@Simulator", "LED", Flowcontrols::Led},
+    {SimulatorBlock_ID::Motor, "Motor-Block@Simulator", "Motor", Flowcontrols::Motor},
+    {SimulatorBlock_ID::SimpleTouchSensor, "SimpleTouch-Block@Simulator", "Touch", Flowcontrols::SimpleTouchSensor},
+    {SimulatorBlock_ID::IRLine, "IRLine-Block@Simulator", "IR line", Flowcontrols::IRLine},
+    {SimulatorBlock_ID::IRObject, "IRObject-Block@Simulator", "IR obstacle", Flowcontrols::IRObject},
+    {SimulatorBlock_ID::Servo180, "Servo180-Block@Simulator", "Servo 180", Flowcontrols::Servo180},
+    {SimulatorBlock_ID::Servo360, "Servo360-Block@Simulator", "Servo 360", Flowcontrols::Servo360},
+    {SimulatorBlock_ID::ColorSensor, "ColorSensor-Block@Simulator", "Colour", Flowcontrols::ColorSensor},
+    {SimulatorBlock_ID::Ultrasonic, "Ultrasonic-Block@Simulator", "Ultrasonic", Flowcontrols::Ultrasonic},
+    {SimulatorBlock_ID::MPU6050, "MPU6050-Block@Simulator", "Motion", Flowcontrols::MPU6050},
+    {SimulatorBlock_ID::Compass, "Compass-Block@Simulator", "Compass", Flowcontrols::Compass},
+}};
+
+bool unique_block(SimulatorBlock_ID id) {
+    return id == SimulatorBlock_ID::Ultrasonic || id == SimulatorBlock_ID::ColorSensor || id == SimulatorBlock_ID::Compass;
+}
+
+SceneObject& box(const std::string& name, SceneObject& parent, engine::Vec2 at, engine::Vec2 size, Color colour) {
+    SceneObject& object = engine::ui::create_ui_object(name, &parent);
+    engine::ui::rect_of(object).place_at(at, size);
+    if (colour != Color::clear()) object.add_component<engine::ui::Image>().set_color(colour);
+    return object;
+}
+
+engine::ui::Text& text(const std::string& name, SceneObject& parent, engine::Vec2 at, engine::Vec2 size, int font_size,
+                       Color colour = text_colour) {
+    SceneObject& object = box(name, parent, at, size, Color::clear());
+    auto& label = object.add_component<engine::ui::Text>();
+    label.set_font_size(font_size);
+    label.set_color(colour);
+    label.set_alignment(engine::ui::TextAnchor::MiddleCenter);
+    label.set_raycast_target(false);
+    return label;
+}
+
+std::shared_ptr<const engine::ui::Sprite> icon_of(Flowcontrols kind) {
+    const char* file = component_icon(kind);
+    if (!file) return nullptr;
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->svg = icon_file(file).string();
+    sprite->name = file;
+    return sprite;
+}
+
+// A component block: a coloured tile with the kind's icon and caption.
+SceneObject& component_block(SceneObject& parent, const ComponentKind& kind, bool is_dorv) {
+    const CategoryColours colours = category_colours(block_category(kind.icon_kind));
+    SceneObject& block = box(kind.template_name, parent, {0, 0}, block_size, colours.fill);
+    if (auto icon = icon_of(kind.icon_kind)) {
+        auto& picture = box("Icon", block, {4, 3}, {30, 30}, Color::white()).get_component<engine::ui::Image>()->object();
+        auto* image = picture.get_component<engine::ui::Image>();
+        image->set_sprite(icon);
+        image->set_raycast_target(false);
+    }
+    auto& caption = text("Caption", block, {36, 0}, {86, 36}, 15, block_label_colour);
+    caption.object().add_component<LocalizedText>(kind.phrase, kind.phrase);
+    auto& handler = block.add_component<SimulatorBlock_DragHandler>();
+    handler.blockID = kind.id;
+    handler.AllowedPorts = port_panel::allowed_ports(kind.id, is_dorv);
+    return block;
+}
+
+// The IR threshold slider of a slot. Its panel sits four levels below the slot, so the slot's
+// name gives the port; the panel shows the band (child 0), the slider with its number (child 1,
+// number at its child 3) and two markers (children 2 and 3).
+engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
+    SceneObject& holder = box("IR", slot, {172, 2}, {86, 38}, Color::clear());
+    SceneObject& inner = box("Holder", holder, {0, 0}, {86, 38}, Color::clear());
+    SceneObject& frame = box("Box", inner, {0, 0}, {86, 38}, Color::clear());
+    SceneObject& panel = box("Threshold", frame, {0, 0}, {86, 38}, Color::clear());
+    auto& band = *box("Band", panel, {0, 34}, {86, 4}, lit_colour).get_component<engine::ui::Image>();
+    band.set_fill_method(engine::ui::FillMethod::Horizontal);
+    band.set_fill_amount(1);
+    SceneObject& track = box("Slider", panel, {0, 18}, {86, 14}, Color::rgba8(180, 190, 200));
+    SceneObject& fill = box("Fill", track, {0, 0}, {86, 14}, Color::rgba8(21, 101, 192));
+    SceneObject& handle = box("Handle", track, {0, -2}, {10, 18}, Color::rgba8(30, 40, 50));
+    // The number is the slider's child 3.
+    box("Frame", track, {0, 0}, {86, 14}, Color::clear());
+    text("Number", track, {0, -18}, {86, 18}, 14);
+    box("Marker1", panel, {-280, 0}, {2, 2}, Color::clear());
+    box("Marker2", panel, {-280, 0}, {2, 2}, Color::clear());
+    auto& slider = track.add_component<engine::ui::Slider>();
+    slider.set_fill_rect(&fill);
+    slider.set_handle_rect(&handle);
+    slider.set_value_without_notify(1);
+    engine::Ref<Functions> owner(&shared);
+    engine::Ref<SceneObject> panel_ref(&panel);
+    slider.on_value_changed.add([owner, panel_ref](float) {
+        if (owner && panel_ref) owner->IR_Sensor_Slider_For_BT_ONLY(*panel_ref);
+    });
+    holder.set_active(false);
+    return slider;
+}
+
+SceneObject& slot_set(const std::string& name, SceneObject& column, std::span<const std::string_view> labels,
+                      Functions& shared) {
+    SceneObject& set = box(name, column, {20, first_slot_y}, {260, slot_pitch * 7}, Color::clear());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string port(labels[i]);
+        SceneObject& slot = box("port" + port, set, {0, static_cast<float>(i) * slot_pitch}, {260, slot_height}, slot_colour);
+        slot.set_tag("Simulator-Slot");
+        text("Name", slot, {0, 0}, {40, slot_height}, 22).set_text(port);
+        SceneObject& lit = box("Lit", slot, {0, 0}, {260, 3}, lit_colour);
+        lit.set_active(false);
+        auto& reading = text("Reading", slot, {172, 0}, {86, slot_height}, 16);
+        reading.set_text("\u2014");
+        reading.object().set_active(false);
+        auto& port_slot = slot.add_component<Drop_Slot>();
+        port_slot.sensor_reading_slot = &reading.object();
+        auto& slider = threshold_slider(slot, shared);
+        port_slot.IR_Line_Slider = &slider;
+        port_slot.IR_Object_Slider = &slider;
+    }
+    set.set_active(false);
+    return set;
+}
+
+// Each port dropdown of the program's blocks offers only ports that hold a matching component.
+void filter_port_dropdowns(const Commands_Inventory& block_templates) {
+    for (const auto& item : block_templates.Inventory_Items) {
+        if (!item) continue;
+        const auto* id = item->get_component<Block_ID>();
+        const auto* element = item->get_component<Arduino_Element>();
+        if (!id || !element || !id->Properties) continue;
+        const auto* properties = id->Properties->get_component<BlockProperties>();
+        engine::ui::Dropdown* dropdown = properties ? properties->Port_Dropdown.get() : nullptr;
+        SceneObject* list = dropdown ? dropdown->list_template() : nullptr;
+        const auto kind = Simulator_Slots::For_Block(element->Flowcontrol);
+        if (!list || !kind || list->get_component<Simulator_Slots>()) continue;
+        list->add_component<Simulator_Slots>().port_dropdown_ID = *kind;
+    }
+}
+
+}  // namespace
+
+void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Inventory& registry, Functions& state,
+                           const Commands_Inventory& block_templates) {
+    SceneObject& state_object = SceneObject::create("Simulator_Variables");
+    column.set_tag("Simulator_Ports");
+
+    panels.slots_Dorv = &slot_set("Slots_DORV", column, port_order::dorv_panel, state);
+    panels.slots_Veka = &slot_set("Slots_VEKA", column, port_order::panel, state);
+    panels.slots_Sarvento = &slot_set("Slots_SARVENTO", column, port_order::panel, state);
+    panels.slots_Quillan = &slot_set("Slots_Quillan", column, port_order::panel, state);
+    panels.slots = panels.slots_Dorv;
+    registry.SlotsParent_DORV = panels.slots_Dorv;
+    registry.SlotsParent_VEKA = panels.slots_Veka;
+    registry.SlotsParent_SARVENTO = panels.slots_Sarvento;
+    registry.SlotsParent_Quillan = panels.slots_Quillan;
+
+    // The reading records the link's decoders fill, one row per slot index.
+    SceneObject& readings = box("Slots_Readings", column, {0, 0}, {0, 0}, Color::clear());
+    for (std::string_view label : port_order::panel) {
+        SceneObject& row = box("port" + std::string(label), readings, {0, 0}, {0, 0}, Color::clear());
+        row.add_component<Sensor_Readings>();
+    }
+    panels.slots_readings = &readings;
+
+    // The templates are built for both board families; the DORV board has no port for the
+    // colour, distance and motion sensors, and blocks there know it from their allowed ports.
+    SceneObject& templates_object = box("Simulator_Templates", column, {0, 0}, block_size, Color::clear());
+    templates_object.set_active(false);
+    auto& templates = state_object.add_component<Inventory_Simulator>();
+    auto& pool = box("SimulatorBlocks_Pool", column, {0, 0}, block_size, Color::clear());
+    pool.set_active(false);
+    registry.SimulatorBlocks_Pool = &pool;
+
+    auto& manager = state_object.add_component<SimulatorManager>();
+    manager.templates = &templates;
+    SceneObject& homes = box("Simulator_Homes", column, {20, first_slot_y + slot_pitch * 7 + 8}, {260, 240}, Color::clear());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const ComponentKind& kind = kinds[i];
+        templates.Inventory_Items.push_back(&component_block(templates_object, kind, false));
+        const engine::Vec2 at{static_cast<float>(i % 2) * (block_size.x + 8), static_cast<float>(i / 2) * (block_size.y + 4)};
+        SceneObject& home = box(kind.template_name, homes, at, block_size, Color::clear());
+        manager.SimulatorBlockParents.push_back(&home);
+        // These three exist once, made with the scene; the others are copied from their template.
+        if (unique_block(kind.id)) component_block(home, kind, false);
+    }
+    state_object.add_component<Simulator_Buttons>().slots_readings = &readings;
+    filter_port_dropdowns(block_templates);
+}

@@ -1,0 +1,236 @@
+// The port panel in the real editor scene: drops a child makes with the mouse, the reasons a drop
+// is refused, what a slot already held, the palette homes, the counts after a load and a clear,
+// the configuration codes, the port dropdowns and the IR threshold slider.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EditorGestures.h"
+#include "app/shared/BeginDragState.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/SimulatorBlock_DragHandler.h"
+#include "app/shared/SimulatorBlock_Rules.h"
+#include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+#include "editor/Drop_Slot.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/PanelAnimator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+#include "link/Manager.h"
+#include "sim/SimulatorManager.h"
+#include "sim/Simulator_Buttons.h"
+
+namespace {
+
+using engine::SceneObject;
+using testing_support::EditorBoard;
+
+class PortPanel : public ::testing::Test {
+protected:
+    void open(EditorBoard board) { editor = std::make_unique<testing_support::EditorGestures>(harness, board); }
+
+    SceneObject& slots() const { return *Panel_Animation::Instance->slots; }
+    SceneObject& slot(const std::string& label) const {
+        SceneObject* found = port_panel::slot_named(slots(), label);
+        if (!found) throw std::logic_error("no slot " + label);
+        return *found;
+    }
+    SceneObject* home(const std::string& name) const { return SimulatorManager::instance->ReturnInitialParent(name); }
+    static engine::Vec2 centre(const SceneObject& object) {
+        const auto rect = engine::ui::rect_of(object).screen_rect();
+        return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+    }
+    // Drags the block waiting in a palette home onto a slot (or wherever) with the mouse.
+    void drag_from_home(const std::string& home_name, engine::Vec2 to) {
+        SceneObject* from = home(home_name);
+        ASSERT_TRUE(from && from->child_count() > 0) << home_name << " holds no block";
+        editor->pointer().drag(centre(from->child(0)), to);
+        harness.step(0.1);
+    }
+    void drag_to_slot(const std::string& home_name, const std::string& label) { drag_from_home(home_name, centre(slot(label))); }
+    std::string shown_message() const {
+        const auto* panel = Panel_Animation::Instance->error_message_Panel.get();
+        const auto* text = panel ? panel->object().child(1).get_component<engine::ui::Text>() : nullptr;
+        return text ? text->text() : "";
+    }
+
+    testing_support::EngineHarness harness;
+    std::unique_ptr<testing_support::EditorGestures> editor;
+};
+
+struct DropCase {
+    EditorBoard board;
+    const char* home;
+    const char* port;
+    SimulatorBlock_ID expected;  // Empty: refused
+    const char* message;         // shown when refused
+};
+
+class PortPanelDrops : public PortPanel, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(PortPanelDrops, AcceptOrRefuseWithTheReason) {
+    const DropCase& c = GetParam();
+    open(c.board);
+    drag_to_slot(c.home, c.port);
+    EXPECT_EQ(port_panel::component_in(slot(c.port)), c.expected);
+    if (c.expected == SimulatorBlock_ID::Empty) {
+        EXPECT_EQ(shown_message(), c.message);
+        // The refused block went back to its home.
+        ASSERT_NE(home(c.home), nullptr);
+        EXPECT_EQ(home(c.home)->child_count(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComponentByPort, PortPanelDrops,
+    ::testing::Values(DropCase{EditorBoard::Veka, "Motor-Block@Simulator", "C", SimulatorBlock_ID::Motor, ""},
+                      DropCase{EditorBoard::Veka, "Motor-Block@Simulator", "1", SimulatorBlock_ID::Empty,
+                               "Motors go on the ports A, B and C."},
+                      DropCase{EditorBoard::Veka, "Led-Block@Simulator", "4", SimulatorBlock_ID::Led, ""},
+                      DropCase{EditorBoard::Veka, "Ultrasonic-Block@Simulator", "3", SimulatorBlock_ID::Ultrasonic, ""},
+                      DropCase{EditorBoard::Veka, "ColorSensor-Block@Simulator", "B", SimulatorBlock_ID::Empty,
+                               "This sensor goes on the ports 1 to 4."},
+                      DropCase{EditorBoard::Sarvento, "IRObject-Block@Simulator", "2", SimulatorBlock_ID::IRObject, ""},
+                      DropCase{EditorBoard::Dorv, "Led-Block@Simulator", "A", SimulatorBlock_ID::Led, ""},
+                      DropCase{EditorBoard::Dorv, "Motor-Block@Simulator", "B", SimulatorBlock_ID::Motor, ""},
+                      DropCase{EditorBoard::Dorv, "Motor-Block@Simulator", "1", SimulatorBlock_ID::Empty,
+                               "Motors go on the ports A, B and C."},
+                      DropCase{EditorBoard::Dorv, "Servo180-Block@Simulator", "2", SimulatorBlock_ID::Servo180, ""}));
+
+TEST_F(PortPanel, TheDorvBoardOffersNoColourDistanceOrMotionSensor) {
+    open(EditorBoard::Dorv);
+    for (const char* name : {"ColorSensor-Block@Simulator", "Ultrasonic-Block@Simulator", "MPU6050-Block@Simulator",
+                             "Compass-Block@Simulator"})
+        EXPECT_FALSE(home(name)->active_self()) << name;
+    EXPECT_TRUE(home("Led-Block@Simulator")->active_self());
+}
+
+TEST_F(PortPanel, AFifthServoAndASecondMotionSensorAreRefused) {
+    open(EditorBoard::Veka);
+    for (const char* port : {"A", "B", "C", "1"}) drag_to_slot("Servo180-Block@Simulator", port);
+    EXPECT_EQ(Functions::Instance->Servo_Counter, 4);
+    drag_to_slot("Servo360-Block@Simulator", "2");
+    EXPECT_EQ(port_panel::component_in(slot("2")), SimulatorBlock_ID::Empty);
+    EXPECT_EQ(shown_message(), "At most four servos fit on the ports.");
+    // One of the four still moves between slots.
+    editor->pointer().drag(centre(slot("A").child(0)), centre(slot("3")));
+    harness.step(0.1);
+    EXPECT_EQ(port_panel::component_in(slot("3")), SimulatorBlock_ID::Servo180);
+    EXPECT_EQ(port_panel::component_in(slot("A")), SimulatorBlock_ID::Empty);
+    EXPECT_EQ(Functions::Instance->Servo_Counter, 4);
+
+    drag_to_slot("Compass-Block@Simulator", "4");
+    drag_to_slot("MPU6050-Block@Simulator", "2");
+    EXPECT_EQ(port_panel::component_in(slot("2")), SimulatorBlock_ID::Empty);
+    EXPECT_EQ(shown_message(), "This sensor is already on a port.");
+}
+
+TEST_F(PortPanel, ABlockDroppedOnAFullSlotSendsTheOldOneAwayAndHomesRefill) {
+    open(EditorBoard::Veka);
+    drag_to_slot("ColorSensor-Block@Simulator", "2");
+    EXPECT_TRUE(Functions::Instance->ColorSensor_used);
+    // The colour sensor exists once: its home stays empty while it is on the panel.
+    EXPECT_EQ(home("ColorSensor-Block@Simulator")->child_count(), 0u);
+    drag_to_slot("Led-Block@Simulator", "2");
+    EXPECT_EQ(port_panel::component_in(slot("2")), SimulatorBlock_ID::Led);
+    EXPECT_FALSE(Functions::Instance->ColorSensor_used);
+    ASSERT_EQ(home("ColorSensor-Block@Simulator")->child_count(), 1u);
+    EXPECT_EQ(port_panel::block_in(*home("ColorSensor-Block@Simulator"))->blockID, SimulatorBlock_ID::ColorSensor);
+    // The LED home has its next block waiting.
+    EXPECT_EQ(home("Led-Block@Simulator")->child_count(), 1u);
+    // Dragged off the panel, the LED goes home (where a copy waits, so it waits in the pool).
+    editor->pointer().drag(centre(slot("2").child(0)), {20, 700});
+    harness.step(0.1);
+    EXPECT_EQ(port_panel::component_in(slot("2")), SimulatorBlock_ID::Empty);
+    EXPECT_EQ(home("Led-Block@Simulator")->child_count(), 1u);
+}
+
+TEST_F(PortPanel, CountsFollowThePanelAfterALoadAndAClear) {
+    open(EditorBoard::Veka);
+    // A loaded program places blocks without a drag.
+    auto place = [&](const char* home_name, const char* port) {
+        SceneObject& block = home(home_name)->child(0);
+        auto* handler = block.get_component<SimulatorBlock_DragHandler>();
+        handler->createdFromLoadFile = true;
+        handler->dropState = DropState::Slot;
+        handler->SetFinalPosition(slot(port));
+        SimulatorManager::instance->CheckParents(true, BeginDragState::Null);
+    };
+    place("Servo180-Block@Simulator", "A");
+    place("Servo360-Block@Simulator", "B");
+    place("Ultrasonic-Block@Simulator", "3");
+    EXPECT_EQ(Functions::Instance->Servo_Counter, 2);
+    EXPECT_TRUE(Functions::Instance->Ultrasonic_used);
+    EXPECT_TRUE(Functions::Instance->Check_If_Anything_In_Slots());
+    // A clear sends every block home.
+    for (const char* port : {"A", "B", "3"}) port_panel::block_in(slot(port))->RemoveBlockFromSlot();
+    SimulatorManager::instance->CheckParents(true, BeginDragState::Null);
+    EXPECT_EQ(Functions::Instance->Servo_Counter, 0);
+    EXPECT_FALSE(Functions::Instance->Ultrasonic_used);
+    EXPECT_FALSE(Functions::Instance->Check_If_Anything_In_Slots());
+}
+
+TEST_F(PortPanel, EveryKindGivesItsConfigurationCodeInWireOrder) {
+    open(EditorBoard::Veka);
+    drag_to_slot("Led-Block@Simulator", "A");
+    drag_to_slot("Motor-Block@Simulator", "B");
+    drag_to_slot("IRLine-Block@Simulator", "C");
+    drag_to_slot("IRObject-Block@Simulator", "1");
+    drag_to_slot("ColorSensor-Block@Simulator", "2");
+    drag_to_slot("Servo180-Block@Simulator", "3");
+    drag_to_slot("Ultrasonic-Block@Simulator", "4");
+    // The obstacle threshold is kept decimal on the slot; any text still gives two hex digits.
+    slot("1").get_component<Drop_Slot>()->IR_Object_Value = "250";
+    Simulator_Buttons::Instance->Set_Slots_Components();
+    const std::string codes = Manager::Instance->Configuration_Codes(Simulator_Buttons::Instance->Slots_Components);
+    // A LED, B motor, C IR line (40), 1 IR obstacle (held to 100), 3 servo, 2 colour, 4 ultrasonic.
+    EXPECT_EQ(codes, "0000" "0900" "0228" "0164" "075A" "0501" "0400");
+}
+
+TEST_F(PortPanel, AMotorBlocksPortDropdownOffersOnlyMotorPorts) {
+    open(EditorBoard::Veka);
+    drag_to_slot("Motor-Block@Simulator", "B");
+    drag_to_slot("Led-Block@Simulator", "A");
+    SceneObject& motor = editor->drop_new("Motor-Block", editor->slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    auto* properties = motor.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
+    dropdown.show();
+    harness.frames(2);
+    ASSERT_NE(dropdown.list_object(), nullptr);
+    std::vector<bool> selectable;
+    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true))
+        if (toggle->object().active_self()) selectable.push_back(toggle->interactable());
+    // "--", A, B, C: only B holds a motor.
+    EXPECT_EQ(selectable, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(PortPanel, TheThresholdSliderSetsSlotBlocksAndTheScript) {
+    open(EditorBoard::Veka);
+    drag_to_slot("IRLine-Block@Simulator", "2");
+    SceneObject& block = editor->drop_new("IRLine-Block", editor->slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    auto* element = block.get_component<Arduino_Element>();
+    element->IRLinePort("2");
+    auto* port = slot("2").get_component<Drop_Slot>();
+    ASSERT_TRUE(port->IR_Line_Slider);
+    EXPECT_TRUE(slot("2").find_child("IR")->active_self());
+    port->IR_Line_Slider->set_value(0.4f);
+    harness.step(0.1);
+    EXPECT_EQ(port->IR_Line_Value, "28");
+    EXPECT_EQ(Functions::Instance->Find_IR_Threshold(Functions::Return_Port_Index("2")), "40");
+    EXPECT_EQ(element->IRLineThreshold(), "40");
+    Simulator_Buttons::Instance->Set_Slots_Components();
+    EXPECT_EQ(Manager::Instance->Configuration_Codes(Simulator_Buttons::Instance->Slots_Components).substr(20, 4), "0228");
+}
+
+}  // namespace
