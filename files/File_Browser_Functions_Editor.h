@@ -1,0 +1,90 @@
+#pragma once
+// The editor scene's program-file component: writes the canvas program as program text and reads
+// program texts back into blocks, keeps the Destroyer where removed blocks wait to be destroyed,
+// mirrors loaded blocks on the port panel, prepares the program folders and opens the program
+// named on the command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shared/File_Browser_Functions.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "files/BlockFactory.h"
+#include "files/ProgramReader.h"
+#include "files/ProgramTextReader.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+class Arduino_Element;
+
+class File_Browser_Functions_Editor : public File_Browser_Functions {
+public:
+    // The canvas content holding the roots, with the Start block as child 0.
+    engine::Ref<engine::SceneObject> Scroll_Content;
+    engine::Ref<engine::SceneObject> Start_Block;
+    // The palette's Setup entry, hidden while a Setup block is on the canvas (may be absent).
+    engine::Ref<engine::SceneObject> Setup_Block;
+    engine::Ref<engine::SceneObject> Destroyer;
+    engine::Ref<engine::SceneObject> instantiated_Gameobject;
+    // The port panel's slot set followed by all its descendants, taken at start-up.
+    std::vector<engine::Ref<engine::SceneObject>> Simulator_Ports;
+    // Horizontal step for roots without a saved position.
+    int function_loaded_offset = 500;
+    // The program last opened or saved as a whole, shown in filename_Text_component.
+    std::string filename_opened;
+    engine::Ref<engine::ui::Text> filename_Text_component;
+
+    void on_startup() override;
+    void on_first_frame() override;
+    void on_destroy() override;
+
+    // ---- Program text ----
+    std::string GetProgramText();
+    std::string Set_Properties(Flowcontrols kind, Arduino_Element& block);
+    void Get_Properties(Flowcontrols kind, Arduino_Element& block, const std::vector<std::string>& fields);
+
+    // ---- Files ----
+    // Loads a program file in place of the canvas program. A file that cannot be read or is not
+    // a program is refused with a message before the canvas changes; false then.
+    bool Open_File(const std::string& path);
+    // Writes the canvas program with its regenerated script; the previous file stays whole when
+    // the write fails. false (and a message) on failure.
+    bool Save_File(const std::string& path);
+    void Set_Filename_Opened(const std::string& path);
+
+    // ---- Loading ----
+    void Rest_Open(const std::string& program_text) override;
+    // Rest_Open without its waits: checks the text, then builds it on the empty canvas.
+    std::optional<program_text::LoadFailure> Read_Program_Text(const std::string& program_text);
+    void Open_File_Ending() override;
+    void Resize_Blocks();
+    engine::SceneObject* Create_Block_In_Flow(engine::SceneObject* parent, const std::string& name,
+                                              const std::vector<std::string>& fields) override;
+    void Clear_Blocks(double seconds) override;
+
+    // ---- Port panel and Destroyer ----
+    void Create_Block_In_Simulator(Flowcontrols kind, const std::vector<std::string>& fields,
+                                   const std::string& template_name) override;
+    void Clear_Simulator_BLocks() override;
+    void Call_Clear_Destroyer() override;
+    engine::Routine Clear_Destroyer(double seconds);
+
+    // The board and mode the texts are read for.
+    program_text::ReadContext read_context() const;
+
+private:
+    engine::Routine rest_open(std::string program_text);
+    void show_failure(const std::string& path, const program_text::LoadFailure& failure);
+    void move_to_destroyer(engine::SceneObject& block);
+    void clear_port_slots();
+    engine::SceneObject* port_slot(const std::string& label) const;
+
+    BlockFactory templates_;
+    // English forms of the states and directions read in the current load.
+    program_text::EnglishWords words_;
+};

@@ -1,0 +1,222 @@
+// Reading a program text into blocks, clearing the canvas and the steps that end every load.
+#include <algorithm>
+#include <cctype>
+
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "editor/Arduino_Element.h"
+#include "editor/Block_ID.h"
+#include "editor/Drop_Slot.h"
+#include "editor/Inventory_Blocks.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "files/File_Browser_Functions_Editor.h"
+#include "files/ProgramFolders.h"
+#include "files/ProgramMessages.h"
+#include "files/ProgramText.h"
+
+namespace {
+
+using engine::SceneObject;
+using K = Flowcontrols;
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool is_comparison(K kind) {
+    return kind == K::LogicalOperator || kind == K::ArithmeticOperators || kind == K::ArithmeticCheck ||
+           kind == K::BooleanCheck;
+}
+
+Drop_Slot* first_slot(SceneObject& block) {
+    auto* id = block.get_component<Block_ID>();
+    return id && !id->Slots.empty() ? id->Slots.front().get() : nullptr;
+}
+
+// The slots a block offers a child: the Start block only its first.
+std::vector<Drop_Slot*> Get_Prev_Block_Slots(K kind, SceneObject& block) {
+    std::vector<Drop_Slot*> slots;
+    auto* id = block.get_component<Block_ID>();
+    if (!id) return slots;
+    for (const auto& slot : id->Slots) {
+        if (slot) slots.push_back(slot.get());
+        if (kind == K::Start) break;
+    }
+    return slots;
+}
+
+// Blocks a template carries inside itself: the lines of the text make them again.
+void remove_template_children(SceneObject& block) {
+    std::vector<SceneObject*> nested;
+    for (Arduino_Element* inner : block.get_components_in_children<Arduino_Element>(true))
+        if (&inner->object() != &block) nested.push_back(&inner->object());
+    for (SceneObject* inner : nested)
+        if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
+}
+
+// Builds a checked text onto the canvas through the component's block operations.
+class CanvasBuilder final : public program_text::ProgramBuilder {
+public:
+    explicit CanvasBuilder(File_Browser_Functions_Editor& files) : files_(files) {}
+
+    void begin(std::size_t line_count, int highest_block_number) override {
+        // Numbers of new blocks must not repeat one that is loaded: parents are found by name.
+        Inventory_Blocks::count = std::max(static_cast<int>(line_count) - 2, highest_block_number + 1);
+        files_.function_loaded_offset = 500;
+    }
+    SceneObject* start_root() override { return files_.Start_Block.get(); }
+    SceneObject* make_root(const program_text::ProgramLine& line) override {
+        return files_.Create_Block_In_Flow(nullptr, line.fields[0], line.fields);
+    }
+    SceneObject* make_block(SceneObject& parent, const program_text::ProgramLine& line) override {
+        return files_.Create_Block_In_Flow(&parent, line.fields[0], line.fields);
+    }
+
+private:
+    File_Browser_Functions_Editor& files_;
+};
+
+}  // namespace
+
+void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) {
+    start_routine(rest_open(program_text));
+}
+
+engine::Routine File_Browser_Functions_Editor::rest_open(std::string text) {
+    Generate_Arduino_Code::generation_allowed = false;
+    co_await engine::wait_seconds(0.5);
+    if (auto failure = Read_Program_Text(text)) show_failure(filename_opened, *failure);
+    start_routine(Clear_Destroyer(1));
+    Open_File_Ending();
+}
+
+std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Program_Text(const std::string& text) {
+    if (!Scroll_Content || !Start_Block)
+        return program_text::LoadFailure{0, "The editor has no program canvas.", "no Start block"};
+    words_ = {};
+    if (auto failure = program_text::check_program(text, read_context())) return failure;
+    CanvasBuilder builder(*this);
+    program_text::build_program(text, builder);
+    return std::nullopt;
+}
+
+SceneObject* File_Browser_Functions_Editor::Create_Block_In_Flow(SceneObject* parent, const std::string& name,
+                                                                 const std::vector<std::string>& fields) {
+    const std::string template_name(program_text::template_of(name));
+    SceneObject* original = templates_.Return_Inventory_Item(template_name);
+    if (!original) {
+        engine::Log::warning("No block template named " + template_name + "; " + name + " is left out");
+        return nullptr;
+    }
+    Drop_Slot* target = nullptr;
+    if (parent) {
+        auto* owner = parent->get_component<Arduino_Element>();
+        const std::string slot_name = fields.size() > 2 ? fields[2] : std::string();
+        for (Drop_Slot* slot : Get_Prev_Block_Slots(owner ? owner->Flowcontrol : K::Null, *parent))
+            if (program_text::slot_type_name(slot->slotType) == slot_name) {
+                target = slot;
+                break;
+            }
+        if (!target) {
+            engine::Log::warning(parent->name() + " has no slot " + slot_name + "; " + name + " is left out");
+            return nullptr;
+        }
+    }
+    SceneObject& block = SceneObject::instantiate(*original, nullptr);
+    block.set_name(name);
+    instantiated_Gameobject = &block;
+    ++Inventory_Blocks::count;
+    auto& record = *block.get_component<Arduino_Element>();
+    const K kind = record.Flowcontrol;
+    bool placed = true;
+
+    if (target) {
+        SceneObject& slot = target->object();
+        if (target->isFull || slot.child_count() > 1) {
+            placed = false;
+        } else {
+            if (target->white_slot_image) target->white_slot_image->object().set_active(false);
+            block.set_parent(&slot, false);
+            block.transform().set_local_scale({1, 1, 1});
+            const auto* owner = target->Parent ? target->Parent->get_component<Arduino_Element>() : nullptr;
+            if (owner && is_comparison(owner->Flowcontrol)) {
+                auto& rect = engine::ui::rect_of(block);
+                rect.set_anchored_position({rect.anchored_position().x, 0});
+            }
+            if (lower(slot.tag()) == "slotf") target->isFull = true;
+        }
+    } else {
+        block.set_parent(Scroll_Content.get(), false);
+        block.transform().set_local_scale({1, 1, 1});
+        const bool function_root = name.find("Function") != std::string::npos || name.find("Setup") != std::string::npos;
+        const std::size_t position_field = function_root ? 2 : 4;
+        std::optional<engine::Vec3> position;
+        if (fields.size() > position_field) position = program_text::parse_position(fields[position_field]);
+        if (!position) {
+            const engine::Vec3 start = Start_Block ? Start_Block->transform().local_position() : engine::Vec3{};
+            position = engine::Vec3{start.x + 2.0f * static_cast<float>(function_loaded_offset), start.y, 0};
+            function_loaded_offset += 500;
+        }
+        block.transform().set_local_position(*position);
+        if (kind == K::Setup && Setup_Block) Setup_Block->set_active(false);
+    }
+
+    if (auto* group = block.get_component<engine::ui::CanvasGroup>()) group->set_alpha(1);
+    program_text::read_properties(kind, fields, record, read_context(), words_);
+    Create_Block_In_Simulator(kind, fields, template_name);
+    remove_template_children(block);
+    if (!placed) {
+        // Its slot already holds a block: it was mirrored on the port panel, and goes.
+        move_to_destroyer(block);
+        return nullptr;
+    }
+    return &block;
+}
+
+void File_Browser_Functions_Editor::move_to_destroyer(SceneObject& block) { block.set_parent(Destroyer.get(), false); }
+
+void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
+    if (Start_Block)
+        if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
+            move_to_destroyer(slot->object().child(1));
+    if (Scroll_Content) {
+        // Every block lying on the canvas goes but the Start block; the canvas's own parts stay.
+        std::vector<SceneObject*> roots;
+        for (SceneObject* child : Scroll_Content->children())
+            if (child != Start_Block.get() && child->get_component<Arduino_Element>()) roots.push_back(child);
+        for (SceneObject* root : roots) move_to_destroyer(*root);
+    }
+    clear_port_slots();
+    start_routine(Clear_Destroyer(seconds));
+}
+
+void File_Browser_Functions_Editor::Resize_Blocks() {
+    if (!Scroll_Content) return;
+    for (Drop_Slot* slot : Scroll_Content->get_components_in_children<Drop_Slot>(true))
+        if (slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
+    if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(true);
+}
+
+void File_Browser_Functions_Editor::Open_File_Ending() {
+    Resize_Blocks();
+    if (Start_Block)
+        if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
+            slot->object().child(1).transform().set_local_scale({1, 1, 1});
+    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    if (Scroll_Content)
+        for (Arduino_Element* block : Scroll_Content->get_components_in_children<Arduino_Element>(true)) block->Set_Linker();
+    invoke("Delete_Tolvar_Path_at_StreamingAssets", 0.5, [] { program_folders::Delete_Tolvar_Path_at_StreamingAssets(); });
+    Generate_Arduino_Code::generation_allowed = true;
+    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
+    invoke("_closeWaitingPanel", 0.5, [] {
+        if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(false);
+    });
+}
