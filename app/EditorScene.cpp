@@ -11,6 +11,7 @@
 #include "app/MainMenu_Functions.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
+#include "app/UsbLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Localization.h"
@@ -176,6 +177,7 @@ void build_work_scene(bool quillan, int home_offset) {
     button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
     settings.set_active(false);
     registry.Settings_Panel = &settings;
+    build_usb_link_panels(bar, registry);
 
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;

@@ -19,29 +19,29 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Sorted, so a name is looked up by halving.
 constexpr std::array kReserved = std::to_array<std::string_view>({
     "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "ANTICLOCKWISE", "BRAKE", "CLOCKWISE", "COLOUR", "EMPTY",
-    "HIGH", "INPUT", "INPUT_PULLUP", "IR_LINE", "IR_OBSTACLE", "LED", "LED1", "LED2", "LOW", "MOTOR", "MOTORA",
-    "MOTORB", "MOTORC", "MPU6050", "NULL", "OUTPUT", "QVT", "SENSOR1", "SENSOR2", "SERVO", "SERVO360", "Serial",
+    "HIGH", "INPUT", "INPUT_PULLUP", "IR_LINE", "IR_OBSTACLE", "LED", "LED1", "LED2", "LOW", "MAZET", "MOTOR", "MOTORA",
+    "MOTORB", "MOTORC", "MPU6050", "NULL", "OUTPUT", "QVT", "SENSOR1", "SENSOR2", "SERVO", "SERVO360", "Serial", "Servo",
     "TOUCH", "TolvarZuzadozo", "ULTRASONIC",
     "alignas", "alignof", "analogRead", "analogWrite", "and", "and_eq", "array0", "asm", "auto", "bitand", "bitor",
     "blue_val", "bool", "boolean", "break", "byte", "calc_t_v", "case", "catch", "char", "char16_t", "char32_t",
     "char8_t", "class", "co_await", "co_return", "co_yield", "compl", "concept", "const", "const_cast", "consteval",
     "constexpr", "constinit", "continue", "decltype", "default", "delay", "delete", "digitalRead", "digitalWrite",
     "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "green_val", "if", "inline", "int", "int16_t", "lineFollow", "long", "loop", "main", "millis",
+    "friend", "goto", "green_val", "if", "inline", "int", "int16_t", "lineFollow", "long", "loop", "loop_function", "main", "millis",
     "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "pinMode",
     "pitch_val", "port_config", "private", "protected", "public", "red_val", "register", "reinterpret_cast",
-    "requires", "reset_step", "return", "roll_val", "setup", "short", "signed", "sizeof", "start_time",
+    "requires", "reset_step", "return", "roll_val", "setup", "setup_function", "short", "signed", "sizeof", "start_time",
     "state_changer", "static", "static_assert", "static_cast", "struct", "switch", "template", "this",
-    "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "uint8_t", "union", "unsigned",
+    "thread_local", "throw", "time", "true", "try", "typedef", "typeid", "typename", "uint8_t", "union", "unsigned",
     "using", "virtual", "void", "volatile", "wchar_t", "while", "word", "xor", "xor_eq", "yaw_val", "yield",
 });
 
 static_assert(std::is_sorted(kReserved.begin(), kReserved.end()));
 
-// Names the generators number: a prefix followed by a digit (step0, condition3_met, timer2); the body functions
-// (_Depth2) begin with "_" and a capital, which C++ keeps for itself anyway.
+// Names the generators number: a prefix followed by a digit (step0, condition3_met, timer2, Pin9Servo);
+// the body functions (_Depth2) begin with "_" and a capital, which C++ keeps for itself anyway.
 constexpr std::array kNumberedPrefixes = std::to_array<std::string_view>({
-    "DurationTimer", "condition", "count", "set_off", "step", "t_step", "t_total", "timer", "var",
+    "DurationTimer", "Pin", "condition", "count", "set_off", "step", "t_step", "t_total", "timer", "var",
 });
 
 bool is_reserved(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "Arduino_Mode_Code.h"
 #include "GenerationError.h"
 #include "ScriptFiles.h"
 #include "Tusko_Code.h"
@@ -79,12 +80,16 @@ void Program::Generate_Code() {
         // In Arduino mode on the Sarvento board the sketch comes from its own generator, and the
         // timed sketch keeps what it last held.
         const bool timed_sketch = !clears_arduino_marks();
+        Arduino_Mode_Code* const arduino_mode = timed_sketch ? nullptr : Arduino_Mode_Code::instance;
+        Arduino_Mode_Code::Pass plain_sketch;
         if (timed_sketch) write_sketch();
+        else if (arduino_mode) plain_sketch = arduino_mode->write_pass(Depths, walked_);
         if (Tusko_Code::instance) {
             if (auto failure = codegen::ScriptFiles::replace(script.script)) throw std::runtime_error(*failure);
             Tusko_Code::instance->commit(std::move(script));
         }
         if (timed_sketch) commit_sketch();
+        else if (arduino_mode) arduino_mode->commit(std::move(plain_sketch));
         outputs_stale_ = false;
         stale_reason_.clear();
         stale_block_name_.clear();

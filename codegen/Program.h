@@ -50,8 +50,9 @@ public:
 
     // Rebuilds Depths from the canvas, clears the generators' marks, then writes every output.
     void Generate_Program();
-    // Writes the outputs from Depths: the controller script and the timed sketch, as one set.
-    // Alone, it walks the blocks again as it writes them.
+    // Writes the outputs from Depths: the controller script and the timed sketch (in Arduino mode
+    // on the Sarvento board, Arduino_Mode_Code's sketch instead), as one set. Alone, it walks the
+    // blocks again as it writes them.
     void Generate_Code();
 
     // The outputs do not hold the current program (the last regeneration failed): uploads,

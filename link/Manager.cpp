@@ -2,7 +2,11 @@
 
 #include "Crc_Calculation.h"
 #include "HexText.h"
+#include "UsbSerialLink.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/PortOrder.h"
+#include "app/shared/WIFISend.h"
 #include "app/shared/MainMenuLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -63,31 +67,48 @@ void Manager::on_destroy() {
     if (Current == this) Current = nullptr;
 }
 
+std::vector<std::uint8_t> Manager::Frame_Bytes(const std::string& hex) {
+    std::vector<std::uint8_t> bytes = String_To_Byte_List(hex);
+    const std::uint16_t crc = Crc_Calculation::Crc16_calculate(bytes);
+    bytes.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
+    return bytes;
+}
+
 void Manager::Send_hex(const std::string& hex, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
     if (_isQuillan) {
         engine::Log::warning("Frames are not sent in the Quillan scene: " + hex);
         return;
     }
-    std::vector<std::uint8_t> bytes = String_To_Byte_List(hex);
-    const std::uint16_t crc = Crc_Calculation::Crc16_calculate(bytes);
-    bytes.push_back(static_cast<std::uint8_t>(crc & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
+    const std::vector<std::uint8_t> bytes = Frame_Bytes(hex);
     if (s_port && s_port->is_open()) Write_To_Stream(bytes, s_port, nullptr);
     else if (mySocket && mySocket->connected()) Write_To_Stream(bytes, nullptr, mySocket);
-    else engine::Log::error("Error: Couldn't find serial port.4444 " + hex);
+    else {
+        // The USB link still counts as connected: its heartbeat would only fail again.
+        if (Functions::Instance && Functions::Instance->isConnected_USB())
+            if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Immediate_Stop_Checking_Connected();
+        engine::Log::error("Error: Couldn't find serial port.4444 " + hex);
+    }
 }
 
-void Manager::Write_To_Stream(std::span<const std::uint8_t> bytes, platform::SerialPort* s_port,
+bool Manager::Write_To_Stream(std::span<const std::uint8_t> bytes, platform::SerialPort* s_port,
                               platform::TcpClient* mySocket) {
     if (_isQuillan) {
         engine::Log::warning("Bytes are not written in the Quillan scene");
-        return;
+        return false;
     }
     try {
         if (s_port && s_port->is_open()) s_port->write(bytes);
         else if (mySocket && mySocket->connected()) mySocket->write(bytes);
+        else return false;
+        return true;
     } catch (const platform::IoError& e) {
         engine::Log::error(std::string("Write to stream functino ") + e.what());
+        if (Inventory::Instance && Inventory::Instance->Sending_Panel) Inventory::Instance->Sending_Panel->set_active(false);
+        UsbSerialLink* usb = UsbSerialLink::Current();
+        if (s_port && usb && usb->Serial_Port() == s_port) usb->Lose_Board();
+        else if (mySocket && WIFISend::Instance) WIFISend::Instance->Close_Connection();
+        return false;
     }
 }
 

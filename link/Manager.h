@@ -49,6 +49,21 @@ public:
     engine::Ref<engine::ui::Dropdown> GamePad_Ports_Combination;
     engine::Ref<engine::SceneObject> GamePad_Button;
 
+    // Upload state, one upload at a time: frame address (2 USB, 1 Wi-Fi), the six header bytes,
+    // the file cut into chunks of at most PACKET_SIZE bytes, and their number.
+    std::uint8_t Connected_To = 0;
+    std::vector<std::uint8_t> Header;
+    std::vector<std::vector<std::uint8_t>> bytes_packets;
+    int array_length = 0;
+    // The image the desktop build produced; what revision ORVAN boards and Arduino mode upload.
+    std::filesystem::path hex_image_path;
+
+    static constexpr std::size_t PACKET_SIZE = 1024;
+    static constexpr double PACKET_PERIOD = 0.5;
+    // How long the end of an upload waits for the board's answer, and for a revision it asked for.
+    static constexpr double ANSWER_TIMEOUT = 10.0;
+    static constexpr double REVISION_TIMEOUT = 3.0;
+
     std::string fw_path;
     std::string fw_version_string = "N/A";
     std::string screen_version_string = "N/A";
@@ -63,8 +78,25 @@ public:
     // the frame goes to the serial port when it is open, else to the socket when it is connected.
     // Safe to call from a connect thread: each transport serialises its writes.
     void Send_hex(const std::string& hex, platform::SerialPort* s_port, platform::TcpClient* mySocket);
-    void Write_To_Stream(std::span<const std::uint8_t> bytes, platform::SerialPort* s_port,
+    // False when nothing could be written; a failed write also closes the link it was meant for.
+    bool Write_To_Stream(std::span<const std::uint8_t> bytes, platform::SerialPort* s_port,
                          platform::TcpClient* mySocket);
+    // The bytes of a frame given as hex text without its CRC, the CRC appended low byte first.
+    static std::vector<std::uint8_t> Frame_Bytes(const std::string& hex);
+
+    // Every good frame of the USB and Wi-Fi readers: payload hex LAST byte first, command byte.
+    void Check_Received_Command(const std::string& hex, std::uint8_t received_command);
+
+    // Program upload: called when the board allowed it (its 0x39 answer). Picks the file by
+    // revision and mode, refuses an outdated, missing or empty program with a message, then sends
+    // one packet every PACKET_PERIOD and the end frame.
+    void Send_hex_file(std::uint8_t connected_to, platform::SerialPort* s_port, platform::TcpClient* mySocket);
+    // Stops an upload in progress: no further packet, no end frame. lost: the link went away, which
+    // the user is told.
+    void Stop_Upload(bool lost);
+    bool Upload_In_Progress() const { return upload_running_; }
+    // The sending panel's progress, 0 to 100.
+    float Upload_Percentage() const { return upload_percentage_; }
 
     // Hex text and bytes (std::invalid_argument on odd length or a non-hex digit).
     static std::vector<std::uint8_t> String_To_Byte_List(const std::string& text);
@@ -103,4 +135,17 @@ public:
     static std::string Return_Port_Value_Data_logging(int index);
     // Two-digit port code of a port label, "NULL" for anything else.
     static std::string Return_Port_HEX(const std::string& label);
+
+private:
+    engine::Routine upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);
+    engine::Routine upload_after_revision(platform::SerialPort* s_port, platform::TcpClient* mySocket);
+    void start_upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);
+    void upload_answer(const std::string& hex);
+    void end_upload();
+    void set_upload_progress(float percentage);
+    void Receive_Hardware_Revision(const std::string& hex);
+
+    engine::RoutineHandle upload_routine_{};
+    bool upload_running_ = false;
+    float upload_percentage_ = 0;
 };

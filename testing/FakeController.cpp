@@ -1,5 +1,6 @@
 #include "FakeController.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -142,11 +143,11 @@ std::vector<std::uint8_t> FakeController::frame(std::uint16_t address, std::uint
     return bytes;
 }
 
-void FakeController::poll() {
+bool FakeController::poll() {
     const std::vector<std::uint8_t> incoming = line_->read();
     rx_.insert(rx_.end(), incoming.begin(), incoming.end());
     take_frames();
-    send_due();
+    return send_due();
 }
 
 void FakeController::take_frames() {
@@ -170,8 +171,15 @@ void FakeController::take_frames() {
     }
 }
 
+std::size_t FakeController::count(std::uint8_t command) const {
+    return static_cast<std::size_t>(
+        std::count_if(received_.begin(), received_.end(), [command](const Frame& f) { return f.command == command; }));
+}
+
 void FakeController::answer(const Frame& request) {
+    if (faults.silent) return;
     const std::uint16_t to = request.address;
+    const bool image_end = request.command == 0x23 && request.data == text_bytes("X1");
     switch (request.command) {
         case 0x01:
             if (answers.name) queue_reply(to, 0x01, text_bytes(*answers.name));
@@ -180,30 +188,49 @@ void FakeController::answer(const Frame& request) {
         case 0x03: queue_reply(to, 0x03, text_bytes(answers.firmware_version)); break;
         case 0x4F: queue_reply(to, 0x4F, text_bytes(answers.screen_version)); break;
         case 0x4D: {
+            std::uint16_t level = answers.battery_millivolts;
+            if (!answers.battery_over_time.empty()) {
+                level = answers.battery_over_time.front();
+                answers.battery_over_time.pop_front();
+            }
             // The one value the protocol sends high byte first.
-            const std::uint8_t mv[2] = {static_cast<std::uint8_t>(answers.battery_millivolts >> 8),
-                                        static_cast<std::uint8_t>(answers.battery_millivolts & 0xFF)};
+            const std::uint8_t mv[2] = {static_cast<std::uint8_t>(level >> 8), static_cast<std::uint8_t>(level & 0xFF)};
             queue_reply(to, 0x4D, mv);
             break;
         }
         case 0x25:
             if (request.data.size() == 14) configuration_ = request.data;
             break;
+        case 0x28: playing_ = true; break;
+        case 0x2A: playing_ = false; break;
         case 0x3C: queue_reply(to, 0x3C, port_readings()); break;
         case 0x39: {
+            if (faults.refuse_upload) break;
+            upload_.clear();
+            upload_command_ = 0;
+            upload_packets_ = 0;
+            upload_complete_ = false;
             const std::uint8_t may[1] = {0xFF};
             queue_reply(to, 0x39, may);
             break;
         }
         case 0x23:
-        case 0x58: {
-            // Only the end frame of an upload is answered; packets are just recorded.
-            const bool end = request.command == 0x58 || request.data == text_bytes("X1");
-            const std::uint8_t done[1] = {0x00};
-            if (end) queue_reply(to, request.command, done);
+        case 0x57:
+            if (image_end) break;
+            upload_command_ = request.command;
+            upload_.insert(upload_.end(), request.data.begin(), request.data.end());
+            ++upload_packets_;
+            if (upload_packets_ == faults.hang_up_after_packets) hang_up();
             break;
-        }
         default: break;
+    }
+    if (request.command == 0x58 || image_end) {
+        upload_complete_ = true;
+        if (faults.no_upload_answer) return;
+        // WRONG CHECKSUM and a zero byte, or one zero byte when the file arrived whole.
+        std::vector<std::uint8_t> done = faults.wrong_checksum ? text_bytes("WRONG CHECKSUM") : std::vector<std::uint8_t>{};
+        done.push_back(0x00);
+        queue_reply(to, request.command, done);
     }
 }
 
@@ -230,8 +257,8 @@ void FakeController::queue_reply(std::uint16_t address, std::uint8_t command, st
     pending_.push_back({std::move(bytes), faults.answer_after_polls});
 }
 
-void FakeController::send_due() {
-    if (!line_->connected()) return;
+bool FakeController::send_due() {
+    if (!line_->connected()) return false;
     for (Pending& p : pending_) --p.polls_left;
     std::size_t due = 0;
     while (due < pending_.size() && pending_[due].polls_left < 0) ++due;
@@ -244,10 +271,11 @@ void FakeController::send_due() {
         out_.insert(out_.end(), pending_.front().bytes.begin(), pending_.front().bytes.end());
         pending_.pop_front();
     }
-    if (out_.empty()) return;
+    if (out_.empty()) return false;
     const std::size_t n = faults.split_into > 0 ? std::min(faults.split_into, out_.size()) : out_.size();
     line_->write(std::span(out_.data(), n));
     out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(n));
+    return true;
 }
 
 }  // namespace testing_support

@@ -36,8 +36,22 @@ public:
         std::string firmware_version = "V1.0.0";
         std::string screen_version = "Vs1.0";
         std::uint16_t battery_millivolts = 4100;
+        // Levels the next heartbeats report, one each, before battery_millivolts takes over:
+        // a battery that drains while connected.
+        std::deque<std::uint16_t> battery_over_time;
         std::map<int, std::vector<std::uint8_t>> port_values;
     };
+
+    // The identification name and hardware revision of each board family.
+    static Answers zorvino() { return with_name("QVT ZORVINO", "REV_A.0"); }
+    static Answers veka() { return with_name("QVT VEKA", "REV_B.0"); }
+    static Answers sarvento() { return with_name("QVT SARVENTO", "REV_F.0"); }
+    static Answers with_name(std::string name, std::string revision) {
+        Answers a;
+        a.name = std::move(name);
+        a.hardware_revision = std::move(revision);
+        return a;
+    }
 
     // How it misbehaves.
     struct Faults {
@@ -46,6 +60,11 @@ public:
         bool corrupt_next_crc = false;          // one reply with a wrong CRC
         std::vector<std::uint8_t> garbage_first;  // written once, before the next reply
         int answer_after_polls = 0;             // replies wait this many polls before they go out
+        bool silent = false;                    // answers nothing at all
+        bool refuse_upload = false;             // never allows an upload (no answer to 0x39)
+        bool wrong_checksum = false;            // answers the end of an upload with WRONG CHECKSUM
+        bool no_upload_answer = false;          // takes the whole upload but never answers its end
+        int hang_up_after_packets = -1;         // >= 0: the line drops after that many upload packets
     };
 
     explicit FakeController(PtyPair& pty);
@@ -58,8 +77,9 @@ public:
     Answers answers;
     Faults faults;
 
-    // Accepts, reads what arrived, answers complete frames and writes what is due.
-    void poll();
+    // Accepts, reads what arrived, answers complete frames and writes what is due; true when it
+    // wrote something.
+    bool poll();
     // Drops the line (pty master or socket closed).
     void hang_up();
 
@@ -67,6 +87,18 @@ public:
     // The data of the last configuration frame (command 0x25), 14 bytes, or empty.
     const std::vector<std::uint8_t>& configuration() const { return configuration_; }
     bool has_client() const;
+
+    // The file of the upload in progress or of the last one, as its packets carried it.
+    const std::vector<std::uint8_t>& uploaded() const { return upload_; }
+    // The command of the packets of the last upload (0x23 image, 0x57 script), 0 for none.
+    std::uint8_t upload_command() const { return upload_command_; }
+    int upload_packets() const { return upload_packets_; }
+    // An upload ended with its end frame.
+    bool upload_complete() const { return upload_complete_; }
+    // The program runs (play 0x28 received, not stopped by 0x2A since).
+    bool playing() const { return playing_; }
+    // Requests with this command received so far.
+    std::size_t count(std::uint8_t command) const;
 
     // A frame as the protocol writes it: header, data, CRC low byte first.
     static std::vector<std::uint8_t> frame(std::uint16_t address, std::uint8_t command,
@@ -85,7 +117,7 @@ private:
     void answer(const Frame& request);
     void queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data);
     std::vector<std::uint8_t> port_readings() const;
-    void send_due();
+    bool send_due();
 
     std::unique_ptr<Line> line_;
     std::vector<std::uint8_t> rx_;
@@ -93,6 +125,11 @@ private:
     std::vector<std::uint8_t> configuration_;
     std::deque<Pending> pending_;
     std::vector<std::uint8_t> out_;  // bytes being written piece by piece
+    std::vector<std::uint8_t> upload_;
+    std::uint8_t upload_command_ = 0;
+    int upload_packets_ = 0;
+    bool upload_complete_ = false;
+    bool playing_ = false;
 };
 
 }  // namespace testing_support

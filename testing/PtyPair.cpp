@@ -67,6 +67,18 @@ void PtyPair::write_master(std::span<const std::uint8_t> bytes) {
     }
 }
 
+namespace {
+bool wait_readable(int fd, int timeout_ms) {
+    if (fd < 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, timeout_ms) > 0 && (p.revents & POLLIN);
+}
+}  // namespace
+
+bool PtyPair::wait_master_readable(int timeout_ms) const { return wait_readable(master_, timeout_ms); }
+
+bool PtyPair::wait_slave_readable(int timeout_ms) const { return wait_readable(slave_, timeout_ms); }
+
 void PtyPair::hang_up() {
     if (master_ >= 0) ::close(master_);
     master_ = -1;

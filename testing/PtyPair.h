@@ -22,6 +22,10 @@ public:
     // Everything the port under test has written so far (non-blocking).
     std::vector<std::uint8_t> read_master();
     void write_master(std::span<const std::uint8_t> bytes);
+    // Waits, at most timeout_ms, until bytes are waiting on that side (the kernel hands pty
+    // bytes over asynchronously); false on time-out.
+    bool wait_master_readable(int timeout_ms) const;
+    bool wait_slave_readable(int timeout_ms) const;
     // Closes the master side: the port under test sees the line hang up.
     void hang_up();
     bool hung_up() const { return master_ < 0; }

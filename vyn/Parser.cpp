@@ -311,6 +311,9 @@ private:
     void condition_line(Statement& s, Op op, std::string_view rest) {
         s.op = op;
         expression(trim(rest), s.values[0]);
+        // If, if-else and while blocks have no link of their own: they always start with the
+        // block before them. A wait-until block always waits for it.
+        s.after = op == Op::WaitUntil;
     }
 
     void repeat_until(Statement& s, std::string_view rest) {

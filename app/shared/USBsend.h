@@ -1,6 +1,6 @@
 #pragma once
-// The USB serial link of the controller board: only the operations the editor's shared state calls.
-// The controller-link subsystem implements them in its transport component, which sets Instance
+// The USB serial link of the controller board, as the editor's shared state and the shell see it.
+// The controller-link subsystem implements it in its transport component, which sets Instance
 // when it starts; while none runs, Instance is null and requests to it are dropped.
 #include "engine/core/Component.h"
 
@@ -26,4 +26,9 @@ public:
     virtual void Stop_Sending() = 0;
     virtual void Stop_Connecting() = 0;
     virtual void Receive_Program() = 0;
+    // Asks the board whether a program may be uploaded; its answer starts the upload.
+    virtual void Send_is_Anything_Uploading() = 0;
+    virtual void Play_Sarvento_Program() = 0;
+    virtual void Stop_Sarvento_Program() = 0;
+    virtual bool Get_IsConnected() const = 0;
 };

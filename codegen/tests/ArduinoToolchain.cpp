@@ -26,7 +26,8 @@ std::optional<fs::path> find_program(const std::string& name) {
     return std::nullopt;
 }
 
-ProcessResult run(const std::vector<std::string>& argv, std::chrono::milliseconds deadline) {
+ProcessResult run(const std::vector<std::string>& argv, std::chrono::milliseconds deadline,
+                  const std::function<bool(const std::string&)>& enough) {
     ProcessResult result;
     const auto program = find_program(argv.at(0));
     if (!program) {
@@ -66,6 +67,10 @@ ProcessResult run(const std::vector<std::string>& argv, std::chrono::millisecond
         const ssize_t got = ::read(pipe_ends[0], buffer, sizeof buffer);
         if (got <= 0) break;
         result.output.append(buffer, static_cast<std::size_t>(got));
+        if (enough && enough(result.output)) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
     }
     ::close(pipe_ends[0]);
     int status = 0;
@@ -95,11 +100,12 @@ ProcessResult SketchBuilder::compile(const std::string& text) {
                std::chrono::seconds(120));
 }
 
-std::vector<std::string> run_in_simulator(const fs::path& elf, std::chrono::milliseconds deadline) {
-    const ProcessResult run_result = run({"simavr", "-m", "atmega328p", "-f", "16000000", elf.string()}, deadline);
-    // simavr prints each line of the serial port in colour, with its line break shown as "..".
+namespace {
+
+// simavr prints each line of the serial port in colour, with its line break shown as "..".
+std::vector<std::string> serial_lines(const std::string& simulator_output) {
     std::vector<std::string> lines;
-    std::stringstream output(run_result.output);
+    std::stringstream output(simulator_output);
     for (std::string line; std::getline(output, line);) {
         std::string plain;
         for (std::size_t i = 0; i < line.size(); ++i) {
@@ -112,6 +118,19 @@ std::vector<std::string> run_in_simulator(const fs::path& elf, std::chrono::mill
         if (plain.size() < 2 || plain.compare(plain.size() - 2, 2, "..") != 0) continue;
         lines.push_back(plain.substr(0, plain.size() - 2));
     }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> run_in_simulator(const fs::path& elf, std::chrono::milliseconds deadline,
+                                          std::size_t line_limit) {
+    std::function<bool(const std::string&)> enough;
+    if (line_limit > 0)
+        enough = [line_limit](const std::string& output) { return serial_lines(output).size() >= line_limit; };
+    std::vector<std::string> lines =
+        serial_lines(run({"simavr", "-m", "atmega328p", "-f", "16000000", elf.string()}, deadline, enough).output);
+    if (line_limit > 0 && lines.size() > line_limit) lines.resize(line_limit);
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // and running generated sketches against the controller library stand-in in testing/arduino.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ struct ProcessResult {
     std::string output;  // standard output and standard error together
 };
 
-// Runs argv[0] (searched on PATH) and collects its output; killed when the deadline passes.
-ProcessResult run(const std::vector<std::string>& argv, std::chrono::milliseconds deadline);
+// Runs argv[0] (searched on PATH) and collects its output; killed when the deadline passes, or as
+// soon as enough(output so far) holds when it is given.
+ProcessResult run(const std::vector<std::string>& argv, std::chrono::milliseconds deadline,
+                  const std::function<bool(const std::string&)>& enough = {});
 
 // The program's path on PATH, nothing when it is not installed.
 std::optional<std::filesystem::path> find_program(const std::string& name);
@@ -36,8 +39,10 @@ private:
     std::filesystem::path sketch_, build_;
 };
 
-// Runs a compiled sketch in simavr until the sketch halts the board (or the deadline) and returns
-// the lines it printed on its serial port.
-std::vector<std::string> run_in_simulator(const std::filesystem::path& elf, std::chrono::milliseconds deadline);
+// Runs a compiled sketch in simavr until the sketch halts the board, it has printed line_limit
+// lines (0: no limit; for sketches that loop for ever) or the deadline passes, and returns the
+// lines it printed on its serial port.
+std::vector<std::string> run_in_simulator(const std::filesystem::path& elf, std::chrono::milliseconds deadline,
+                                          std::size_t line_limit = 0);
 
 }  // namespace arduino_tools

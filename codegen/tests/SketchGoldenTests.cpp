@@ -3,6 +3,7 @@
 // by the real builder against the library stand-in.
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -326,16 +327,26 @@ protected:
     }
 };
 
+// The timed sketches' goldens and those of Arduino mode (in their own folder).
+std::vector<fs::path> golden_sketches() {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ZZ_CODEGEN_GOLDEN_DIR))
+        if (entry.path().extension() == ".ino") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 TEST_F(RealBuilder, EveryGoldenSketchCompilesForTheUno) {
     const fs::path work = fs::temp_directory_path() / ("zz_sketch_build_" + std::to_string(::getpid()));
     arduino_tools::SketchBuilder builder(work);
-    for (const SketchCase& c : cases()) {
-        std::ifstream in(golden(c.name), std::ios::binary);
-        ASSERT_TRUE(in) << golden(c.name);
+    for (const SketchCase& c : cases()) EXPECT_TRUE(fs::exists(golden(c.name))) << golden(c.name);
+    for (const fs::path& file : golden_sketches()) {
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
         std::ostringstream text;
         text << in.rdbuf();
         const arduino_tools::ProcessResult result = builder.compile(text.str());
-        EXPECT_EQ(result.exit_code, 0) << c.name << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
+        EXPECT_EQ(result.exit_code, 0) << file << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
     }
     std::error_code ec;
     fs::remove_all(work, ec);

@@ -52,9 +52,16 @@ const TraceCase kCases[] = {
      "start:\n"
      "IF: TOUCH3\nBUZZER: ON FOR DURATION,,300,0,1,AFTER\nENDIF: \n"
      "IDLETIME: 1,AFTER\n"
+     "LED: 2,ON FOR DURATION,0,0.5,AFTER\n"
      "IF: TOUCH3 == TRUE\nLED: 1,ON FOR DURATION,0,1,AFTER\nENDIF: \n",
-     {{1000, "LED 1", "1"}, {2000, "LED 1", "0"}},
+     {{1000, "LED 1", "1"}, {1000, "LED 2", "1"}, {1500, "LED 2", "0"}, {2000, "LED 1", "0"}},
      2000,
+     touch_from(3, 500)},
+    {"IfStartsWithTheLineBeforeIt",
+     "start:\nIDLETIME: 1,AFTER\nIF: TOUCH3\nLED: 1,ON FOR DURATION,0,1,AFTER\nENDIF: \n"
+     "WHILE: TOUCH3\nLED: 2,ON FOR DURATION,0,0.5,AFTER\nENDWHILE: \n",
+     {},
+     1000,
      touch_from(3, 500)},
     {"IfElseTakesTheElseBranchWithoutTouch",
      "start:\nIFELSE: TOUCH1\nLED: 1,ON FOR DURATION,0,1,AFTER\nELSE: \nLED: 2,ON FOR DURATION,0,1,AFTER\nENDIF: \n",

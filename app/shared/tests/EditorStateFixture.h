@@ -35,6 +35,10 @@ public:
     void Stop_Sending() override { calls_.push_back("USB Stop_Sending"); }
     void Stop_Connecting() override { calls_.push_back("USB Stop_Connecting"); }
     void Receive_Program() override { calls_.push_back("USB Receive_Program"); }
+    void Send_is_Anything_Uploading() override { calls_.push_back("USB Send_is_Anything_Uploading"); }
+    void Play_Sarvento_Program() override { calls_.push_back("USB Play_Sarvento_Program"); }
+    void Stop_Sarvento_Program() override { calls_.push_back("USB Stop_Sarvento_Program"); }
+    bool Get_IsConnected() const override { return true; }
 
 private:
     Calls& calls_;

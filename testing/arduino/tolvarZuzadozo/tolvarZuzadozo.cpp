@@ -1,5 +1,7 @@
 #include "tolvarZuzadozo.h"
 
+#include "ScriptedInputs.h"
+
 #include <avr/interrupt.h>
 #include <avr/sleep.h>
 
@@ -143,11 +145,15 @@ void TolvarZuzadozo::setWhiteBalance() { Serial.println(F("0 WHITE_BALANCE 1"));
 
 int TolvarZuzadozo::getIR(uint8_t port) {
     update();
+    const int scripted = scripted_input(port, millis());
+    if (scripted >= 0) return scripted;
     return port == SENSOR1 || port == SENSOR2 ? digitalRead(kPwmPin[port]) : 0;
 }
 
 int TolvarZuzadozo::getTouch(uint8_t port) {
     update();
+    const int scripted = scripted_input(port, millis());
+    if (scripted >= 0) return scripted;
     return port == SENSOR1 || port == SENSOR2 ? digitalRead(kPwmPin[port]) : 0;
 }
 

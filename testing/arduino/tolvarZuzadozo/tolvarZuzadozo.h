@@ -1,4 +1,4 @@
-// A stand-in for the controller library that the generated timed sketches call, written from
+// A stand-in for the controller library that the generated sketches call, written from
 // those calls so the sketches can be compiled and run on an Uno (or in simavr). Outputs start
 // after their delay and end after their duration (0: they stay on); every change of an output is
 // printed on Serial as "<millis> <port> <value>", so a run can be compared with another trace.
@@ -20,11 +20,13 @@ public:
         configure(port_config, N);
     }
 
-    void setLed(uint8_t port, bool on, unsigned long delay_ms, unsigned long duration_ms);
-    void setMotor(uint8_t port, uint8_t direction, int speed, unsigned long delay_ms, unsigned long duration_ms);
-    void setBuzzer(long frequency, unsigned long delay_ms, unsigned long duration_ms);
-    void setRGB(int red, int green, int blue, unsigned long delay_ms, unsigned long duration_ms);
-    void setServo180(uint8_t port, int angle, unsigned long delay_ms, unsigned long duration_ms);
+    // Without a delay and a duration (the plain sketches of Arduino mode) an output changes at
+    // once and stays so.
+    void setLed(uint8_t port, bool on, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
+    void setMotor(uint8_t port, uint8_t direction, int speed, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
+    void setBuzzer(long frequency, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
+    void setRGB(int red, int green, int blue, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
+    void setServo180(uint8_t port, int angle, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
     void setWhiteBalance();
 
     int getIR(uint8_t port);

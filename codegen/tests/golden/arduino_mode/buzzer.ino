@@ -1,0 +1,27 @@
+#include <tolvarZuzadozo.h>
+
+TolvarZuzadozo MAZET; 
+
+
+void setup() {
+	uint8_t port_config[14] = {MOTOR,  0,
+							   MOTOR,  0,
+							   EMPTY,  0,
+							   LED,  0,
+							   EMPTY,  0,
+							   TOUCH,  0,
+							   EMPTY,  0};
+	Serial.begin(115200);
+	MAZET.Begin();
+	MAZET.config_all(port_config);
+
+	delay(2000);
+
+}
+
+
+void loop() {
+	MAZET.setBuzzer(440);
+	MAZET.setBuzzer(0);
+	delay(100);
+}

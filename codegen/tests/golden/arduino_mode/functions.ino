@@ -1,0 +1,30 @@
+#include <tolvarZuzadozo.h>
+
+TolvarZuzadozo MAZET; 
+
+
+void setup() {
+	uint8_t port_config[14] = {MOTOR,  0,
+							   MOTOR,  0,
+							   EMPTY,  0,
+							   LED,  0,
+							   EMPTY,  0,
+							   TOUCH,  0,
+							   EMPTY,  0};
+	Serial.begin(115200);
+	MAZET.Begin();
+	MAZET.config_all(port_config);
+
+	delay(2000);
+
+}
+
+void blink(){
+	MAZET.setLed(LED1,true);
+	delay(1*1000L);
+}
+
+void loop() {
+	blink ();
+	delay(100);
+}

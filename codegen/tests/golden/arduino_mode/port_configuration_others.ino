@@ -1,0 +1,25 @@
+#include <tolvarZuzadozo.h>
+
+TolvarZuzadozo MAZET; 
+
+
+void setup() {
+	uint8_t port_config[14] = {IR_LINE,  0,
+							   SERVO360,  0,
+							   EMPTY,  0,
+							   MPU6050,  0,
+							   EMPTY,  0,
+							   MPU6050,  0,
+							   EMPTY,  0};
+	Serial.begin(115200);
+	MAZET.Begin();
+	MAZET.config_all(port_config);
+
+	delay(2000);
+
+}
+
+
+void loop() {
+	delay(100);
+}

@@ -1,0 +1,24 @@
+import MAZET, time
+
+
+def setup_function():
+	pass
+
+def loop_function():
+	while True: #------loop forever------
+		while not ((MAZET.touch_sensor.value('2') == (MAZET.touch_sensor.value('2') == )):
+			pass
+		while not ((MAZET.ir_sensor.value('4') == (MAZET.ir_sensor.value('4') == )):
+			pass
+		while not ((MAZET.ultrasonic_sensor.value('4') < 20)):
+			pass
+		while not (MAZET.digital_read('7')):
+			pass
+		while not ((MAZET.analog_read('A2') > 512)):
+			pass
+
+
+
+#---------Start Execution---------
+setup_function()
+loop_function()

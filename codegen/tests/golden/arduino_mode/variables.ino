@@ -1,0 +1,32 @@
+#include <tolvarZuzadozo.h>
+
+TolvarZuzadozo MAZET; 
+
+
+int a = 0;
+
+float b = 1.5;
+
+void setup() {
+	uint8_t port_config[14] = {MOTOR,  0,
+							   MOTOR,  0,
+							   EMPTY,  0,
+							   LED,  0,
+							   EMPTY,  0,
+							   TOUCH,  0,
+							   EMPTY,  0};
+	Serial.begin(115200);
+	MAZET.Begin();
+	MAZET.config_all(port_config);
+
+	delay(2000);
+
+}
+
+
+void loop() {
+	a = 3;
+	b = a;
+
+	delay(100);
+}

@@ -1,0 +1,205 @@
+// The reply dispatcher: every good frame from the USB or Wi-Fi reader, acted on by command. A
+// reply nobody asked for (a calibration result with no calibration under way, a colour with no
+// block waiting for it) and a payload shorter than its command needs are logged and dropped.
+#include <cstdio>
+
+#include "Battery.h"
+#include "HexText.h"
+#include "Manager.h"
+#include "UsbSerialLink.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+std::vector<std::uint8_t> wire_bytes(const std::string& hex) {
+    std::optional<std::string> in_order = HexText::reverse_pairs(hex);
+    if (!in_order) return {};
+    return HexText::to_bytes(*in_order).value_or(std::vector<std::uint8_t>{});
+}
+
+std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::string trim_end(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t' ||
+                             text.back() == '\0'))
+        text.pop_back();
+    return text;
+}
+
+bool usb_up() { return Functions::Instance && Functions::Instance->isConnected_USB(); }
+
+void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->set_active(active);
+}
+
+void hide_loading() {
+    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Loading_Live_Readings, false);
+}
+
+// Groups of two bytes, as four hex digits each, in wire order.
+std::vector<std::string> groups_of_two(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> groups;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        groups.push_back(HexText::from_bytes(std::span(bytes.data() + i, 2)));
+    return groups;
+}
+
+}  // namespace
+
+void Manager::Check_Received_Command(const std::string& hex, std::uint8_t received_command) {
+    if (Battery* battery = Battery::instance) battery->SetConnected();
+    UsbSerialLink* usb = usb_up() ? UsbSerialLink::Current() : nullptr;
+    const std::vector<std::uint8_t> bytes = wire_bytes(hex);
+    switch (received_command) {
+        case 0x01: engine::Log::error("Device name: " + as_text(bytes)); break;
+        case 0x02: Receive_Hardware_Revision(hex); break;
+        case 0x03: {
+            const std::string text = as_text(bytes);
+            engine::Log::info("Firmware version = " + text);
+            fw_version_string = text;
+            break;
+        }
+        case 0x4F: {
+            screen_version_string = as_text(bytes);
+            engine::Log::info("Screen version = " + screen_version_string);
+            break;
+        }
+        case 0x21: {
+            Functions* shared = Functions::Instance;
+            engine::SceneObject* calibrated = usb ? usb->_global_port_calibrated.get() : nullptr;
+            if (!shared || !shared->calibrating || !calibrated || !calibrated->parent()) {
+                engine::Log::warning("An IR calibration result arrived with no calibration under way");
+                break;
+            }
+            const std::optional<std::uint8_t> value = HexText::low_byte_of(hex);
+            const int v = value ? *value : -1;
+            engine::Log::info("dec value " + std::to_string(v));
+            if (v >= 3 && v <= 100) {
+                const std::string label = calibrated->parent()->name().substr(4);
+                const int position = Functions::Return_Port_Index(label);
+                if (position >= 0) shared->Set_IR_Threshold_Array(position, std::to_string(v));
+            }
+            if (auto* button = calibrated->get_component<engine::ui::Button>()) button->set_interactable(true);
+            shared->calibrating = false;
+            usb->Cancel_Make_Btn_Interactable();
+            usb->Check_Allow_Live_Readings();
+            hide_loading();
+            EventManager::Raise_OnGenerateProgram();
+            break;
+        }
+        case 0x23:
+        case 0x58: upload_answer(hex); break;
+        case 0x24: {
+            Inventory* inventory = Inventory::Instance;
+            engine::SceneObject* panel = inventory ? inventory->Receive_panel.get() : nullptr;
+            if (hex == "41" || hex == "45") {
+                if (panel && panel->child_count() > 3) {
+                    panel->set_active(true);
+                    panel->child(1).set_active(false);
+                    panel->child(hex == "41" ? 2 : 3).set_active(true);
+                }
+                if (usb) usb->Invoke_check_allow_live_readings();
+            } else {
+                engine::Log::info("A recorded program arrived (" + std::to_string(bytes.size()) + " bytes)");
+            }
+            break;
+        }
+        case 0x39:
+            engine::Log::info("Return is anything uploadind");
+            if (!usb) break;
+            usb->Upload_Permission_Received();
+            Send_hex_file(2, usb->Serial_Port(), nullptr);
+            break;
+        case 0x3C:
+        case 0x3D:
+            // Port readings and the board's own configuration belong to the port panel.
+            hide_loading();
+            break;
+        case 0x3E: {
+            if (bytes.size() < 6) {
+                engine::Log::warning("A short yaw, pitch and roll reply was dropped");
+                break;
+            }
+            auto value = [&](std::size_t i) {
+                return static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+            };
+            engine::Log::info("yaw = " + std::to_string(value(0)) + " pitch = " + std::to_string(value(1)) +
+                              " roll = " + std::to_string(value(2)));
+            break;
+        }
+        case 0x3F: {
+            if (bytes.size() < 3) {
+                engine::Log::warning("A short colour reply was dropped");
+                break;
+            }
+            const int r = bytes[0], g = bytes[1], b = bytes[2];
+            const int s = 255 / std::max({1, r, g, b});
+            engine::Log::info("red = " + std::to_string(r) + " green = " + std::to_string(g) + " blue = " + std::to_string(b));
+            if (!usb || !usb->_asked_from_input_block || !usb->_input_block_img) break;
+            usb->_input_block_img->set_color(engine::ui::Color::rgba8(static_cast<std::uint8_t>(r * s), static_cast<std::uint8_t>(g * s),
+                                                                     static_cast<std::uint8_t>(b * s)));
+            usb->_asked_from_input_block = false;
+            EventManager::Raise_OnGenerateProgram();
+            break;
+        }
+        case 0x4B: {
+            engine::Log::info("magnetometer value " + hex);
+            if (!usb || !Functions::Instance || !Functions::Instance->calibrating_magnetometer) break;
+            Functions::Instance->calibrating_magnetometer = false;
+            if (engine::SceneObject* calibrated = usb->_global_port_calibrated.get())
+                if (auto* button = calibrated->get_component<engine::ui::Button>()) button->set_interactable(true);
+            hide_loading();
+            Send_hex("2A2A02005500010000", usb->Serial_Port(), nullptr);
+            usb->Cancel_Make_Btn_Interactable();
+            usb->Check_Allow_Live_Readings();
+            break;
+        }
+        case 0x4D: {
+            if (bytes.size() < 2) {
+                engine::Log::warning("A short heartbeat reply was dropped");
+                break;
+            }
+            // The one value of the protocol sent high byte first.
+            const int millivolts = (bytes[0] << 8) | bytes[1];
+            if (Battery* battery = Battery::instance) battery->SetBattery(Battery::Band_Of(millivolts));
+            break;
+        }
+        case 0x55: {
+            const std::vector<std::string> groups = groups_of_two(bytes);
+            if (bytes.size() != 12) {
+                engine::Log::warning("Compass Calibration was not successful, Wrong Format Hex");
+                break;
+            }
+            const char* keys[] = {"Compass_OffsetX", "Compass_OffsetY", "Compass_OffsetZ",
+                                  "Compass_ScaleX",  "Compass_ScaleY",  "Compass_ScaleZ"};
+            for (std::size_t i = 0; i < 6; ++i) engine::Settings::set_string(keys[i], groups[i]);
+            engine::Settings::save();
+            break;
+        }
+        default: break;
+    }
+}
+
+void Manager::Receive_Hardware_Revision(const std::string& hex) {
+    const std::string text = trim_end(as_text(wire_bytes(hex)));
+    if (text.empty()) {
+        engine::Log::error("The board sent an empty hardware revision");
+        return;
+    }
+    if (text.find("REV_A.0") != std::string::npos || text.find("REV_C.0") != std::string::npos)
+        HARDWARE_VERSION = _hardware_revision::ORVAN;
+    else if (text.find("REV_B.0") != std::string::npos || text.find("REV_F.0") != std::string::npos)
+        HARDWARE_VERSION = _hardware_revision::TUSKOS;
+    engine::Log::info("Hardware revision " + text);
+    UsbSerialLink* usb = usb_up() ? UsbSerialLink::Current() : nullptr;
+    if (!usb) return;
+    if (_isDorv || _isVeka) usb->Check_For_FW_Update();
+    else if (_isSarvento) usb->Check_For_Screen_FW_Update();
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The USB serial link to a controller board. Connecting sweeps the serial ports: a worker thread
+// opens each candidate and writes the identification request; the main thread collects the reply
+// every 0.05 s and, once the line has been quiet for IDENTIFICATION_QUIET, judges it against the
+// chosen edition. Once connected it reads every frame, keeps a heartbeat that brings the battery
+// level and notices a lost board, polls live readings while the port panel wants them, sends the
+// one-shot requests of the editor and closes in order.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrameReader.h"
+#include "Manager.h"
+#include "app/shared/EventSubscription.h"
+#include "app/shared/SimulatorBlock_ID.h"
+#include "app/shared/USBsend.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class Image;
+}
+namespace platform {
+class SerialPort;
+}
+
+class UsbSerialLink final : public USBsend {
+public:
+    static constexpr double fixedFramerate = 0.05;
+    static constexpr double IDENTIFICATION_QUIET = 0.5;
+    static constexpr double HEARTBEAT_FIRST = 1.0;
+    static constexpr double HEARTBEAT_PERIOD = 2.0;
+    static constexpr double LIVE_READINGS_PERIOD = 0.2;
+    static constexpr double CALIBRATION_TIMEOUT = 30.0;
+
+    // The running link, or null.
+    static UsbSerialLink* Current() { return dynamic_cast<UsbSerialLink*>(Instance); }
+
+    // Scene: the connected and disconnected lights and the buttons they go with.
+    engine::Ref<engine::ui::Image> GreenOn, RedOn;
+    engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
+    // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4; the port panel keeps it.
+    std::array<SimulatorBlock_ID, 7> Slots_Components{};
+    // Where the sweep finds its ports: the real serial devices and the setting "serial_ports_extra".
+    std::function<std::vector<std::string>()> list_ports = &Manager::GetPortName;
+
+    // Link state, read by the hub and the panels.
+    std::vector<std::string> port_names;
+    int port_count_check = 0;
+    bool isConnected = false;
+    bool running_live_readings = false;
+    bool _waiting_hex_file_response = false;
+    bool continue_to_connect = false;
+    bool _asked_from_input_block = false;
+    engine::Ref<engine::ui::Image> _input_block_img;
+    engine::Ref<engine::SceneObject> _global_port_calibrated;
+    std::string port_hex;
+
+    void on_startup() override;
+    void on_enable() override;
+    void on_disable() override;
+    void on_destroy() override;
+    void on_quit() override;
+
+    // The port being tried or the connected port, or null.
+    platform::SerialPort* Serial_Port() const { return s_port_.get(); }
+    // Its name, empty when there is none.
+    const std::string& Port_Name() const { return port_name_; }
+    bool Get_IsConnected() const override { return isConnected; }
+    // A sweep is under way (ports being tried or a reply being read).
+    bool Sweeping() const { return sweeping_; }
+
+    // Sweep.
+    void Connect();
+    void Set_Port_Names();
+    void Connect_To_QVT();
+    void Check_Port(int portID);
+    void Checking_Version_After_Connection();
+    void Stop_Connecting() override;
+
+    // Connected link.
+    void Send_Configuration();
+    void Start_Live_Readings() override;
+    void Stop_Live_Readings(bool clear) override;
+    void Invoke_check_allow_live_readings();
+    void Check_Allow_Live_Readings();
+    void Check_if_USB_connected();
+    void Stop_Checking_Connected();
+    void Immediate_Stop_Checking_Connected();
+    void Receive_Program() override;
+    void Receive_Auto_Configuration() override;
+    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image);
+    void Check_For_FW_Update();
+    void Check_For_Screen_FW_Update();
+    void Get_Hardware_Revision();
+    void Send_is_Anything_Uploading() override;
+    void Upload_Permission_Received();
+    void Send_IR_Threshold(const std::string& value, const std::string& port);
+    void Play_Sarvento_Program() override;
+    void Stop_Sarvento_Program() override;
+    void Set_Global_Port_Calibrated(engine::SceneObject& port) override;
+    void Calibrate_IR_Sensors(engine::SceneObject& port) override;
+    void Calibrate_Magnetometer_Sensors() override;
+    void Cancel_Make_Btn_Interactable();
+    void Make_Btn_Interactable();
+    void Stop_Sending() override;
+    void Close_Connection();
+    // The board went away (a failed read or write): the link closes and the user is told.
+    void Lose_Board();
+
+private:
+    struct Attempt;
+
+    void send(const std::string& hex);
+    void drop_attempt();
+    void evaluate_reply();
+    void reset_link_flags();
+    void show_searching();
+    void show_not_found();
+    void connected(int device_type, bool zorvino);
+    void show_connected_state();
+    void show_disconnected_state();
+    void on_frame_read(const std::string& payload_hex, std::uint8_t command);
+    bool anything_in_slots() const;
+    engine::Routine custom_fixed_update();
+    engine::Routine reading_loop();
+    engine::Routine live_readings_poll();
+
+    std::shared_ptr<platform::SerialPort> s_port_;
+    std::string port_name_;
+    std::shared_ptr<Attempt> attempt_;
+    bool sweeping_ = false;
+    std::vector<std::uint8_t> read_bytes_;
+    double quiet_since_ = 0;
+    bool reply_started_ = false;
+    FrameReader reader_{[this](const std::string& payload, std::uint8_t command) { on_frame_read(payload, command); },
+                        this};
+    engine::RoutineHandle reading_loop_{}, poll_{};
+    EventSubscriptions subscriptions_;
+};
