@@ -8,6 +8,13 @@
 #include <string_view>
 
 #include "app/BoardView.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "codegen/Program.h"
+#include "codegen/Tusko_Code.h"
+#include "editor/Arduino_Element.h"
+#include "editor/Block_ID.h"
+#include "files/BlockFactory.h"
+#include "files/File_Browser_Functions_Editor.h"
 #include "app/MainMenu_Functions.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
@@ -116,6 +123,16 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_to_bottom(area, 10);
     auto& content = fill("Drop_Content", area, engine::ui::Color::clear());
     stretch_across(label("Hint", content, "Drag blocks here", {0, 20}, {690, 40}, 22, Palette::quiet_button).object(), 0);
+    // Until the block editor builds its canvas: the Start block from its template, first on the
+    // canvas, and the generators that regenerate the script from its chain.
+    BlockFactory templates;
+    auto& start = engine::SceneObject::instantiate(*templates.Return_Inventory_Item("Start-Block"), &content);
+    start.set_name("Start-Block");
+    start.set_as_first_sibling();
+    registry.Start_Block = start.get_component<Block_ID>();
+    content.add_component<Program>().Start_Block = start.get_component<Arduino_Element>();
+    engine::SceneObject::create("Tusko_Code").add_component<Tusko_Code>();
+    start.add_component<Generate_Arduino_Code>();
 
     // The port panel: one slot set per board; the panel animation keeps the chosen board's.
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
@@ -181,6 +198,8 @@ void build_work_scene(bool quillan, int home_offset) {
 
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;
+    // Last: it takes the canvas, the Start block and the board's port slots when it starts.
+    engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ private:
     std::optional<LoadFailure> read(std::size_t index, const ProgramLine& line) {
         Arduino_Element scratch;
         if (auto why = read_properties(line.kind, line.fields, scratch, *context_, words_))
-            return fail(index, "A value in this line cannot be used.", *why);
+            return fail(index, *why == kTooFewFields ? "This line has too few fields." : "A value in this line cannot be used.",
+                        *why);
         return std::nullopt;
     }
 
@@ -141,7 +142,7 @@ private:
         const BlockTemplate* own = find_block_template(template_of(name));
         if (!own) return fail(index, "This line names a block that does not exist.", name);
         line.kind = own->kind;
-        if (line.fields.size() < 4) return fail(index, "This line has too few fields.", name);
+        if (line.fields.size() < 4) return fail(index, "This line has too few fields.", std::string(kTooFewFields));
         const auto parent = current_.find(line.fields[1]);
         if (parent == current_.end()) {
             // As every version has read such a line: it has no place, so it is left out.

@@ -66,7 +66,7 @@ public:
         static const std::string none;
         const std::size_t at = first_ + index - 1;
         if (at >= all_.size()) {
-            fail("it has too few fields");
+            fail(std::string(kTooFewFields));
             return none;
         }
         return all_[at];
@@ -100,7 +100,7 @@ void read_previous(Arduino_Element& e, Fields& f, std::size_t at) {
 // The state option a field names (state map A), or nothing: the block keeps its template's state.
 void read_state(Arduino_Element& e, Fields& f, std::size_t at, const ReadContext& context, EnglishWords& words) {
     const std::string& text = f.p(at);
-    const std::string& english = words.english(text);
+    const std::string english = upper(words.english(text));
     std::string index = text;
     if (context.sarvento_arduino_mode) {
         if (english == "ON" || english == "ON FOREVER") index = "0";
@@ -119,7 +119,7 @@ void read_state(Arduino_Element& e, Fields& f, std::size_t at, const ReadContext
 void read_robot_state(Arduino_Element& e, Fields& f, std::size_t at, std::span<const std::string_view> options,
                       EnglishWords& words) {
     const std::string& text = f.p(at);
-    const std::string& english = words.english(text);
+    const std::string english = upper(words.english(text));
     std::string index = text;
     if (english == upper(std::string(options[0]))) index = "0";
     if (english == "ON FOR DURATION") index = "1";
@@ -130,7 +130,7 @@ void read_robot_state(Arduino_Element& e, Fields& f, std::size_t at, std::span<c
 
 void read_direction(Arduino_Element& e, Fields& f, std::size_t at, EnglishWords& words) {
     const std::string& text = f.p(at);
-    const std::string& english = words.english(text);
+    const std::string english = upper(words.english(text));
     std::string index = text;
     if (english == "CLOCKWISE" || text == "0" || english == "BRAKE" || text == "2") index = "0";
     if (english == "ANTICLOCKWISE" || text == "1" || english == "OFF" || text == "3") index = "1";
@@ -391,7 +391,7 @@ std::optional<std::string> read_properties(Flowcontrols kind, const std::vector<
     Fields f(fields, is_root_head(kind) ? 1 : 3);
     if (is_root_head(kind)) {
         const std::size_t needed = kind == K::InitVar ? 4 : 2;
-        if (fields.size() < needed) return "it has too few fields";
+        if (fields.size() < needed) return std::string(kTooFewFields);
         for (std::size_t i = 1; i < std::min<std::size_t>(fields.size(), needed); ++i)
             if (!codegen::is_plain_field(fields[i])) f.fail("the value \"" + fields[i] + "\" holds a comma or a line break");
     } else {

@@ -17,6 +17,9 @@ class Functions;
 
 namespace program_text {
 
+// What read_properties answers for a line that lacks fields its kind reads.
+inline constexpr std::string_view kTooFewFields = "it has too few fields";
+
 struct ReadContext {
     bool sarvento_arduino_mode = false;  // its state lists hold only "On" and "Off"
     bool dorv = false;                   // older move lines get the DORV's port pair
