@@ -5,6 +5,8 @@
 // named on the command line.
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "app/shared/File_Browser_Functions.h"
@@ -21,6 +23,7 @@ class Text;
 }
 }  // namespace engine
 class Arduino_Element;
+class Drop_Slot;
 
 class File_Browser_Functions_Editor : public File_Browser_Functions {
 public:
@@ -78,6 +81,17 @@ public:
     program_text::ReadContext read_context() const;
 
 private:
+    friend class CanvasBuilder;
+    // Blocks of a load wait beside the canvas until the whole text is made, and are attached to
+    // their slots from the last line to the first: each then joins a parent that is not yet in
+    // the deep canvas tree, which keeps every attachment cheap.
+    struct PendingSlots {
+        std::vector<std::pair<engine::SceneObject*, Drop_Slot*>> attachments;
+        std::unordered_set<const Drop_Slot*> claimed;
+    };
+    engine::SceneObject* create_block(engine::SceneObject* parent, const std::string& name,
+                                      const std::vector<std::string>& fields, PendingSlots* pending);
+    static void attach_to_slot(engine::SceneObject& block, Drop_Slot& slot);
     engine::Routine rest_open(std::string program_text);
     void show_failure(const std::string& path, const program_text::LoadFailure& failure);
     void move_to_destroyer(engine::SceneObject& block);

@@ -62,10 +62,17 @@ void remove_template_children(SceneObject& block) {
         if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
 }
 
+}  // namespace
+
 // Builds a checked text onto the canvas through the component's block operations.
 class CanvasBuilder final : public program_text::ProgramBuilder {
 public:
     explicit CanvasBuilder(File_Browser_Functions_Editor& files) : files_(files) {}
+
+    void attach_all() {
+        for (auto at = pending_.attachments.rbegin(); at != pending_.attachments.rend(); ++at)
+            File_Browser_Functions_Editor::attach_to_slot(*at->first, *at->second);
+    }
 
     void begin(std::size_t line_count, int highest_block_number) override {
         // Numbers of new blocks must not repeat one that is loaded: parents are found by name.
@@ -74,17 +81,16 @@ public:
     }
     SceneObject* start_root() override { return files_.Start_Block.get(); }
     SceneObject* make_root(const program_text::ProgramLine& line) override {
-        return files_.Create_Block_In_Flow(nullptr, line.fields[0], line.fields);
+        return files_.create_block(nullptr, line.fields[0], line.fields, &pending_);
     }
     SceneObject* make_block(SceneObject& parent, const program_text::ProgramLine& line) override {
-        return files_.Create_Block_In_Flow(&parent, line.fields[0], line.fields);
+        return files_.create_block(&parent, line.fields[0], line.fields, &pending_);
     }
 
 private:
     File_Browser_Functions_Editor& files_;
+    File_Browser_Functions_Editor::PendingSlots pending_;
 };
-
-}  // namespace
 
 void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) {
     start_routine(rest_open(program_text));
@@ -105,11 +111,27 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
     if (auto failure = program_text::check_program(text, read_context())) return failure;
     CanvasBuilder builder(*this);
     program_text::build_program(text, builder);
+    builder.attach_all();
     return std::nullopt;
 }
 
 SceneObject* File_Browser_Functions_Editor::Create_Block_In_Flow(SceneObject* parent, const std::string& name,
                                                                  const std::vector<std::string>& fields) {
+    return create_block(parent, name, fields, nullptr);
+}
+
+void File_Browser_Functions_Editor::attach_to_slot(SceneObject& block, Drop_Slot& slot) {
+    block.set_parent(&slot.object(), false);
+    block.transform().set_local_scale({1, 1, 1});
+    const auto* owner = slot.Parent ? slot.Parent->get_component<Arduino_Element>() : nullptr;
+    if (owner && is_comparison(owner->Flowcontrol)) {
+        auto& rect = engine::ui::rect_of(block);
+        rect.set_anchored_position({rect.anchored_position().x, 0});
+    }
+}
+
+SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, const std::string& name,
+                                                         const std::vector<std::string>& fields, PendingSlots* pending) {
     const std::string template_name(program_text::template_of(name));
     SceneObject* original = templates_.Return_Inventory_Item(template_name);
     if (!original) {
@@ -140,16 +162,15 @@ SceneObject* File_Browser_Functions_Editor::Create_Block_In_Flow(SceneObject* pa
 
     if (target) {
         SceneObject& slot = target->object();
-        if (target->isFull || slot.child_count() > 1) {
+        if (target->isFull || slot.child_count() > 1 || (pending && pending->claimed.count(target))) {
             placed = false;
         } else {
             if (target->white_slot_image) target->white_slot_image->object().set_active(false);
-            block.set_parent(&slot, false);
-            block.transform().set_local_scale({1, 1, 1});
-            const auto* owner = target->Parent ? target->Parent->get_component<Arduino_Element>() : nullptr;
-            if (owner && is_comparison(owner->Flowcontrol)) {
-                auto& rect = engine::ui::rect_of(block);
-                rect.set_anchored_position({rect.anchored_position().x, 0});
+            if (pending) {
+                pending->claimed.insert(target);
+                pending->attachments.emplace_back(&block, target);
+            } else {
+                attach_to_slot(block, *target);
             }
             if (lower(slot.tag()) == "slotf") target->isFull = true;
         }
@@ -211,9 +232,8 @@ void File_Browser_Functions_Editor::Open_File_Ending() {
         if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
             slot->object().child(1).transform().set_local_scale({1, 1, 1});
     if (Functions::Instance) Functions::Instance->Set_Relationship();
-    if (Scroll_Content)
-        for (Arduino_Element* block : Scroll_Content->get_components_in_children<Arduino_Element>(true)) block->Set_Linker();
     invoke("Delete_Tolvar_Path_at_StreamingAssets", 0.5, [] { program_folders::Delete_Tolvar_Path_at_StreamingAssets(); });
+    // Generating also sizes every block's connector line, now that each knows its parent.
     Generate_Arduino_Code::generation_allowed = true;
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
     invoke("_closeWaitingPanel", 0.5, [] {

@@ -93,8 +93,8 @@ private:
     }
 
     std::optional<LoadFailure> read(std::size_t index, const ProgramLine& line) {
-        Arduino_Element scratch;
-        if (auto why = read_properties(line.kind, line.fields, scratch, *context_, words_))
+        // Checking only stores into the record; one serves every line.
+        if (auto why = read_properties(line.kind, line.fields, scratch_, *context_, words_))
             return fail(index, *why == kTooFewFields ? "This line has too few fields." : "A value in this line cannot be used.",
                         *why);
         return std::nullopt;
@@ -166,6 +166,7 @@ private:
     const ReadContext* context_;
     ProgramBuilder* builder_;
     EnglishWords words_;
+    Arduino_Element scratch_;
     // The current root and the blocks made below it, by name; the first of a name is kept.
     std::unordered_map<std::string, Entry> current_;
     bool has_root_ = false;

@@ -46,7 +46,7 @@ struct Editor {
     void build_program() {
         std::vector<BlockDescription> chain;
         const auto port = [](const char* p) { return [p](Arduino_Element& e) { program_text::set_port(e.Flowcontrol, e, p); }; };
-        while (chain.size() < 100) {
+        while (chain.size() < 400) {
             chain.push_back(block("Led-Block").with(port("1")));
             chain.push_back(block("Motor-Block").with(port("A")));
             chain.push_back(block("REPEAT-Block")
@@ -78,6 +78,14 @@ void BM_SaveProgram(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(block_count(editor.tree.canvas()));
 }
 BENCHMARK(BM_SaveProgram)->Unit(benchmark::kMillisecond);
+
+void BM_ProgramTextWithoutRegeneration(benchmark::State& state) {
+    Editor editor;
+    editor.build_program();
+    editor.tree.relink();
+    for (auto _ : state) benchmark::DoNotOptimize(editor.files->GetProgramText());
+}
+BENCHMARK(BM_ProgramTextWithoutRegeneration)->Unit(benchmark::kMillisecond);
 
 void BM_LoadProgram(benchmark::State& state) {
     Editor editor;
