@@ -26,12 +26,12 @@ std::string system_error_text() { return std::strerror(errno); }
 std::variant<std::string, program_text::LoadFailure> read_program_file(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) return failure("The file does not exist.", path.string());
+    if (error || !std::filesystem::exists(status)) return failure("The file is not there.", path.string());
     if (!std::filesystem::is_regular_file(status)) return failure("The file cannot be read.", "not a regular file");
     const auto size = std::filesystem::file_size(path, error);
     if (error) return failure("The file cannot be read.", error.message());
     if (size > program_text::kLongestFile)
-        return failure("The file is too large to be a program.", std::to_string(size) + " bytes");
+        return failure("The file is too large for a program.", std::to_string(size) + " bytes");
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))

@@ -61,7 +61,8 @@ void prepare() {
 void Delete_Tolvar_Path_at_StreamingAssets() {
     const fs::path folder = engine::Paths::streaming_assets() / kProgramsFolder;
     std::error_code error;
-    if (fs::is_directory(folder, error)) fs::remove_all(folder, error);
+    if (!fs::is_directory(folder, error)) return;
+    fs::remove_all(folder, error);
     if (error) engine::Log::warning("Could not remove " + folder.string() + ": " + error.message());
 }
 

@@ -20,13 +20,13 @@ std::string phrase(const std::string& name, const std::string& value) {
 }  // namespace
 
 std::string open_failed(const std::filesystem::path& path, const program_text::LoadFailure& failure) {
-    std::string text = phrase("The program {0} could not be opened.", path.filename().string());
+    std::string text = phrase("Could not open {0}.", path.filename().string());
     if (failure.line > 0) text += " " + phrase("Line {0}:", std::to_string(failure.line));
     return text + " " + phrase(failure.phrase);
 }
 
 std::string save_failed(const std::filesystem::path& path) {
-    return phrase("The program could not be saved as {0}. The file there is unchanged.", path.filename().string());
+    return phrase("Could not save {0}. The file there is unchanged.", path.filename().string());
 }
 
 void show(const std::string& text) {

@@ -23,7 +23,7 @@ struct Lines {
 
 std::optional<LoadFailure> split_lines(std::string_view text, Lines& out) {
     if (text.size() > kLongestFile)
-        return LoadFailure{0, "The file is too large to be a program.", std::to_string(text.size()) + " bytes"};
+        return LoadFailure{0, "The file is too large for a program.", std::to_string(text.size()) + " bytes"};
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     bool trailer = false;
     std::size_t start = 0;
@@ -32,7 +32,7 @@ std::optional<LoadFailure> split_lines(std::string_view text, Lines& out) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (++out.line_count > kMostLines)
-            return LoadFailure{0, "The file has too many lines to be a program.", "more than " + std::to_string(kMostLines)};
+            return LoadFailure{0, "The file has too many lines for a program.", "more than " + std::to_string(kMostLines)};
         if (line.size() > kLongestLine)
             return LoadFailure{out.line_count, "A line of the file is too long.", std::to_string(line.size()) + " bytes"};
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -95,7 +95,7 @@ private:
     std::optional<LoadFailure> read(std::size_t index, const ProgramLine& line) {
         // Checking only stores into the record; one serves every line.
         if (auto why = read_properties(line.kind, line.fields, scratch_, *context_, words_))
-            return fail(index, *why == kTooFewFields ? "This line has too few fields." : "A value in this line cannot be used.",
+            return fail(index, *why == kTooFewFields ? "It has too few fields." : "It holds a value that cannot be used.",
                         *why);
         return std::nullopt;
     }
@@ -124,12 +124,12 @@ private:
     std::optional<LoadFailure> root(std::size_t index, ProgramLine& line, bool becomes_current) {
         const std::string& name = line.fields[0];
         const BlockTemplate* root_template = find_block_template(template_of(name));
-        if (!root_template) return fail(index, "This line names a block that does not exist.", name);
+        if (!root_template) return fail(index, "It names a block that does not exist.", name);
         line.kind = root_template->kind;
         if (!builder_) {
             const std::size_t position_field = line.kind == Flowcontrols::InitVar ? 4 : 2;
             if (line.fields.size() > position_field && !parse_position(line.fields[position_field]))
-                return fail(index, "A value in this line cannot be used.", "position " + line.fields[position_field]);
+                return fail(index, "It holds a value that cannot be used.", "position " + line.fields[position_field]);
             if (auto failure = read(index, line)) return failure;
         }
         engine::SceneObject* made = builder_ ? builder_->make_root(line) : nullptr;
@@ -140,9 +140,9 @@ private:
     std::optional<LoadFailure> block(std::size_t index, ProgramLine& line) {
         const std::string& name = line.fields[0];
         const BlockTemplate* own = find_block_template(template_of(name));
-        if (!own) return fail(index, "This line names a block that does not exist.", name);
+        if (!own) return fail(index, "It names a block that does not exist.", name);
         line.kind = own->kind;
-        if (line.fields.size() < 4) return fail(index, "This line has too few fields.", std::string(kTooFewFields));
+        if (line.fields.size() < 4) return fail(index, "It has too few fields.", std::string(kTooFewFields));
         const auto parent = current_.find(line.fields[1]);
         if (parent == current_.end()) {
             // As every version has read such a line: it has no place, so it is left out.
@@ -152,7 +152,7 @@ private:
         }
         const auto slot = slot_type_named(line.fields[2]);
         if (!slot || !offers_slot(*parent->second.block, *slot))
-            return fail(index, "This line names a slot its block does not have.", line.fields[1] + " " + line.fields[2]);
+            return fail(index, "It names a slot its block does not have.", line.fields[1] + " " + line.fields[2]);
         if (!builder_) {
             if (auto failure = read(index, line)) return failure;
             current_.emplace(name, Entry{own, nullptr});

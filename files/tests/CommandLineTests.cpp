@@ -34,7 +34,7 @@ TEST_F(CommandLine, AProgramThatCannotBeReadLeavesAnEmptyEditorWithTheMessage) {
     harness.step(2);
     EXPECT_EQ(files->GetProgramText(), "");
     EXPECT_EQ(files->filename_opened, "");
-    EXPECT_EQ(message(), "The program car.qvtm could not be opened. The file is not a program.");
+    EXPECT_EQ(message(), "Could not open car.qvtm. The file is not a program.");
 }
 
 }  // namespace

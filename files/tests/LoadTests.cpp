@@ -258,7 +258,7 @@ TEST_P(BadInputs, KeepTheCanvasAndSayWhichFileAndLine) {
     harness.step(2);
     EXPECT_EQ(file_text(), before);
     EXPECT_EQ(files->filename_opened, "mine.qvtm");
-    EXPECT_EQ(message(), "The program bad.qvtm could not be opened. " + c.expected);
+    EXPECT_EQ(message(), "Could not open bad.qvtm. " + c.expected);
 }
 
 std::string line_of(std::size_t size) { return std::string(size, 'x') + "\n"; }
@@ -266,37 +266,37 @@ std::string line_of(std::size_t size) { return std::string(size, 'x') + "\n"; }
 INSTANTIATE_TEST_SUITE_P(
     Refused, BadInputs,
     ::testing::Values(
-        BadInput{"Missing", "", "The file does not exist."},
+        BadInput{"Missing", "", "The file is not there."},
         BadInput{"NotAProgram", "Dear diary;today\n", "The file is not a program."},
         BadInput{"UnknownBlock", program_of("Rocket-Block#2;Start-Block;TYPE_10;"),
-                 "Line 2: This line names a block that does not exist."},
+                 "Line 2: It names a block that does not exist."},
         BadInput{"UnknownSlot", program_of("Led-Block#2;Start-Block;TYPE_99;1;OFF;0;1;0"),
-                 "Line 2: This line names a slot its block does not have."},
+                 "Line 2: It names a slot its block does not have."},
         BadInput{"SlotTheParentLacks", program_of("Led-Block#2;Start-Block;TYPE_11;1;OFF;0;1;0"),
-                 "Line 2: This line names a slot its block does not have."},
+                 "Line 2: It names a slot its block does not have."},
         BadInput{"TooFewFieldsForTheKind", program_of("Led-Block#2;Start-Block;TYPE_10;1;OFF"),
-                 "Line 2: This line has too few fields."},
-        BadInput{"NoSlotField", program_of("Led-Block#2;Start-Block"), "Line 2: This line has too few fields."},
+                 "Line 2: It has too few fields."},
+        BadInput{"NoSlotField", program_of("Led-Block#2;Start-Block"), "Line 2: It has too few fields."},
         BadInput{"AfterOrWithThatIsNeither", program_of("Led-Block#2;Start-Block;TYPE_10;1;OFF;0;1;SOMETIMES"),
-                 "Line 2: A value in this line cannot be used."},
+                 "Line 2: It holds a value that cannot be used."},
         BadInput{"DirectionThatIsNoOption", program_of("Motor-Block#2;Start-Block;TYPE_10;A;ON;SIDEWAYS;1;0;1;0"),
-                 "Line 2: A value in this line cannot be used."},
+                 "Line 2: It holds a value that cannot be used."},
         BadInput{"ScriptLineInAVariableName", program_of("SetVariable-Block#2;Start-Block;TYPE_10;a\rLED: 1,ON;4"),
-                 "Line 2: A value in this line cannot be used."},
+                 "Line 2: It holds a value that cannot be used."},
         BadInput{"CommaInAValue", program_of("SetVariable-Block#2;Start-Block;TYPE_10;level;4,LED: 1"),
-                 "Line 2: A value in this line cannot be used."},
+                 "Line 2: It holds a value that cannot be used."},
         BadInput{"NameThatIsNoName", program_of("Variable-Block#2;Start-Block;TYPE_10;2fast"),
-                 "Line 2: A value in this line cannot be used."},
+                 "Line 2: It holds a value that cannot be used."},
         BadInput{"NameTheSketchUses", program_of("SetVariable-Block#2;Start-Block;TYPE_10;setup;1"),
-                 "Line 2: A value in this line cannot be used."},
+                 "Line 2: It holds a value that cannot be used."},
         BadInput{"SketchCodeAsAFunctionName",
                  "Function-Block#3;f(){}void x;(0,0,0)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n",
-                 "Line 1: A value in this line cannot be used."},
+                 "Line 1: It holds a value that cannot be used."},
         BadInput{"PositionThatIsNoPosition",
                  "Function-Block#3;f;(left,top)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n",
-                 "Line 1: A value in this line cannot be used."},
+                 "Line 1: It holds a value that cannot be used."},
         BadInput{"LineOfMegabytes", "Start-Block;1\n" + line_of(2u << 20) + "!--!\n", "Line 2: A line of the file is too long."},
-        BadInput{"AMillionLines", std::string(1'000'000, '\n') + "!--!\n", "The file has too many lines to be a program."}),
+        BadInput{"AMillionLines", std::string(1'000'000, '\n') + "!--!\n", "The file has too many lines for a program."}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Loading, AFileOfManyMegabytesIsRefusedWithoutReadingIt) {
@@ -307,13 +307,13 @@ TEST_F(Loading, AFileOfManyMegabytesIsRefusedWithoutReadingIt) {
     std::filesystem::resize_file(path, 64u << 20);  // sparse: nothing is written to the disk
     EXPECT_FALSE(files->Open_File(path.string()));
     EXPECT_EQ(file_text(), before);
-    EXPECT_EQ(message(), "The program huge.qvtm could not be opened. The file is too large to be a program.");
+    EXPECT_EQ(message(), "Could not open huge.qvtm. The file is too large for a program.");
 }
 
 TEST_F(Loading, AFolderIsNoProgram) {
     std::filesystem::create_directory(harness.root_folder() / "folder.qvtm");
     EXPECT_FALSE(files->Open_File((harness.root_folder() / "folder.qvtm").string()));
-    EXPECT_EQ(message(), "The program folder.qvtm could not be opened. The file cannot be read.");
+    EXPECT_EQ(message(), "Could not open folder.qvtm. The file cannot be read.");
 }
 
 TEST_F(Loading, AReceivedTextThatCannotBeReadStillEndsTheLoad) {
@@ -328,7 +328,7 @@ TEST_F(Loading, AReceivedTextThatCannotBeReadStillEndsTheLoad) {
 TEST_F(Loading, MessagesAreInTheChildsLanguage) {
     engine::Settings::set_int("lang", 2);
     EXPECT_FALSE(files->Open_File((harness.root_folder() / "nada.qvtm").string()));
-    EXPECT_EQ(message(), "No se pudo abrir el programa nada.qvtm. El archivo no existe.");
+    EXPECT_EQ(message(), "No se pudo abrir nada.qvtm. El archivo no está.");
     engine::Settings::set_int("lang", 0);
 }
 

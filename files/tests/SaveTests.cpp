@@ -70,7 +70,7 @@ TEST_F(Saving, AFolderThatIsNotThereFailsWithAMessage) {
     const auto path = harness.root_folder() / "gone" / "lights.qvtm";
     EXPECT_FALSE(files->Save_File(path.string()));
     EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
-    EXPECT_EQ(message(), "The program could not be saved as lights.qvtm. The file there is unchanged.");
+    EXPECT_EQ(message(), "Could not save lights.qvtm. The file there is unchanged.");
     EXPECT_EQ(files->filename_opened, "");
 }
 
