@@ -92,6 +92,7 @@ private:
     engine::SceneObject* create_block(engine::SceneObject* parent, const std::string& name,
                                       const std::vector<std::string>& fields, PendingSlots* pending);
     static void attach_to_slot(engine::SceneObject& block, Drop_Slot& slot);
+    void read_program_repeat(Arduino_Element& start, const std::string& field);
     engine::Routine rest_open(std::string program_text);
     void show_failure(const std::string& path, const program_text::LoadFailure& failure);
     void move_to_destroyer(engine::SceneObject& block);
@@ -99,6 +100,7 @@ private:
     engine::SceneObject* port_slot(const std::string& label) const;
 
     BlockFactory templates_;
+    engine::RoutineHandle loading_ = 0;
     // English forms of the states and directions read in the current load.
     program_text::EnglishWords words_;
 };

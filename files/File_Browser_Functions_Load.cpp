@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -79,7 +80,14 @@ public:
         Inventory_Blocks::count = std::max(static_cast<int>(line_count) - 2, highest_block_number + 1);
         files_.function_loaded_offset = 500;
     }
-    SceneObject* start_root() override { return files_.Start_Block.get(); }
+    // Earlier versions wrote the Start block's repeat choice and never read it back, so a program
+    // set to repeat came back set to run once.
+    SceneObject* start_root(const program_text::ProgramLine& line) override {
+        SceneObject* start = files_.Start_Block.get();
+        auto* record = start ? start->get_component<Arduino_Element>() : nullptr;
+        if (record && line.fields.size() > 1) files_.read_program_repeat(*record, line.fields[1]);
+        return start;
+    }
     SceneObject* make_root(const program_text::ProgramLine& line) override {
         return files_.create_block(nullptr, line.fields[0], line.fields, &pending_);
     }
@@ -93,12 +101,26 @@ private:
 };
 
 void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) {
-    start_routine(rest_open(program_text));
+    // A load that has not begun yet gives way: two would build both programs onto one canvas.
+    if (loading_) stop_routine(loading_);
+    loading_ = start_routine(rest_open(program_text));
+}
+
+void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, const std::string& field) {
+    const auto choice = Arduino_Element::IntParse(field);
+    if (!choice || *choice < 0) return;
+    start.ProgramRepeat(field);
+    if (engine::ui::Dropdown* repeat = start.Repeat_Program_Drd.get();
+        repeat && *choice < static_cast<int>(repeat->options().size())) {
+        repeat->set_value_without_notify(*choice);
+        start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(*choice)].text);
+    }
 }
 
 engine::Routine File_Browser_Functions_Editor::rest_open(std::string text) {
     Generate_Arduino_Code::generation_allowed = false;
     co_await engine::wait_seconds(0.5);
+    loading_ = 0;
     if (auto failure = Read_Program_Text(text)) show_failure(filename_opened, *failure);
     start_routine(Clear_Destroyer(1));
     Open_File_Ending();

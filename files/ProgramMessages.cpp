@@ -20,7 +20,9 @@ std::string phrase(const std::string& name, const std::string& value) {
 }  // namespace
 
 std::string open_failed(const std::filesystem::path& path, const program_text::LoadFailure& failure) {
-    std::string text = phrase("Could not open {0}.", path.filename().string());
+    // A program received from a device has no file name.
+    const std::string name = path.empty() ? phrase("the program") : path.filename().string();
+    std::string text = phrase("Could not open {0}.", name);
     if (failure.line > 0) text += " " + phrase("Line {0}:", std::to_string(failure.line));
     return text + " " + phrase(failure.phrase);
 }

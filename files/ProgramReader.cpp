@@ -111,7 +111,7 @@ private:
         ProgramLine line{index + 1, split_fields(text), Flowcontrols::Null};
         const std::string& name = line.fields[0];
         if (name == kStartRoot) {
-            become_root(name, find_block_template(kStartRoot), builder_ ? builder_->start_root() : nullptr);
+            become_root(name, find_block_template(kStartRoot), builder_ ? builder_->start_root(line) : nullptr);
             return std::nullopt;
         }
         const bool function_root = contains(name, "Function-Block") || contains(name, "Setup-Block");

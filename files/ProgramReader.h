@@ -46,7 +46,8 @@ public:
     virtual ~ProgramBuilder() = default;
     // Before the first block: the number of text lines and the highest number in a block name.
     virtual void begin(std::size_t line_count, int highest_block_number) = 0;
-    virtual engine::SceneObject* start_root() = 0;
+    // The Start block, given the values of its head line.
+    virtual engine::SceneObject* start_root(const ProgramLine& line) = 0;
     virtual engine::SceneObject* make_root(const ProgramLine& line) = 0;
     // nullptr: the block found no place (its slot was full), and lines below it are skipped.
     virtual engine::SceneObject* make_block(engine::SceneObject& parent, const ProgramLine& line) = 0;

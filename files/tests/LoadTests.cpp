@@ -322,7 +322,23 @@ TEST_F(Loading, AReceivedTextThatCannotBeReadStillEndsTheLoad) {
     EXPECT_FALSE(Generate_Arduino_Code::generation_allowed) << "held while the load runs";
     harness.step(1);
     EXPECT_TRUE(Generate_Arduino_Code::generation_allowed);
-    EXPECT_NE(message().find("Line 2:"), std::string::npos);
+    EXPECT_EQ(message(), "Could not open the program. Line 2: It names a block that does not exist.");
+}
+
+TEST_F(Loading, TheStartBlocksRepeatChoiceComesBack) {
+    reload(program_of("Led-Block#2;Start-Block;TYPE_10;1;OFF;0;1;0").replace(0, 13, "Start-Block;0"));
+    EXPECT_EQ(testing_support::BlockTree::record(tree.start()).ProgramRepeat(), "0");
+    EXPECT_EQ(files->GetProgramText().substr(0, 14), "Start-Block;0\n");
+}
+
+TEST_F(Loading, ASecondOpenBeforeTheFirstHasBegunReplacesIt) {
+    const auto first = write_file("first.qvtm", program_of("Led-Block#2;Start-Block;TYPE_10;1;OFF;0;1;0"));
+    const auto second = write_file("second.qvtm", program_of("Stop-Block#2;Start-Block;TYPE_10;"));
+    ASSERT_TRUE(files->Open_File(first.string()));
+    harness.step(0.2);
+    ASSERT_TRUE(files->Open_File(second.string()));
+    harness.step(2);
+    EXPECT_EQ(files->GetProgramText(), "Start-Block;1\nStop-Block#2;Start-Block;TYPE_10;\nEND\n");
 }
 
 TEST_F(Loading, MessagesAreInTheChildsLanguage) {
