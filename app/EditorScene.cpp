@@ -1,8 +1,9 @@
 // The editor scene's frame, and the Quillan robot scene built from it: the link hub, the shared
 // state and the registries first (the hub's start-up must run before the port panel picks its
 // slot set), then the screen with the toolbar, the palette, the canvas
-// "Drop_Panel/Viewport/Drop_Content", the port panel of each board and the shared panels. The
-// blocks, the palette's cells and the panels' contents come from their own subsystems.
+// "Drop_Panel/Viewport/Drop_Content" with its Start block and the generators, the port panel of
+// each board and the shared panels. The blocks, the palette's cells and the panels' contents
+// come from their own subsystems.
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
-#include "files/BlockFactory.h"
+#include "editor/Commands_Inventory.h"
+#include "editor/PaletteBuilder.h"
+#include "editor/ProgramCanvasBuilder.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "app/MainMenu_Functions.h"
 #include "app/SceneFlow.h"
@@ -29,6 +32,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
@@ -95,7 +99,7 @@ void build_work_scene(bool quillan, int home_offset) {
     language.Load_Text_File();
     auto& registry = engine::SceneObject::create("Inventory").add_component<Inventory>();
     auto& panels = engine::SceneObject::create("Panel_Animation").add_component<Panel_Animation>();
-    engine::SceneObject::create("Functions").add_component<Functions>();
+    auto& state = engine::SceneObject::create("Functions").add_component<Functions>();
 
     auto& screen = canvas("Editor_Canvas");
     fill("Background", screen, Palette::background);
@@ -115,24 +119,21 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& palette = box("Palette", screen, {0, 80}, {260, 640}, Palette::panel);
     stretch_to_bottom(palette, 0);
     label("Title", palette, "Blocks", {0, 10}, {260, 50}, 28);
+    auto& blocks = build_palette(palette);
 
     // The program canvas, its own root so its path is "Drop_Panel/Viewport/Drop_Content".
     auto& canvas_root = canvas("Drop_Panel");
     auto& area = box("Viewport", canvas_root, {270, 90}, {690, 620}, Palette::panel);
     stretch_across(area, 320);
     stretch_to_bottom(area, 10);
-    auto& content = fill("Drop_Content", area, engine::ui::Color::clear());
-    stretch_across(label("Hint", content, "Drag blocks here", {0, 20}, {690, 40}, 22, Palette::quiet_button).object(), 0);
-    // Until the block editor builds its canvas: the Start block from its template, first on the
-    // canvas, and the generators that regenerate the script from its chain.
-    BlockFactory templates;
-    auto& start = engine::SceneObject::instantiate(*templates.Return_Inventory_Item("Start-Block"), &content);
-    start.set_name("Start-Block");
-    start.set_as_first_sibling();
-    registry.Start_Block = start.get_component<Block_ID>();
-    content.add_component<Program>().Start_Block = start.get_component<Arduino_Element>();
+    const auto* start_template = blocks.get_component<Commands_Inventory>()->Return_Inventory_Item("Start-Block");
+    const ProgramCanvas program = build_program_canvas(canvas_root, area, *start_template);
+    registry.Start_Block = program.start->get_component<Block_ID>();
+    // Every change of the program regenerates the script from the Start block's chain.
+    auto& generator = program.canvas->add_component<Program>();
+    generator.Start_Block = program.start->get_component<Arduino_Element>();
     engine::SceneObject::create("Tusko_Code").add_component<Tusko_Code>();
-    start.add_component<Generate_Arduino_Code>();
+    program.start->add_component<Generate_Arduino_Code>();
 
     // The port panel: one slot set per board; the panel animation keeps the chosen board's.
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
@@ -195,6 +196,17 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
+
+    // Keeps other fingers off the editor while a block is dragged.
+    auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());
+    auto& shield_group = shield.add_component<engine::ui::CanvasGroup>();
+    shield_group.set_alpha(0);
+    shield_group.set_interactable(false);
+    shield_group.set_blocks_raycasts(false);
+    registry.Multitouch_Panel = &shield_group;
+    // A block dragged out of the palette is carried above everything else.
+    canvas("Selected_Item_Parent", 50);
+    state.Drop_Content_Panel = program.canvas;
 
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;

@@ -22,18 +22,9 @@ using K = Flowcontrols;
 
 std::string port(const std::string& label) { return Functions::Return_Port_String(label); }
 
-[[noreturn]] void refuse(const Arduino_Element& e, const std::string& what, const std::string& text) {
-    throw GenerationError(e.object().name(), what + " \"" + text + "\" cannot be written into the sketch");
-}
-
 // Texts read as whole numbers before anything of the block is written.
 void whole(const Arduino_Element& e, const std::string& text, const char* what) {
-    if (!codegen::whole_number(text)) refuse(e, what, text);
-}
-
-const std::string& pin(const Arduino_Element& e, const std::string& text) {
-    if (!codegen::is_pin(text)) refuse(e, "the pin", text);
-    return text;
+    if (!codegen::whole_number(text)) codegen::refuse_value(e, what, text);
 }
 
 bool has_text(K kind) {
@@ -118,7 +109,7 @@ void Arduino_Mode_Code::write_statement(Arduino_Element& e) {
             std::string direction = upper(e.MotorStage());
             if (direction != "NULL") direction = english(direction);
             if (direction != "CLOCKWISE" && direction != "ANTICLOCKWISE" && direction != "BRAKE")
-                refuse(e, "the direction", e.MotorStage());
+                codegen::refuse_value(e, "the direction", e.MotorStage());
             const std::string motor = upper(e.Motorport());
             sk(t + "MAZET.setMotor(" + port(motor) + ", " + direction + ", ");
             if (state_index == 1) {
@@ -163,15 +154,15 @@ void Arduino_Mode_Code::write_statement(Arduino_Element& e) {
         case K::Servo180: return write_servo(e);
         case K::MoveForward: case K::MoveBackward: case K::MoveLeft: case K::MoveRight: return write_move(e);
         case K::DigitalWrite: {
-            const std::string p = pin(e, e.DigitalWritePin());
+            const std::string p = codegen::checked_pin(e, e.DigitalWritePin());
             const std::string level = upper(e.DigitalWriteState());
-            if (level != "HIGH" && level != "LOW") refuse(e, "the level", e.DigitalWriteState());
+            if (level != "HIGH" && level != "LOW") codegen::refuse_value(e, "the level", e.DigitalWriteState());
             add_pin_mode(e, p, ",OUTPUT);\n");
             sk(t + "digitalWrite(" + p + "," + level + ");\n");
             return py(t1 + "MAZET.digital_write('" + p + "', '" + level + "');\n");
         }
         case K::AnalogWrite: {
-            const std::string p = pin(e, e.AnalogWritePin());
+            const std::string p = codegen::checked_pin(e, e.AnalogWritePin());
             add_pin_mode(e, p, ",OUTPUT);\n");
             sk(t + "analogWrite(" + p + ",");
             py(t1 + "MAZET.analog_write('" + p + "', ");
@@ -226,7 +217,7 @@ void Arduino_Mode_Code::write_servo(Arduino_Element& e) {
         py(t1 + "MAZET.servo('" + servo_port + "', ");
     } else {
         const std::string n = Generate_Arduino_Code::Return_Pin_String(servo_port);
-        if (!codegen::is_pin(n) || n[0] == 'A') refuse(e, "the pin", servo_port);
+        if (!codegen::is_pin(n) || n[0] == 'A') codegen::refuse_value(e, "the pin", servo_port);
         const std::string object = "Pin" + n + "Servo";
         if (pass_.libraries.text().find("<Servo.h>") == std::string::npos)
             pass_.libraries.append("#include <Servo.h>\n", &e);
@@ -352,8 +343,8 @@ void Arduino_Mode_Code::Set_Elements_to_OFF_state(Arduino_Element& block) {
         case K::Motor: sk(t + "MAZET.setMotor(" + port(block.Motorport()) + ",BRAKE,0);\n"); break;
         case K::Buzzer: sk(t + "MAZET.setBuzzer(0);\n"); break;
         case K::RGB: sk(t + "MAZET.setRGB(0,0,0);\n"); break;
-        case K::DigitalWrite: sk(t + "digitalWrite(" + pin(block, block.DigitalWritePin()) + ", LOW);\n"); break;
-        case K::AnalogWrite: sk(t + "analogWrite(" + pin(block, block.AnalogWritePin()) + ", 0);\n"); break;
+        case K::DigitalWrite: sk(t + "digitalWrite(" + codegen::checked_pin(block, block.DigitalWritePin()) + ", LOW);\n"); break;
+        case K::AnalogWrite: sk(t + "analogWrite(" + codegen::checked_pin(block, block.AnalogWritePin()) + ", 0);\n"); break;
         default:
             if (is_move(block.Flowcontrol)) {
                 const auto [first, second] = motor_pair(block.Motorport());
@@ -370,9 +361,9 @@ void Arduino_Mode_Code::declare_variable(Arduino_Element& e) {
     const std::string& type = e.VariableTypeSet();
     static constexpr const char* kTypes[] = {"int", "long", "float", "double", "bool", "boolean", "byte"};
     if (std::none_of(std::begin(kTypes), std::end(kTypes), [&](const char* known) { return type == known; }))
-        refuse(e, "the type", type);
+        codegen::refuse_value(e, "the type", type);
     const std::string& initial = e.VariableInitialValue();
-    if (!codegen::is_value_word(initial)) refuse(e, "the first value", initial);
+    if (!codegen::is_value_word(initial)) codegen::refuse_value(e, "the first value", initial);
     auto& names = pass_.variable_name_arr;
     if (std::find(variables_added.begin(), variables_added.end(), name) == variables_added.end()) {
         variables_added.push_back(name);

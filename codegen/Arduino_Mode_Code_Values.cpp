@@ -20,28 +20,10 @@ using std::to_string;
 
 std::string port(const std::string& label) { return Functions::Return_Port_String(label); }
 
-[[noreturn]] void refuse(const Arduino_Element& e, const std::string& what, const std::string& text) {
-    throw GenerationError(e.object().name(), what + " \"" + text + "\" cannot be written into the sketch");
-}
-
-const std::string& word(const Arduino_Element& e, const std::string& text, const char* what) {
-    if (!codegen::is_value_word(text)) refuse(e, what, text);
-    return text;
-}
-
-const std::string& pin(const Arduino_Element& e, const std::string& text) {
-    if (!codegen::is_pin(text)) refuse(e, "the pin", text);
-    return text;
-}
-
 constexpr const char* kColourDeclarations[3] = {"uint8_t red_val;\n", "uint8_t green_val;\n", "uint8_t blue_val;\n\n"};
 constexpr const char* kColourRead = "\tMAZET.getRGB(&red_val,&green_val,&blue_val);\n";
 constexpr const char* kCompassDeclarations[3] = {"int16_t yaw_val;\n", "int16_t pitch_val;\n", "int16_t roll_val;\n"};
 constexpr const char* kCompassRead = "\tMAZET.getGyroYPR(&yaw_val,&pitch_val,&roll_val);\n";
-
-bool one_of(const std::string& text, std::initializer_list<const char*> allowed) {
-    return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return text == a; });
-}
 
 }  // namespace
 
@@ -54,23 +36,23 @@ void Arduino_Mode_Code::write_value_block(Arduino_Element& e) {
             sk("MAZET.getUltrasonic()");
             return py("MAZET.ultrasonic_sensor.value('" + e.UltrasonicPort() + "')");
         case K::BooleanTouchSensor: {
-            const std::string& tested = word(e, e.TouchvValue(), "the value");
+            const std::string tested = codegen::checked_word(e, e.TouchvValue(), "the value");
             sk("(MAZET.getTouch(" + port(e.TouchPort()) + ") == " + tested + ")");
             return py("(MAZET.touch_sensor.value('" + e.TouchPort() + "') == " + tested + ")");
         }
         case K::BooleanIRSensor: {
-            const std::string& tested = word(e, e.IRObjectValue(), "the value");
+            const std::string tested = codegen::checked_word(e, e.IRObjectValue(), "the value");
             sk("(MAZET.getIR(" + port(e.IRObjectPort()) + ") == " + tested + ")");
             return py("(MAZET.ir_sensor.value('" + e.IRObjectPort() + "') == " + tested + ")");
         }
         case K::DigitalRead: {
-            const std::string p = pin(e, e.DigitalReadPin());
+            const std::string p = codegen::checked_pin(e, e.DigitalReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
             sk("digitalRead(" + p + ")");
             return py("MAZET.digital_read('" + p + "')");
         }
         case K::AnalogRead: {
-            const std::string p = pin(e, e.AnalogReadPin());
+            const std::string p = codegen::checked_pin(e, e.AnalogReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
             sk("analogRead(" + p + ")");
             return py("MAZET.analog_read('" + p + "')");
@@ -82,7 +64,7 @@ void Arduino_Mode_Code::write_value_block(Arduino_Element& e) {
         case K::ColorSensorGetValue: {
             add_reading(e, kColourDeclarations, kColourRead);
             const std::string& channel = e.ColorSensorSpecificValue();
-            if (!one_of(channel, {"red", "green", "blue"})) return sk(word(e, channel, "the colour"));
+            if (!codegen::one_of(channel, {"red", "green", "blue"})) return sk(codegen::checked_word(e, channel, "the colour"));
             sk(channel + "_val");
             return py("MAZET.color_sensor." + channel + "_value('" + e.ColorSensorPort() + "')");
         }
@@ -114,19 +96,19 @@ void Arduino_Mode_Code::write_compound(Arduino_Element& e) {
         }
         case K::ArithmeticOperators:
             op = e.ArithmeticOperator();
-            if (!one_of(op, {"+", "-", "*", "/", "%"})) refuse(e, "the operator", op);
+            if (!codegen::one_of(op, {"+", "-", "*", "/", "%"})) codegen::refuse_value(e, "the operator", op);
             left = e.Arithmetic_Operator_Left_Value();
             right = e.Arithmetic_Operator_Right_Value();
             break;
         case K::ArithmeticCheck:
             op = e.Arithmetic_Check_Operator();
-            if (!one_of(op, {"<", ">", "<=", ">=", "==", "!="})) refuse(e, "the comparison", op);
+            if (!codegen::one_of(op, {"<", ">", "<=", ">=", "==", "!="})) codegen::refuse_value(e, "the comparison", op);
             left = e.Arithmetic_Check_Left_Value();
             right = e.Arithmetic_Check_Right_Value();
             break;
         default:  // BooleanCheck
             op = e.Boolean_Check_Operator();
-            if (!one_of(op, {"==", "!="})) refuse(e, "the comparison", op);
+            if (!codegen::one_of(op, {"==", "!="})) codegen::refuse_value(e, "the comparison", op);
             left = e.Boolean_Check_Left_Value();
             right = e.Boolean_Check_Right_Value();
             break;
@@ -146,7 +128,7 @@ void Arduino_Mode_Code::write_colour_window(Arduino_Element& e) {
     // The colour the block was given, kept with it as whole numbers from 0 to 255.
     auto channel = [&](const std::string& text, const char* name) {
         const auto v = codegen::whole_number(text);
-        if (!v || *v < 0 || *v > 255) refuse(e, std::string("the ") + name + " value", text);
+        if (!v || *v < 0 || *v > 255) codegen::refuse_value(e, std::string("the ") + name + " value", text);
         return static_cast<int>(*v);
     };
     const int c[] = {channel(e.ColorSensorRedValue(), "red"), channel(e.ColorSensorGreenValue(), "green"),

@@ -1,80 +1,27 @@
 #include "NameRule.h"
 
-#include <algorithm>
-#include <array>
-
 #include "GenerationError.h"
+#include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 
 namespace codegen {
 
-namespace {
-
-constexpr std::size_t kLongestName = 32;
-
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Sorted, so a name is looked up by halving.
-constexpr std::array kReserved = std::to_array<std::string_view>({
-    "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "ANTICLOCKWISE", "BRAKE", "CLOCKWISE", "COLOUR", "EMPTY",
-    "HIGH", "INPUT", "INPUT_PULLUP", "IR_LINE", "IR_OBSTACLE", "LED", "LED1", "LED2", "LOW", "MAZET", "MOTOR", "MOTORA",
-    "MOTORB", "MOTORC", "MPU6050", "NULL", "OUTPUT", "QVT", "SENSOR1", "SENSOR2", "SERVO", "SERVO360", "Serial", "Servo",
-    "TOUCH", "TolvarZuzadozo", "ULTRASONIC",
-    "alignas", "alignof", "analogRead", "analogWrite", "and", "and_eq", "array0", "asm", "auto", "bitand", "bitor",
-    "blue_val", "bool", "boolean", "break", "byte", "calc_t_v", "case", "catch", "char", "char16_t", "char32_t",
-    "char8_t", "class", "co_await", "co_return", "co_yield", "compl", "concept", "const", "const_cast", "consteval",
-    "constexpr", "constinit", "continue", "decltype", "default", "delay", "delete", "digitalRead", "digitalWrite",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "green_val", "if", "inline", "int", "int16_t", "lineFollow", "long", "loop", "loop_function", "main", "millis",
-    "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "pinMode",
-    "pitch_val", "port_config", "private", "protected", "public", "red_val", "register", "reinterpret_cast",
-    "requires", "reset_step", "return", "roll_val", "setup", "setup_function", "short", "signed", "sizeof", "start_time",
-    "state_changer", "static", "static_assert", "static_cast", "struct", "switch", "template", "this",
-    "thread_local", "throw", "time", "true", "try", "typedef", "typeid", "typename", "uint8_t", "union", "unsigned",
-    "using", "virtual", "void", "volatile", "wchar_t", "while", "word", "xor", "xor_eq", "yaw_val", "yield",
-});
-
-static_assert(std::is_sorted(kReserved.begin(), kReserved.end()));
-
-// Names the generators number: a prefix followed by a digit (step0, condition3_met, timer2, Pin9Servo);
-// the body functions (_Depth2) begin with "_" and a capital, which C++ keeps for itself anyway.
-constexpr std::array kNumberedPrefixes = std::to_array<std::string_view>({
-    "DurationTimer", "Pin", "condition", "count", "set_off", "step", "t_step", "t_total", "timer", "var",
-});
-
-bool is_reserved(std::string_view name) {
-    if (std::binary_search(kReserved.begin(), kReserved.end(), name)) return true;
-    // C++ keeps these spellings for the compiler and its library.
-    if (name.size() > 1 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'))) return true;
-    for (std::string_view prefix : kNumberedPrefixes)
-        if (name.size() > prefix.size() && name.rfind(prefix, 0) == 0 && is_digit(name[prefix.size()])) return true;
-    return false;
-}
-
-}  // namespace
-
-bool is_valid_name(std::string_view name) {
-    if (name.empty() || name.size() > kLongestName || !is_letter(name[0])) return false;
-    for (char c : name)
-        if (!is_letter(c) && !is_digit(c)) return false;
-    return !is_reserved(name);
-}
-
-bool is_plain_field(std::string_view text) { return text.find_first_of(",\r\n") == std::string_view::npos; }
-
 const std::string& checked_name(const Arduino_Element& block, const std::string& name, std::string_view what) {
-    if (!is_valid_name(name))
-        throw GenerationError(block.object().name(), std::string(what) + " \"" + name +
-                                                         "\" is not a usable name (letters, digits and _, "
-                                                         "not starting with a digit, at most 32, not a word "
-                                                         "the program uses itself)");
-    return name;
+    switch (user_text::name_problem(name)) {
+        case user_text::NameProblem::None: return name;
+        case user_text::NameProblem::GeneratorName:
+            throw GenerationError(block.object().name(),
+                                  std::string(what) + " \"" + name + "\" is a word the program uses itself");
+        case user_text::NameProblem::Malformed: break;
+    }
+    throw GenerationError(block.object().name(), std::string(what) + " \"" + name +
+                                                     "\" is not a usable name (letters, digits and _, not "
+                                                     "starting with a digit, at most 32)");
 }
 
 const std::string& checked_field(const Arduino_Element& block, const std::string& text) {
-    if (!is_plain_field(text))
+    if (!user_text::is_plain_field(text))
         throw GenerationError(block.object().name(), "the value \"" + text + "\" holds a comma or a line break");
     return text;
 }

@@ -20,29 +20,6 @@ using std::to_string;
 
 std::string port(const std::string& label) { return Functions::Return_Port_String(label); }
 
-[[noreturn]] void refuse(const Arduino_Element& e, const std::string& what, const std::string& text) {
-    throw GenerationError(e.object().name(), what + " \"" + text + "\" cannot be written into the sketch");
-}
-
-const std::string& number(const Arduino_Element& e, const std::string& text, const char* what) {
-    if (!codegen::is_decimal_number(text)) refuse(e, what, text);
-    return text;
-}
-
-const std::string& word(const Arduino_Element& e, const std::string& text, const char* what) {
-    if (!codegen::is_value_word(text)) refuse(e, what, text);
-    return text;
-}
-
-const std::string& pin(const Arduino_Element& e, const std::string& text) {
-    if (!codegen::is_pin(text)) refuse(e, "the pin", text);
-    return text;
-}
-
-bool one_of(const std::string& text, std::initializer_list<const char*> allowed) {
-    return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return text == a; });
-}
-
 // Whether a block has a row of its own in the statement writer (and so obeys the written mark).
 bool writes_text(Flowcontrols kind) {
     switch (kind) {
@@ -131,8 +108,8 @@ void Program::write_value(Arduino_Element& e, SlotType slot, const std::string& 
     // The block's own text is written only when no block in the slot stands for it.
     const auto [begin, end] = slot_run(e, slot);
     if (begin == end) {
-        if (form == Form::Number) number(e, own, what);
-        else word(e, own, what);
+        if (form == Form::Number) codegen::checked_number(e, own, what);
+        else codegen::checked_word(e, own, what);
     }
     WriteMultifieldValue(e, slot, own);
 }
@@ -140,7 +117,7 @@ void Program::write_value(Arduino_Element& e, SlotType slot, const std::string& 
 void Program::write_operand(Arduino_Element& e, SlotType slot, const std::string& own) {
     const auto [begin, end] = slot_run(e, slot);
     if (begin == end) {
-        emit(word(e, own, "the value"));
+        emit(codegen::checked_word(e, own, "the value"));
         return;
     }
     for (std::uint32_t i = begin; i < end; ++i) {
@@ -202,7 +179,7 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::Motor: {
             std::string direction = upper(e.MotorStage());
             if (direction != "NULL") direction = english(direction);
-            if (!one_of(direction, {"CLOCKWISE", "ANTICLOCKWISE", "BRAKE"})) refuse(e, "the direction", e.MotorStage());
+            if (!codegen::one_of(direction, {"CLOCKWISE", "ANTICLOCKWISE", "BRAKE"})) codegen::refuse_value(e, "the direction", e.MotorStage());
             emit(TAB + "QVT.setMotor(" + port(e.Motorport()) + "," + direction + ",");
             write_value(e, SlotType::TYPE_30, e.MotorSpeed(), Form::Number, "the speed");
             write_output_call(e, "", SlotType::TYPE_31, SlotType::TYPE_32);
@@ -240,14 +217,14 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::MoveLeft:
         case Flowcontrols::MoveRight: return write_drive(e, group_count);
         case Flowcontrols::DigitalWrite: {
-            const std::string p = pin(e, e.DigitalWritePin());
+            const std::string p = codegen::checked_pin(e, e.DigitalWritePin());
             add_pin_mode(e, p, ",OUTPUT);\n");
             const std::string level = upper(e.DigitalWriteState());
-            if (!one_of(level, {"HIGH", "LOW"})) refuse(e, "the level", e.DigitalWriteState());
+            if (!codegen::one_of(level, {"HIGH", "LOW"})) codegen::refuse_value(e, "the level", e.DigitalWriteState());
             return emit(TAB + "digitalWrite(" + p + "," + level + ");\n");
         }
         case Flowcontrols::AnalogWrite: {
-            const std::string p = pin(e, e.AnalogWritePin());
+            const std::string p = codegen::checked_pin(e, e.AnalogWritePin());
             add_pin_mode(e, p, ",OUTPUT);\n");
             emit(TAB + "analogWrite(" + p + ",");
             write_value(e, SlotType::TYPE_30, e.AnalogWriteValue(), Form::Number, "the value");
@@ -270,18 +247,18 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::IRObject: return emit("QVT.getIR(" + port(e.IRObjectPort()) + ")");
         case Flowcontrols::SimpleTouchSensor: return emit("QVT.getTouch(" + port(e.TouchPort()) + ")");
         case Flowcontrols::BooleanTouchSensor:
-            return emit("QVT.getTouch(" + port(e.TouchPort()) + ") == " + word(e, e.TouchvValue(), "the value"));
+            return emit("QVT.getTouch(" + port(e.TouchPort()) + ") == " + codegen::checked_word(e, e.TouchvValue(), "the value"));
         case Flowcontrols::BooleanIRSensor:
-            return emit("QVT.getIR(" + port(e.IRObjectPort()) + ") == " + word(e, e.IRObjectValue(), "the value"));
+            return emit("QVT.getIR(" + port(e.IRObjectPort()) + ") == " + codegen::checked_word(e, e.IRObjectValue(), "the value"));
         case Flowcontrols::Ultrasonic: return emit("QVT.getUltrasonic()");
         case Flowcontrols::Millis: return emit("millis()");
         case Flowcontrols::DigitalRead: {
-            const std::string p = pin(e, e.DigitalReadPin());
+            const std::string p = codegen::checked_pin(e, e.DigitalReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
             return emit("digitalRead(" + p + ")");
         }
         case Flowcontrols::AnalogRead: {
-            const std::string p = pin(e, e.AnalogReadPin());
+            const std::string p = codegen::checked_pin(e, e.AnalogReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
             return emit("analogRead(" + p + ")");
         }
@@ -297,7 +274,7 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::ColorSensorGetValue: {
             const std::string& channel = e.ColorSensorSpecificValue();
             emit(channel == "red" ? "red_val" : channel == "green" ? "green_val" : channel == "blue" ? "blue_val"
-                                                                                                : word(e, channel, "the colour"));
+                                                                                                : codegen::checked_word(e, channel, "the colour"));
             return add_reading(e, kColourReading);
         }
         case Flowcontrols::Compass:
@@ -314,25 +291,25 @@ void Program::write_compound(Arduino_Element& e) {
     switch (e.Flowcontrol) {
         case Flowcontrols::LogicalOperator:
             op = e.LogicalOperator() == "AND" ? "&&" : e.LogicalOperator() == "OR" ? "||" : e.LogicalOperator();
-            if (!one_of(op, {"&&", "||"})) refuse(e, "the operator", e.LogicalOperator());
+            if (!codegen::one_of(op, {"&&", "||"})) codegen::refuse_value(e, "the operator", e.LogicalOperator());
             left = e.Logical_Operator_Left_Value();
             right = e.Logical_Operator_Right_Value();
             break;
         case Flowcontrols::ArithmeticOperators:
             op = e.ArithmeticOperator();
-            if (!one_of(op, {"+", "-", "*", "/", "%"})) refuse(e, "the operator", op);
+            if (!codegen::one_of(op, {"+", "-", "*", "/", "%"})) codegen::refuse_value(e, "the operator", op);
             left = e.Arithmetic_Operator_Left_Value();
             right = e.Arithmetic_Operator_Right_Value();
             break;
         case Flowcontrols::ArithmeticCheck:
             op = e.Arithmetic_Check_Operator();
-            if (!one_of(op, {"<", ">", "<=", ">=", "==", "!="})) refuse(e, "the comparison", op);
+            if (!codegen::one_of(op, {"<", ">", "<=", ">=", "==", "!="})) codegen::refuse_value(e, "the comparison", op);
             left = e.Arithmetic_Check_Left_Value();
             right = e.Arithmetic_Check_Right_Value();
             break;
         default:  // BooleanCheck
             op = e.Boolean_Check_Operator();
-            if (!one_of(op, {"==", "!="})) refuse(e, "the comparison", op);
+            if (!codegen::one_of(op, {"==", "!="})) codegen::refuse_value(e, "the comparison", op);
             left = e.Boolean_Check_Left_Value();
             right = e.Boolean_Check_Right_Value();
             break;
@@ -348,7 +325,7 @@ void Program::write_colour_test(Arduino_Element& e) {
     // The colour the block was given, stored with it by the colour picker as whole numbers.
     auto channel = [&](const std::string& text, const char* name) {
         const auto value = codegen::whole_number(text);
-        if (!value || *value < 0 || *value > 255) refuse(e, std::string("the ") + name + " value", text);
+        if (!value || *value < 0 || *value > 255) codegen::refuse_value(e, std::string("the ") + name + " value", text);
         return static_cast<int>(*value);
     };
     const int c[] = {channel(e.ColorSensorRedValue(), "red"), channel(e.ColorSensorGreenValue(), "green"),
@@ -380,8 +357,8 @@ void Program::add_reading(Arduino_Element& e, const Reading& reading) {
 void Program::write_declaration(Arduino_Element& e) {
     const std::string& name = codegen::checked_name(e, e.VariableNameSet(), "the variable");
     const std::string& type = e.VariableTypeSet();
-    if (!one_of(type, {"int", "long", "float", "double", "bool", "boolean", "byte"})) refuse(e, "the type", type);
-    const std::string& initial = word(e, e.VariableInitialValue(), "the first value");
+    if (!codegen::one_of(type, {"int", "long", "float", "double", "bool", "boolean", "byte"})) codegen::refuse_value(e, "the type", type);
+    const std::string initial = codegen::checked_word(e, e.VariableInitialValue(), "the first value");
     if (std::find(variables_added.begin(), variables_added.end(), name) == variables_added.end()) {
         variables_added.push_back(name);
         variable_name_arr.push_back(name);

@@ -1,5 +1,11 @@
 #include "SketchValues.h"
 
+#include <algorithm>
+
+#include "GenerationError.h"
+#include "editor/Arduino_Element.h"
+#include "engine/core/SceneObject.h"
+
 namespace codegen {
 
 namespace {
@@ -35,6 +41,29 @@ bool is_pin(std::string_view text) {
     for (char c : text)
         if (!is_digit(c)) return false;
     return true;
+}
+
+bool one_of(std::string_view text, std::initializer_list<const char*> allowed) {
+    return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return text == a; });
+}
+
+void refuse_value(const Arduino_Element& block, const std::string& what, const std::string& text) {
+    throw GenerationError(block.object().name(), what + " \"" + text + "\" cannot be written into the sketch");
+}
+
+std::string checked_number(const Arduino_Element& block, const std::string& text, const char* what) {
+    if (!is_decimal_number(text)) refuse_value(block, what, text);
+    return text;
+}
+
+std::string checked_word(const Arduino_Element& block, const std::string& text, const char* what) {
+    if (!is_value_word(text)) refuse_value(block, what, text);
+    return text;
+}
+
+std::string checked_pin(const Arduino_Element& block, const std::string& text) {
+    if (!is_pin(text)) refuse_value(block, "the pin", text);
+    return text;
 }
 
 }  // namespace codegen

@@ -2,7 +2,11 @@
 // The forms a user's value may take in the timed sketch. Values are written into C++ as they
 // stand, so only numbers, plain words and pins pass: nothing that could end an expression, a
 // string or a comment early.
+#include <initializer_list>
+#include <string>
 #include <string_view>
+
+class Arduino_Element;
 
 namespace codegen {
 
@@ -13,5 +17,16 @@ bool is_decimal_number(std::string_view text);
 bool is_value_word(std::string_view text);
 // A pin of the board: a number of one or two digits, or A0 to A7.
 bool is_pin(std::string_view text);
+// Whether text is one of the allowed texts (operators, types, levels, directions).
+bool one_of(std::string_view text, std::initializer_list<const char*> allowed);
+
+// A GenerationError naming the block: what (for example "the pin") holds text that cannot be
+// written into a sketch.
+[[noreturn]] void refuse_value(const Arduino_Element& block, const std::string& what, const std::string& text);
+// The text when it has that form, else refuse_value. A copy, since callers pass a getter's
+// result, which may be a temporary.
+std::string checked_number(const Arduino_Element& block, const std::string& text, const char* what);
+std::string checked_word(const Arduino_Element& block, const std::string& text, const char* what);
+std::string checked_pin(const Arduino_Element& block, const std::string& text);
 
 }  // namespace codegen

@@ -4,6 +4,7 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
+#include "app/shared/UserTextRule.h"
 #include "Program.h"
 #include "ScriptFiles.h"
 #include "ScriptText.h"
@@ -60,6 +61,7 @@ const std::string& Tusko_Code::Return_String_From_Array_Tusko() const { return t
 const std::string& Tusko_Code::Return_String_From_Array_Tolvar_Code() const { return temp_writer_Tolvar; }
 
 void Tusko_Code::script_line(std::string_view text) {
+    if (writing_ && !user_text::is_plain_field(text)) codegen::checked_field(*writing_, std::string(text));
     temp_writer_Tusko += text;
     temp_writer_Tusko += '\n';
 }
@@ -95,6 +97,7 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
     Pass pass;
     Program* program = Program::instance;
     if (!program) return pass;
+    writing_ = nullptr;
     words_.forget();
     in_order_.clear();
     // Marks left by an earlier pass (value blocks keep theirs) must not hide blocks now. Only
@@ -173,7 +176,18 @@ Tusko_Code::Field Tusko_Code::Check_State(Arduino_Element& e) {
         e._tusko_written = false;
         return {};
     }
-    if (e.block_type == Block_Type::Slottable) return write_operand(e);
+    if (e.block_type == Block_Type::Slottable) {
+        Field operand = write_operand(e);
+        codegen::checked_field(e, operand.script);
+        return operand;
+    }
+    // Restored afterwards: a container writes the blocks of its body in between.
+    struct Writing {
+        Arduino_Element*& current;
+        Arduino_Element* previous;
+        ~Writing() { current = previous; }
+    } writing{writing_, writing_};
+    writing_ = &e;
     write_statement(e, words_.english_upper(e.State()));
     return {};
 }

@@ -29,12 +29,10 @@ public:
         bool plugged = false;  // a value block supplied it
     };
 
-    // What the robot link knows that the script needs. The robot link will own these (its
-    // packet codec's manual steps per step, step distance and firmware version); until it
-    // exists they hold the values it starts with.
+    // What the robot link knows that the script needs. The robot link will own the firmware
+    // version; until it exists it holds the value the link starts with. The robot's steps per
+    // move and its step distance are read from the stored settings at every pass.
     struct RobotValues {
-        int MANUAL_STEPS_MOVEMENT = 14;
-        int STEP_DISTANCE = 10;
         int FIRMWARE_VERSION = 1;
     };
 
@@ -130,6 +128,8 @@ private:
     // A keyword ("LED: ") and its fields joined by single commas, as one line of the script.
     void script_line(std::string_view keyword, std::initializer_list<std::string_view> values);
     void listing_text(std::string_view text);
+    // The statement block whose lines are being written: a field it cannot hold names it.
+    Arduino_Element* writing_ = nullptr;
     // Sets a block's written mark and remembers it, so the next pass clears it.
     void mark(Arduino_Element& element);
 

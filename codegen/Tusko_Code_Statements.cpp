@@ -6,9 +6,13 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
+#include "app/shared/UserTextRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+#include "editor/PanelText.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -22,6 +26,16 @@ namespace {
 bool on_robot() { return Manager::Instance && Manager::Instance->_isQuillan; }
 
 std::string prev(const Arduino_Element& e) { return upper(e.PreviousType()); }
+
+// The function a call block names: the caption of its panel's function list once that list has
+// options, else the name its handler stored.
+std::string called_function(const Arduino_Element& e) {
+    if (e.block_ID_script && e.block_ID_script->Properties)
+        if (const auto* panel = e.block_ID_script->Properties->get_component<BlockProperties>())
+            if (const engine::ui::Dropdown* list = panel->Choose_Function_Dropdown.get())
+                if (auto chosen = dropdown_caption(*list)) return *chosen;
+    return e.FunctionUseName();
+}
 
 // A line of a keyword ("LED: ") and its fields joined by single commas, added to out.
 void append_line(std::string& out, std::string_view keyword, std::initializer_list<std::string_view> values) {
@@ -129,6 +143,10 @@ const char* drive_title(Flowcontrols kind) {
 }  // namespace
 
 void Tusko_Code::script_line(std::string_view keyword, std::initializer_list<std::string_view> values) {
+    // Every field, whatever wrote it (ports, states, links too), must stay one field.
+    if (writing_)
+        for (std::string_view value : values)
+            if (!user_text::is_plain_field(value)) codegen::checked_field(*writing_, std::string(value));
     append_line(temp_writer_Tusko, keyword, values);
 }
 
@@ -270,8 +288,7 @@ void Tusko_Code::write_set_variable(Arduino_Element& e) {
 }
 
 void Tusko_Code::write_function_call(Arduino_Element& e) {
-    // The call names the function chosen in its panel's list, whose handler stores it here.
-    const std::string& name = e.FunctionUseName();
+    const std::string name = called_function(e);
     if (!name.empty()) codegen::checked_name(e, name, "the function");
     script_line("CALLFUNCTION: ", {name, e.Run_In_Parallel() ? "TRUE" : "FALSE", prev(e)});
     listing_text(TAB + "CALL FUNCTION: (" + name + (e.Run_In_Parallel() ? " IN PARALLEL) " : ") ") + prev(e) +
@@ -317,7 +334,7 @@ void Tusko_Code::write_robot_steps_or_rotation(Arduino_Element& e) {
     if (moves) {
         auto steps = codegen::whole_number(e.MoveSteps());
         if (!steps) throw GenerationError(e.object().name(), "the step count \"" + e.MoveSteps() + "\" is not a whole number");
-        count = std::to_string(*steps * robot.MANUAL_STEPS_MOVEMENT);
+        count = std::to_string(*steps * engine::Settings::get_int("MANUAL_STEPS_MOVEMENT", 14));
         amount = e.MoveSteps();
     } else {
         auto steps = codegen::rotation_steps(e.TurnDegrees());
@@ -351,7 +368,7 @@ void Tusko_Code::write_robot_step_block(Arduino_Element& e) {
     auto steps = codegen::whole_number(e.MoveSteps());
     if (!steps) throw GenerationError(e.object().name(), "the step count \"" + e.MoveSteps() + "\" is not a whole number");
     const std::string keyword = forwards ? "MOVESTEPFORWARDS: " : "MOVESTEPBACKS: ";
-    const std::string distance = codegen::fixed(robot.STEP_DISTANCE / 0.6008296, 1);
+    const std::string distance = codegen::fixed(engine::Settings::get_int("step_distance", 10) / 0.6008296, 1);
     const double written_distance = std::stod(distance);
     script_line("IDLETIME: ", {"0.5", prev(e)});
     script_line(keyword, {"BC", distance, speed.script, delay.script, prev(e)});

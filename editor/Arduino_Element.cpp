@@ -11,6 +11,8 @@
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
+#include "editor/BlockProperties.h"
+#include "engine/ui/InputField.h"
 #include "editor/Block_ID.h"
 
 namespace {
@@ -71,10 +73,14 @@ void Arduino_Element::Set_Linker() {
     auto& line = engine::ui::rect_of(*linker);
     float height = 0;
     if (_previousType == "WITH" && my_Parent) {
-        const float own = engine::ui::rect_of(object()).size().y;
-        const float above = engine::ui::rect_of(*my_Parent).size().y;
+        // Blocks are placed by a point, so their sizes are their size deltas.
+        const float own = engine::ui::rect_of(object()).size_delta().y;
+        const float above = engine::ui::rect_of(*my_Parent).size_delta().y;
         height = own / 2 + above / 2 - 26;
     }
+    // Most passes change no line; a resize asks for the parent's rectangle, which is dear deep
+    // in a long chain.
+    if (line.anchor_min() == line.anchor_max() && line.size_delta() == engine::Vec2{53, height}) return;
     line.set_size_with_current_anchors(engine::ui::Axis::Horizontal, 53);
     line.set_size_with_current_anchors(engine::ui::Axis::Vertical, height);
 }
@@ -179,11 +185,13 @@ void Arduino_Element::apply_kind_defaults() {
         case K::LWX_MoveBackward:
             _durationTime = "0";
             _state = "On For Steps";
+            show_tab("duration", false);
             break;
         case K::LWX_TurnRight:
         case K::LWX_TurnLeft:
             _durationTime = "0";
             _state = "On For Degrees";
+            show_tab("duration", false);
             break;
         default: break;
     }
@@ -201,10 +209,10 @@ void Arduino_Element::on_startup() {
     linker = FindTransform(object(), "With-connector");
     apply_kind_defaults();
     _knob_visible = true;
-
-    // The Previous dropdown keeps PreviousType in step, also when relinking forces its value.
-    if (engine::ui::Dropdown* dropdown = previous_dropdown.get())
-        dropdown->on_value_changed.add([this, dropdown](int) { Set_Previous(*dropdown); });
+    // A declaration starts with the name its panel shows.
+    if (Flowcontrol == Flowcontrols::InitVar)
+        if (BlockProperties* panel = properties(); panel && panel->VarName_Inputfield)
+            _variablenameset = panel->VarName_Inputfield->text();
 }
 
 void Arduino_Element::remap_references(const engine::CloneMap& map) {

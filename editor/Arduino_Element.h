@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/InputField.h"
 
 #include "Block_Type.h"
 #include "app/shared/Flowcontrols.h"
@@ -20,12 +21,72 @@ class SceneObject;
 namespace ui {
 class Dropdown;
 class Image;
+class InputField;
+class Text;
+class Toggle;
 }  // namespace ui
 }  // namespace engine
 
 class Arduino_DragHandeler;
+class BlockProperties;
 class Block_ID;
 class Color_Sensor_Functions;
+
+// Handlers that copy a dropdown's caption unchanged into a field (a dropdown showing no option
+// stores nothing).
+#define ARDUINO_ELEMENT_DROPDOWN_HANDLERS(X)                                                                    \
+    X(Set_ColorSensor_Color, _colorsensorcolor)                                                                 \
+    X(Set_MPU6050Orientation, _mpu6050orientations)                                                            \
+    X(Set_ColorSensor_Operator, _colorsensoroperator)                                                           \
+    X(Set_ColorSensor_Specific_Value, _colorsensorspecificvalue)                                                \
+    X(Set_Touch_Value, _touchvalue)                                                                             \
+    X(Set_IRObject_Value, _irobjectvalue)                                                                       \
+    X(Set_ProxColor_Value, _proxColorValue)                                                                     \
+    X(Set_ProxBool_Value, _proximityBooleanValue)                                                               \
+    X(Set_IRLine_Value, _irlinevalue)                                                                           \
+    X(Set_DigitalWrite_Pin, _digitalwritepin)                                                                   \
+    X(Set_DigitalWrite_State, _digitalwritestate)                                                               \
+    X(Set_DigitalRead_Pin, _digitalreadpin)                                                                     \
+    X(Set_DigitalRead_State, _digitalreadstate)                                                                 \
+    X(Set_AnalogWrite_Pin, _analogwritepin)                                                                     \
+    X(Set_AnalogRead_Pin, _analogreadpin)                                                                       \
+    X(Set_AnalogRead_Operator, _analogreadoperator)                                                             \
+    X(Set_ServoPort180, _servoPort180)                                                                          \
+    X(Set_BooleanDropdown, _booleandropdown)                                                                    \
+    X(Set_DelayMode, _delaymode)                                                                                \
+    X(Set_LogicalOperator, _logicaloperator)                                                                    \
+    X(Set_LogicalOperator_Left_Value, _logicaloperator_left_value)                                              \
+    X(Set_LogicalOperator_Right_Value, _logicaloperator_right_value)                                            \
+    X(Set_BooleanCheck_Operator, _booleancheck_operator)                                                        \
+    X(Set_BooleanCheck_Left_Value, _booleancheck_left_value)                                                    \
+    X(Set_BooleanCheck_Right_Value, _booleancheck_right_value)                                                  \
+    X(Set_ArithmeticCheck_Operator, _arithmeticcheck_operator)                                                  \
+    X(Set_CheckOperator, _checkoperator)                                                                        \
+    X(Set_ArithmeticOperator, _arithmeticoperator)                                                              \
+    X(Set_Variable_Value, _variablevalue)
+
+// Handlers that copy an input field's text unchanged into a field; a text that could not stay
+// one field of a script line is refused and the field shows the record's value again.
+#define ARDUINO_ELEMENT_INPUT_HANDLERS(X)                                                                       \
+    X(Set_ColorSensor_Value, _colorsensorvalue)                                                                 \
+    X(Set_AnalogRead_Value, _analogreadvalue)                                                                   \
+    X(Set_LedPWm_Duty, _pwmduty)                                                                                \
+    X(Set_RepeatTime, _repeatTime)                                                                              \
+    X(Set_RepeatDuration, _repeatDuration)                                                                      \
+    X(Set_DurationBlockTime, _durationBlockTime)                                                                \
+    X(Set_InputFieldNumber, _inputfieldnumber)                                                                  \
+    X(Set_InputFieldFloat, _inputfieldfloat)                                                                    \
+    X(Set_ArithmeticCheck_Left_Value, _arithmeticcheck_left_value)                                              \
+    X(Set_ArithmeticCheck_Right_Value, _arithmeticcheck_right_value)                                            \
+    X(Set_ArithmeticOperator_Left_Value, _arithmeticoperator_left_value)                                        \
+    X(Set_ArithmeticOperator_Right_Value, _arithmeticoperator_right_value)                                      \
+    X(Set_Offset_X, _offsetX)                                                                                   \
+    X(Set_Offset_Y, _offsetY)                                                                                   \
+    X(Set_Offset_Z, _offsetZ)                                                                                   \
+    X(Set_Range_X, _rangeX)                                                                                     \
+    X(Set_Range_Y, _rangeY)                                                                                     \
+    X(Set_Range_Z, _rangeZ)                                                                                     \
+    X(Set_Variable_Value_Meow, _variablevalue)
 
 // A text property whose get and set are plain: Name() reads the field, Name(value) stores it.
 #define ARDUINO_ELEMENT_TEXT_PROPERTY(Name, field)          \
@@ -277,13 +338,90 @@ public:
     // Whether the simulator's port slot "port"+portID holds a component this block stands for.
     bool Check_Port(std::string_view portID) const;
 
+    // Handlers of the value field of a number block plugged into this block.
+    void Set_InputFieldNumber(const engine::ui::InputField& field) { _inputfieldnumber = field.text(); }
+    void Set_ColorSensor_Value(const engine::ui::InputField& field) { _colorsensorvalue = field.text(); }
+    void Set_AnalogRead_Value(const engine::ui::InputField& field) { _analogreadvalue = field.text(); }
+
     // Handler of the Previous dropdown: stores the shown caption ("AFTER" or "WITH"), then relinks.
     void Set_Previous(const engine::ui::Dropdown& dropdown);
+
+    // ---- Property handlers: each copies its control's value into the record, correcting the
+    // control where the value was clamped or refused, so screen and record agree ----
+#define ARDUINO_ELEMENT_DECLARE_DROPDOWN(name, field) void name(const engine::ui::Dropdown& control);
+#define ARDUINO_ELEMENT_DECLARE_INPUT(name, field) void name(engine::ui::InputField& control);
+    ARDUINO_ELEMENT_DROPDOWN_HANDLERS(ARDUINO_ELEMENT_DECLARE_DROPDOWN)
+    ARDUINO_ELEMENT_INPUT_HANDLERS(ARDUINO_ELEMENT_DECLARE_INPUT)
+#undef ARDUINO_ELEMENT_DECLARE_DROPDOWN
+#undef ARDUINO_ELEMENT_DECLARE_INPUT
+    // A board address keeps only hexadecimal digits and ":".
+    void Set_MACAddress(engine::ui::InputField& control);
+    void Set_Servo360_Direction_Arduino(const engine::ui::Text& caption);
+    void Set_IR_Threshold(const std::string& value) { _irthreshold = value; }
+    void Set_IR_Line_Threshold(const std::string& value) { _irlinethreshold = value; }
+    void Set_IR_Object_Threshold(const std::string& value) { _irobjectthreshold = value; }
+    void Set_ProxColor_Threshold(const std::string& value) { _proxColorThreshold = value; }
+
+    // The caption goes into the kind's port field and into _generalport.
+    void Set_Port_Arduino(const engine::ui::Text& caption);
+    void Set_Servo360_Speed_Arduino(const engine::ui::Text& caption);
+    // Whole numbers clamped to their range; an empty field gives the default.
+    void Set_Buzzer_Frequency(engine::ui::InputField& control);
+    void Set_Speed_Arduino(engine::ui::InputField& control);
+    void Set_Steps(engine::ui::InputField& control);
+    void Set_Turn_Degrees(engine::ui::InputField& control);
+    // Decimal numbers, stored without trailing zeros.
+    void Set_AnalogWrite_Value(engine::ui::InputField& control);
+    void Set_ServoAngle180(engine::ui::InputField& control);
+    void Set_DelayTime(engine::ui::InputField& control);
+    // Receives the text element of an input field and corrects that field.
+    void Set_Delay_Arduino(const engine::ui::Text& text);
+    // A colour part of 0 to 255 ("255" otherwise); recolours the swatch and hides the picker knob.
+    void Set_Red(engine::ui::InputField& control);
+    void Set_Green(engine::ui::InputField& control);
+    void Set_Blue(engine::ui::InputField& control);
+    // Each channel of the image's colour times 255, the fraction dropped.
+    void Set_ColorSensor_RGB(const engine::ui::Image& image);
+    void Set_Run_In_Parallel(const engine::ui::Toggle& toggle);
+    // Names: letters, digits and "_", not starting with a digit, at most 32 characters and no
+    // word the generators use; anything else is refused with a message and the name kept.
+    void Set_Function_Name(engine::ui::InputField& control);
+    void Set_FunctionUse_Name(const engine::ui::Dropdown& control);
+    void Set_Variable_Name(engine::ui::InputField& control);
+    void Set_variablenameset(const engine::ui::Dropdown& control);
+    void Set_VariableNameGet(const engine::ui::Dropdown& control);
+    void Set_WirelessVariableNameGet(const engine::ui::Dropdown& control);
+    void Set_Variable_Type(const engine::ui::Dropdown& control);
+    void Set_Variable_Initial_Value(engine::ui::InputField& control);
+    void Set_Variable_Initial_Value(const engine::ui::Dropdown& control);
+    // Shows the value editor of the panel that fits the type ("int", "float", "boolean").
+    void Enable_Variable_Type(const std::string& variableType, bool multifield, bool ignoreUIvalue);
+    void Set_Repeat_Program();
+    static bool IsDigitsOnly(std::string_view text);
+
+    // ---- Output state (actuator blocks) ----
+    // Stores the state, shows the tabs it uses, hides the others and resets the values it does
+    // not use.
+    void Set_State_Arduino(const engine::ui::Dropdown& dropdown);
+    void Set_Direction_Arduino(const engine::ui::Text& caption);
+    void Set_Duration_Arduino(const engine::ui::Text& text);
+
+    // Make a Function block's name, or a declaration's variable name, unique on the canvas.
+    void Check_If_Same_Function_Name();
+    void Check_If_Same_Variable_Name();
+
+    // The block's property panel, when it has one.
+    BlockProperties* properties() const;
 
     void on_startup() override;
     void remap_references(const engine::CloneMap& map) override;
 
 private:
+    void refuse_name(engine::ui::InputField& control, const std::string& kept, const std::string& name);
+    void colour_part(engine::ui::InputField& control, std::string& channel);
+    void recolour_swatch();
+    void show_tab(const char* name, bool show);
+
     static std::string port_rule(const std::string& field);
     static std::string tested_value_rule(const std::string& field);
     static std::string colour_rule(const std::string& field);

@@ -30,7 +30,7 @@ struct SlotDescriptor {
 };
 
 // Boards and modes a block is offered on (the palette hides the others).
-enum BoardFlags : std::uint8_t {
+enum OfferedBoards : std::uint8_t {
     OnDorv = 1 << 0,  // DORV, KALMO and blue DORV
     OnVeka = 1 << 1,
     OnSarvento = 1 << 2,
@@ -50,7 +50,7 @@ struct BlockTemplate {
     bool is_Control_Parent = false;
     bool is_Block_Container = false;
     bool has_previous_choice = false;  // its panel offers AFTER / WITH
-    std::uint8_t boards = 0;           // BoardFlags
+    std::uint8_t boards = 0;           // OfferedBoards
     std::uint8_t modes = 0;            // ModeFlags
 };
 

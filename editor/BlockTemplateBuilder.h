@@ -1,8 +1,21 @@
 #pragma once
-// Makes a block template object from its descriptor: the block with its record, slot registry
-// and drag behaviour, its slot objects (each with its picture as child 0), the "Middle" and
-// "Bottom" parts of containers, the WITH connector line and a property panel with the Previous
+// Makes a block template object from its descriptor: the block with its record, slot registry,
+// drag behaviour, draw order and trigger box; the pictures and parts of its shape (the layout of
+// the canvas resizes them by child index); its slot objects, each with its highlight picture as
+// child 0 and its own trigger box; the WITH connector line and a property panel with the Previous
 // and Port choices where the kind has them.
+//
+// Child order by shape (what the layout and the drop code rely on):
+//   plain:      0 label, then value fields and slots, the next-block slot (Start: the next-block
+//               slot is child 0), the panel. Number and Float blocks: child 1 -> child 0 is the
+//               value field.
+//   compare:    0 left picture (0 slot picture, 1 field, 2 operand slot), 1 operator picture,
+//               2 right picture (the same as the left).
+//   container:  0 body picture, 1 top-bar picture, 2 "Top" (0 body slot, 1 condition slot),
+//               3 "Bottom" (its next-block slot).
+//   if-else:    0 "then" body picture, 1 "else" body picture, 2 top-bar picture, 3 "Top" (0 body
+//               slot, 1 condition slot), 4 "Middle" (0 else slot), 5 "Bottom" (next-block slot).
+//   wait-until: 0 next-block slot, 1 top-bar picture, 2 "Top" (0 field, 1 condition slot).
 #include "BlockTemplate.h"
 
 namespace engine {

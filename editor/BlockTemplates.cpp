@@ -14,8 +14,9 @@ constexpr std::uint8_t Flow = AcceptsBlockF;
 constexpr std::uint8_t Condition = AcceptsBlockM | AcceptsBlockBool | AcceptsBlockVar;
 constexpr std::uint8_t Number = AcceptsBlockNum | AcceptsBlockVar;
 
-// Slot layouts. Simple statements chain through a next slot on the block itself; containers keep
-// their input and body on the block, an else body in "Middle" and their next slot in "Bottom".
+// Slot layouts, in the order of the slot objects. Simple statements chain through a next slot on
+// the block itself; containers keep their body and input on the block, an else body in "Middle"
+// and their next slot in "Bottom".
 constexpr SlotDescriptor next_only[] = {{S::TYPE_10, Flow}};
 constexpr SlotDescriptor led_slots[] = {{S::TYPE_10, Flow}, {S::TYPE_30, Number}, {S::TYPE_31, Number}};
 constexpr SlotDescriptor action_slots[] = {
@@ -26,11 +27,11 @@ constexpr SlotDescriptor light_slots[] = {{S::TYPE_10, Flow},   {S::TYPE_30, Num
 constexpr SlotDescriptor one_value_slots[] = {{S::TYPE_10, Flow}, {S::TYPE_30, Number}};
 constexpr SlotDescriptor wait_until_slots[] = {{S::TYPE_10, Flow}, {S::TYPE_20, Condition}};
 constexpr SlotDescriptor condition_loop_slots[] = {
-    {S::TYPE_20, Condition}, {S::TYPE_11, Flow}, {S::TYPE_10, Flow, SlotPart::Bottom}};
+    {S::TYPE_11, Flow}, {S::TYPE_20, Condition}, {S::TYPE_10, Flow, SlotPart::Bottom}};
 constexpr SlotDescriptor counted_loop_slots[] = {
-    {S::TYPE_20, Number}, {S::TYPE_11, Flow}, {S::TYPE_10, Flow, SlotPart::Bottom}};
-constexpr SlotDescriptor if_else_slots[] = {{S::TYPE_20, Condition},
-                                            {S::TYPE_11, Flow},
+    {S::TYPE_11, Flow}, {S::TYPE_20, Number}, {S::TYPE_10, Flow, SlotPart::Bottom}};
+constexpr SlotDescriptor if_else_slots[] = {{S::TYPE_11, Flow},
+                                            {S::TYPE_20, Condition},
                                             {S::TYPE_12, Flow, SlotPart::Middle},
                                             {S::TYPE_10, Flow, SlotPart::Bottom}};
 constexpr SlotDescriptor forever_slots[] = {{S::TYPE_11, Flow}};

@@ -2,12 +2,14 @@
 
 #include "app/shared/Functions.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "link/Manager.h"
 
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Drop_Slot.h"
+#include "editor/PropertyTab.h"
 
 const std::vector<std::string> Block_ID::option_1 = {"--", "A", "B", "C", "1", "2", "3", "4"};
 const std::vector<std::string> Block_ID::option_2 = {"--", "A", "B", "C"};
@@ -114,8 +116,49 @@ void Block_ID::Set_Port_Dropdown_Options() {
     if (options) dropdown->add_options(Set_Options_Data(*options));
 }
 
+void Block_ID::ShowHide_PropertyTab(const std::string& subString, bool show) {
+    for (const auto& tab : PropertyTabs) {
+        if (!tab) continue;
+        std::string name = tab->object().name();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name.find(subString) == std::string::npos) continue;
+        if (show) tab->ShowTab();
+        else tab->HideTab();
+        return;
+    }
+}
+
+namespace {
+
+// The block's open and close buttons: each shows the panel or hides it and hands over to the other.
+void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
+    engine::SceneObject* expand = block.find_child("Expand_Button");
+    engine::SceneObject* shrink = block.find_child("Shrink_Button");
+    if (!expand || !shrink) return;
+    const auto bind = [&](engine::SceneObject& pressed, engine::SceneObject& other, bool open) {
+        auto* button = pressed.get_component<engine::ui::Button>();
+        if (!button) return;
+        engine::Ref<engine::SceneObject> panel_ref(&panel), pressed_ref(&pressed), other_ref(&other);
+        button->on_click.add([panel_ref, pressed_ref, other_ref, open] {
+            if (!panel_ref || !pressed_ref || !other_ref) return;
+            panel_ref->set_active(open);
+            pressed_ref->set_active(false);
+            other_ref->set_active(true);
+        });
+    };
+    bind(*expand, *shrink, true);
+    bind(*shrink, *expand, false);
+}
+
+}  // namespace
+
 void Block_ID::on_startup() {
     ardElement = get_component<Arduino_Element>();
+    if (Properties) {
+        if (auto* panel = Properties->get_component<BlockProperties>(); panel && ardElement)
+            panel->bind_handlers(*ardElement);
+        bind_open_close(object(), *Properties);
+    }
     Set_Port_Dropdown();
 }
 
@@ -123,4 +166,5 @@ void Block_ID::remap_references(const engine::CloneMap& map) {
     for (auto& slot : Slots) slot = map.map(slot);
     ardElement = map.map(ardElement);
     Properties = map.map(Properties);
+    for (auto& tab : PropertyTabs) tab = map.map(tab);
 }

@@ -18,6 +18,7 @@ struct DropdownOption;
 
 class Arduino_Element;
 class Drop_Slot;
+class PropertyTab;
 
 class Block_ID : public engine::Copyable<Block_ID> {
 public:
@@ -26,6 +27,8 @@ public:
     engine::Ref<Arduino_Element> ardElement;
     // Root of the property panel (carries BlockProperties); absent for blocks without settings.
     engine::Ref<engine::SceneObject> Properties;
+    // The panel's tabs, in row order.
+    std::vector<engine::Ref<PropertyTab>> PropertyTabs;
 
     // Port option lists; "--" (no port chosen) is always at index 0.
     static const std::vector<std::string> option_1, option_2, option_3, option_4, option_5, option_6,
@@ -44,6 +47,13 @@ public:
     void Set_Port_Dropdown();
     // Fills an empty Port dropdown from the list chosen by kind, board and Arduino mode.
     void Set_Port_Dropdown_Options();
+
+    // Shows or hides the first tab whose object name, in lower case, contains subString (given in
+    // lower case); nothing when there is none.
+    void ShowHide_PropertyTab(const std::string& subString, bool show);
+    // Record -> panel: activates the panel and shows the record's values in its controls, whose
+    // handlers write back what they show.
+    void Set_Properties();
 
     void on_startup() override;
     void remap_references(const engine::CloneMap& map) override;

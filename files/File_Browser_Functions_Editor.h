@@ -12,7 +12,6 @@
 #include "app/shared/File_Browser_Functions.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "files/BlockFactory.h"
 #include "files/ProgramReader.h"
 #include "files/ProgramTextReader.h"
 
@@ -99,7 +98,6 @@ private:
     void clear_port_slots();
     engine::SceneObject* port_slot(const std::string& label) const;
 
-    BlockFactory templates_;
     engine::RoutineHandle loading_ = 0;
     // English forms of the states and directions read in the current load.
     program_text::EnglishWords words_;

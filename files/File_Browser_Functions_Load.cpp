@@ -6,15 +6,20 @@
 #include "app/shared/Inventory.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Arduino_DragHandeler.h"
 #include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
+#include "editor/MultiField.h"
+#include "editor/Start_Flow_Arduino.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "files/File_Browser_Functions_Editor.h"
@@ -134,6 +139,8 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
     CanvasBuilder builder(*this);
     program_text::build_program(text, builder);
     builder.attach_all();
+    // Once for the whole text: every block now knows its parent for what follows.
+    if (Functions::Instance) Functions::Instance->Set_Relationship();
     return std::nullopt;
 }
 
@@ -155,7 +162,8 @@ void File_Browser_Functions_Editor::attach_to_slot(SceneObject& block, Drop_Slot
 SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, const std::string& name,
                                                          const std::vector<std::string>& fields, PendingSlots* pending) {
     const std::string template_name(program_text::template_of(name));
-    SceneObject* original = templates_.Return_Inventory_Item(template_name);
+    SceneObject* original =
+        Commands_Inventory::Instance ? Commands_Inventory::Instance->Return_Inventory_Item(template_name) : nullptr;
     if (!original) {
         engine::Log::warning("No block template named " + template_name + "; " + name + " is left out");
         return nullptr;
@@ -179,6 +187,7 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     instantiated_Gameobject = &block;
     ++Inventory_Blocks::count;
     auto& record = *block.get_component<Arduino_Element>();
+    auto* drag = block.get_component<Arduino_DragHandeler>();
     const K kind = record.Flowcontrol;
     bool placed = true;
 
@@ -187,6 +196,9 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
         if (target->isFull || slot.child_count() > 1 || (pending && pending->claimed.count(target))) {
             placed = false;
         } else {
+            // A value slot's row keeps its place while the block fills it.
+            if (target->slotType >= SlotType::TYPE_30)
+                if (auto* row = slot.parent() ? slot.parent()->get_component<MultiField>() : nullptr) row->SetIgnoreLayout(true);
             if (target->white_slot_image) target->white_slot_image->object().set_active(false);
             if (pending) {
                 pending->claimed.insert(target);
@@ -209,10 +221,15 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
             function_loaded_offset += 500;
         }
         block.transform().set_local_position(*position);
-        if (kind == K::Setup && Setup_Block) Setup_Block->set_active(false);
+        if (kind == K::Setup) {
+            if (drag) drag->Initial_Parent = Setup_Block;
+            if (Setup_Block) Setup_Block->set_active(false);
+        }
     }
+    if (drag && placed) drag->snapped = true;
 
     if (auto* group = block.get_component<engine::ui::CanvasGroup>()) group->set_alpha(1);
+    if (drag) drag->Enable_Children_Box_Collider();
     program_text::read_properties(kind, fields, record, read_context(), words_);
     Create_Block_In_Simulator(kind, fields, template_name);
     remove_template_children(block);
@@ -243,9 +260,22 @@ void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
 
 void File_Browser_Functions_Editor::Resize_Blocks() {
     if (!Scroll_Content) return;
+    // Each panel shows what its record holds; its handlers store the shown values back, as for a
+    // block set by hand. (Container links and levels come with the relinking that follows.)
+    for (Block_ID* block : Scroll_Content->get_components_in_children<Block_ID>(true)) {
+        block->Set_Properties();
+        const auto* record = block->ardElement.get();
+        if (!record || (record->Flowcontrol != K::Number && record->Flowcontrol != K::Boolean)) continue;
+        // A number's own field is where its value is read from: it shows the loaded one first.
+        if (record->Flowcontrol == K::Number)
+            if (auto* field = block->object().get_component_in_children<engine::ui::InputField>(true))
+                field->set_text_without_notify(record->InputFieldNumber());
+        if (auto* drag = block->get_component<Arduino_DragHandeler>()) drag->Assign_Properties(record->Flowcontrol);
+    }
     for (Drop_Slot* slot : Scroll_Content->get_components_in_children<Drop_Slot>(true))
         if (slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
     if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(true);
+    if (Start_Flow_Arduino::instance) Start_Flow_Arduino::instance->Check_For_Loops();
 }
 
 void File_Browser_Functions_Editor::Open_File_Ending() {

@@ -8,8 +8,12 @@
 #include <string_view>
 
 #include "app/shared/Functions.h"
-#include "codegen/NameRule.h"
+#include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
 
 namespace program_text {
 
@@ -17,13 +21,36 @@ namespace {
 
 using K = Flowcontrols;
 
-// The option lists of the block panels, in the order the file's indices count them.
+using List = std::span<const std::string_view>;
+using PanelList = BlockProperties::Dropdown BlockProperties::*;
+
+// The option lists of the block panels, in the order the file's indices count them; a block's
+// own panel has the same lists in the user's language.
 constexpr std::array<std::string_view, 2> kPrevious{"AFTER", "WITH"};
-constexpr std::array<std::string_view, 3> kStates{"On For Duration", "On", "Off"};
+constexpr std::array<std::string_view, 3> kStates{"On For Duration", "On Forever", "Off"};
 constexpr std::array<std::string_view, 2> kArduinoStates{"On", "Off"};
-constexpr std::array<std::string_view, 4> kStepStates{"On For Steps", "On For Duration", "On", "Off"};
-constexpr std::array<std::string_view, 4> kDegreeStates{"On For Degrees", "On For Duration", "On", "Off"};
+constexpr std::array<std::string_view, 4> kStepStates{"On For Steps", "On For Duration", "On Forever", "Off"};
+constexpr std::array<std::string_view, 4> kDegreeStates{"On For Degrees", "On For Duration", "On Forever", "Off"};
 constexpr std::array<std::string_view, 2> kDirections{"Clockwise", "Anticlockwise"};
+
+// Option index of a list of the block's panel, as the panel shows it; the template's list when the
+// block has no panel (a line being checked). Nothing when the index names no option.
+std::optional<std::string> option(const Arduino_Element& e, PanelList list, List fallback, std::size_t index) {
+    const Block_ID* id = e.block_ID_script.get();
+    const BlockProperties* panel = id && id->Properties ? id->Properties->get_component<BlockProperties>() : nullptr;
+    if (panel && panel->*list) {
+        const auto& options = (panel->*list)->options();
+        if (index < options.size()) return options[index].text;
+        return std::nullopt;
+    }
+    if (index < fallback.size()) return std::string(fallback[index]);
+    return std::nullopt;
+}
+
+// Older layouts name states by their place in the usual list.
+void set_state_option(Arduino_Element& e, std::size_t index) {
+    if (auto state = option(e, &BlockProperties::State_Dropdown, kStates, index)) e.State(*state);
+}
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -95,6 +122,8 @@ void read_previous(Arduino_Element& e, Fields& f, std::size_t at) {
     const auto index = option_index(text, kPrevious.size());
     if (!index) return f.fail("its AFTER / WITH choice \"" + text + "\" is neither");
     e.PreviousType(std::string(kPrevious[*index]));
+    // The panel shows the choice without acting on it: relinking after the load does.
+    if (engine::ui::Dropdown* dropdown = e.previous_dropdown.get()) dropdown->set_value_without_notify(static_cast<int>(*index));
 }
 
 // The state option a field names (state map A), or nothing: the block keeps its template's state.
@@ -110,14 +139,18 @@ void read_state(Arduino_Element& e, Fields& f, std::size_t at, const ReadContext
         if (english == "ON" || english == "ON FOREVER") index = "1";
         if (english == "OFF") index = "2";
     }
-    const std::span<const std::string_view> options =
-        context.sarvento_arduino_mode ? std::span<const std::string_view>(kArduinoStates) : kStates;
-    if (const auto option = option_index(index, options.size())) e.State(std::string(options[*option]));
+    const auto number = whole(index);
+    if (!number || *number < 0) return;
+    // A panel takes its Arduino-mode list ("On", "Off") only when it first opens.
+    if (context.sarvento_arduino_mode) {
+        if (static_cast<std::size_t>(*number) < kArduinoStates.size()) e.State(std::string(kArduinoStates[*number]));
+        return;
+    }
+    if (auto state = option(e, &BlockProperties::State_Dropdown, kStates, static_cast<std::size_t>(*number))) e.State(*state);
 }
 
 // State map B of the robot's moves and turns, whose first option is their own.
-void read_robot_state(Arduino_Element& e, Fields& f, std::size_t at, std::span<const std::string_view> options,
-                      EnglishWords& words) {
+void read_robot_state(Arduino_Element& e, Fields& f, std::size_t at, List options, EnglishWords& words) {
     const std::string& text = f.p(at);
     const std::string english = upper(words.english(text));
     std::string index = text;
@@ -125,7 +158,9 @@ void read_robot_state(Arduino_Element& e, Fields& f, std::size_t at, std::span<c
     if (english == "ON FOR DURATION") index = "1";
     if (english == "ON" || english == "ON FOREVER") index = "2";
     if (english == "OFF") index = "3";
-    if (const auto option = option_index(index, options.size())) e.State(std::string(options[*option]));
+    if (const auto number = whole(index); number && *number >= 0)
+        if (auto state = option(e, &BlockProperties::State_Dropdown, options, static_cast<std::size_t>(*number)))
+            e.State(*state);
 }
 
 void read_direction(Arduino_Element& e, Fields& f, std::size_t at, EnglishWords& words) {
@@ -134,9 +169,10 @@ void read_direction(Arduino_Element& e, Fields& f, std::size_t at, EnglishWords&
     std::string index = text;
     if (english == "CLOCKWISE" || text == "0" || english == "BRAKE" || text == "2") index = "0";
     if (english == "ANTICLOCKWISE" || text == "1" || english == "OFF" || text == "3") index = "1";
-    const auto option = option_index(index, kDirections.size());
-    if (!option) return f.fail("its direction \"" + text + "\" is none of the block's");
-    e.MotorStage(std::string(kDirections[*option]));
+    const auto number = option_index(index, kDirections.size());
+    const auto direction = number ? option(e, &BlockProperties::Direction_Dropdown, kDirections, *number) : std::nullopt;
+    if (!direction) return f.fail("its direction \"" + text + "\" is none of the block's");
+    e.MotorStage(*direction);
 }
 
 // Older motor lines: the direction field also gave the state (the brake and off choices).
@@ -148,9 +184,10 @@ void read_older_motor_direction(Arduino_Element& e, Fields& f, std::size_t at) {
     else if (text == "BRAKE" || text == "2") direction = 0, state = 2;
     else if (text == "OFF" || text == "3") direction = 1, state = 2;
     else direction = option_index(text, kDirections.size());
-    if (!direction) return f.fail("its direction \"" + text + "\" is none of the block's");
-    e.MotorStage(std::string(kDirections[*direction]));
-    if (state) e.State(std::string(kStates[*state]));
+    const auto stage = direction ? option(e, &BlockProperties::Direction_Dropdown, kDirections, *direction) : std::nullopt;
+    if (!stage) return f.fail("its direction \"" + text + "\" is none of the block's");
+    e.MotorStage(*stage);
+    if (state) set_state_option(e, *state);
 }
 
 std::optional<int> whole_or_fail(Fields& f, const std::string& text, std::string_view what) {
@@ -169,7 +206,7 @@ void read_colour_values(Arduino_Element& e, Fields& f, std::size_t first) {
 // unset name (empty, or "--" in a list) stays allowed.
 void read_name(Fields& f, const std::string& name, std::string_view what) {
     if (name.empty() || name == "--") return;
-    if (!codegen::is_valid_name(name)) f.fail(std::string(what) + " \"" + name + "\" is not a name the program can use");
+    if (!user_text::is_valid_name(name)) f.fail(std::string(what) + " \"" + name + "\" is not a name the program can use");
 }
 
 void read_ir_obstacle(Arduino_Element& e, Fields& f, const ReadContext& context, bool with_value) {
@@ -211,7 +248,7 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
                 return read_previous(e, f, 5);
             }
             if (const auto frequency = whole_or_fail(f, f.p(1), "its frequency"))
-                e.State(std::string(kStates[*frequency < 1 ? 2 : 0]));
+                set_state_option(e, *frequency < 1 ? 2 : 0);
             e.BuzzerFrequency(f.p(1)), e.IdleTime(f.p(2)), e.DurationTime(f.p(3));
             return read_previous(e, f, 4);
         case K::If: return e.PreviousType(f.p(1));
@@ -232,7 +269,7 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
                 bool lit = false;
                 for (std::size_t i = 0; i < 3; ++i)
                     if (const auto channel = whole_or_fail(f, f.p(first + i), "its colour")) lit = lit || *channel > 0;
-                e.State(std::string(kStates[lit ? 0 : 2]));
+                set_state_option(e, lit ? 0 : 2);
             }
             e.Red(f.p(first)), e.Green(f.p(first + 1)), e.Blue(f.p(first + 2));
             e.IdleTime(f.p(first + 3)), e.DurationTime(f.p(first + 4));
@@ -276,7 +313,7 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
                 set_port(kind, e, context.dorv ? "A-B" : "--");
                 const auto speed = whole_or_fail(f, f.p(1), "its speed");
                 const auto duration = whole_or_fail(f, f.p(3), "its duration");
-                if (speed && duration) e.State(std::string(kStates[*duration >= 1 ? 0 : *speed >= 1 ? 1 : 2]));
+                if (speed && duration) set_state_option(e, *duration >= 1 ? 0 : *speed >= 1 ? 1 : 2);
                 e.MotorSpeed(f.p(1)), e.IdleTime(f.p(2)), e.DurationTime(f.p(3));
                 return read_previous(e, f, 4);
             }
@@ -393,10 +430,10 @@ std::optional<std::string> read_properties(Flowcontrols kind, const std::vector<
         const std::size_t needed = kind == K::InitVar ? 4 : 2;
         if (fields.size() < needed) return std::string(kTooFewFields);
         for (std::size_t i = 1; i < std::min<std::size_t>(fields.size(), needed); ++i)
-            if (!codegen::is_plain_field(fields[i])) f.fail("the value \"" + fields[i] + "\" holds a comma or a line break");
+            if (!user_text::is_plain_field(fields[i])) f.fail("the value \"" + fields[i] + "\" holds a comma or a line break");
     } else {
         for (std::size_t i = 3; i < fields.size(); ++i)
-            if (!codegen::is_plain_field(fields[i])) f.fail("the value \"" + fields[i] + "\" holds a comma or a line break");
+            if (!user_text::is_plain_field(fields[i])) f.fail("the value \"" + fields[i] + "\" holds a comma or a line break");
     }
     read_kind(kind, block, f, fields, context, words);
     return f.error();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "Cadence.h"
 #include "Expression.h"
 #include "Parser.h"
 
@@ -11,14 +13,13 @@ namespace {
 
 // Logical times stay far below the int64 range whatever a script asks for.
 constexpr double kLongestMilliseconds = 1e12;
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
 int whole(double value, int low, int high) {
     if (!(value > low)) return low;  // also NaN
     if (value >= high) return high;
     return static_cast<int>(std::lround(value));
 }
-
-bool later(const auto& a, const auto& b) { return a.time != b.time ? a.time > b.time : a.order > b.order; }
 
 }  // namespace
 
@@ -42,26 +43,24 @@ void Machine::unload() {
 
 void Machine::reset_run() {
     started_ = false;
-    main_done_ = false;
+    finished_ = false;
+    waiting_ = false;
+    waiting_line_ = kNone;
     now_ = 0;
+    clock_ = 0;
     program_start_ = 0;
-    event_order_ = 0;
+    next_due_ = kNever;
     channels_ = {};
     encoder_ = {};
+    encoder_start_line_ = kNone;
     variable_values_.assign(program_.variables.size(), 0.0);
-    statements_.assign(program_.statements.size(), {});
     bodies_.assign(program_.bodies.size(), {});
+    containers_.assign(program_.statements.size(), {});
     functions_.assign(program_.functions.size(), {});
-    for (std::size_t i = 0; i < functions_.size(); ++i) functions_[i].waiting_calls.reserve(program_.functions[i].call_sites);
-    buckets_.clear();
-    free_buckets_.clear();
-    due_.clear();
-    last_bucket_ = kNone;
-    ready_.clear();
-    ready_head_ = 0;
-    deferred_.clear();
-    deferred_now_.clear();
-    watchers_.clear();
+    frames_.clear();
+    frames_.reserve(kMaxNesting + 2);
+    loop_phase_ = LoopPhase::Main;
+    next_call_site_ = 0;
 }
 
 void Machine::set_time(std::int64_t milliseconds) { now_ = std::max(now_, milliseconds); }
@@ -79,7 +78,7 @@ void Machine::set_colour(int first, double red, double green, double blue) {
 
 int Machine::output(int channel, int component) const {
     if (channel < 0 || channel >= channel::kCount || component < 0 || component > 2) return 0;
-    return channels_[static_cast<std::size_t>(channel)].value[component];
+    return channels_[static_cast<std::size_t>(channel)].shown[component];
 }
 
 void Machine::set_live_position(int wheel, int clicks) {
@@ -95,468 +94,514 @@ double Machine::variable_value(std::string_view name) const {
 
 bool Machine::iterate() {
     if (!loaded_) return true;
+    if (finished_) return true;
     work_left_ = kWorkPerIteration;
     if (!started_) start_program();
-    drain();
-    restart_deferred_turns();
-    drain();
-    poll_watchers();
-    drain();
-    bool functions_running = false;
-    for (const FunctionRun& f : functions_) functions_running = functions_running || f.running;
-    return main_done_ && !functions_running;
+    if (encoder_.state == 2 && encoder_move_over(encoder_.owner)) {
+        encoder_.state = 0;
+        encoder_.owner = kNone;
+    }
+    run(now_);
+    return finished_;
 }
 
 void Machine::start_program() {
     started_ = true;
     program_start_ = now_;
-    for (std::size_t i = 0; i < program_.variables.size(); ++i) {
-        const Variable& v = program_.variables[i];
-        variable_values_[i] = eval(v.initial, now_);
-    }
-    start_body(program_.main_body, now_);
+    clock_ = now_;
+    for (std::size_t i = 0; i < program_.variables.size(); ++i) variable_values_[i] = eval(program_.variables[i].initial);
 }
 
-// Carries on with bodies and timed events in the order of their times, up to now.
-void Machine::drain() {
-    for (;;) {
-        while (ready_head_ < ready_.size()) {
-            if (work_left_ <= 0) return;
-            --work_left_;
-            const Continuation c = ready_[ready_head_++];
-            continue_body(c);
+// Runs the board up to until: its actions in order, each at the board's time, with the outputs
+// starting and ending in between as the controller library does while the sketch waits.
+void Machine::run(std::int64_t until) {
+    while (!finished_) {
+        if (waiting_) {
+            // The sketch's wait-until spins, and with it the whole board, until the condition holds.
+            clock_ = std::max(clock_, until);
+            update_channels(clock_);
+            if (eval(program_.statements[waiting_line_].values[0]) == 0) break;
+            waiting_ = false;
         }
-        ready_.clear();
-        ready_head_ = 0;
-        if (due_.empty() || due_.front().time > now_ || work_left_ <= 0) return;
-        const std::uint32_t slot = due_.front().bucket;
-        // Events handled now are scheduled later than this bucket's time, never into it.
-        if (last_bucket_ == slot) last_bucket_ = kNone;
-        Bucket& bucket = buckets_[slot];
-        if (bucket.next < bucket.events.size()) {
-            --work_left_;
-            const Event e = bucket.events[bucket.next++];
-            handle(e, bucket.time);
-            continue;
+        if (clock_ > until || work_left_ <= 0) break;
+        update_channels(clock_);
+        --work_left_;
+        act();
+    }
+    if (!finished_) update_channels(std::min(until, clock_));
+}
+
+void Machine::act() {
+    if (frames_.empty()) return loop_action();
+    Frame& f = frames_.back();
+    const Body& body = program_.bodies[f.body];
+    switch (f.phase) {
+        case Phase::Guard:
+            // The groups after one that started containers or calls run only once those are done.
+            if (f.group > 0 && !guard_open(program_.groups[body.first_group + f.group - 1])) {
+                frames_.pop_back();
+                return;
+            }
+            f.phase = f.group == body.group_count ? Phase::Final : Phase::Step;
+            return;
+        case Phase::Step:
+            if (bodies_[f.body].step != f.group) {
+                f.phase = Phase::Containers;
+                f.item = 0;
+                f.call = 0;
+                return;
+            }
+            begin_step(f);
+            f.phase = Phase::Members;
+            f.item = 0;
+            return;
+        case Phase::Members: {
+            const Group& g = program_.groups[body.first_group + f.group];
+            for (; f.item < g.count; ++f.item)
+                if (!run_member(f.body, program_.members[g.first + f.item])) return;
+            end_step(f);
+            f.phase = Phase::Containers;
+            f.item = 0;
+            f.call = 0;
+            return;
         }
-        std::pop_heap(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return later(a, b); });
-        due_.pop_back();
-        free_buckets_.push_back(slot);
-    }
-}
-
-void Machine::restart_deferred_turns() {
-    deferred_now_.swap(deferred_);
-    for (const StartedLine& d : deferred_now_) {
-        StatementRun& run = statements_[d.statement];
-        if (!run.active || run.generation != d.generation) continue;
-        run.start = now_;
-        start_body(program_.statements[d.statement].body, now_);
-    }
-    deferred_now_.clear();
-}
-
-void Machine::poll_watchers() {
-    const std::size_t count = watchers_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t s = watchers_[i].statement;
-        if (!statements_[s].watching || statements_[s].generation != watchers_[i].generation) continue;
-        const Statement& st = program_.statements[s];
-        switch (st.op) {
-            case Op::WaitUntil:
-                if (eval(st.values[0], now_) != 0) statement_done(s, now_);
-                break;
-            case Op::While:
-            case Op::RepeatUntil:
-                if (!holds(s, now_)) {
-                    stop_body(st.body);
-                    end_loop(s, now_);
-                }
-                break;
-            default:  // EncoderMove
-                if (encoder_move_over(s)) {
-                    if (encoder_.owner == s) {
-                        encoder_.state = 0;
-                        encoder_.owner = kNone;
-                    }
-                    statement_done(s, now_);
-                }
-                break;
+        case Phase::Containers: {
+            const Group& g = program_.groups[body.first_group + f.group];
+            if (f.item == g.container_count) {
+                ++f.group;
+                f.phase = Phase::Guard;
+                return;
+            }
+            return container_action(f);
+        }
+        case Phase::Final: {
+            const Frame done = f;
+            frames_.pop_back();
+            return final_step(done);
         }
     }
-    std::erase_if(watchers_, [this](const StartedLine& w) {
-        const StatementRun& run = statements_[w.statement];
-        return !run.watching || run.generation != w.generation;
-    });
 }
 
-// --- bodies and groups ----------------------------------------------------------------------
-
-void Machine::start_body(std::uint32_t body, std::int64_t t) {
-    BodyRun& run = bodies_[body];
-    ++run.generation;
-    run.active = true;
-    run.group = 0;
-    ready_.push_back({body, run.generation, t});
-}
-
-void Machine::continue_body(const Continuation& c) {
-    BodyRun& run = bodies_[c.body];
-    if (!run.active || run.generation != c.generation) return;
-    const Body& body = program_.bodies[c.body];
-    if (run.group >= body.group_count) return finish_body(c.body, c.time);
-    const Group& group = program_.groups[body.first_group + run.group];
-    // One more than the members, so that members ending at once cannot finish the group early.
-    run.pending = group.count + 1;
-    run.group_end = c.time;
-    for (std::uint32_t i = 0; i < group.count; ++i) start_statement(program_.members[group.first + i], c.time);
-    if (--run.pending == 0) {
-        ++run.group;
-        ready_.push_back({c.body, run.generation, run.group_end});
-    }
-}
-
-void Machine::finish_body(std::uint32_t body, std::int64_t t) {
-    bodies_[body].active = false;
-    const Body& b = program_.bodies[body];
-    if (b.owner != kNone) return container_turn_done(b.owner, t);
-    if (b.function == kNone) {
-        main_done_ = true;
+// One pass of loop(): the main program, then every called function once per call line, then a pause.
+void Machine::loop_action() {
+    if (loop_phase_ == LoopPhase::Main) {
+        loop_phase_ = LoopPhase::Functions;
+        next_call_site_ = 0;
+        frames_.push_back({program_.main_body});
         return;
     }
-    FunctionRun& f = functions_[b.function];
-    f.running = false;
-    for (std::uint32_t call : f.waiting_calls) statement_done(call, t);
-    f.waiting_calls.clear();
+    while (next_call_site_ < program_.call_sites.size()) {
+        const std::uint32_t function = called_function(program_.call_sites[next_call_site_++]);
+        if (functions_[function].condition) {
+            frames_.push_back({program_.functions[function].body});
+            return;
+        }
+    }
+    loop_phase_ = LoopPhase::Main;
+    clock_ += cadence::kPassPauseMs;
 }
 
-void Machine::stop_body(std::uint32_t body) {
-    BodyRun& run = bodies_[body];
-    if (!run.active) return;
-    run.active = false;
-    ++run.generation;
-    const Body& b = program_.bodies[body];
-    if (run.group >= b.group_count) return;
-    const Group& group = program_.groups[b.first_group + run.group];
-    for (std::uint32_t i = 0; i < group.count; ++i) stop_statement(program_.members[group.first + i]);
+// --- steps ----------------------------------------------------------------------------------
+
+void Machine::begin_step(const Frame& f) {
+    const Body& body = program_.bodies[f.body];
+    // The containers and waiting calls of the group before are done: they are no longer active.
+    if (f.group > 0) {
+        const Group& before = program_.groups[body.first_group + f.group - 1];
+        for (std::uint32_t i = 0; i < before.container_count; ++i) {
+            const std::uint32_t c = program_.containers[before.first_container + i];
+            if (!program_.statements[c].parallel) set_condition(c, false);
+        }
+    }
+    bodies_[f.body].t_total = 0;
+    bodies_[f.body].encoder_line = kNone;
 }
 
-// --- statements -----------------------------------------------------------------------------
-
-void Machine::start_statement(std::uint32_t s, std::int64_t t) {
-    StatementRun& run = statements_[s];
+// Issues one line of a step; false while a wait-until holds the board.
+bool Machine::run_member(std::uint32_t body, std::uint32_t s) {
     const Statement& st = program_.statements[s];
-    ++run.generation;
-    run.active = true;
-    run.watching = false;
-    run.encoder_started = false;
-    run.start = t;
+    BodyState& b = bodies_[body];
     switch (st.op) {
-        case Op::Output: return start_output(s, t);
+        case Op::Output: b.t_total = std::max(b.t_total, start_output(s)); break;
         case Op::EncoderMove: {
-            const std::int64_t at = t + milliseconds(st.delay, t);
-            if (at == t) return begin_encoder_move(s, t);
-            return schedule(at, s, EventKind::EncoderStart);
+            const std::int64_t delay = milliseconds(st.delay);
+            b.encoder_line = s;
+            b.t_total = std::max(b.t_total, delay);
+            if (delay == 0) {
+                begin_encoder_move(s);
+                break;
+            }
+            encoder_start_line_ = s;
+            encoder_start_at_ = clock_ + delay;
+            next_due_ = std::min(next_due_, encoder_start_at_);
+            break;
         }
-        case Op::Wait: {
-            const std::int64_t end = t + milliseconds(st.duration, t);
-            if (end == t) return statement_done(s, t);
-            return schedule(end, s, EventKind::LineEnd);
-        }
+        case Op::Wait: b.t_total = std::max(b.t_total, milliseconds(st.duration)); break;
         case Op::Assign: {
             const Variable& v = program_.variables[st.variable];
-            double value = eval(st.values[0], t);
+            double value = eval(st.values[0]);
             if (v.type == VariableType::Whole) value = std::trunc(value);
             if (v.type == VariableType::Boolean) value = value != 0 ? 1 : 0;
             variable_values_[st.variable] = value;
-            return statement_done(s, t);
+            break;
         }
         case Op::WaitUntil:
-            if (eval(st.values[0], t) != 0) return statement_done(s, t);
-            return watch(s);
-        case Op::Call: return start_call(s, t);
-        case Op::If:
-            if (eval(st.values[0], t) != 0) return start_body(st.body, t);
-            return statement_done(s, t);
-        case Op::IfElse: return start_body(eval(st.values[0], t) != 0 ? st.body : st.else_body, t);
-        case Op::While:
-        case Op::RepeatUntil:
-            if (!holds(s, t)) return statement_done(s, t);
-            watch(s);
-            return start_body(st.body, t);
-        case Op::RepeatTimes:
-            run.turns = 0;
-            if (!(eval(st.values[0], t) > 0)) return statement_done(s, t);
-            return start_body(st.body, t);
-        case Op::RepeatDuration:
-            run.deadline = t + milliseconds(st.values[0], t);
-            if (run.deadline == t) return statement_done(s, t);
-            schedule(run.deadline, s, EventKind::RepeatDeadline);
-            return start_body(st.body, t);
-        case Op::RepeatForever: return start_body(st.body, t);
+            if (eval(st.values[0]) != 0) break;
+            waiting_ = true;
+            waiting_line_ = s;
+            return false;
+        default: break;  // containers and calls act after the step's lines
+    }
+    return true;
+}
+
+void Machine::end_step(const Frame& f) {
+    const Body& body = program_.bodies[f.body];
+    BodyState& b = bodies_[f.body];
+    b.t_step = f.group;
+    b.step = -1;
+    b.timer = clock_;
+    const Group& g = program_.groups[body.first_group + f.group];
+    for (std::uint32_t i = 0; i < g.container_count; ++i) {
+        const std::uint32_t c = program_.containers[g.first_container + i];
+        const Statement& st = program_.statements[c];
+        set_condition(c, true);
+        if (st.op == Op::Call && !st.parallel) set_met(c, true);
+        if (st.op == Op::RepeatDuration) containers_[c].duration_timer = clock_;
+        if (st.op == Op::IfElse) containers_[c].met_once = false;
     }
 }
 
-void Machine::stop_statement(std::uint32_t s) {
-    StatementRun& run = statements_[s];
-    if (!run.active) return;
-    run.active = false;
-    run.watching = false;
-    ++run.generation;
-    const Statement& st = program_.statements[s];
-    switch (st.op) {
-        case Op::Call:
-            if (st.body != kNone) std::erase(functions_[program_.bodies[st.body].function].waiting_calls, s);
-            break;
-        case Op::EncoderMove:
-            if (encoder_.owner == s) {
-                encoder_.state = 0;
-                encoder_.owner = kNone;
-            }
-            break;
-        case Op::If:
-        case Op::IfElse:
-        case Op::While:
-        case Op::RepeatUntil:
-        case Op::RepeatTimes:
-        case Op::RepeatDuration:
-        case Op::RepeatForever:
-            stop_body(st.body);
-            if (st.else_body != kNone) stop_body(st.else_body);
-            break;
-        default: break;
-    }
-}
-
-void Machine::statement_done(std::uint32_t s, std::int64_t t) {
-    StatementRun& run = statements_[s];
-    if (!run.active) return;
-    run.active = false;
-    run.watching = false;
-    ++run.generation;
-    const std::uint32_t body = program_.statements[s].parent_body;
-    BodyRun& parent = bodies_[body];
-    parent.group_end = std::max(parent.group_end, t);
-    if (--parent.pending == 0) {
-        ++parent.group;
-        ready_.push_back({body, parent.generation, parent.group_end});
-    }
-}
-
-void Machine::container_turn_done(std::uint32_t s, std::int64_t t) {
-    StatementRun& run = statements_[s];
-    if (!run.active) return;
-    const Statement& st = program_.statements[s];
-    switch (st.op) {
-        case Op::While:
-        case Op::RepeatUntil:
-            if (holds(s, t)) return next_turn(s, t);
-            return end_loop(s, t);
-        case Op::RepeatTimes:
-            run.turns += 1;
-            if (run.turns < eval(st.values[0], t)) return next_turn(s, t);
-            return statement_done(s, t);
-        case Op::RepeatDuration:
-            if (t < run.deadline) return next_turn(s, t);
-            return statement_done(s, t);
-        case Op::RepeatForever: return next_turn(s, t);
-        default: return statement_done(s, t);  // If, IfElse
-    }
-}
-
-// A turn that took no time waits for the next iteration, so a loop of instant lines cannot spin.
-void Machine::next_turn(std::uint32_t s, std::int64_t t) {
-    StatementRun& run = statements_[s];
-    if (t == run.start) {
-        deferred_.push_back({s, run.generation});
+// After the last group: the body is complete and tells its container or caller; before it, the
+// running step ends once its time is up, and the next step starts on the next call.
+void Machine::final_step(const Frame& f) {
+    const Body& body = program_.bodies[f.body];
+    BodyState& b = bodies_[f.body];
+    if (b.step != body.group_count) {
+        b.step = clock_ - b.timer >= b.t_total && encoder_idle(b) ? b.t_step + 1 : -1;
         return;
     }
-    run.start = t;
-    start_body(program_.statements[s].body, t);
+    if (f.body == program_.main_body) return finish();
+    b.step = 0;
+    const Group& last = program_.groups[body.first_group + body.group_count - 1];
+    const Op owner = body.owner == kNone ? Op::Call : program_.statements[body.owner].op;
+    auto for_last_containers = [&](auto act) {
+        for (std::uint32_t i = 0; i < last.container_count; ++i) act(program_.containers[last.first_container + i]);
+    };
+    if (owner != Op::RepeatTimes) for_last_containers([&](std::uint32_t c) { set_condition(c, false); });
+    if (body.owner == kNone) {
+        functions_[body.function] = {};
+        return;
+    }
+    ContainerState& c = containers_[body.owner];
+    switch (owner) {
+        case Op::If: c.met = false; break;
+        case Op::IfElse:
+            if (body.is_else) c.else_met = false;
+            else c.met = c.met_once = false;
+            break;
+        case Op::RepeatTimes:
+            c.count += 1;
+            for_last_containers([&](std::uint32_t s) { set_met(s, false); });
+            break;
+        case Op::RepeatDuration: for_last_containers([&](std::uint32_t s) { set_met(s, false); }); break;
+        default: break;  // while, until and forever bodies simply start again
+    }
 }
 
-void Machine::end_loop(std::uint32_t s, std::int64_t t) {
-    switch_off(program_.bodies[program_.statements[s].body].switch_off);
-    statement_done(s, t);
+// The board halts when the main program is complete, with every output but the servos off.
+void Machine::finish() {
+    finished_ = true;
+    for (int i = 0; i < channel::kCount; ++i)
+        if (i < channel::kServo || i >= channel::kServo + kSlots) channels_[static_cast<std::size_t>(i)] = {};
+    encoder_.state = 0;
+    encoder_.owner = kNone;
+    encoder_start_line_ = kNone;
+}
+
+// --- containers and calls ---------------------------------------------------------------------
+
+void Machine::container_action(Frame& f) {
+    const Group& g = program_.groups[program_.bodies[f.body].first_group + f.group];
+    const std::uint32_t s = program_.containers[g.first_container + f.item];
+    const Statement& st = program_.statements[s];
+    auto next = [&] {
+        ++f.item;
+        f.call = 0;
+    };
+    auto call_after_pause = [&](std::uint32_t body, std::uint8_t after) {
+        f.call = after;
+        frames_.push_back({body});  // f is not used after this
+    };
+    switch (f.call) {
+        case 0:
+            if (st.op == Op::Call || !containers_[s].condition) return next();
+            f.runs = container_test(s);
+            f.call = 1;
+            return;
+        case 1:
+            if (!f.runs) {
+                f.call = 3;
+                return;
+            }
+            if (st.op != Op::RepeatForever) clock_ += cadence::kBodyCallMs;
+            f.call = 2;
+            return;
+        case 2: return call_after_pause(st.body, 3);
+        case 3:
+            if (st.op != Op::IfElse || !containers_[s].else_met) return next();
+            clock_ += cadence::kBodyCallMs;
+            f.call = 4;
+            return;
+        case 4: return call_after_pause(st.else_body, 5);
+        default: return next();
+    }
+}
+
+// The container's test on this pass; true when it calls its (first) body.
+bool Machine::container_test(std::uint32_t s) {
+    const Statement& st = program_.statements[s];
+    ContainerState& c = containers_[s];
+    switch (st.op) {
+        case Op::If:
+            if (eval(st.values[0]) != 0) c.met = true;
+            return c.met;
+        case Op::IfElse:
+            if (eval(st.values[0]) != 0) {
+                c.met = c.met_once = true;
+                c.else_met = false;
+                bodies_[st.else_body].step = 0;
+                if (!c.else_off) {
+                    switch_off(st.else_body);
+                    c.else_off = true;
+                }
+            } else if (!c.met_once) {
+                c.else_met = true;
+                c.else_off = false;
+            }
+            return c.met;
+        case Op::While:
+        case Op::RepeatUntil:
+            if (holds(s)) {
+                c.met = c.met_once = true;
+            } else if (c.met_once) {
+                switch_off(st.body);
+                c.met = c.met_once = false;
+                bodies_[st.body].step = 0;
+            }
+            return c.met;
+        case Op::RepeatTimes:
+            if (c.count < eval(st.values[0])) return c.met = true;
+            c.met = c.condition = false;
+            c.count = 0;
+            return false;
+        case Op::RepeatDuration:
+            if (static_cast<double>(clock_ - c.duration_timer) < eval(st.values[0]) * 1000) return c.met = true;
+            switch_off(st.body);
+            c.met = c.condition = false;
+            bodies_[st.body].t_total = 0;
+            return false;
+        default: return c.met = true;  // RepeatForever
+    }
+}
+
+bool Machine::guard_open(const Group& g) const {
+    for (std::uint32_t i = 0; i < g.container_count; ++i) {
+        const std::uint32_t s = program_.containers[g.first_container + i];
+        const Statement& st = program_.statements[s];
+        if (st.op == Op::Call) {
+            const std::uint32_t function = called_function(s);
+            // A call of no function, or of the function it stands in, does not hold the group.
+            if (function != kNone && function != st.function && functions_[function].met) return false;
+            continue;
+        }
+        const ContainerState& c = containers_[s];
+        if (c.met || (st.op == Op::IfElse && c.else_met)) return false;
+    }
+    return true;
+}
+
+void Machine::set_condition(std::uint32_t s, bool value) {
+    if (program_.statements[s].op != Op::Call) {
+        containers_[s].condition = value;
+        return;
+    }
+    const std::uint32_t function = called_function(s);
+    if (function != kNone) functions_[function].condition = value;
+}
+
+void Machine::set_met(std::uint32_t s, bool value) {
+    if (program_.statements[s].op != Op::Call) {
+        containers_[s].met = value;
+        return;
+    }
+    const std::uint32_t function = called_function(s);
+    if (function != kNone) functions_[function].met = value;
+}
+
+std::uint32_t Machine::called_function(std::uint32_t s) const {
+    const std::uint32_t body = program_.statements[s].body;
+    return body == kNone ? kNone : program_.bodies[body].function;
 }
 
 // --- outputs --------------------------------------------------------------------------------
 
-void Machine::start_output(std::uint32_t s, std::int64_t t) {
+// Sets the line's output as the controller library does, and returns how long it holds its step.
+std::int64_t Machine::start_output(std::uint32_t s) {
     const Statement& st = program_.statements[s];
-    StatementRun& run = statements_[s];
-    std::int64_t duration = milliseconds(st.duration, t);
-    bool holds_forever = !st.off && duration == 0;
+    std::int64_t duration = milliseconds(st.duration);
     const int on = st.off ? 0 : 1;
+    int value[3] = {0, 0, 0};
+    int second[3] = {0, 0, 0};
     switch (st.output) {
-        case OutputKind::Led: run.value[0] = on; break;
-        case OutputKind::Motor: run.value[0] = on * st.direction * whole(eval(st.values[0], t), 0, 100); break;
-        case OutputKind::Buzzer: run.value[0] = on * whole(eval(st.values[0], t), 0, 65535); break;
+        case OutputKind::Led: value[0] = on; break;
+        case OutputKind::Motor: value[0] = on * st.direction * whole(eval(st.values[0]), 0, 100); break;
+        case OutputKind::Buzzer: value[0] = on * whole(eval(st.values[0]), 0, 65535); break;
         case OutputKind::Colour:
-            for (int i = 0; i < 3; ++i) run.value[i] = st.off ? 0 : whole(eval(st.values[i], t), 0, 255);
+            for (int i = 0; i < 3; ++i) value[i] = on * whole(eval(st.values[i]), 0, 255);
             break;
-        case OutputKind::Servo:
-            run.value[0] = whole(eval(st.values[0], t), 0, 180);
-            holds_forever = false;
-            break;
+        case OutputKind::Servo: value[0] = whole(eval(st.values[0]), 0, 180); break;
         case OutputKind::RobotDrive:
         case OutputKind::RobotStep: {
-            const int speed = on * whole(eval(st.values[0], t), 0, 100);
-            run.value[0] = st.wheel_b * speed;
-            run.value[1] = st.wheel_c * speed;
+            const int speed = on * whole(eval(st.values[0]), 0, 100);
+            value[0] = st.wheel_b * speed;
+            second[0] = st.wheel_c * speed;
             if (st.output == OutputKind::RobotStep) {
-                const double seconds = (eval(st.values[1], t) + 7) * 0.03;
+                const double seconds = (eval(st.values[1]) + 7) * 0.03;
                 duration = std::llround(std::clamp(seconds * 1000, 0.0, kLongestMilliseconds));
-                holds_forever = false;
             }
             break;
         }
     }
-    const std::int64_t on_at = t + milliseconds(st.delay, t);
-    if (on_at == t) output_on(s);
-    else schedule(on_at, s, EventKind::OutputOn);
-    if (holds_forever) return;  // ends only when a loop around it stops it
-    const std::int64_t end = on_at + duration;
-    const bool switches_off = !st.off && st.output != OutputKind::Servo;
-    if (end == t) return statement_done(s, t);
-    schedule(end, s, switches_off ? EventKind::OutputOff : EventKind::LineEnd);
+    const std::int64_t delay = milliseconds(st.delay);
+    // A servo keeps its angle when its time is up.
+    const std::int64_t shown_for = st.output == OutputKind::Servo ? 0 : duration;
+    if (st.channel != kNoPort) {
+        schedule(st.channel, value, delay, shown_for);
+        if (st.channel_count == 2) schedule(st.channel + 1, second, delay, shown_for);
+    }
+    return delay + (st.holds_step ? cadence::kHeldStepMs : duration);
 }
 
-void Machine::output_on(std::uint32_t s) {
-    const Statement& st = program_.statements[s];
-    const StatementRun& run = statements_[s];
-    if (st.channel == kNoPort) return;
-    if (st.channel_count == 2) {
-        for (int i = 0; i < 2; ++i) {
-            ChannelState& c = channels_[st.channel + i];
-            c.value[0] = run.value[i];
-            c.owner = s;
+// The library's one pending change per output: a new call replaces what the last one left pending.
+void Machine::schedule(int channel, const int value[3], std::int64_t delay, std::int64_t duration) {
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    std::copy(value, value + 3, c.value);
+    c.pending_start = true;
+    c.start_at = clock_ + delay;
+    c.pending_end = duration > 0;
+    c.end_at = c.start_at + duration;
+    next_due_ = std::min(next_due_, c.start_at);
+    if (delay == 0) update_channels(clock_);
+}
+
+void Machine::update_channels(std::int64_t t) {
+    if (t < next_due_) return;
+    next_due_ = kNever;
+    for (Channel& c : channels_) {
+        if (c.pending_start && t >= c.start_at) {
+            c.pending_start = false;
+            std::copy(std::begin(c.value), std::end(c.value), c.shown);
         }
-        return;
+        if (!c.pending_start && c.pending_end && t >= c.end_at) {
+            c.pending_end = false;
+            std::fill(std::begin(c.shown), std::end(c.shown), 0);
+        }
+        if (c.pending_start) next_due_ = std::min(next_due_, c.start_at);
+        else if (c.pending_end) next_due_ = std::min(next_due_, c.end_at);
     }
-    ChannelState& c = channels_[st.channel];
-    std::copy(std::begin(run.value), std::end(run.value), c.value);
-    c.owner = s;
-}
-
-void Machine::output_off(std::uint32_t s) {
-    const Statement& st = program_.statements[s];
-    if (st.channel == kNoPort) return;
-    for (int i = 0; i < st.channel_count; ++i) {
-        ChannelState& c = channels_[st.channel + i];
-        if (c.owner != s) continue;
-        c = {};
+    if (encoder_start_line_ != kNone) {
+        if (t >= encoder_start_at_) begin_encoder_move(encoder_start_line_);
+        else next_due_ = std::min(next_due_, encoder_start_at_);
     }
 }
 
-void Machine::switch_off(std::uint64_t channels) {
-    for (int i = 0; i < channel::kCount; ++i)
-        if (channels & (std::uint64_t{1} << i)) channels_[static_cast<std::size_t>(i)] = {};
-}
-
-// --- calls and encoder moves ------------------------------------------------------------------
-
-void Machine::start_call(std::uint32_t s, std::int64_t t) {
-    const Statement& st = program_.statements[s];
-    if (st.body == kNone) return statement_done(s, t);  // no function chosen
-    const std::uint32_t function = program_.bodies[st.body].function;
-    FunctionRun& f = functions_[function];
-    if (!f.running) {
-        f.running = true;
-        start_body(st.body, t);
+// The switch-off code of a body: every output its lines drive (servos keep their angle), and
+// its nested if, if-else, while and until blocks back to their start.
+void Machine::switch_off(std::uint32_t body) {
+    static constexpr int kOff[3] = {0, 0, 0};
+    const Body& b = program_.bodies[body];
+    for (std::uint32_t s = b.first_statement; s < b.end_statement; ++s) {
+        const Statement& st = program_.statements[s];
+        ContainerState& c = containers_[s];
+        switch (st.op) {
+            case Op::Output:
+                if (st.output == OutputKind::Servo || st.channel == kNoPort) break;
+                for (int i = 0; i < st.channel_count; ++i) schedule(st.channel + i, kOff, 0, 0);
+                break;
+            case Op::EncoderMove: stop_encoder_move(s); break;
+            case Op::If:
+                c.met = false;
+                bodies_[st.body].step = 0;
+                break;
+            case Op::IfElse:
+                c.met = c.else_met = false;
+                bodies_[st.body].step = 0;
+                bodies_[st.else_body].step = 0;
+                break;
+            case Op::While:
+            case Op::RepeatUntil:
+                c.met = c.met_once = false;
+                bodies_[st.body].step = 0;
+                break;
+            default: break;
+        }
     }
-    // A function that calls itself would wait for its own end.
-    if (st.parallel || st.function == function) return statement_done(s, t);
-    f.waiting_calls.push_back(s);
 }
 
-void Machine::begin_encoder_move(std::uint32_t s, std::int64_t t) {
+// --- encoder moves --------------------------------------------------------------------------
+
+void Machine::begin_encoder_move(std::uint32_t s) {
     const Statement& st = program_.statements[s];
-    StatementRun& run = statements_[s];
-    const int clicks = whole(std::fabs(eval(st.values[0], t)), 0, 1 << 24);
+    if (encoder_start_line_ == s) encoder_start_line_ = kNone;
+    const int clicks = whole(std::fabs(eval(st.values[0])), 0, 1 << 24);
     encoder_.state = 2;
     encoder_.command = st.encoder_command;
-    encoder_.motion = whole(eval(st.values[1], t), -(1 << 24), 1 << 24);
+    encoder_.motion = whole(eval(st.values[1]), -(1 << 24), 1 << 24);
     encoder_.set_position[0] = encoder_.live_position[0] + st.wheel_b * clicks;
     encoder_.set_position[1] = encoder_.live_position[1] + st.wheel_c * clicks;
     encoder_.owner = s;
     // The simulator drives the wheels itself only while the B motor is 0.
-    for (int i = 0; i < 2; ++i) {
-        channels_[st.channel + i] = {};
-        channels_[st.channel + i].owner = s;
-    }
-    run.encoder_started = true;
-    watch(s);
+    for (int i = 0; i < 2; ++i) channels_[st.channel + i] = {};
+}
+
+void Machine::stop_encoder_move(std::uint32_t s) {
+    if (encoder_start_line_ == s) encoder_start_line_ = kNone;
+    if (encoder_.owner != s) return;
+    encoder_.state = 0;
+    encoder_.owner = kNone;
 }
 
 bool Machine::encoder_move_over(std::uint32_t s) const {
-    if (!statements_[s].encoder_started) return false;
-    if (encoder_.owner != s) return true;  // a later move took over
+    if (encoder_.owner != s || s == kNone) return true;
     const Statement& st = program_.statements[s];
     auto reached = [](int sign, int live, int target) { return sign > 0 ? live >= target : live <= target; };
     return reached(st.wheel_b, encoder_.live_position[0], encoder_.set_position[0]) &&
            reached(st.wheel_c, encoder_.live_position[1], encoder_.set_position[1]);
 }
 
-// --- events and helpers -----------------------------------------------------------------------
-
-void Machine::schedule(std::int64_t time, std::uint32_t s, EventKind kind) {
-    const Event e{s, statements_[s].generation, kind};
-    if (last_bucket_ != kNone && buckets_[last_bucket_].time == time) {
-        buckets_[last_bucket_].events.push_back(e);
-        return;
-    }
-    if (free_buckets_.empty()) {
-        free_buckets_.push_back(static_cast<std::uint32_t>(buckets_.size()));
-        buckets_.emplace_back();
-    }
-    last_bucket_ = free_buckets_.back();
-    free_buckets_.pop_back();
-    Bucket& bucket = buckets_[last_bucket_];
-    bucket.time = time;
-    bucket.events.clear();
-    bucket.next = 0;
-    bucket.events.push_back(e);
-    due_.push_back({time, event_order_++, last_bucket_});
-    std::push_heap(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return later(a, b); });
+bool Machine::encoder_idle(const BodyState& b) const {
+    if (b.encoder_line == kNone) return true;
+    return encoder_start_line_ != b.encoder_line && !(encoder_.state == 2 && encoder_.owner == b.encoder_line);
 }
 
-void Machine::handle(const Event& e, std::int64_t time) {
-    const StatementRun& run = statements_[e.statement];
-    if (!run.active || run.generation != e.generation) return;
-    switch (e.kind) {
-        case EventKind::OutputOn: return output_on(e.statement);
-        case EventKind::OutputOff:
-            output_off(e.statement);
-            return statement_done(e.statement, time);
-        case EventKind::LineEnd: return statement_done(e.statement, time);
-        case EventKind::EncoderStart: return begin_encoder_move(e.statement, time);
-        case EventKind::RepeatDeadline:
-            stop_body(program_.statements[e.statement].body);
-            return end_loop(e.statement, time);
-    }
-}
+// --- helpers --------------------------------------------------------------------------------
 
-void Machine::watch(std::uint32_t s) {
-    statements_[s].watching = true;
-    watchers_.push_back({s, statements_[s].generation});
-}
-
-double Machine::eval(const Expr& e, std::int64_t t) const {
+double Machine::eval(const Expr& e) const {
     // Most fields are plain numbers.
     if (e.count == 1 && program_.code[e.first].op == ExprOp::Constant) return program_.code[e.first].value;
-    const EvaluationContext context{variable_values_.data(), inputs_.data(), static_cast<double>(t - program_start_) / 1000.0};
+    const EvaluationContext context{variable_values_.data(), inputs_.data(), static_cast<double>(clock_ - program_start_) / 1000.0};
     return evaluate(program_, e, context);
 }
 
-bool Machine::holds(std::uint32_t s, std::int64_t t) const {
+bool Machine::holds(std::uint32_t s) const {
     const Statement& st = program_.statements[s];
-    const bool value = eval(st.values[0], t) != 0;
+    const bool value = eval(st.values[0]) != 0;
     return st.op == Op::RepeatUntil ? !value : value;
 }
 
-std::int64_t Machine::milliseconds(const Expr& seconds, std::int64_t t) const {
-    const double ms = eval(seconds, t) * 1000;
+std::int64_t Machine::milliseconds(const Expr& seconds) const {
+    const double ms = eval(seconds) * 1000;
     if (!(ms > 0)) return 0;
     return std::llround(std::min(ms, kLongestMilliseconds));
 }

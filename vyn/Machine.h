@@ -1,7 +1,8 @@
 #pragma once
 // Runs a compiled script against the run time and inputs the caller gives, one bounded iteration
-// at a time, and offers the outputs, encoder values and variables. The meaning of every line and
-// how time passes is written down in README.md.
+// at a time, and offers the outputs, encoder values and variables. It keeps the board's time: the
+// program runs in the passes of the board's loop, with the state the board's timed sketch keeps.
+// The meaning of every line and how time passes is written down in README.md.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,118 +52,107 @@ public:
     Machine();
 
 private:
-    struct StatementRun {
-        std::uint32_t generation = 0;
-        bool active = false;
-        bool watching = false;
-        bool encoder_started = false;
-        std::int64_t start = 0;     // when it started; loops: when the current turn started
-        std::int64_t deadline = 0;  // repeat for a duration
-        double turns = 0;
-        int value[3] = {0, 0, 0};   // output values; wheels: B and C
+    // A body's step machine: the step it is in (-1 while the step's time runs), the step whose
+    // time runs, when that step started and how long it lasts.
+    struct BodyState {
+        std::int64_t step = 0;
+        std::int64_t t_step = 0;
+        std::int64_t timer = 0;
+        std::int64_t t_total = 0;
+        std::uint32_t encoder_line = kNone;  // an encoder move of the running step, which holds it
     };
-    struct BodyRun {
-        std::uint32_t generation = 0;
-        bool active = false;
-        std::uint32_t group = 0;
-        std::uint32_t pending = 0;
-        std::int64_t group_end = 0;
+    // A container: active (its group started it), its body running, and the flags of the
+    // if-else, while and repeat kinds.
+    struct ContainerState {
+        bool condition = false;
+        bool met = false;
+        bool met_once = false;      // while and until: the condition held; if-else: the if body runs
+        bool else_met = false;      // if-else: the else body runs
+        bool else_off = false;      // if-else: the else body's outputs are off for this if branch
+        double count = 0;           // repeat: turns completed
+        std::int64_t duration_timer = 0;
     };
-    struct FunctionRun {
-        bool running = false;
-        std::vector<std::uint32_t> waiting_calls;
+    struct FunctionState {
+        bool condition = false;  // called: the board's loop runs it
+        bool met = false;        // a waiting call holds its group
     };
-    struct ChannelState {
+    // One output as the controller library keeps it: what it shows, and the one change pending.
+    struct Channel {
+        int shown[3] = {0, 0, 0};
         int value[3] = {0, 0, 0};
-        std::uint32_t owner = kNone;
+        bool pending_start = false;
+        bool pending_end = false;
+        std::int64_t start_at = 0;
+        std::int64_t end_at = 0;
     };
-    enum class EventKind : std::uint8_t { OutputOn, OutputOff, LineEnd, EncoderStart, RepeatDeadline };
-    struct Event {
-        std::uint32_t statement;
-        std::uint32_t generation;
-        EventKind kind;
-    };
-    // Events of one time, in the order they were scheduled. Lines started together mostly end
-    // together, so one bucket takes a whole group's events.
-    struct Bucket {
-        std::int64_t time = 0;
-        std::vector<Event> events;
-        std::size_t next = 0;
-    };
-    struct Due {
-        std::int64_t time;
-        std::uint64_t order;
-        std::uint32_t bucket;
-    };
-    // A body to carry on with: start its current group, or finish it after its last.
-    struct Continuation {
+    enum class Phase : std::uint8_t { Guard, Step, Members, Containers, Final };
+    // A body function being run: where in it the board is.
+    struct Frame {
         std::uint32_t body;
-        std::uint32_t generation;
-        std::int64_t time;
+        std::uint32_t group = 0;
+        std::uint32_t item = 0;     // member, or container of the group
+        Phase phase = Phase::Guard;
+        std::uint8_t call = 0;      // where in the container's code
+        bool runs = false;          // the container calls its body on this pass
     };
-    // A line as it was started; it no longer counts once the line has ended or started again.
-    struct StartedLine {
-        std::uint32_t statement;
-        std::uint32_t generation;
-    };
+    enum class LoopPhase : std::uint8_t { Main, Functions };
 
     void reset_run();
     void start_program();
-    void drain();
-    void poll_watchers();
-    void restart_deferred_turns();
+    void run(std::int64_t until);
+    void act();
+    void loop_action();
+    void container_action(Frame& f);
+    bool container_test(std::uint32_t s);
+    void begin_step(const Frame& f);
+    bool run_member(std::uint32_t body, std::uint32_t s);
+    void end_step(const Frame& f);
+    void final_step(const Frame& f);
+    void finish();
 
-    void start_body(std::uint32_t body, std::int64_t t);
-    void continue_body(const Continuation& c);
-    void finish_body(std::uint32_t body, std::int64_t t);
-    void stop_body(std::uint32_t body);
-    void start_statement(std::uint32_t s, std::int64_t t);
-    void stop_statement(std::uint32_t s);
-    void statement_done(std::uint32_t s, std::int64_t t);
-    void container_turn_done(std::uint32_t s, std::int64_t t);
-    void next_turn(std::uint32_t s, std::int64_t t);
-    void end_loop(std::uint32_t s, std::int64_t t);
+    bool guard_open(const Group& g) const;
+    void set_condition(std::uint32_t s, bool value);
+    void set_met(std::uint32_t s, bool value);
+    std::uint32_t called_function(std::uint32_t s) const;  // kNone: no function chosen
 
-    void start_output(std::uint32_t s, std::int64_t t);
-    void output_on(std::uint32_t s);
-    void output_off(std::uint32_t s);
-    void start_call(std::uint32_t s, std::int64_t t);
-    void begin_encoder_move(std::uint32_t s, std::int64_t t);
+    std::int64_t start_output(std::uint32_t s);
+    void schedule(int channel, const int value[3], std::int64_t delay, std::int64_t duration);
+    void update_channels(std::int64_t t);
+    void switch_off(std::uint32_t body);
+
+    void begin_encoder_move(std::uint32_t s);
+    void stop_encoder_move(std::uint32_t s);
     bool encoder_move_over(std::uint32_t s) const;
-    void switch_off(std::uint64_t channels);
+    bool encoder_idle(const BodyState& b) const;
 
-    void schedule(std::int64_t time, std::uint32_t s, EventKind kind);
-    void handle(const Event& e, std::int64_t time);
-    void watch(std::uint32_t s);
-    double eval(const Expr& e, std::int64_t t) const;
-    bool holds(std::uint32_t s, std::int64_t t) const;  // while: its condition; until: its negation
-    std::int64_t milliseconds(const Expr& seconds, std::int64_t t) const;
+    double eval(const Expr& e) const;
+    bool holds(std::uint32_t s) const;  // while: its condition; until: its negation
+    std::int64_t milliseconds(const Expr& seconds) const;
 
     Program program_;
     bool loaded_ = false;
     bool started_ = false;
-    bool main_done_ = false;
+    bool finished_ = false;
+    bool waiting_ = false;      // a wait-until line holds the board
+    std::uint32_t waiting_line_ = kNone;
     std::int64_t now_ = 0;
+    std::int64_t clock_ = 0;    // the board's time where its run stands
     std::int64_t program_start_ = 0;
-    std::uint64_t event_order_ = 0;
+    std::int64_t next_due_ = 0;  // the earliest pending output change or encoder start
     int work_left_ = 0;
 
     std::array<double, input::kCount> inputs_{};
-    std::array<ChannelState, channel::kCount> channels_{};
+    std::array<Channel, channel::kCount> channels_{};
     Encoder encoder_;
+    std::uint32_t encoder_start_line_ = kNone;  // a move waiting for its delay
+    std::int64_t encoder_start_at_ = 0;
     std::vector<double> variable_values_;
-    std::vector<StatementRun> statements_;
-    std::vector<BodyRun> bodies_;
-    std::vector<FunctionRun> functions_;
-    std::vector<Bucket> buckets_;
-    std::vector<std::uint32_t> free_buckets_;
-    std::vector<Due> due_;  // a min-heap on (time, order) of the buckets in use
-    std::uint32_t last_bucket_ = kNone;  // the bucket scheduled into last
-    std::vector<Continuation> ready_;
-    std::size_t ready_head_ = 0;
-    std::vector<StartedLine> deferred_;  // loops whose next turn waits for the next iteration
-    std::vector<StartedLine> deferred_now_;
-    std::vector<StartedLine> watchers_;  // lines waiting on an input or an encoder, by generation
+    std::vector<BodyState> bodies_;
+    std::vector<ContainerState> containers_;  // by statement
+    std::vector<FunctionState> functions_;
+    std::vector<Frame> frames_;
+    LoopPhase loop_phase_ = LoopPhase::Main;
+    std::size_t next_call_site_ = 0;
 };
 
 }  // namespace vyn

@@ -1,6 +1,8 @@
 #include "Parser.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,7 +45,7 @@ struct ParseError {
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// A body being read: its statements so far, and the channels its lines drive.
+// A body being read and its statements so far.
 struct OpenBody {
     std::uint32_t body = kNone;
     std::uint32_t statement = kNone;  // the container; kNone for main and functions
@@ -51,10 +53,25 @@ struct OpenBody {
     std::uint32_t line = 0;
     std::string keyword;              // what opened it, for messages
     bool has_else = false;
-    std::uint64_t if_switch_off = 0;  // if-else: what its first body switches off
     std::vector<std::uint32_t> items;
-    std::uint64_t switch_off = 0;
 };
+
+bool is_container(Op op) {
+    switch (op) {
+        case Op::If:
+        case Op::IfElse:
+        case Op::While:
+        case Op::RepeatUntil:
+        case Op::RepeatTimes:
+        case Op::RepeatDuration:
+        case Op::RepeatForever: return true;
+        default: return false;
+    }
+}
+
+// An output switched on with the duration "0" holds its step for good, as the board's sketch
+// counts that duration as 2147483 s; any other duration text, even one worth 0, does not.
+bool holds_step(std::string_view duration, bool off) { return !off && (duration == "0" || duration.empty()); }
 
 class Parser {
 public:
@@ -80,6 +97,7 @@ public:
         }
         close_body();
         resolve_calls();
+        order_call_sites();
     }
 
 private:
@@ -230,11 +248,12 @@ private:
                 s.off = off_state(f[0]);
                 expression(f[2], s.values[0]);
                 break;
-            default:  // Servo
+            default:  // Servo: its line has no state, and it keeps its angle without holding its step
                 on_port(s, channel::kServo, port(f[0]));
                 expression(f[1], s.values[0]);
-                break;
+                return;
         }
+        s.holds_step = holds_step(f[f.size() - 2], s.off);
     }
 
     void colour(Statement& s, std::string_view rest, int light) {
@@ -247,6 +266,7 @@ private:
         for (int i = 0; i < 3; ++i) expression(f[1 + i], s.values[i]);
         expression(f[4], s.delay);
         expression(f[5], s.duration);
+        s.holds_step = holds_step(f[5], s.off);
         s.after = link(f[6]);
     }
 
@@ -262,6 +282,7 @@ private:
         expression(f[2], s.values[0]);
         expression(f[3], s.delay);
         expression(f[4], s.duration);
+        s.holds_step = holds_step(f[4], s.off);
         s.after = link(f[5]);
     }
 
@@ -343,6 +364,7 @@ private:
 
     void declare(std::string_view keyword, std::string_view rest, VariableType type) {
         keyword_ = keyword;
+        ++declarations_;
         auto f = fields(rest, 2);
         const std::uint32_t number = variable(f[0]);
         // Compiled first: naming new variables may move the table.
@@ -360,29 +382,21 @@ private:
     // --- bodies -------------------------------------------------------------------------------
 
     void add_statement(Statement& s) {
-        if (s.channel_count > 0 && !(s.op == Op::Output && s.output == OutputKind::Servo)) {
-            for (int i = 0; i < s.channel_count; ++i) open_.back().switch_off |= std::uint64_t{1} << (s.channel + i);
-        }
         if (s.channel_count == 0) s.channel = kNoPort;
         s.parent_body = open_.back().body;
         s.function = open_.back().function;
         const auto number = static_cast<std::uint32_t>(p_.statements.size());
         p_.statements.push_back(s);
         open_.back().items.push_back(number);
-        switch (s.op) {
-            case Op::If:
-            case Op::IfElse:
-            case Op::While:
-            case Op::RepeatUntil:
-            case Op::RepeatTimes:
-            case Op::RepeatDuration:
-            case Op::RepeatForever: open_body(number, open_.back().function, std::string(keyword_)); break;
-            default: break;
-        }
+        if (is_container(s.op)) open_body(number, open_.back().function, std::string(keyword_));
     }
 
     std::uint32_t new_body(std::uint32_t owner, std::uint32_t function) {
-        p_.bodies.push_back({0, 0, owner, function, 0});
+        Body body;
+        body.owner = owner;
+        body.function = function;
+        body.first_statement = static_cast<std::uint32_t>(p_.statements.size());
+        p_.bodies.push_back(body);
         return static_cast<std::uint32_t>(p_.bodies.size() - 1);
     }
 
@@ -398,25 +412,37 @@ private:
         open_.push_back(std::move(b));
     }
 
-    // Cuts the innermost open body into step groups. Returns what stopping it switches off, for
-    // the body around it.
-    std::uint64_t close_body() {
+    // Cuts the innermost open body into step groups. The first line of a body opens its first
+    // group, except in a function: there the function block itself is the first group's only
+    // member, so the first line joins it only when linked "WITH".
+    void close_body() {
         OpenBody& b = open_.back();
         Body& body = p_.bodies[b.body];
         body.first_group = static_cast<std::uint32_t>(p_.groups.size());
-        body.switch_off |= b.switch_off;
+        body.end_statement = static_cast<std::uint32_t>(p_.statements.size());
+        const bool function_body = b.statement == kNone && b.function != kNone;
+        if (function_body || b.items.empty()) open_group();
         for (std::size_t i = 0; i < b.items.size(); ++i) {
-            if (i == 0 || p_.statements[b.items[i]].after)
-                p_.groups.push_back({static_cast<std::uint32_t>(p_.members.size()), 0});
+            const Statement& s = p_.statements[b.items[i]];
+            const bool opens_group = i == 0 ? !function_body || s.after : s.after;
+            if (opens_group) open_group();
             p_.members.push_back(b.items[i]);
             ++p_.groups.back().count;
+            if (is_container(s.op) || s.op == Op::Call) {
+                p_.containers.push_back(b.items[i]);
+                ++p_.groups.back().container_count;
+            }
         }
-        if (b.items.empty()) p_.groups.push_back({static_cast<std::uint32_t>(p_.members.size()), 0});
+        // Each variable block stands in the main program's depth after its chain (the Start block
+        // comes first on the workspace), linked "AFTER": a step that does nothing, on a pass of its own.
+        if (b.body == p_.main_body)
+            for (std::uint32_t i = b.items.empty() ? 1 : 0; i < declarations_; ++i) open_group();
         body.group_count = static_cast<std::uint32_t>(p_.groups.size()) - body.first_group;
-        const std::uint64_t mask = body.switch_off;
         b.items.clear();
-        b.switch_off = 0;
-        return mask;
+    }
+
+    void open_group() {
+        p_.groups.push_back({static_cast<std::uint32_t>(p_.members.size()), 0, static_cast<std::uint32_t>(p_.containers.size()), 0});
     }
 
     void start_main() {
@@ -447,10 +473,11 @@ private:
         if (open_.empty() || open_.back().statement == kNone || p_.statements[open_.back().statement].op != Op::IfElse ||
             open_.back().has_else)
             fail_here("ELSE without IFELSE");
+        close_body();
         OpenBody& b = open_.back();
-        b.if_switch_off = close_body();
         b.has_else = true;
         b.body = new_body(b.statement, b.function);
+        p_.bodies[b.body].is_else = true;
         p_.statements[b.statement].else_body = b.body;
     }
 
@@ -464,9 +491,8 @@ private:
             if (op == Op::IfElse && !open_.back().has_else) matches = false;
         }
         if (!matches) fail_here(std::string(keyword) + " does not close an open block");
-        const std::uint64_t mask = close_body() | open_.back().if_switch_off;
+        close_body();
         open_.pop_back();
-        open_.back().switch_off |= mask;
     }
 
     void resolve_calls() {
@@ -481,10 +507,26 @@ private:
         }
     }
 
+    // The board's loop tests the functions of the call lines in the order its generator meets
+    // them: the main program's bodies, then the functions from the last one defined, each body
+    // after the body around it and an else body after its if body; within a body, line order.
+    void order_call_sites() {
+        const auto function_count = static_cast<std::uint32_t>(p_.functions.size());
+        auto rank = [&](std::uint32_t s) {
+            const Body& body = p_.bodies[p_.statements[s].parent_body];
+            const std::uint32_t section = body.function == kNone ? 0 : function_count - body.function;
+            const std::uint32_t owner_line = body.owner == kNone ? 0 : p_.statements[body.owner].line;
+            return std::tuple(section, owner_line, body.is_else, s);
+        };
+        for (const auto& [statement, name] : calls_) p_.call_sites.push_back(statement);
+        std::sort(p_.call_sites.begin(), p_.call_sites.end(), [&](auto a, auto b) { return rank(a) < rank(b); });
+    }
+
     Program& p_;
     std::uint32_t line_ = 0;
     std::vector<OpenBody> open_;
     std::string_view keyword_;  // of the line being read, for messages
+    std::uint32_t declarations_ = 0;
     std::vector<std::pair<std::uint32_t, std::string>> calls_;
 };
 

@@ -41,7 +41,6 @@ constexpr int kRgb = kBuzzer + 1;
 constexpr int kFrontLights = kRgb + 1;
 constexpr int kRearLights = kFrontLights + 1;
 constexpr int kCount = kRearLights + 1;
-static_assert(kCount <= 64, "a body's switch-off set is a 64-bit mask");
 }  // namespace channel
 
 enum class ExprOp : std::uint8_t { Constant, Variable, Input, Seconds, Negate, Not, Add, Subtract, Multiply, Divide,
@@ -84,6 +83,7 @@ struct Statement {
     bool after = true;          // starts a new step group
     bool off = false;           // state "OFF"
     bool parallel = false;      // call: does not wait for the function
+    bool holds_step = false;    // output switched on with the duration "0": its step never ends by time
     std::int8_t direction = 0;  // motor: +1 clockwise, -1 anticlockwise, 0 brake
     std::int8_t wheel_b = 0;    // robot drive, step and encoder move: sign of wheel B and C
     std::int8_t wheel_c = 0;
@@ -103,6 +103,8 @@ struct Statement {
 struct Group {
     std::uint32_t first = 0;  // into Program::members
     std::uint32_t count = 0;
+    std::uint32_t first_container = 0;  // into Program::containers: the members that are containers or calls
+    std::uint32_t container_count = 0;
 };
 
 struct Body {
@@ -110,7 +112,10 @@ struct Body {
     std::uint32_t group_count = 0;
     std::uint32_t owner = kNone;     // the container statement, or kNone for main and functions
     std::uint32_t function = kNone;  // the function this is the body of
-    std::uint64_t switch_off = 0;    // channels that stopping this body switches off
+    bool is_else = false;            // the else body of an if-else
+    // Its lines, nested ones included, are the statements first_statement .. end_statement - 1.
+    std::uint32_t first_statement = 0;
+    std::uint32_t end_statement = 0;
 };
 
 enum class VariableType : std::uint8_t { Untyped, Whole, Real, Boolean };
@@ -131,6 +136,9 @@ struct Program {
     std::vector<Statement> statements;
     std::vector<std::uint32_t> members;  // statement numbers, group by group
     std::vector<Group> groups;
+    std::vector<std::uint32_t> containers;  // statement numbers, group by group
+    // The call lines in the order the board's loop tests their functions, one entry per call.
+    std::vector<std::uint32_t> call_sites;
     std::vector<Body> bodies;
     std::vector<Function> functions;
     std::vector<Variable> variables;

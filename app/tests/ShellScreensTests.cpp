@@ -19,6 +19,7 @@
 #include "engine/core/Settings.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfTextMeasurer.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -90,6 +91,14 @@ protected:
         engine::ui::Screen::set_size(engine::ui::Screen::default_width, engine::ui::Screen::default_height);
     }
 
+    // The part of a text that the masks of its scroll views let through; empty when none.
+    static engine::ui::Rect shown_part(const engine::ui::Text& text, engine::ui::Rect on_screen) {
+        for (const engine::SceneObject* o = text.object().parent(); o; o = o->parent())
+            if (o->get_component<engine::ui::RectMask>())
+                on_screen = engine::ui::Rect::intersection(on_screen, engine::ui::rect_of(*o).screen_rect());
+        return on_screen;
+    }
+
     // Every shown text is on the screen and fits its box: its lines neither stick out sideways nor below.
     void expect_texts_fit(const std::string& screen) {
         engine::ui::refresh_layout();
@@ -98,7 +107,8 @@ protected:
                 if (!text->object().active_in_hierarchy() || text->plain_text().empty()) continue;
                 const auto& rect = engine::ui::rect_of(text->object());
                 const auto box = rect.rect();
-                const engine::ui::Rect on_screen = rect.screen_rect();
+                const engine::ui::Rect on_screen = shown_part(*text, rect.screen_rect());
+                if (on_screen.width <= 0 || on_screen.height <= 0) continue;
                 EXPECT_TRUE(on_screen.left() >= -0.5f && on_screen.top() >= -0.5f &&
                             on_screen.right() <= engine::ui::Screen::width() + 0.5f &&
                             on_screen.bottom() <= engine::ui::Screen::height() + 0.5f)

@@ -1,7 +1,7 @@
 // One block program, two runners: its script in the interpreter on a stepped clock, as the
 // simulator runs it, and its timed sketch on a simulated Uno. The two must drive the same outputs
-// through the same values in the same order, each output for as long (within 20 ms); the board
-// may only run late, by its loop's passes.
+// through the same values in the same order, every change at the same time (within 20 ms), and
+// end together: the interpreter keeps the board's time, loop passes included.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -85,6 +85,14 @@ std::vector<AgreementCase> cases() {
                            block("IF-Block").in(SlotType::TYPE_20, touch("2")).body({timed(led("1"), "0", "1")})});
          },
          {{"2", 500, 1}, {"2", 1800, 0}}},
+        // While its group runs, an if block tests its condition on every pass and runs its body
+        // again each time the body has ended and the touch is still held.
+        {"IfRunsAgainWhileItsGroupRuns",
+         [](auto& tree) {
+             tree.program({wait("2"),
+                           block("IF-Block").in(SlotType::TYPE_20, touch("2")).body({timed(led("1"), "0", "0.3")})});
+         },
+         {{"2", 250, 1}, {"2", 1200, 0}}},
         {"VariableCountedInALoop",
          [](auto& tree) {
              tree.root(named("InitVar-Block", [](E& e) {
@@ -102,7 +110,10 @@ std::vector<AgreementCase> cases() {
          }},
         {"FunctionCalledTwice",
          [](auto& tree) {
-             tree.program({call("blink"), timed(motor("A"), "0", "0.5"), call("blink")});
+             // The motor's 0.55 s end falls between two passes. A step that ends right on a pass
+             // (within a millisecond) is seen on that pass or the next as the board's millis()
+             // ticks fall; the interpreter, exact, sees it on that pass.
+             tree.program({call("blink"), timed(motor("A"), "0", "0.55"), call("blink")});
              tree.root(named("Function-Block", [](E& e) { e.FunctionName("blink"); }), {timed(led("1"), "0", "1")});
          }},
         // The robot's encoder moves have no board side: the timed sketch writes nothing for the
@@ -126,26 +137,14 @@ std::string describe(const Trace& trace) {
     return out.str();
 }
 
-bool is_off(const std::string& value) { return value == "0" || value == "0,0,0"; }
-
-// One output change seen by both runners.
-struct Pair {
-    vyn::testing::TraceEntry interpreted;
-    std::int64_t board_ms;
-    std::int64_t lag() const { return board_ms - interpreted.time_ms; }
-};
-
 // Where the two runs disagree, one text per disagreement. Every port must change through the same
-// values in the same order. The board's loop passes every 100 ms or more and a step begins on the
-// pass after the step before it ended, so the board runs late by a pass at each step boundary;
-// within a step the library times every output exactly. So the board may be late but never early,
-// an output lasts as long on both, and changes in a clear order keep it.
+// values in the same order, each change within the tolerance of the other run's; so changes of
+// different ports further apart than twice the tolerance keep their order too.
 std::vector<std::string> disagreements(const Trace& interpreted, const Trace& board) {
     std::vector<std::string> found;
     std::map<std::string, std::vector<std::size_t>> interpreted_by_port, board_by_port;
     for (std::size_t i = 0; i < interpreted.size(); ++i) interpreted_by_port[interpreted[i].port].push_back(i);
     for (std::size_t i = 0; i < board.size(); ++i) board_by_port[board[i].port].push_back(i);
-    std::vector<Pair> pairs;
     for (const auto& [port, _] : board_by_port)
         if (!interpreted_by_port.contains(port)) found.push_back(port + " changes only on the board");
     for (const auto& [port, mine] : interpreted_by_port) {
@@ -159,24 +158,11 @@ std::vector<std::string> disagreements(const Trace& interpreted, const Trace& bo
             const auto& a = interpreted[mine[k]];
             const auto& b = board[theirs[k]];
             if (a.value != b.value) found.push_back(port + " change " + std::to_string(k) + ": " + a.value + " against " + b.value);
-            pairs.push_back({a, b.time_ms});
-            if (pairs.back().lag() < -kToleranceMs)
-                found.push_back(port + " change " + std::to_string(k) + " comes " + std::to_string(-pairs.back().lag()) +
-                                " ms early on the board");
-            if (k > 0 && is_off(a.value) && !is_off(interpreted[mine[k - 1]].value)) {
-                const std::int64_t mine_span = a.time_ms - interpreted[mine[k - 1]].time_ms;
-                const std::int64_t their_span = b.time_ms - board[theirs[k - 1]].time_ms;
-                if (std::abs(mine_span - their_span) > kToleranceMs)
-                    found.push_back(port + " stays " + a.value + " after " + std::to_string(mine_span) + " ms here, " +
-                                    std::to_string(their_span) + " ms on the board");
-            }
+            if (std::abs(b.time_ms - a.time_ms) > kToleranceMs)
+                found.push_back(port + " change " + std::to_string(k) + " to " + a.value + " at " + std::to_string(a.time_ms) +
+                                " ms here, " + std::to_string(b.time_ms) + " ms on the board");
         }
     }
-    for (const Pair& a : pairs)
-        for (const Pair& b : pairs)
-            if (a.interpreted.time_ms + kToleranceMs < b.interpreted.time_ms && a.board_ms > b.board_ms + kToleranceMs)
-                found.push_back("the board turns " + a.interpreted.port + " " + a.interpreted.value + " after " +
-                                b.interpreted.port + " " + b.interpreted.value);
     return found;
 }
 
@@ -220,10 +206,10 @@ TEST_P(ScriptAndSketch, DriveTheSameOutputsAtTheSameTimes) {
 
     const std::string both = script() + "\ninterpreter:\n" + describe(interpreted.trace) + "board:\n" + describe(board.trace);
     EXPECT_EQ(disagreements(interpreted.trace, board.trace), std::vector<std::string>{}) << both;
-    // Both runs end, the board later by its passes.
+    // Both runs end, at the same time.
     ASSERT_TRUE(interpreted.finished_at.has_value()) << both;
     ASSERT_TRUE(board.stopped_at.has_value()) << both;
-    EXPECT_GE(*board.stopped_at, *interpreted.finished_at - kToleranceMs) << both;
+    EXPECT_NEAR(*board.stopped_at, *interpreted.finished_at, kToleranceMs) << both;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ScriptAndSketch, ::testing::ValuesIn(cases()),

@@ -9,7 +9,7 @@
 
 #include "ArduinoToolchain.h"
 #include "SketchFixture.h"
-#include "codegen/NameRule.h"
+#include "app/shared/UserTextRule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -227,9 +227,9 @@ TEST(NameRule, NamesAndFieldsFollowTheRule) {
         {"__x", false},       {"red_val", false},    {"state_changer", false}, {"lineFollow", false},
         {"start_time", false}, {"count3", false},    {"caf\xC3\xA9", false},
     };
-    for (const auto& [name, valid] : names) EXPECT_EQ(codegen::is_valid_name(name), valid) << name;
-    EXPECT_TRUE(codegen::is_plain_field("ON FOR DURATION"));
-    for (const char* text : {"a,b", "a\rb", "a\nb"}) EXPECT_FALSE(codegen::is_plain_field(text)) << text;
+    for (const auto& [name, valid] : names) EXPECT_EQ(user_text::is_valid_name(name), valid) << name;
+    EXPECT_TRUE(user_text::is_plain_field("ON FOR DURATION"));
+    for (const char* text : {"a,b", "a\rb", "a\nb"}) EXPECT_FALSE(user_text::is_plain_field(text)) << text;
 }
 
 }  // namespace

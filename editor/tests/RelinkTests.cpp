@@ -298,7 +298,7 @@ TEST(ReturnSlot, FirstSlotOfTheTypeOrNone) {
     const auto& id = *if_else.get_component<Block_ID>();
     SceneObject* body = Functions::Return_Slot(id, SlotType::TYPE_11);
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body, &id.Slots[1]->object());
+    EXPECT_EQ(body, &id.Slots[0]->object());
     EXPECT_EQ(Functions::Return_Slot(id, SlotType::TYPE_12)->parent()->name(), "Middle");
     EXPECT_EQ(Functions::Return_Slot(id, SlotType::TYPE_10)->parent()->name(), "Bottom");
     EXPECT_EQ(Functions::Return_Slot(id, SlotType::TYPE_35), nullptr);

@@ -55,14 +55,13 @@ void Display::follow_window_size() {
 }
 
 void Display::draw_frame() {
-    if (drawer_.draw_frame_if_changed(window_->take_redraw_request())) window_->present();
+    if (drawer_.draw_frame_if_changed(window_->take_redraw_request())) window_->present(drawer_.drawn_area());
 }
 
 bool Display::save_screenshot(const std::filesystem::path& file) {
-    // Read before presenting: after a present the back buffer's content is undefined.
     drawer_.draw_frame();
     auto picture = Screenshot::capture(window_->renderer());
-    window_->present();
+    window_->present(drawer_.drawn_area());
     return picture && Screenshot::write_png(*picture, file);
 }
 

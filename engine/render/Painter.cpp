@@ -44,6 +44,15 @@ void Painter::clear(ui::Color color) {
     SDL_RenderClear(renderer_);
 }
 
+void Painter::clear_area(const ui::Rect& area, ui::Color color) {
+    set_clip(area);
+    SDL_Rect r = whole_pixels(area);
+    SDL_Color c = to_sdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
 void Painter::set_clip(const std::optional<ui::Rect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -60,6 +69,8 @@ void Painter::fill(const ItemSpace& space, const ui::Rect& local, ui::Color colo
     if (c.a == 0) return;
     if (space.axis_aligned()) {
         ui::Rect r = space.screen_rect(local);
+        cover(r.min(), r.max());
+        if (measuring_) return;
         SDL_FRect dst{r.x, r.y, r.width, r.height};
         // Opaque fills skip blending: most panels are opaque and blending costs in software.
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -79,20 +90,26 @@ void Painter::draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemS
     if (space.axis_aligned()) {
         ui::Rect r = space.screen_rect(piece.target);
         SDL_Rect src = whole_pixels(piece.source);
-        SDL_FRect dst{r.x, r.y, r.width, r.height};
-        tint(texture, c);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        return;
+        // Only copies at the picture's own size: a stretched copy picks other picture pixels
+        // when clipped, and a frame that draws part of the window must match a whole one.
+        if (static_cast<int>(r.width) == src.w && static_cast<int>(r.height) == src.h) {
+            cover(r.min(), r.max());
+            if (measuring_) return;
+            SDL_FRect dst{r.x, r.y, r.width, r.height};
+            tint(texture, c);
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            return;
+        }
     }
     int tw = 1, th = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (!measuring_) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     auto corners = space.corners_of(piece.target);
     const ui::Rect& s = piece.source;
     std::array<SDL_FPoint, 4> uv{SDL_FPoint{s.left() / tw, s.top() / th}, SDL_FPoint{s.right() / tw, s.top() / th},
                                  SDL_FPoint{s.right() / tw, s.bottom() / th}, SDL_FPoint{s.left() / tw, s.bottom() / th}};
     std::array<SDL_Vertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) v[i] = {to_point(corners[i]), c, uv[i]};
-    draw_triangles(texture, v, quad_indices);
+    draw_polygon(texture, v);
 }
 
 void Painter::draw_fan(SDL_Texture* texture, const TexturedPiece& whole, const FanPolygon& fan, const ItemSpace& space,
@@ -100,7 +117,7 @@ void Painter::draw_fan(SDL_Texture* texture, const TexturedPiece& whole, const F
     SDL_Color c = to_sdl(color);
     if (c.a == 0 || fan.count < 3) return;
     int tw = 1, th = 1;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (texture && !measuring_) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     std::array<SDL_Vertex, 8> v{};
     for (std::size_t i = 0; i < fan.count; ++i) {
         Vec2 f = fan.points[i];
@@ -108,14 +125,7 @@ void Painter::draw_fan(SDL_Texture* texture, const TexturedPiece& whole, const F
         SDL_FPoint uv{(whole.source.x + f.x * whole.source.width) / tw, (whole.source.y + f.y * whole.source.height) / th};
         v[i] = {to_point(space.to_screen(local)), c, uv};
     }
-    std::array<int, 3 * 6> indices{};
-    std::size_t n = 0;
-    for (std::size_t i = 1; i + 1 < fan.count; ++i) {
-        indices[n++] = 0;
-        indices[n++] = static_cast<int>(i);
-        indices[n++] = static_cast<int>(i + 1);
-    }
-    draw_triangles(texture, std::span(v.data(), fan.count), std::span(indices.data(), n));
+    draw_polygon(texture, std::span(v.data(), fan.count));
 }
 
 void Painter::draw_polyline(std::span<const Vec2> points, float width, ui::Color color) {
@@ -138,13 +148,53 @@ void Painter::draw_polyline(std::span<const Vec2> points, float width, ui::Color
     draw_triangles(nullptr, v, indices);
 }
 
+void Painter::draw_polygon(SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
+    // Triangles about the centre: SDL's software renderer turns two triangles that form an
+    // upright rectangle into a stretched copy, which picks other picture pixels when clipped.
+    std::array<SDL_Vertex, most_polygon_corners + 1> v{};
+    std::array<int, most_polygon_corners * 3> indices{};
+    const std::size_t n = std::min(corners.size(), most_polygon_corners);
+    if (n < 3) return;
+    SDL_Vertex centre{{0, 0}, corners[0].color, {0, 0}};
+    for (std::size_t i = 0; i < n; ++i) {
+        v[i] = corners[i];
+        centre.position = {centre.position.x + corners[i].position.x / n, centre.position.y + corners[i].position.y / n};
+        centre.tex_coord = {centre.tex_coord.x + corners[i].tex_coord.x / n, centre.tex_coord.y + corners[i].tex_coord.y / n};
+        indices[3 * i] = static_cast<int>(i);
+        indices[3 * i + 1] = static_cast<int>((i + 1) % n);
+        indices[3 * i + 2] = static_cast<int>(n);
+    }
+    v[n] = centre;
+    draw_triangles(texture, std::span(v.data(), n + 1), std::span(indices.data(), 3 * n));
+}
+
 void Painter::draw_triangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
+    for (const SDL_Vertex& v : vertices) cover({v.position.x, v.position.y}, {v.position.x, v.position.y});
+    if (measuring_) return;
     // The vertices carry the colour; a tint left on the texture by a rectangle copy must not add to it.
     if (texture) tint(texture, {255, 255, 255, 255});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void Painter::cover(Vec2 a, Vec2 b) {
+    Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)}, high{std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (covered_any_) {
+        low = {std::min(covered_min_.x, low.x), std::min(covered_min_.y, low.y)};
+        high = {std::max(covered_max_.x, high.x), std::max(covered_max_.y, high.y)};
+    }
+    covered_min_ = low;
+    covered_max_ = high;
+    covered_any_ = true;
+}
+
+ui::Rect Painter::take_covered() {
+    if (!covered_any_) return {};
+    covered_any_ = false;
+    return ui::Rect::from_min_max({std::floor(covered_min_.x) - 1, std::floor(covered_min_.y) - 1},
+                                  {std::ceil(covered_max_.x) + 1, std::ceil(covered_max_.y) + 1});
 }
 
 }  // namespace engine::render

@@ -2,12 +2,19 @@
 // Draws the UI's draw list onto one renderer: images, raw images, texts and line charts, each
 // clipped by the masks and scroll viewports above it and faded by its canvas groups. Items
 // outside the visible area are skipped, which keeps large scrolled canvases cheap.
+//
+// A frame after a change draws only the parts of the target that changed: the areas covered by
+// items that look different, moved, came or went, before and after, with the items that meet
+// them. What it draws there is what a whole frame would.
 #include <SDL.h>
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "DamageRegion.h"
+#include "DrawnFrame.h"
 #include "FontLibrary.h"
 #include "ImageCache.h"
 #include "Painter.h"
@@ -27,19 +34,29 @@ public:
 
     // Clears to the background and draws the current draw list (layout is brought up to date).
     void draw_frame();
-    // Draws a frame only when something visible changed since the last one drawn, or when asked
-    // (the window was uncovered); returns whether it drew.
+    // Draws a frame only when something visible changed since the last one drawn, or all of it
+    // when asked (the window was uncovered); returns whether it drew. Only the changed parts of
+    // the target are drawn when the last frame is still on it.
     bool draw_frame_if_changed(bool asked = false);
-    void draw(std::span<const ui::DrawItem> items);
 
+    // The parts of the target the last frame drew (whole-pixel rectangles, none when it changed nothing).
+    const std::vector<ui::Rect>& drawn_area() const { return drawn_area_; }
     // Frames drawn so far.
     std::uint64_t frames_drawn() const { return frames_drawn_; }
     std::size_t cached_texts() const { return texts_.size(); }
     const SvgPictures& svg_pictures() const { return svgs_; }
 
 private:
-    void draw_item(const ui::DrawItem& item, const ui::Rect& target);
+    ui::Rect target_area() const;
+    void draw_whole(std::span<const ui::DrawItem> items, const ui::Rect& target);
+    void draw_changes(std::span<const ui::DrawItem> items, const ui::Rect& target);
+    // Draws the item (limited to area) or only measures it; returns the screen area it covers,
+    // empty when it is skipped.
+    ui::Rect paint(const ui::DrawItem& item, const ui::Rect& target, const std::optional<ui::Rect>& area);
+    ui::Rect measure(const ui::DrawItem& item, const ui::Rect& target);
+    void draw_item(const ui::DrawItem& item);
     void use_clip(const std::optional<ui::Rect>& clip);
+    void end_frame(std::span<const ui::DrawItem> items, const ui::Rect& target);
 
     Painter painter_;
     TextureCache textures_;
@@ -47,6 +64,11 @@ private:
     TextCache texts_;
     SvgPictures svgs_;
     std::optional<ui::Rect> clip_;
+    DrawnFrame drawn_;
+    std::vector<ui::Rect> covered_;
+    std::vector<ui::Rect> drawn_area_;
+    ui::Rect drawn_target_;
+    std::uint64_t drawn_measurer_ = 0;
     std::uint64_t drawn_version_ = 0;
     std::uint64_t frames_drawn_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "Window.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "InputTranslator.h"
 #include "engine/core/Log.h"
@@ -9,11 +11,8 @@
 namespace engine::render {
 namespace {
 
-SDL_Renderer* make_renderer(SDL_Window* window) {
-    // Accelerated when the machine offers it, else SDL's software renderer on the window.
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    Log::info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+SDL_Rect to_sdl(const ui::Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
 }
 
 // SDL's video, once started on a real display, stays up for the rest of the process: quitting it
@@ -22,9 +21,11 @@ SDL_Renderer* make_renderer(SDL_Window* window) {
 bool start_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     // The program handles SIGINT and SIGTERM itself; vertical sync stays off so the main loop's
-    // frame rate holds.
+    // frame rate holds. The window's pixels stay in memory the process shares with the display
+    // server instead of going through an OpenGL texture: a frame then sends only what changed.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
         return false;
@@ -46,7 +47,9 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
-    SDL_Renderer* renderer = window ? make_renderer(window) : nullptr;
+    // Drawn in software straight into the window's pixels, which stay from one frame to the
+    // next, so a frame draws and shows only the parts that changed.
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
         Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");
         if (window) SDL_DestroyWindow(window);
@@ -100,6 +103,15 @@ bool Window::poll_events(ui::EventSystem& events) {
     return open;
 }
 
-void Window::present() { SDL_RenderPresent(renderer_); }
+void Window::present(std::span<const ui::Rect> areas) {
+    if (areas.empty()) return;
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects(areas.size());
+    std::transform(areas.begin(), areas.end(), rects.begin(), to_sdl);
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0 && !present_failed_) {
+        present_failed_ = true;
+        Log::warning(std::string("Cannot show the window's picture: ") + SDL_GetError());
+    }
+}
 
 }  // namespace engine::render

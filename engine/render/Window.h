@@ -1,13 +1,16 @@
 #pragma once
-// The program's window: resizable, high-DPI aware, with a renderer that does not wait for the
-// screen's refresh (the main loop paces frames). Opening fails without a display; the program
-// then runs headless.
+// The program's window: resizable, high-DPI aware, with a software renderer drawing into the
+// window's own pixels, which keep what was drawn from frame to frame; showing sends the display
+// only the parts given. Nothing waits for the screen's refresh (the main loop paces frames).
+// Opening fails without a display; the program then runs headless.
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace engine::ui {
 class EventSystem;
@@ -40,7 +43,8 @@ public:
     // uncovered or resized) since the last call.
     bool take_redraw_request();
 
-    void present();
+    // Shows the parts of what was drawn given as whole-pixel rectangles.
+    void present(std::span<const ui::Rect> areas);
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
@@ -52,6 +56,7 @@ private:
     Vec2 pixel_size_;
     Vec2 pixels_per_point_{1, 1};
     bool redraw_requested_ = true;
+    bool present_failed_ = false;  // told once in the log
 };
 
 }  // namespace engine::render

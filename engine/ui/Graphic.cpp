@@ -41,10 +41,18 @@ void Graphic::on_disable() {
     UiRuntime::structure_changed();
 }
 
-void Graphic::appearance_changed() { UiRuntime::appearance_changed(); }
+std::uint64_t Graphic::Look::next() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+void Graphic::appearance_changed() {
+    look_.value = Look::next();
+    UiRuntime::appearance_changed();
+}
 
 void Graphic::content_changed() {
-    UiRuntime::appearance_changed();
+    appearance_changed();
     UiRuntime::layout_changed();
 }
 

@@ -20,6 +20,9 @@ public:
     Color tint() const { return tint_; }
     void set_tint(Color c);
     Color draw_color() const { return color_ * tint_; }
+    // Changes whenever it looks different; no two graphics ever share one, so a look drawn
+    // earlier is never taken for another graphic's.
+    std::uint64_t look() const { return look_.value; }
 
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on);
@@ -47,6 +50,18 @@ private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycast_target_ = true;
+    // A copy of a graphic (an instantiated template) starts with a look of its own.
+    struct Look {
+        std::uint64_t value = next();
+        Look() = default;
+        Look(const Look&) : value(next()) {}
+        Look& operator=(const Look&) {
+            value = next();
+            return *this;
+        }
+        static std::uint64_t next();
+    };
+    Look look_;
     // Where the last full layout pass put it in the draw list and raycast targets.
     std::uint64_t lists_stamp_ = 0;
     std::size_t item_index_ = 0;

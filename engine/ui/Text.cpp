@@ -136,6 +136,11 @@ void Text::parse() const {
     auto append = [&](std::string_view piece) {
         if (piece.empty()) return;
         if (runs_.empty() || !(runs_.back().color == stack.back())) runs_.push_back({"", stack.back()});
+        // Fonts draw no tab: it stands for four spaces, so indented code keeps its shape.
+        for (std::size_t tab; (tab = piece.find('\t')) != std::string_view::npos; piece.remove_prefix(tab + 1)) {
+            runs_.back().text.append(piece.substr(0, tab)).append(4, ' ');
+            plain_.append(piece.substr(0, tab)).append(4, ' ');
+        }
         runs_.back().text.append(piece);
         plain_.append(piece);
     };

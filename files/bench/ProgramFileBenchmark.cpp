@@ -13,7 +13,9 @@
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
+#include "BlockRegistry.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramText.h"
 #include "files/ProgramTextReader.h"
@@ -38,6 +40,8 @@ struct Editor {
         program->Start_Block = &testing_support::BlockTree::record(tree.start());
         tusko = &engine::SceneObject::create("Code_View").add_component<Tusko_Code>();
         tree.start().add_component<Generate_Arduino_Code>();
+        tree.canvas().add_component<Start_Flow_Arduino>();
+        testing_support::add_block_registry();
         files = &engine::SceneObject::create("Files").add_component<File_Browser_Functions_Editor>();
         harness.frames(1);
     }
@@ -99,6 +103,8 @@ void BM_LoadProgram(benchmark::State& state) {
         Generate_Arduino_Code::generation_allowed = false;
         benchmark::DoNotOptimize(editor.files->Read_Program_Text(text));
         editor.files->Open_File_Ending();
+        // The layout pass the load asks for, which would run 0.01 s later.
+        Start_Flow_Arduino::instance->lay_out();
     }
     state.counters["blocks"] = static_cast<double>(block_count(editor.tree.canvas()));
 }

@@ -14,15 +14,15 @@ class CommandLine : public ProgramFileFixture {};
 
 TEST_F(CommandLine, TheEditorOpensTheProgramAndForgetsThePath) {
     on_board("DORV");
-    const auto path = write_file("car.qvtm", "Start-Block;1\nLed-Block#2;Start-Block;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n");
+    const auto path = write_file("car.qvtm", "Start-Block;1\nLed-Block#2;Start-Block;TYPE_10;1;OFF;0;0;0\nEND\n!--!\n");
     auto& menu = engine::SceneObject::create("MainMenuLoader").add_component<MainMenuLoader>();
     menu.openedFilePath = path.string();
     start_files();
     harness.step(2);
     EXPECT_EQ(menu.openedFilePath, "");
     EXPECT_EQ(files->filename_opened, path.string());
-    EXPECT_EQ(files->GetProgramText(), "Start-Block;1\nLed-Block#2;Start-Block;TYPE_10;1;OFF;0;1;0\nEND\n");
-    EXPECT_NE(send_file().find("LED: 1,OFF,0,1,AFTER"), std::string::npos) << send_file();
+    EXPECT_EQ(files->GetProgramText(), "Start-Block;1\nLed-Block#2;Start-Block;TYPE_10;1;OFF;0;0;0\nEND\n");
+    EXPECT_NE(send_file().find("LED: 1,OFF,0,0,AFTER"), std::string::npos) << send_file();
 }
 
 TEST_F(CommandLine, AProgramThatCannotBeReadLeavesAnEmptyEditorWithTheMessage) {

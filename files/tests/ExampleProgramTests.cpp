@@ -78,6 +78,7 @@ TEST_P(ExamplePrograms, AreTheTextOfTheirProgramAndOpenAsIt) {
     // Block names hold the counter; the examples number from 1.
     Inventory_Blocks::count = 1;
     example.build(tree);
+    set_in_panels();
     const std::string text = std::string(program_text::kByteOrderMark) + file_text();
     ASSERT_TRUE(testing_support::matches_golden(text, example_file(example.file)));
 

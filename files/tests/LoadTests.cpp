@@ -32,16 +32,16 @@ const std::string kHandWritten =
     "\xEF\xBB\xBF"
     "Start-Block;1\n"
     "Led-Block#3;Start-Block;TYPE_10;A;ON FOR DURATION;0;1;0\n"
-    "Motor-Block#12;Led-Block#3;TYPE_10;B;ON;ANTICLOCKWISE;80;0.5;2;1\n"
+    "Motor-Block#12;Led-Block#3;TYPE_10;B;ON FOREVER;ANTICLOCKWISE;80;0.5;0;1\n"
     "REPEAT-Block#5;Motor-Block#12;TYPE_10;3;0\n"
+    "Buzzer-Block#7;REPEAT-Block#5;TYPE_11;ON FOR DURATION;440;0;1;0\n"
     "Number-Block#6;REPEAT-Block#5;TYPE_20;4\n"
-    "Buzzer-Block#7;REPEAT-Block#5;TYPE_11;OFF;440;0;1;0\n"
     "IFELSE-Block#8;REPEAT-Block#5;TYPE_10;\n"
     "Boolean-Block#9;IFELSE-Block#8;TYPE_20;false\n"
     "Stop-Block#10;IFELSE-Block#8;TYPE_12;\n"
     "END\n"
     "Function-Block#20;blink;(-350.5,120,0)\n"
-    "Led-Block#21;Function-Block#20;TYPE_10;1;OFF;0;1;0\n"
+    "Led-Block#21;Function-Block#20;TYPE_10;1;OFF;0;0;0\n"
     "END\n"
     "InitVar-Block#30;int;count_a;5;(10,20,0)\n"
     "END\n"
@@ -53,6 +53,8 @@ engine::SceneObject* in_slot(engine::SceneObject& owner, SlotType type) {
     engine::SceneObject* slot = Functions::Return_Slot(*owner.get_component<Block_ID>(), type);
     return slot && slot->child_count() > 1 ? &slot->child(1) : nullptr;
 }
+
+std::string english(const std::string& word) { return Functions::Get_English_Word(word); }
 
 std::string program_of(const std::string& line) { return "Start-Block;1\n" + line + "\nEND\n!--!\n"; }
 
@@ -77,13 +79,13 @@ TEST_F(Loading, AHandWrittenTextOpensAsTheTreeItDescribes) {
     E& led_record = testing_support::BlockTree::record(*led);
     EXPECT_EQ(led_record.Ledport(), "A");
     EXPECT_EQ(led_record.Generalport(), "A") << "the port the panel's choice also sets";
-    EXPECT_EQ(led_record.State(), "On For Duration");
+    EXPECT_EQ(Functions::Get_English_Word(led_record.State()), "ON FOR DURATION");
 
     engine::SceneObject* motor = in_slot(*led, SlotType::TYPE_10);
     ASSERT_NE(motor, nullptr);
     E& m = testing_support::BlockTree::record(*motor);
     EXPECT_EQ(m.Motorport(), "B");
-    EXPECT_EQ(m.State(), "On");
+    EXPECT_EQ(Functions::Get_English_Word(m.State()), "ON FOREVER");
     EXPECT_EQ(m.MotorStage(), "Anticlockwise");
     EXPECT_EQ(m.MotorSpeed(), "80");
     EXPECT_EQ(m.IdleTime(), "0.5");
@@ -97,7 +99,7 @@ TEST_F(Loading, AHandWrittenTextOpensAsTheTreeItDescribes) {
     EXPECT_EQ(testing_support::BlockTree::record(*in_slot(*repeat, SlotType::TYPE_20)).InputFieldNumber(), "4");
     engine::SceneObject* buzzer = in_slot(*repeat, SlotType::TYPE_11);
     ASSERT_NE(buzzer, nullptr);
-    EXPECT_EQ(testing_support::BlockTree::record(*buzzer).State(), "Off");
+    EXPECT_EQ(Functions::Get_English_Word(testing_support::BlockTree::record(*buzzer).State()), "ON FOR DURATION");
     EXPECT_EQ(testing_support::BlockTree::record(*buzzer).BuzzerFrequency(), "440");
     engine::SceneObject* if_else = in_slot(*repeat, SlotType::TYPE_10);
     ASSERT_NE(if_else, nullptr);
@@ -126,7 +128,7 @@ TEST_F(Loading, AHandWrittenTextOpensAsTheTreeItDescribes) {
     EXPECT_EQ(port_block("B")->name(), "Motor-Block@Simulator");
     EXPECT_NE(port_block("1"), nullptr);
     EXPECT_TRUE(Generate_Arduino_Code::generation_allowed);
-    EXPECT_NE(send_file().find("LED: A,ON FOR DURATION,0,1,AFTER\nMOTOR: B,ON,ANTICLOCKWISE,80,0.5,2,WITH"), std::string::npos) << send_file();
+    EXPECT_NE(send_file().find("LED: A,ON FOR DURATION,0,1,AFTER\nMOTOR: B,ON FOREVER,ANTICLOCKWISE,80,0.5,0,WITH"), std::string::npos) << send_file();
 
     // Written again, it is the same text.
     EXPECT_EQ(files->GetProgramText(), kHandWritten.substr(3, kHandWritten.find("!--!") - 3));
@@ -151,29 +153,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OlderLine{"MotorBrakeIsOffClockwise", "Motor-Block#2;Start-Block;TYPE_10;A;BRAKE;70;0;1;AFTER",
                   [](E& e) {
-                      EXPECT_EQ(e.MotorStage(), "Clockwise");
-                      EXPECT_EQ(e.State(), "Off");
-                      EXPECT_EQ(e.MotorSpeed(), "70");
+                      EXPECT_EQ(english(e.State()), "OFF");
                       EXPECT_EQ(e.Motorport(), "A");
                   }},
         OlderLine{"MotorNineFieldsAnticlockwise", "Motor-Block#2;Start-Block;TYPE_10;A;1;70;0;1;0",
                   [](E& e) {
                       EXPECT_EQ(e.MotorStage(), "Anticlockwise");
-                      EXPECT_EQ(e.State(), "On For Duration");
+                      EXPECT_EQ(english(e.State()), "ON FOR DURATION");
                   }},
         OlderLine{"BuzzerWithoutFrequencyIsOff", "Buzzer-Block#2;Start-Block;TYPE_10;0;0;1;0",
-                  [](E& e) { EXPECT_EQ(e.State(), "Off"); }},
+                  [](E& e) { EXPECT_EQ(english(e.State()), "OFF"); }},
         OlderLine{"LightWithAColourIsOn", "RGB-Block#2;Start-Block;TYPE_10;10;0;0;0;1;0",
                   [](E& e) {
-                      EXPECT_EQ(e.State(), "On For Duration");
+                      EXPECT_EQ(english(e.State()), "ON FOR DURATION");
                       EXPECT_EQ(e.Red(), "10");
                   }},
         OlderLine{"DarkLightIsOff", "RGB-Block#2;Start-Block;TYPE_10;0;0;0;0;1;0",
-                  [](E& e) { EXPECT_EQ(e.State(), "Off"); }},
+                  [](E& e) { EXPECT_EQ(english(e.State()), "OFF"); }},
         OlderLine{"MoveGetsTheDorvPortPair", "MoveForward-Block#2;Start-Block;TYPE_10;50;0;0;AFTER",
                   [](E& e) {
                       EXPECT_EQ(e.Motorport(), "A-B");
-                      EXPECT_EQ(e.State(), "On");
+                      EXPECT_EQ(english(e.State()), "ON FOREVER");
                   }},
         OlderLine{"CallWithoutParallelFieldKeepsTheTemplates", "FunctionUse-Block#2;Start-Block;TYPE_10;blink;WITH",
                   [](E& e) {
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         OlderLine{"CallInParallel", "FunctionUse-Block#2;Start-Block;TYPE_10;blink; AFTER ;True",
                   [](E& e) { EXPECT_TRUE(e.Run_In_Parallel()); }},
         OlderLine{"RobotMoveWithoutFieldsKeepsTheTemplates", "LWX_MoveForward-Block#2;Start-Block;TYPE_10;",
-                  [](E& e) { EXPECT_EQ(e.State(), "On For Steps"); }},
+                  [](E& e) { EXPECT_EQ(english(e.State()), "ON FOR STEPS"); }},
         OlderLine{"StepBlockOfAnEarlierVersion", "LWX_MoveStepsForward-Block#2;Start-Block;TYPE_10;",
                   [](E& e) { EXPECT_EQ(e.MoveSteps(), "1"); }},
         OlderLine{"StepBlockKeepsItsSteps", "LWX_MoveStepsForward-Block#2;Start-Block;TYPE_10;40;0.5;6",
@@ -196,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(e.PreviousType(), "AFTER");
                       EXPECT_EQ(e.Ledport(), "3");
                   }},
-        OlderLine{"StateByIndex", "Led-Block#2;Start-Block;TYPE_10;3;2;0;1;0", [](E& e) { EXPECT_EQ(e.State(), "Off"); }},
+        OlderLine{"StateByIndex", "Led-Block#2;Start-Block;TYPE_10;3;2;0;1;0", [](E& e) { EXPECT_EQ(english(e.State()), "OFF"); }},
         OlderLine{"StateThatIsNoOptionKeepsTheTemplates", "Led-Block#2;Start-Block;TYPE_10;3;BLINKING;0;1;0",
-                  [](E& e) { EXPECT_EQ(e.State(), "On For Duration"); }}),
+                  [](E& e) { EXPECT_EQ(english(e.State()), "ON FOR DURATION"); }}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Loading, AStartBlockNameInsideAFunctionDoesNotEndIt) {

@@ -11,7 +11,10 @@
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
+#include "BlockRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -27,6 +30,10 @@ ProgramFileFixture::ProgramFileFixture() {
     program->Start_Block = &testing_support::BlockTree::record(tree.start());
     tusko = &engine::SceneObject::create("Code_View").add_component<Tusko_Code>();
     trigger = &tree.start().add_component<Generate_Arduino_Code>();
+    tree.canvas().add_component<Start_Flow_Arduino>();
+    // As in the editor scene, the canvas's root is a canvas, so the blocks' own ones nest in it.
+    tree.canvas().root().add_component<engine::ui::Canvas>();
+    testing_support::add_block_registry();
     for (const char* port : {"A", "B", "C", "1", "2", "3", "4"}) {
         engine::SceneObject& slot = engine::ui::create_ui_object(std::string("port") + port, &tree.port_panel());
         engine::ui::rect_of(slot).place_at({0, 0}, {260, 68});
@@ -59,6 +66,12 @@ void ProgramFileFixture::on_board(const std::string& board, bool arduino_mode) {
 void ProgramFileFixture::start_files() {
     files = &engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
     harness.frames(1);
+}
+
+void ProgramFileFixture::set_in_panels() {
+    tree.relink();
+    files->Resize_Blocks();
+    tree.relink();
 }
 
 std::string ProgramFileFixture::regenerate() {

@@ -30,6 +30,9 @@ public:
     // The board the editor works for.
     void on_board(const std::string& board, bool arduino_mode = false);
 
+    // Blocks made in code hold what their panels would have stored: each panel shows its
+    // record and its handlers store what it shows, as a load does.
+    void set_in_panels();
     // Regenerates as saving does and answers the script.
     std::string regenerate();
     // The whole file text of the canvas program: groups, trailer, script.

@@ -38,7 +38,7 @@ void set_like_panel(E& e, const Board& board, bool with_previous) {
     if (kind == K::Motor || kind == K::LWX_Motor) port = "B";
     if (is_move(kind)) port = board.name == "DORV" ? "A-B" : "B-C";
     program_text::set_port(kind, e, port);
-    e.State(kind == K::Motor ? "On" : "Off");
+    e.State(kind == K::Motor ? "On Forever" : "Off");
     if (board.arduino_mode) e.State("On");
     if (kind == K::LWX_MoveForward || kind == K::LWX_TurnLeft) e.State("On For Duration");
     e.MotorStage("Anticlockwise");
@@ -127,6 +127,7 @@ TEST_P(RoundTrip, TextReadBackIsTheSameProgram) {
     }));
     if (board.arduino_mode) tree.root(block("Setup-Block"), {block("DigitalWrite-Block")});
 
+    set_in_panels();
     const std::string first = file_text();
     const std::string script = tusko->Tusko_code;
     const std::string sent = send_file();

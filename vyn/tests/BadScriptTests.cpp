@@ -121,7 +121,8 @@ const EndlessScript kEndless[] = {
      "start:\nREPEATFE: \nIDLETIME: 0.001,AFTER\nASSIGN: x,(x + 1)\nENDREPEATFE: \n", 2000000000},
     {"WhileOfInstantLines", "start:\nWHILE: TRUE\nASSIGN: x,(x + 1)\nENDWHILE: \n", 20},
     {"RepeatOfAHugeCount", "start:\nREPEATT: 1000000000000,AFTER\nASSIGN: x,(x + 1)\nENDREPEATT: \n", 20},
-    {"CallsThatDoubleWithEveryFunction", call_chain(30), 20},
+    // The board's loop runs called functions, a pass or two for each level of the chain.
+    {"CallsThatDoubleWithEveryFunction", call_chain(30), 20000},
     {"FunctionThatCallsItself", "FUNCTION: f\nASSIGN: x,(x + 1)\nCALLFUNCTION: f,FALSE,AFTER\nENDFUNCTION: \n"
                                 "start:\nREPEATFE: \nCALLFUNCTION: f,FALSE,AFTER\nENDREPEATFE: \n", 20},
 };

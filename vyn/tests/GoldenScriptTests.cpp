@@ -12,47 +12,49 @@
 namespace vyn::testing {
 namespace {
 
-// When each golden program ends with no inputs set; nullopt: it is still running after a minute
+// When each golden program ends with no inputs set, in the board's time: every step starts on a
+// loop pass (every 100 ms, 30 ms more for each body a container calls) after the one before it
+// ended, and the end comes on a pass of its own; nullopt: it is still running after a minute
 // (a forever loop, an output on without duration, or a wait for an input nobody gives).
 const std::map<std::string, std::optional<std::int64_t>> kEnds = {
-    {"buzzer", 1000},
+    {"buzzer", 1100},
     {"colour_window_clamps", std::nullopt},
-    {"empty_program", 0},
-    {"functions", 11000},  // the parallel blink, then beep: 1 s and ten 1 s turns
-    {"if_else", 1000},
-    {"if_empty_condition", 0},
+    {"empty_program", 100},
+    {"functions", 14600},
+    {"if_else", 2500},
+    {"if_empty_condition", 100},
     {"led", std::nullopt},  // on with duration 0 holds its step
     {"line_follow", std::nullopt},
-    {"loose_chain_ignored", 1000},
-    {"motor", 3000},
+    {"loose_chain_ignored", 1100},
+    {"motor", 3200},
     {"operands", std::nullopt},
     {"operands_without_port", std::nullopt},
-    {"repeat_count_plugged", 0},  // n was never set: no turn
-    {"repeat_duration", 5000},
+    {"repeat_count_plugged", 100},
+    {"repeat_duration", 5170},
     {"repeat_forever", std::nullopt},
-    {"repeat_nested", 9000},  // twice (three 1 s turns and 1 s), then 1 s
+    {"repeat_nested", 12700},
     {"repeat_until", std::nullopt},
-    {"rgb", 2000},
+    {"rgb", 2200},
     {"robot_colour_new_firmware", std::nullopt},
-    {"robot_lights", 2000},
-    {"robot_move", 8000},  // an "OFF" move with a duration still takes its time
+    {"robot_lights", 2200},
+    {"robot_move", 8400},
     {"robot_operands", std::nullopt},
-    {"robot_ports", 6000},
-    {"robot_step_block_plugged_speed", 2420},
-    {"robot_step_blocks", 5840},  // 0.5 s, steps up to 3.42 s + 0.708 s, 0.5 s, 0.708 s; seen on the next 10 ms
-    {"robot_steps_and_rotation", 2420},  // the wheels turn one click per 10 ms iteration
-    {"servo", 0},
-    {"setup_root", 3000},
-    {"two_motor_calibration_0", 4000},
-    {"two_motor_calibration_1", 4000},
-    {"two_motor_calibration_2", 4000},
-    {"two_motor_calibration_3", 4000},
-    {"two_motor_calibration_4", 4000},
-    {"two_motor_off_without_ports", 1000},
-    {"two_motor_plugged_speed_in_loop", 10000},
-    {"variables", 0},
-    {"wait", 2500},
-    {"while", 0},  // nothing within 20 cm: the ultrasonic reads 999
+    {"robot_ports", 6600},
+    {"robot_step_block_plugged_speed", 2700},
+    {"robot_step_blocks", 6400},
+    {"robot_steps_and_rotation", 3400},
+    {"servo", 100},
+    {"setup_root", 3300},
+    {"two_motor_calibration_0", 4400},
+    {"two_motor_calibration_1", 4400},
+    {"two_motor_calibration_2", 4400},
+    {"two_motor_calibration_3", 4400},
+    {"two_motor_calibration_4", 4400},
+    {"two_motor_off_without_ports", 1100},
+    {"two_motor_plugged_speed_in_loop", 13100},
+    {"variables", 400},
+    {"wait", 2600},
+    {"while", 100},
 };
 
 std::string read(const std::filesystem::path& path) {

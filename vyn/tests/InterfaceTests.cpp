@@ -77,7 +77,11 @@ TEST_P(Inputs, ReachTheOperandThatNamesThem) {
     lib.set_time(0);
     EXPECT_EQ(std::string(lib.execute_iteration()), "running");
     GetParam().set(lib);
+    // The wait holds the board until it sees the input at 20 ms; the program ends on the next
+    // pass, 100 ms later.
     lib.set_time(20);
+    EXPECT_EQ(std::string(lib.execute_iteration()), "running");
+    lib.set_time(120);
     EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
 }
 
@@ -102,8 +106,8 @@ TEST(EntryPoints, VariablesAreNumberedFromOneAndKeepTheirTypes) {
     ASSERT_EQ(load_script("INT: i,0\nBOOL: done,false\nFLOAT: f,1.5\nstart:\n"
                           "ASSIGN: i,2.7\nASSIGN: done,5\nASSIGN: f,(f *  3)\nASSIGN: loose,(i - 0.5)\n"),
               0);
-    lib.set_time(0);
-    EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
+    // Each assignment is a step of its own, on a pass of its own.
+    EXPECT_TRUE(run_loaded({.until_ms = 2000}).finished_at.has_value());
     ASSERT_EQ(lib.variables_count(), 4);
     EXPECT_STREQ(lib.variable_name(1), "i");
     EXPECT_STREQ(lib.variable_name(4), "loose");
@@ -123,8 +127,7 @@ TEST(EntryPoints, InitialValuesMayNameVariablesNotYetDeclared) {
     std::string script;
     for (int i = 0; i < 40; ++i) script += "INT: v" + std::to_string(i) + ",(w" + std::to_string(i) + " +  " + std::to_string(i) + ")\n";
     ASSERT_EQ(load_script(script + "start:\n"), 0);
-    lib.set_time(0);
-    EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
+    EXPECT_TRUE(run_loaded({.until_ms = 10000}).finished_at.has_value());
     EXPECT_EQ(lib.variable_value("v0"), 0);
     EXPECT_EQ(lib.variable_value("v39"), 39);
     EXPECT_STREQ(lib.variable_name(2), "w0");
@@ -152,21 +155,25 @@ TEST(EntryPoints, ALoadStartsAgainFromNothing) {
     EXPECT_EQ(lib.motor(10), 0);
     // The run time starts again with the new run.
     const RunResult run = run_loaded({.until_ms = 5000, .step_ms = 10});
-    const Trace expected = {{1000, "LED 3", "1"}, {2000, "LED 3", "0"}};
+    const Trace expected = {{1100, "LED 3", "1"}, {2100, "LED 3", "0"}};
     EXPECT_EQ(run.trace, expected);
 }
 
 TEST(EntryPoints, RunTimeNeverGoesBackwards) {
     const NativeLibrary& lib = NativeLibrary::get();
     ASSERT_EQ(load_script("start:\nIDLETIME: 1,AFTER\nLED: 1,ON FOR DURATION,0,1,AFTER\n"), 0);
-    for (int time : {0, 1000, 0, 500}) {
+    // The wait is seen over on the pass at 1000, the LED goes on at 1100 and off at 2100, and the
+    // program ends on the pass at 2200.
+    for (int time : {0, 1200, 0, 500}) {
         lib.set_time(time);
         lib.execute_iteration();
     }
     EXPECT_EQ(lib.led(1), 1);
-    lib.set_time(2000);
-    EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
+    lib.set_time(2150);
+    EXPECT_EQ(std::string(lib.execute_iteration()), "running");
     EXPECT_EQ(lib.led(1), 0);
+    lib.set_time(2200);
+    EXPECT_EQ(std::string(lib.execute_iteration()), "finished");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What a child feels on a block canvas of 2,000 blocks (each a rounded, tinted panel with a
 // label, most of them scrolled out of the viewport): one frame after a block moved, laid out and
-// drawn by the window's renderer and shown, and the layout of that move alone. The frame needs a
-// display (a virtual one in CI) and is skipped without one.
+// drawn by the window's renderer and shown, one after the canvas scrolled (the whole window
+// changes), and the layout of a move alone. Frames need a display (a virtual one in CI) and are
+// skipped without one.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,13 +60,15 @@ SceneObject& build_block_canvas() {
     return *first;
 }
 
-// The block goes back and forth by a pixel, as it does under the pointer while dragged.
-void move(SceneObject& block, bool& there) {
+// The object goes back and forth by a pixel, as a block does under the pointer while dragged.
+void move(SceneObject& object, bool& there) {
     there = !there;
-    ui::rect_of(block).set_anchored_position(there ? Vec2{41, 31} : Vec2{40, 30});
+    ui::rect_of(object).set_anchored_position(there ? Vec2{41, 31} : Vec2{40, 30});
 }
 
-void BM_FrameAfterABlockMoved(benchmark::State& state) {
+// Frames shown in a window on the block canvas, each after moving what pick() chose from the
+// first block (the block itself, or the canvas's content).
+void run_frames(benchmark::State& state, SceneObject& (*pick)(SceneObject& first_block)) {
     testing_support::EngineHarness harness;
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display to open a window on");
@@ -76,15 +79,25 @@ void BM_FrameAfterABlockMoved(benchmark::State& state) {
         state.SkipWithError("no window opened on the display");
         return;
     }
-    SceneObject& block = build_block_canvas();
+    SceneObject& moved = pick(build_block_canvas());
     harness.frames(2);  // texts and pictures are prepared once, then drawn from the caches
     bool there = false;
     for (auto _ : state) {
-        move(block, there);
+        move(moved, there);
         harness.frame(1.0 / 60.0);
     }
 }
+
+void BM_FrameAfterABlockMoved(benchmark::State& state) {
+    run_frames(state, [](SceneObject& block) -> SceneObject& { return block; });
+}
 BENCHMARK(BM_FrameAfterABlockMoved)->Unit(benchmark::kMillisecond);
+
+// Scrolling the canvas moves every block in view: the whole window changes.
+void BM_FrameAfterTheCanvasScrolled(benchmark::State& state) {
+    run_frames(state, [](SceneObject& block) -> SceneObject& { return *block.parent(); });
+}
+BENCHMARK(BM_FrameAfterTheCanvasScrolled)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutOfABlockMoved(benchmark::State& state) {
     testing_support::EngineHarness harness;

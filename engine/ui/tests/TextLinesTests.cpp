@@ -98,4 +98,16 @@ TEST(KeptTextLinesOfACopy, FollowTheCopysOwnWidth) {
     EXPECT_EQ(text.lines().size(), 1u);
 }
 
+// Fonts have no picture for a tab, so indented code would show boxes: a tab is four spaces wide.
+TEST(TextTabs, StandForFourSpacesInLinesAndRuns) {
+    testing_support::EngineHarness harness;
+    ui::TextMeasurer::set_current(std::make_shared<const WideMeasurer>());
+    SceneObject& canvas = make_canvas();
+    auto& text = make_placed_rect("Code", canvas, {}, {400, 100}).add_component<ui::Text>();
+    text.set_text("if x:\n\tled()\n\t\tstop()");
+    EXPECT_EQ(text.plain_text(), "if x:\n    led()\n        stop()");
+    EXPECT_EQ(describe(text.lines()), (std::vector<std::string>{"50:[if x:|1]", "90:[    led()|1]", "140:[        stop()|1]"}));
+    ui::TextMeasurer::set_current(nullptr);
+}
+
 }  // namespace

@@ -6,9 +6,9 @@ def setup_function():
 
 def loop_function():
 	while True: #------loop forever------
-		while not ((MAZET.touch_sensor.value('2') == (MAZET.touch_sensor.value('2') == )):
+		while not ((MAZET.touch_sensor.value('2') == false)):
 			pass
-		while not ((MAZET.ir_sensor.value('4') == (MAZET.ir_sensor.value('4') == )):
+		while not ((MAZET.ir_sensor.value('4') == true)):
 			pass
 		while not ((MAZET.ultrasonic_sensor.value('4') < 20)):
 			pass

@@ -1,0 +1,394 @@
+#include "editor/PropertyPanelBuilder.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/shared/Functions.h"
+#include "app/shared/UserTextRule.h"
+#include "editor/Arduino_Element.h"
+#include "editor/BlockShape.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
+#include "editor/LocalBlockVariables.h"
+#include "editor/PropertyTab.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+using K = Flowcontrols;
+
+constexpr float row_height = 30;
+constexpr float dropdown_width = 150;
+constexpr float field_width = 56;
+constexpr float gap = 4;
+// Sizes of the tab row, smaller than the record's defaults to suit these blocks.
+constexpr float first_collapsed = 64;
+constexpr float collapsed = 68;
+constexpr float width_offset = 6;
+constexpr float height_offset = 10;
+
+constexpr ui::Color header_colour = ui::Color::rgba8(70, 84, 110);
+constexpr ui::Color control_colour = ui::Color::rgba8(245, 247, 250);
+constexpr ui::Color text_colour = ui::Color::rgba8(30, 34, 40);
+constexpr ui::Color light_text = ui::Color::rgba8(255, 255, 255);
+
+// What a tab holds. Kinds list their tabs in row order.
+enum class Control {
+    Port, State, Direction, Speed, Frequency, Hue, Delay, Duration, Previous, Angle, RepeatTimes,
+    RepeatDuration, Time, FunctionName, ChooseFunction, RunInParallel, VarType, VarName, VarValue,
+    Variable, Steps, Degrees, Orientation, Channel, TouchValue, TestedValue, Duty,
+};
+
+struct TabDescriptor {
+    const char* name;   // the tab object's name; handlers find tabs by parts of it
+    const char* title;  // English header text
+    Control control;
+};
+
+constexpr TabDescriptor port{"Port_Tab", "Port", Control::Port};
+constexpr TabDescriptor state{"State_Tab", "State", Control::State};
+constexpr TabDescriptor direction{"Direction_Tab", "Direction", Control::Direction};
+constexpr TabDescriptor speed{"Speed_Tab", "Speed", Control::Speed};
+constexpr TabDescriptor frequency{"Frequency_Tab", "Hz", Control::Frequency};
+constexpr TabDescriptor hue{"Hue_Tab", "Colour", Control::Hue};
+constexpr TabDescriptor delay{"Delay_Tab", "Delay", Control::Delay};
+constexpr TabDescriptor duration{"Duration_Tab", "Duration", Control::Duration};
+constexpr TabDescriptor previous{"Previous_Tab", "Previous", Control::Previous};
+constexpr TabDescriptor angle{"Angle_Tab", "Angle", Control::Angle};
+constexpr TabDescriptor repeat_times{"Times_Tab", "Times", Control::RepeatTimes};
+constexpr TabDescriptor repeat_seconds{"Seconds_Tab", "Seconds", Control::RepeatDuration};
+constexpr TabDescriptor wait_time{"Time_Tab", "Seconds", Control::Time};
+constexpr TabDescriptor function_name{"Name_Tab", "Name", Control::FunctionName};
+constexpr TabDescriptor choose_function{"Function_Tab", "Function", Control::ChooseFunction};
+constexpr TabDescriptor parallel{"Parallel_Tab", "Parallel", Control::RunInParallel};
+constexpr TabDescriptor var_type{"Type_Tab", "Type", Control::VarType};
+constexpr TabDescriptor var_name{"Name_Tab", "Name", Control::VarName};
+constexpr TabDescriptor var_value{"Value_Tab", "Value", Control::VarValue};
+constexpr TabDescriptor variable{"Variable_Tab", "Variable", Control::Variable};
+constexpr TabDescriptor steps{"Steps_Tab", "Steps", Control::Steps};
+constexpr TabDescriptor degrees{"Degrees_Tab", "Degrees", Control::Degrees};
+constexpr TabDescriptor orientation{"Axis_Tab", "Axis", Control::Orientation};
+constexpr TabDescriptor channel{"Channel_Tab", "Channel", Control::Channel};
+constexpr TabDescriptor touch_value{"Touch_Tab", "Value", Control::TouchValue};
+constexpr TabDescriptor tested_value{"Tested_Tab", "Value", Control::TestedValue};
+constexpr TabDescriptor duty{"Duty_Tab", "Duty", Control::Duty};
+
+std::vector<TabDescriptor> tabs_of(K kind) {
+    switch (kind) {
+        case K::Led: return {port, state, delay, duration, previous};
+        case K::Motor:
+        case K::LWX_Motor: return {port, state, direction, speed, delay, duration, previous};
+        case K::Buzzer:
+        case K::LWX_Speaker: return {state, frequency, delay, duration, previous};
+        case K::RGB:
+        case K::LWX_FrontLights:
+        case K::LWX_RearLights: return {state, hue, delay, duration, previous};
+        case K::Servo180: return {port, angle, delay, duration, previous};
+        case K::Servo360: return {port, direction, speed, delay, duration, previous};
+        case K::MoveForward:
+        case K::MoveBackward:
+        case K::MoveLeft:
+        case K::MoveRight: return {port, state, speed, delay, duration, previous};
+        case K::LWX_MoveForward:
+        case K::LWX_MoveBackward: return {state, steps, speed, delay, duration, previous};
+        case K::LWX_TurnRight:
+        case K::LWX_TurnLeft: return {state, degrees, speed, delay, duration, previous};
+        case K::LWX_MoveLeft:
+        case K::LWX_MoveRight: return {previous};
+        case K::Repeat: return {repeat_times, previous};
+        case K::RepeatUntil: return {previous};
+        case K::RepeatDuration: return {repeat_seconds, previous};
+        case K::RepeatArduino: return {repeat_times};
+        case K::Wait:
+        case K::Delay: return {wait_time};
+        case K::Function: return {function_name};
+        case K::FunctionsUse: return {choose_function, parallel, previous};
+        case K::LWX_Line_Follow: return {parallel, previous};
+        case K::InitVar: return {var_type, var_name, var_value};
+        case K::SetVariable: return {variable, var_value};
+        case K::LedPWM: return {port, duty};
+        case K::DigitalWrite:
+        case K::AnalogWrite: return {previous};
+        case K::IRLine:
+        case K::IRObject:
+        case K::SimpleTouchSensor:
+        case K::Ultrasonic:
+        case K::Compass:
+        case K::ColorSensor:
+        case K::ProxColorSensor:
+        case K::ProxColorSensorBrightnessValue: return {port};
+        case K::MPU6050: return {port, orientation};
+        case K::ColorSensorGetValue:
+        case K::ProxColorSensorGetValue: return {port, channel};
+        case K::BooleanTouchSensor: return {port, touch_value};
+        case K::BooleanIRSensor:
+        case K::BooleanProxColorSensor: return {port, tested_value};
+        default: return {};
+    }
+}
+
+std::vector<std::string> translated(std::initializer_list<const char*> english) {
+    std::vector<std::string> words;
+    for (const char* word : english) words.push_back(Functions::Translate_Word(word));
+    return words;
+}
+
+std::vector<std::string> states_of(K kind) {
+    switch (kind) {
+        case K::LWX_MoveForward:
+        case K::LWX_MoveBackward: return translated({"On For Steps", "On For Duration", "On Forever", "Off"});
+        case K::LWX_TurnRight:
+        case K::LWX_TurnLeft: return translated({"On For Degrees", "On For Duration", "On Forever", "Off"});
+        default: return translated({"On For Duration", "On Forever", "Off"});
+    }
+}
+
+SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
+    SceneObject& object = ui::create_ui_object(name, &parent);
+    ui::rect_of(object).place_at(position, size);
+    return object;
+}
+
+ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colour, int size = 16) {
+    auto& text = object.add_component<ui::Text>();
+    text.set_text(words);
+    text.set_font_size(size);
+    text.set_color(colour);
+    text.set_alignment(ui::TextAnchor::MiddleLeft);
+    text.set_raycast_target(false);
+    return text;
+}
+
+// A dropdown whose list opens under it, one row per option.
+ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options) {
+    SceneObject& object = ui_object(name, parent, {x, 0}, {dropdown_width, row_height});
+    object.add_component<ui::Image>().set_color(control_colour);
+    auto& choice = object.add_component<ui::Dropdown>();
+    choice.set_caption_text(&text_in(ui_object("Label", object, {6, 0}, {dropdown_width - 26, row_height}), "", text_colour, 14));
+    text_in(ui_object("Arrow", object, {dropdown_width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
+    const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
+    SceneObject& list = ui_object("Template", object, {0, row_height}, {dropdown_width, list_height});
+    list.add_component<ui::Image>().set_color(control_colour);
+    SceneObject& viewport = ui_object("Viewport", list, {0, 0}, {dropdown_width, list_height});
+    SceneObject& content = ui_object("Content", viewport, {0, 0}, {dropdown_width, list_height});
+    SceneObject& item = ui_object("Item", content, {0, 0}, {dropdown_width, row_height});
+    auto& item_picture = item.add_component<ui::Image>();
+    item_picture.set_color(control_colour);
+    item.add_component<ui::Toggle>().set_target_graphic(&item_picture);
+    choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {dropdown_width - 12, row_height}), "", text_colour, 14));
+    choice.set_list_template(&list);
+    list.set_active(false);
+    choice.add_options(options);
+    choice.set_value_without_notify(options.empty() ? -1 : 0);
+    choice.refresh_shown_value();
+    return choice;
+}
+
+// Shows the template record's value, so a new block's panel shows what the block holds.
+ui::InputField& field(SceneObject& parent, const std::string& name, float x, ui::ContentType type,
+                      const std::string& shown, float width = field_width) {
+    SceneObject& object = ui_object(name, parent, {x, 0}, {width, row_height});
+    object.add_component<ui::Image>().set_color(control_colour);
+    auto& input = object.add_component<ui::InputField>();
+    input.set_content_type(type);
+    input.set_text_component(&text_in(ui_object("Text", object, {4, 0}, {width - 8, row_height}), "", text_colour));
+    input.set_text_without_notify(shown);
+    return input;
+}
+
+class PanelBuilder {
+public:
+    PanelBuilder(SceneObject& block, Block_ID& id, Arduino_Element& record, SceneObject& panel)
+        : id_(id), record_(record), panel_(panel), p_(panel.add_component<BlockProperties>()),
+          sizes_(block.add_component<LocalBlockVariables>()) {
+        sizes_.FIRST_TAB_WIDTH_COLLAPSED = first_collapsed;
+        sizes_.TAB_WIDTH_COLLAPSED = collapsed;
+        sizes_.TAB_WIDTH_OFFSET = width_offset;
+        sizes_.TAB_HEIGHT_MAX = row_height;
+        sizes_.TAB_HEIGHT_OFFSET = height_offset;
+    }
+
+    void tab(const TabDescriptor& tab_descriptor, bool first) {
+        const float collapsed_width = first ? first_collapsed : collapsed;
+        SceneObject& tab_object = ui_object(tab_descriptor.name, panel_, {0, 0}, {collapsed_width, row_height + height_offset});
+        tab_object.add_component<ui::Image>().set_color(header_colour);
+        tab_object.add_component<ui::Button>();  // the header folds and unfolds the tab
+        auto& tab = tab_object.add_component<PropertyTab>();
+        tab.firstTab = first;
+        tab._LocalBlock = &sizes_;
+        // Saved collapsed, so the tab opens expanded when it wakes.
+        tab.state = PropertyTab::TabState::COLLAPSED;
+        SceneObject& icon = ui_object("Icon", tab_object, {4, 0}, {collapsed_width - 6, row_height + height_offset});
+        text_in(icon, Functions::Translate_Word(tab_descriptor.title), light_text, 11);
+        tab.TabIcon = &icon;
+        SceneObject& content = ui_object("Content", tab_object, {collapsed_width, height_offset / 2}, {0, row_height});
+        content.add_component<ui::CanvasGroup>();
+        tab.TabContent = &content;
+        ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(tab_descriptor.control, content));
+        id_.PropertyTabs.emplace_back(&tab);
+    }
+
+private:
+    // A name field with the line under it that says why a typed name was refused.
+    ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
+        ui::InputField& input = field(c, name, 0, ui::ContentType::Standard, shown, 2 * field_width);
+        input.set_character_limit(static_cast<int>(user_text::longest_name) + 8);
+        SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 24});
+        p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
+        line.set_active(false);
+        return input;
+    }
+
+    // Makes the tab's controls side by side; returns their total width.
+    float controls(Control control, SceneObject& c) {
+        using CT = ui::ContentType;
+        const K kind = record_.Flowcontrol;
+        const Arduino_Element& r = record_;
+        switch (control) {
+            case Control::Port: p_.Port_Dropdown = &dropdown(c, "Port_Dropdown", 0, {}); return dropdown_width;
+            case Control::State: p_.State_Dropdown = &dropdown(c, "State_Dropdown", 0, states_of(kind)); return dropdown_width;
+            case Control::Direction:
+                p_.Direction_Dropdown = &dropdown(c, "Direction_Dropdown", 0,
+                                                  kind == K::Servo360 ? std::vector<std::string>{"CLOCKWISE", "ANTICLOCKWISE"}
+                                                                      : translated({"Clockwise", "Anticlockwise"}));
+                return dropdown_width;
+            case Control::Speed: p_.Speed_Inputfield = &field(c, "Speed_Inputfield", 0, CT::IntegerNumber, kind == K::Servo360 ? r.Servo360Speed() : r.MotorSpeed()); return field_width;
+            case Control::Frequency:
+                p_.Frequency_Inputfield = &field(c, "Frequency_Inputfield", 0, CT::IntegerNumber, r.BuzzerFrequency());
+                return field_width;
+            case Control::Hue:
+                p_.Red_Inputfield = &field(c, "Red_Inputfield", 0, CT::IntegerNumber, r.Red());
+                p_.Green_Inputfield = &field(c, "Green_Inputfield", field_width + gap, CT::IntegerNumber, r.Green());
+                p_.Blue_Inputfield = &field(c, "Blue_Inputfield", 2 * (field_width + gap), CT::IntegerNumber, r.Blue());
+                return 3 * field_width + 2 * gap;
+            case Control::Delay: p_.Delay_Inputfield = &field(c, "Delay_Inputfield", 0, CT::DecimalNumber, r.IdleTime()); return field_width;
+            case Control::Duration:
+                p_.Duration_Inputfield = &field(c, "Duration_Inputfield", 0, CT::DecimalNumber, r.DurationTime());
+                return field_width;
+            case Control::Previous: {
+                ui::Dropdown& choice = dropdown(c, "Previous_Dropdown", 0, {"AFTER", "WITH"});
+                p_.Previous_Dropdown = &choice;
+                record_.previous_dropdown = &choice;
+                return dropdown_width;
+            }
+            case Control::Angle: p_.Angle_Inputfield = &field(c, "Angle_Inputfield", 0, CT::DecimalNumber, r.ServoAngle180()); return field_width;
+            case Control::RepeatTimes:
+                p_.RepeatTimes_Inputfield = &field(c, "RepeatTimes_Inputfield", 0, CT::IntegerNumber, r.RepeatTime());
+                return field_width;
+            case Control::RepeatDuration:
+                p_.RepeatDuration_Inputfield = &field(c, "RepeatDuration_Inputfield", 0, CT::DecimalNumber, r.RepeatDuration());
+                return field_width;
+            case Control::Time: p_.Time_Inputfield = &field(c, "Time_Inputfield", 0, CT::DecimalNumber, r.DelayTime()); return field_width;
+            case Control::FunctionName:
+                p_.FunctionName_Inputfield = &name_field(c, "FunctionName_Inputfield", record_.FunctionName());
+                return 2 * field_width;
+            case Control::ChooseFunction:
+                p_.Choose_Function_Dropdown = &dropdown(c, "Choose_Function_Dropdown", 0, {});
+                return dropdown_width;
+            case Control::RunInParallel: {
+                SceneObject& box = ui_object("Run_In_Parallel_Toggle", c, {0, 0}, {row_height, row_height});
+                box.add_component<ui::Image>().set_color(control_colour);
+                auto& toggle = box.add_component<ui::Toggle>();
+                SceneObject& mark = ui_object("Checkmark", box, {0, 0}, {row_height, row_height});
+                toggle.set_graphic(&text_in(mark, "\u2713", text_colour, 20));
+                toggle.set_is_on_without_notify(false);
+                p_.Run_In_Parallel_Toggle = &toggle;
+                return row_height;
+            }
+            case Control::VarType:
+                p_.VarType_Dropdown = &dropdown(c, "VarType_Dropdown", 0, {"int", "float", "boolean"});
+                return dropdown_width;
+            case Control::VarName:
+                p_.VarName_Inputfield = &name_field(c, "VarName_Inputfield", "var");
+                return 2 * field_width;
+            case Control::VarValue:
+                p_.VarInteger_Inputfield = &field(c, "VarInteger_Inputfield", 0, CT::IntegerNumber, r.VariableInitialValue());
+                p_.VarFloat_Inputfield = &field(c, "VarFloat_Inputfield", 0, CT::DecimalNumber, r.VariableInitialValue());
+                p_.VarBoolean_Dropdown = &dropdown(c, "VarBoolean_Dropdown", 0, {"true", "false"});
+                p_.VarFloat_Inputfield->object().set_active(false);
+                p_.VarBoolean_Dropdown->object().set_active(false);
+                return dropdown_width;
+            case Control::Variable: p_.Variable_Dropdown = &dropdown(c, "Variable_Dropdown", 0, {}); return dropdown_width;
+            case Control::Steps: p_.Steps_Inputfield = &field(c, "Steps_Inputfield", 0, CT::IntegerNumber, r.MoveSteps()); return field_width;
+            case Control::Degrees:
+                p_.TurnDegrees_Inputfield = &field(c, "TurnDegrees_Inputfield", 0, CT::IntegerNumber, r.TurnDegrees());
+                return field_width;
+            case Control::Orientation:
+                p_.Orientation_Dropdown = &dropdown(c, "Orientation_Dropdown", 0, {"yaw", "pitch", "roll"});
+                return dropdown_width;
+            case Control::Channel:
+                p_.RGBValue_Dropdown = &dropdown(c, "RGBValue_Dropdown", 0, {"red", "green", "blue"});
+                return dropdown_width;
+            case Control::TouchValue:
+                p_.TouchValue_Dropdown = &dropdown(c, "TouchValue_Dropdown", 0, {"true", "false"});
+                return dropdown_width;
+            case Control::TestedValue:
+                p_.IRValue_Dropdown = &dropdown(c, "IRValue_Dropdown", 0, {"true", "false"});
+                return dropdown_width;
+            case Control::Duty: p_.Duty_Inputfield = &field(c, "Duty_Inputfield", 0, CT::IntegerNumber, r.PWMDuty()); return field_width;
+        }
+        return 0;
+    }
+
+    Block_ID& id_;
+    Arduino_Element& record_;
+    SceneObject& panel_;
+    BlockProperties& p_;
+    LocalBlockVariables& sizes_;
+};
+
+// The buttons that open and close the panel sit on a plain block as its children 2 and 3, where
+// the drag behaviour looks for them. A shaped block's children 0 to 5 are its pictures, which the
+// layout finds by place, so its buttons come after them.
+void open_close_buttons(SceneObject& block, bool plain) {
+    const float x = ui::rect_of(block).size().x - 2 * row_height - 8;
+    const auto button = [&](const char* name, const char* sign, float at) {
+        SceneObject& object = ui_object(name, block, {at, 4}, {row_height, row_height});
+        object.add_component<ui::Image>().set_color(header_colour);
+        object.add_component<ui::Button>();
+        text_in(ui_object("Sign", object, {8, 0}, {row_height - 8, row_height}), sign, light_text, 16);
+        return &object;
+    };
+    SceneObject* expand = button("Expand_Button", "\u25BE", x);
+    SceneObject* shrink = button("Shrink_Button", "\u25B4", x + row_height + 4);
+    shrink->set_active(false);
+    if (!plain) return;
+    const int first = static_cast<int>(std::min<std::size_t>(2, block.child_count() - 2));
+    expand->set_sibling_index(first);
+    shrink->set_sibling_index(first + 1);
+}
+
+}  // namespace
+
+void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
+    std::vector<TabDescriptor> tabs = tabs_of(descriptor.kind);
+    // A kind offered a Previous choice or a port always gets those tabs.
+    const bool has_previous = std::any_of(tabs.begin(), tabs.end(), [](const TabDescriptor& t) { return t.control == Control::Previous; });
+    if (descriptor.has_previous_choice && !has_previous) tabs.push_back(previous);
+    if (tabs.empty()) return;
+
+    SceneObject& panel = ui_object("Properties", block, {0, ui::rect_of(block).size().y + 4}, {0, row_height + height_offset});
+    auto& row = panel.add_component<ui::HorizontalLayoutGroup>();
+    row.set_spacing(2);
+    row.set_child_force_expand_width(false);
+    row.set_child_force_expand_height(false);
+    PanelBuilder builder(block, id, record, panel);
+    for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
+    id.Properties = &panel;
+    panel.set_active(false);
+    open_close_buttons(block, block_shape(descriptor.kind) == BlockShape::Plain);
+}

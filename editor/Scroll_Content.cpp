@@ -1,0 +1,118 @@
+#include "editor/Scroll_Content.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+void set_targets_below(engine::SceneObject& object, bool on) {
+    for (std::size_t i = 0; i < object.child_count(); ++i) {
+        engine::SceneObject& child = object.child(i);
+        if (!child.active_self()) continue;
+        if (child.compare_tag("BlockF") || child.compare_tag("BlockM"))
+            if (auto* image = child.get_component<engine::ui::Image>()) image->set_raycast_target(on);
+        set_targets_below(child, on);
+    }
+}
+
+engine::ui::ScrollRect* scroll_view_of(const engine::SceneObject& canvas) {
+    engine::SceneObject* viewport = canvas.parent();
+    engine::SceneObject* view = viewport ? viewport->parent() : nullptr;
+    return view ? view->get_component<engine::ui::ScrollRect>() : nullptr;
+}
+
+}  // namespace
+
+void Scroll_Content::on_startup() {
+    this_Rect = engine::ui::rect_transform(object());
+    if (this_Rect) this_Rect->set_anchored_position(original_position);
+}
+
+void Scroll_Content::set_blocks_raycast_target(bool on) { set_targets_below(object(), on); }
+void Scroll_Content::Disable_Blocks_Raycast_Target() { set_blocks_raycast_target(false); }
+void Scroll_Content::Enable_Blocks_Raycast_Target() { set_blocks_raycast_target(true); }
+
+void Scroll_Content::record_starting_size() {
+    const engine::Vec2 size = this_Rect->size();
+    startingWidth = size.x;
+    startingHeight = size.y;
+}
+
+void Scroll_Content::zoom_by(float step, engine::Vec2 move) {
+    const engine::Vec3 scale = transform().local_scale();
+    transform().set_local_scale({scale.x + step, scale.y + step, scale.z + step});
+    record_starting_size();
+    const engine::Vec3 position = transform().local_position();
+    transform().set_local_position({position.x + move.x, position.y + move.y, position.z});
+}
+
+// Zooming in moves the canvas up and left, zooming out down and right, so the view stays near
+// what the child was looking at.
+void Scroll_Content::Zoom_In() {
+    if (!this_Rect || transform().local_scale().x >= largest_zoom) return;
+    zoom_by(zoom_step, {-40, -40});
+}
+
+void Scroll_Content::Zoom_Out() {
+    if (!this_Rect || transform().local_scale().x <= smallest_zoom) return;
+    zoom_by(-zoom_step, {40, 40});
+}
+
+void Scroll_Content::Zoom_Original() {
+    if (!this_Rect) return;
+    transform().set_local_scale({original_zoom, original_zoom, original_zoom});
+    this_Rect->set_size_delta({REFERENCE_WIDTH, REFERENCE_HEIGHT});
+    this_Rect->set_anchored_position(original_position);
+    const engine::Vec3 position = transform().local_position();
+    transform().set_local_position({position.x, position.y, 1});
+}
+
+void Scroll_Content::Change_Anchor_Points_To_Top_Left() {
+    if (!this_Rect) return;
+    const engine::Vec2 size = this_Rect->size();
+    this_Rect->set_anchors({0, 0}, {0, 0});
+    this_Rect->set_size_delta(size);
+    startingWidth = size.x;
+    startingHeight = size.y;
+}
+
+void Scroll_Content::Calculate_Content_Size(bool allow_reposition) {
+    if (!this_Rect) return;
+    float largest_x = 0, width_there = 0, largest_y = 0;
+    for (std::size_t i = 0; i < object().child_count(); ++i) {
+        auto* child = engine::ui::rect_transform(object().child(i));
+        if (!child) continue;
+        const engine::Vec2 at = child->anchored_position();
+        if (at.x > largest_x) {
+            largest_x = at.x;
+            width_there = child->size().x;
+        }
+        largest_y = std::max(largest_y, at.y);
+    }
+    const float zoom = transform().local_scale().x;
+    const float width = 2 * width_there + largest_x;
+    const bool wider = width > startingWidth;
+    const bool taller = largest_y > startingHeight;
+    this_Rect->set_size_with_current_anchors(engine::ui::Axis::Horizontal, wider ? width : startingWidth);
+    this_Rect->set_size_with_current_anchors(engine::ui::Axis::Vertical, taller ? largest_y : startingHeight);
+    if (!allow_reposition) return;
+    const float x = wider ? (startingWidth - width) * zoom : 0;
+    const float y = taller ? -(largest_y - startingHeight) * zoom : 0;
+    transform().set_local_position({x, y, 0});
+}
+
+void Scroll_Content::Disable_Scrolling() {
+    if (auto* view = scroll_view_of(object())) {
+        view->set_horizontal(false);
+        view->set_vertical(false);
+    }
+}
+
+void Scroll_Content::Enable_Scrolling() {
+    if (auto* view = scroll_view_of(object())) {
+        view->set_horizontal(true);
+        view->set_vertical(true);
+    }
+}

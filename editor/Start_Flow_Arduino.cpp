@@ -1,0 +1,280 @@
+#include "editor/Start_Flow_Arduino.h"
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TriggerBox.h"
+#include "engine/ui/Ui.h"
+
+#include "editor/Arduino_DragHandeler.h"
+#include "editor/Arduino_Element.h"
+#include "editor/BlockLook.h"
+#include "editor/BlockShape.h"
+#include "editor/CanvasBlocks.h"
+
+Start_Flow_Arduino* Start_Flow_Arduino::instance = nullptr;
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+ui::RectTransform& rect(const SceneObject& object) { return ui::rect_of(object); }
+Vec2 size_of(const SceneObject& object) { return rect(object).size_delta(); }
+void set_size(const SceneObject& object, Vec2 size) { rect(object).set_size_delta(size); }
+Vec2 position_of(const SceneObject& object) { return rect(object).anchored_position(); }
+void set_position(const SceneObject& object, Vec2 at) { rect(object).set_anchored_position(at); }
+void set_y(const SceneObject& object, float y) { set_position(object, {position_of(object).x, y}); }
+void move_down(const SceneObject& object, float by) { set_y(object, position_of(object).y + by); }
+void follow(const SceneObject& follower, const SceneObject& leader) {
+    set_position(follower, position_of(leader));
+    set_size(follower, size_of(leader));
+}
+void set_block_size(SceneObject& block, Vec2 size) {
+    set_size(block, size);
+    Arduino_DragHandeler::fit_head_box(block);
+}
+
+SceneObject* child_at(const SceneObject& object, std::size_t index) {
+    return index < object.child_count() ? &object.child(index) : nullptr;
+}
+// The block a slot holds: its child 1.
+SceneObject* held_block(const SceneObject* slot) { return slot && slot->child_count() > 1 ? &slot->child(1) : nullptr; }
+
+// Condition sizing of a top bar K whose condition slot CS holds C.
+Vec2 condition_size(const SceneObject& condition, const SceneObject& slot, const SceneObject& top_picture,
+                    float extra_width) {
+    const auto* image = top_picture.get_component<ui::Image>();
+    const ui::Edges borders = image && image->sprite() ? image->sprite()->border : block_picture(BlockPart::ContainerTop).border;
+    const Vec2 c = size_of(condition);
+    const Vec2 cs = position_of(slot);
+    return {c.x + cs.x + borders.right - 65 + extra_width, c.y + cs.y + borders.bottom - 53};
+}
+
+struct Body {
+    int count = 0;
+    float heights = 0;
+    SceneObject* last = nullptr;
+};
+
+// The statement blocks of a body that belong to this container (not those of containers inside).
+template <class Belongs>
+Body body_under(SceneObject* slot, Belongs belongs) {
+    Body body;
+    if (!slot) return body;
+    for (Arduino_Element* element : blocks_under(*slot)) {
+        body.last = &element->object();
+        if (!belongs(*element)) continue;
+        ++body.count;
+        body.heights += size_of(element->object()).y;
+    }
+    return body;
+}
+
+float body_height(const Body& body, float current, float step) {
+    if (body.heights != 0) return body.heights - step * static_cast<float>(body.count - 1) + 132;
+    return current >= Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
+               ? Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
+               : current;
+}
+
+bool counts_in_body(const Arduino_Element& element, const SceneObject& container) {
+    const SceneObject& o = element.object();
+    if (o.compare_tag("BlockM") || o.compare_tag("BlockVar")) return false;
+    return element.control_parent == &container || element.if_else_parent == &container;
+}
+
+}  // namespace
+
+void Start_Flow_Arduino::on_startup() { instance = this; }
+
+void Start_Flow_Arduino::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Start_Flow_Arduino::Check_For_Loops() { start_routine(pass_later()); }
+
+engine::Routine Start_Flow_Arduino::pass_later() {
+    co_await engine::wait_seconds(0.01);
+    lay_out();
+}
+
+void Start_Flow_Arduino::lay_out() {
+    const std::vector<Arduino_Element*> elements = blocks_under(object());
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        Arduino_Element& element = **it;
+        SceneObject& block = element.object();
+        switch (block_shape(element.Flowcontrol)) {
+            case BlockShape::Compare: compare_rule(block); break;
+            case BlockShape::CBlock: container_rule(block, element); break;
+            case BlockShape::IfElse: if_else_rule(block, element); break;
+            case BlockShape::WaitUntil: wait_until_rule(block); break;
+            case BlockShape::Plain: break;
+        }
+    }
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->Set_Linker();
+}
+
+void Start_Flow_Arduino::compare_rule(SceneObject& block) {
+    SceneObject* left = child_at(block, 0);
+    SceneObject* middle = child_at(block, 1);
+    SceneObject* right = child_at(block, 2);
+    if (!left || !middle || !right || left->child_count() < 3 || right->child_count() < 3) return;
+    SceneObject& ls = left->child(0);
+    SceneObject& lo = left->child(2);
+    SceneObject& rs = right->child(0);
+    SceneObject& ro = right->child(2);
+
+    set_size(ls, {COMPARE_SLOT_WIDTH, COMPARE_SLOT_HEIGHT});
+    set_size(rs, {COMPARE_SLOT_WIDTH, COMPARE_SLOT_HEIGHT});
+    set_position(ls, {COMPARE_LEFT_SLOT_POS_X, 0});
+    set_position(rs, {COMPARE_RIGHT_SLOT_POS_X, 0});
+    set_size(*left, {COMPARE_LEFT_RIGHT_WIDTH, COMPARE_IMAGE_HEIGHT});
+    set_size(*right, {COMPARE_LEFT_RIGHT_WIDTH, COMPARE_IMAGE_HEIGHT});
+    set_size(*middle, {COMPARE_MIDDLE_WIDTH, COMPARE_IMAGE_HEIGHT});
+    set_position(*left, {COMPARE_LEFT_POS_X, COMPARE_IMAGE_POS_Y});
+    set_position(*middle, {COMPARE_MIDDLE_POS_X, COMPARE_IMAGE_POS_Y});
+    set_position(*right, {COMPARE_RIGHT_POS_X, COMPARE_IMAGE_POS_Y});
+
+    const auto grow = [&](const SceneObject& plugged, SceneObject& side, SceneObject& slot_picture, bool bigger,
+                          bool is_right) {
+        const float dw = size_of(plugged).x - size_of(slot_picture).x + 5;
+        const float dh = size_of(plugged).y - size_of(slot_picture).y + 5;
+        Vec2 s = size_of(side);
+        set_size(side, {s.x + dw, bigger ? s.y + dh : s.y});
+        if (bigger) move_down(side, dh / 2);
+        const Vec2 ss = size_of(slot_picture);
+        set_size(slot_picture, {ss.x + dw, ss.y + dh});
+        set_y(slot_picture, 0);
+        const auto grow_tall = [dh](SceneObject& part) {
+            move_down(part, dh / 2);
+            set_size(part, {size_of(part).x, size_of(part).y + dh});
+        };
+        if (is_right) {
+            if (bigger) {
+                grow_tall(*middle);
+                grow_tall(*left);
+            }
+            return;
+        }
+        set_position(*middle, {position_of(*middle).x + dw, position_of(*middle).y});
+        set_position(*right, {position_of(*right).x + dw, position_of(*right).y});
+        if (bigger) {
+            grow_tall(*middle);
+            grow_tall(*right);
+        }
+    };
+    const std::size_t left_count = lo.child_count(), right_count = ro.child_count();
+    if (SceneObject* pr = held_block(&ro)) {
+        const SceneObject* pl = held_block(&lo);
+        const bool bigger =
+            left_count == right_count ? (!pl || size_of(*pr).y >= size_of(*pl).y) : left_count < right_count;
+        grow(*pr, *right, rs, bigger, true);
+    }
+    if (SceneObject* pl = held_block(&lo)) {
+        const SceneObject* pr = held_block(&ro);
+        const bool bigger =
+            left_count == right_count ? (pr && size_of(*pr).y < size_of(*pl).y) : right_count < left_count;
+        grow(*pl, *left, ls, bigger, false);
+    }
+    // The operand slots cover their slot pictures; a plugged block hangs from their top-left.
+    for (auto [operand, picture] : {std::pair{&lo, &ls}, std::pair{&ro, &rs}}) {
+        set_size(*operand, size_of(*picture));
+        set_position(*operand, {position_of(*picture).x, position_of(*picture).y - size_of(*picture).y / 2});
+    }
+    set_block_size(block, {size_of(*left).x + size_of(*middle).x + size_of(*right).x, size_of(*left).y});
+}
+
+void Start_Flow_Arduino::container_rule(SceneObject& block, Arduino_Element& record) {
+    SceneObject* body_picture = child_at(block, 0);
+    SceneObject* top_picture = child_at(block, 1);
+    SceneObject* top = child_at(block, 2);
+    SceneObject* down = child_at(block, 3);
+    if (!body_picture || !top_picture || !top || !down) return;
+    control_TOP_RIGHT_INIT_WIDTH = control_TOP_DOWN_INIT_WIDTH = top_bar_width(record.Flowcontrol);
+    control_TOP_RIGHT_INIT_HEIGHT = 215;
+
+    SceneObject* condition_slot = child_at(*top, 1);
+    if (SceneObject* condition = held_block(condition_slot)) {
+        const Vec2 size = condition_size(*condition, *condition_slot, *top_picture, 300);
+        const float d = size.y - size_of(*top_picture).y;
+        set_size(*top_picture, size);
+        set_size(*top, size);
+        move_down(*down, d);
+        move_down(*body_picture, d);
+    } else {
+        set_size(*top_picture, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
+        set_size(*top, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
+        set_y(*down, control_DOWN_DOWN_SLOT_POSITION_Y);
+        set_y(*body_picture, control_DOWN_DOWN_SLOT_POSITION_Y);
+    }
+    set_size(*down, {size_of(*top).x, size_of(*down).y});
+
+    // Change_control_Top_Down.
+    const Body body = body_under(child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
+    if (body.last) record.control_last_child = body.last;
+    record.control_children = body.count;
+    set_size(*down, {size_of(*down).x, body_height(body, size_of(*down).y, 49)});
+
+    follow(*body_picture, *down);
+    set_block_size(block, {size_of(*top).x, size_of(*top).y + size_of(*down).y - CONNECTOR_HEIGHT});
+}
+
+void Start_Flow_Arduino::if_else_rule(SceneObject& block, Arduino_Element& record) {
+    SceneObject* then_picture = child_at(block, 0);
+    SceneObject* else_picture = child_at(block, 1);
+    SceneObject* top_picture = child_at(block, 2);
+    SceneObject* top = child_at(block, 3);
+    SceneObject* middle = child_at(block, 4);
+    SceneObject* down = child_at(block, 5);
+    if (!then_picture || !else_picture || !top_picture || !top || !middle || !down) return;
+    control_TOP_RIGHT_INIT_WIDTH = control_TOP_DOWN_INIT_WIDTH = top_bar_width(record.Flowcontrol);
+    control_TOP_RIGHT_INIT_HEIGHT = 215;
+
+    SceneObject* condition_slot = child_at(*top, 1);
+    if (SceneObject* condition = held_block(condition_slot)) {
+        const Vec2 size = condition_size(*condition, *condition_slot, *top_picture, 300);
+        const float d = size.y - size_of(*top_picture).y;
+        set_size(*top_picture, size);
+        set_size(*top, size);
+        for (SceneObject* part : {down, else_picture, middle, then_picture}) move_down(*part, d);
+    } else {
+        set_size(*top, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
+        set_size(*top_picture, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
+        for (SceneObject* part : {down, else_picture, middle, then_picture})
+            set_position(*part, {position_of(*down).x, control_DOWN_DOWN_SLOT_POSITION_Y});
+    }
+    set_size(*down, {size_of(*top).x, size_of(*down).y});
+    set_size(*middle, {size_of(*top).x, size_of(*down).y});
+
+    // Change_control_Top_Down_IF_ELSE.
+    const Body then_body =
+        body_under(child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
+    const Body else_body = body_under(child_at(*middle, 0), [&](const Arduino_Element& e) {
+        return e.if_else_parent == &block && !e.control_parent;
+    });
+    set_size(*middle, {size_of(*middle).x, body_height(then_body, size_of(*middle).y, 49)});
+    set_size(*down, {size_of(*down).x, body_height(else_body, size_of(*down).y, 51)});
+    if (then_body.last) record.control_last_child = then_body.last;
+    record.control_children = then_body.count + else_body.count;
+    set_y(*down, position_of(*middle).y + size_of(*middle).y - CONNECTOR_HEIGHT - 5);
+
+    follow(*top_picture, *top);
+    follow(*then_picture, *middle);
+    follow(*else_picture, *down);
+    set_block_size(block, {size_of(*middle).x, size_of(*top).y + size_of(*down).y + size_of(*middle).y - 48 - 55});
+}
+
+void Start_Flow_Arduino::wait_until_rule(SceneObject& block) {
+    SceneObject* top_picture = child_at(block, 1);
+    SceneObject* top = child_at(block, 2);
+    if (!top_picture || !top) return;
+    SceneObject* condition_slot = child_at(*top, 1);
+    const SceneObject* condition = held_block(condition_slot);
+    const Vec2 size = condition ? condition_size(*condition, *condition_slot, *top_picture, 0) : Vec2{930, 215};
+    set_size(*top_picture, size);
+    set_size(*top, size);
+    set_block_size(block, size);
+}
