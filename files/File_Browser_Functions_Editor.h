@@ -22,6 +22,7 @@ class Text;
 }
 }  // namespace engine
 class Arduino_Element;
+class Block_ID;
 class Drop_Slot;
 
 class File_Browser_Functions_Editor : public File_Browser_Functions {
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::SceneObject> Setup_Block;
     engine::Ref<engine::SceneObject> Destroyer;
     engine::Ref<engine::SceneObject> instantiated_Gameobject;
+    // Blocks made since the last end of a load.
+    std::vector<engine::Ref<Block_ID>> newBlocks;
     // The port panel's slot set followed by all its descendants, taken at start-up.
     std::vector<engine::Ref<engine::SceneObject>> Simulator_Ports;
     // Horizontal step for roots without a saved position.
@@ -99,6 +102,7 @@ private:
     engine::SceneObject* port_slot(const std::string& label) const;
 
     engine::RoutineHandle loading_ = 0;
+
     // English forms of the states and directions read in the current load.
     program_text::EnglishWords words_;
 };

@@ -233,6 +233,13 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     program_text::read_properties(kind, fields, record, read_context(), words_);
     Create_Block_In_Simulator(kind, fields, template_name);
     remove_template_children(block);
+    // The panel shows what the record holds, and its handlers store what it shows. Opening a
+    // panel wakes all its controls, which costs the depth of the tree above it: a block of a
+    // load does it before it joins the tree.
+    if (auto* id = block.get_component<Block_ID>()) {
+        id->Set_Properties();
+        newBlocks.emplace_back(id);
+    }
     if (!placed) {
         // Its slot already holds a block: it was mirrored on the port panel, and goes.
         move_to_destroyer(block);
@@ -259,11 +266,14 @@ void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
 }
 
 void File_Browser_Functions_Editor::Resize_Blocks() {
-    if (!Scroll_Content) return;
-    // Each panel shows what its record holds; its handlers store the shown values back, as for a
-    // block set by hand. (Container links and levels come with the relinking that follows.)
-    for (Block_ID* block : Scroll_Content->get_components_in_children<Block_ID>(true)) {
-        block->Set_Properties();
+    // The blocks made since the last load: the others were set by their panels already. (Their
+    // panels were filled as they were made; container links and levels come with the relinking.)
+    for (const auto& made : newBlocks) {
+        Block_ID* block = made.get();
+        if (!block) continue;
+        // Every statement slot knows again whether it holds a block.
+        for (const auto& slot : block->Slots)
+            if (slot && slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
         const auto* record = block->ardElement.get();
         if (!record || (record->Flowcontrol != K::Number && record->Flowcontrol != K::Boolean)) continue;
         // A number's own field is where its value is read from: it shows the loaded one first.
@@ -272,8 +282,9 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
                 field->set_text_without_notify(record->InputFieldNumber());
         if (auto* drag = block->get_component<Arduino_DragHandeler>()) drag->Assign_Properties(record->Flowcontrol);
     }
-    for (Drop_Slot* slot : Scroll_Content->get_components_in_children<Drop_Slot>(true))
-        if (slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
+    newBlocks.clear();
+    if (Start_Block)
+        if (Drop_Slot* slot = first_slot(*Start_Block)) slot->Check_SlotF_for_children();
     if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(true);
     if (Start_Flow_Arduino::instance) Start_Flow_Arduino::instance->Check_For_Loops();
 }

@@ -5,6 +5,7 @@
 
 #include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -54,6 +55,26 @@ SceneObject* owner_block(const SceneObject& block) {
     for (SceneObject* at = block.parent(); at; at = at->parent())
         if (at->get_component<Arduino_Element>()) return at;
     return nullptr;
+}
+
+// Every block of a root's subtree in hierarchy order, the root first. Property panels hold no
+// blocks and are most of a block's objects, so the walk does not enter them.
+void collect_blocks(SceneObject& object, std::vector<Arduino_Element*>& out) {
+    const SceneObject* panel = nullptr;
+    if (auto* record = object.get_component<Arduino_Element>()) {
+        out.push_back(record);
+        if (const Block_ID* id = record->block_ID_script.get()) panel = id->Properties.get();
+    }
+    for (std::size_t i = 0; i < object.child_count(); ++i) {
+        SceneObject& child = object.child(i);
+        if (&child != panel) collect_blocks(child, out);
+    }
+}
+
+std::vector<Arduino_Element*> blocks_of(SceneObject& root) {
+    std::vector<Arduino_Element*> blocks;
+    collect_blocks(root, blocks);
+    return blocks;
 }
 
 void write_block_lines(const std::vector<Arduino_Element*>& blocks, std::string& out, EnglishWords& words) {
@@ -264,7 +285,7 @@ std::string program_groups(SceneObject& canvas) {
         SceneObject& root = canvas.child(i);
         Arduino_Element* record = root_record(root);
         if (!record) continue;  // blocks lying loose on the canvas are not part of the program
-        const std::vector<Arduino_Element*> blocks = root.get_components_in_children<Arduino_Element>(true);
+        const std::vector<Arduino_Element*> blocks = blocks_of(root);
         if (record->Flowcontrol == K::InitVar) {
             out += (Line() << root.name() << record->VariableTypeSet() << record->VariableNameSet()
                            << record->VariableInitialValue() << root_position(root))
@@ -287,7 +308,7 @@ std::string function_group(SceneObject& function_root) {
     EnglishWords words;
     auto* record = function_root.get_component<Arduino_Element>();
     std::string out = (Line() << function_root.name() << (record ? record->FunctionName() : std::string())).end();
-    write_block_lines(function_root.get_components_in_children<Arduino_Element>(true), out, words);
+    write_block_lines(blocks_of(function_root), out, words);
     return out + std::string(kGroupEnd) + "\n";
 }
 

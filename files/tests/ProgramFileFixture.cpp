@@ -10,7 +10,10 @@
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
+#include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Block_ID.h"
+#include "engine/ui/InputField.h"
 #include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
 #include "BlockRegistry.h"
@@ -70,7 +73,15 @@ void ProgramFileFixture::start_files() {
 
 void ProgramFileFixture::set_in_panels() {
     tree.relink();
-    files->Resize_Blocks();
+    for (Block_ID* block : tree.canvas().get_components_in_children<Block_ID>(true)) {
+        block->Set_Properties();
+        const Arduino_Element* record = block->ardElement.get();
+        if (!record || record->Flowcontrol != Flowcontrols::Number) continue;
+        // What a child types into a number's own field.
+        if (auto* field = block->object().get_component_in_children<engine::ui::InputField>(true))
+            field->set_text_without_notify(record->InputFieldNumber());
+        block->get_component<Arduino_DragHandeler>()->Assign_Properties(Flowcontrols::Number);
+    }
     tree.relink();
 }
 
