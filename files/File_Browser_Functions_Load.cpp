@@ -152,6 +152,11 @@ SceneObject* File_Browser_Functions_Editor::Create_Block_In_Flow(SceneObject* pa
 void File_Browser_Functions_Editor::attach_to_slot(SceneObject& block, Drop_Slot& slot) {
     block.set_parent(&slot.object(), false);
     block.transform().set_local_scale({1, 1, 1});
+    // At the slot's own place, its top-left corner, as a drop leaves a block.
+    auto& placed = engine::ui::rect_of(block);
+    placed.set_pivot({0, 0});
+    placed.set_anchors({0, 0}, {0, 0});
+    placed.set_anchored_position({0, 0});
     const auto* owner = slot.Parent ? slot.Parent->get_component<Arduino_Element>() : nullptr;
     if (owner && is_comparison(owner->Flowcontrol)) {
         auto& rect = engine::ui::rect_of(block);
@@ -237,7 +242,10 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     // panel wakes all its controls, which costs the depth of the tree above it: a block of a
     // load does it before it joins the tree.
     if (auto* id = block.get_component<Block_ID>()) {
+        // Filling opens the panel; a loaded block shows closed, as one just dropped does.
+        const bool was_open = id->Properties && id->Properties->active_self();
         id->Set_Properties();
+        if (id->Properties && !was_open) id->Properties->set_active(false);
         newBlocks.emplace_back(id);
     }
     if (!placed) {
