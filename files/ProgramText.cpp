@@ -21,9 +21,11 @@ using engine::SceneObject;
 // Field texts of one line, joined with ";".
 class Line {
 public:
+    // The format has no escapes: a ";" or a line break inside a value would split the line, so
+    // each becomes a space (the editor's fields do not take them).
     Line& operator<<(std::string_view field) {
         if (!first_) text_ += ';';
-        text_ += field;
+        for (char c : field) text_ += c == ';' || c == '\n' || c == '\r' ? ' ' : c;
         first_ = false;
         return *this;
     }

@@ -9,6 +9,7 @@
 #include "editor/Arduino_Element.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramFileIO.h"
+#include "files/ProgramReader.h"
 #include "files/ProgramText.h"
 #include "files/ProgramTextReader.h"
 
@@ -64,6 +65,16 @@ TEST_F(Saving, AWriteThatFailsHalfWayLeavesThePreviousFile) {
     ASSERT_TRUE(why.has_value());
     EXPECT_EQ(read(path), previous);
     EXPECT_EQ(files_in(harness.root_folder()), files_before) << "no half file is left beside it: " << *why;
+}
+
+TEST_F(Saving, AValueThatWouldSplitItsLineIsWrittenWithSpaces) {
+    tree.program({block("SetVariable-Block").with([](Arduino_Element& e) {
+        e.VariableNameSet("level");
+        e.VariableValue("1;2\nEND");
+    })});
+    const std::string text = files->GetProgramText();
+    EXPECT_NE(text.find(";level;1 2 END\n"), std::string::npos) << text;
+    EXPECT_FALSE(program_text::check_program(text + "!--!\n", files->read_context()));
 }
 
 TEST_F(Saving, AFolderThatIsNotThereFailsWithAMessage) {
