@@ -27,7 +27,7 @@ std::optional<LoadFailure> split_lines(std::string_view text, Lines& out) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     bool trailer = false;
     std::size_t start = 0;
-    // The piece after the last line end is never a program line.
+    // What follows the last line end is never a program line.
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
