@@ -18,6 +18,7 @@
 #include "editor/Duplicate_Blocks.h"
 #include "editor/PaletteBuilder.h"
 #include "editor/ProgramCanvasBuilder.h"
+#include "files/File_Browser_Functions_Editor.h"
 #include "app/MainMenu_Functions.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
@@ -196,6 +197,8 @@ void build_work_scene(bool quillan, int home_offset) {
 
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;
+    // Last: it takes the canvas, the Start block and the board's port slots when it starts.
+    engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
 }
 
 }  // namespace

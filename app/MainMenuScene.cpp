@@ -92,7 +92,13 @@ void build_main_menu_scene() {
     anchor_to(loading_text, {0, 0.5f});
     stretch_across(loading_text, 0);
     loader.Loading_Panel = &loading;
-    for (auto* panel : {loader.Agreement_Panel.get(), loader.Language_Panel.get(), &loading}) panel->set_active(false);
+    // Why a program named on the command line did not open.
+    auto& message = dialog(screen, "Message_Panel", "zuzadozo");
+    label("Text", message, "", {40, 100}, {620, 170}, 26);
+    button("OK", message, "OK", {220, 290}, {260, 80}, [&message] { message.parent()->set_active(false); });
+    loader.Message_Panel = message.parent();
+    for (auto* panel : {loader.Agreement_Panel.get(), loader.Language_Panel.get(), &loading, loader.Message_Panel.get()})
+        panel->set_active(false);
 
     // The privacy notice draws above everything until it is confirmed.
     auto& notice_screen = canvas("Privacy_Canvas", 1);

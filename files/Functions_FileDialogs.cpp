@@ -1,6 +1,7 @@
 // The shared editor state's file commands: the load and save dialogs of programs and functions,
 // a new program, and the answers of the four save prompts. A Yes leaves its action in
-// Functions::Save_State for the program files to carry out once the save is written.
+// Functions::Save_State for the program files to carry out once the save is written
+// (File_Browser_Functions::Check_Save_State, here with the other answers).
 #include "app/shared/Bluetooth_Manager.h"
 #include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
@@ -100,3 +101,23 @@ void Functions::Cancel_From_Quit() { hide(prompt_of(&Inventory::Save_From_Quit))
 void Functions::Cancel_From_Open() { hide(prompt_of(&Inventory::Save_From_Open)); }
 void Functions::Cancel_From_New() { hide(prompt_of(&Inventory::Save_From_New)); }
 void Functions::Cancel_From_Home() { hide(prompt_of(&Inventory::Save_From_Home)); }
+
+void File_Browser_Functions::Check_Save_State() {
+    switch (Functions::Save_State) {
+        case Quit:
+            UI_Manager::force_quit = true;
+            engine::Application::quit();
+            break;
+        case Open:
+            Functions::Save_State = None;
+            if (Functions::Instance) Functions::Instance->Open_File_Browser();
+            break;
+        case New:
+            if (Functions::Instance) Functions::Instance->New_File();
+            break;
+        case Home:
+            if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
+            break;
+        default: break;
+    }
+}

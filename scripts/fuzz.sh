@@ -20,6 +20,7 @@ build_dir=build-fuzz
 targets=(
   "zz_link_frame_reader_fuzz  frame_reader  run:zz_link_frame_reader_seeds"
   "zz_vyn_script_fuzz         vyn_script    copy:codegen/tests/golden"
+  "zz_files_program_text_fuzz program_text  copy:assets/Preloaded"
 )
 
 executable() {

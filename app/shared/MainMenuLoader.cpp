@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include "app/shared/File_Browser_Functions.h"
+#include "app/shared/LocalizedText.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Text.h"
 
 MainMenuLoader* MainMenuLoader::instance = nullptr;
 
@@ -26,6 +29,13 @@ std::shared_ptr<engine::SceneLoad> load_relative_async(int offset) {
 }
 
 // The board option of an opened program file, by its extension; -1 when it names no board.
+// The phrase in the current language with "{0}" replaced by value.
+std::string phrase_with(const std::string& name, const std::string& value) {
+    std::string text = PhraseStore::instance().text(name, name);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 int board_option_for_extension(const std::string& extension) {
     if (extension == ".qvtm") return 0;
     if (extension == ".qvtr") return 1;
@@ -56,10 +66,36 @@ void MainMenuLoader::on_first_frame() {
     engine::Application::set_target_frame_rate(60);
     GetCommandLineArgs();
     if (openedFilePath.empty()) return;
-    const int option = board_option_for_extension(std::filesystem::path(openedFilePath).extension().string());
+    check_opened_file();
+    if (openedFilePath.empty()) return;
+    const std::string extension = std::filesystem::path(openedFilePath).extension().string();
+    const int option = board_option_for_extension(extension);
     if (option < 0) return;  // the file opens in whichever editor the user enters next
     show(Loading_Panel, true);
     Set_Device(option);
+}
+
+void MainMenuLoader::check_opened_file() {
+    const std::filesystem::path path(openedFilePath);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        engine::Log::warning("The program named on the command line is not there: " + openedFilePath);
+        openedFilePath.clear();
+        show_message(phrase_with("The program {0} was not found.", path.filename().string()));
+        return;
+    }
+    const std::string extension = path.extension().string();
+    if (board_option_for_extension(extension) < 0 && extension != ".qvta")
+        show_message(phrase_with("The program {0} is not for any board. Choose a board to start.", path.filename().string()));
+}
+
+void MainMenuLoader::show_message(const std::string& text) {
+    if (!Message_Panel) return;
+    if (engine::SceneObject* holder = Message_Panel->find_child("Card/Text")) {
+        if (auto* localized = holder->get_component<LocalizedText>()) localized->set_enabled(false);
+        if (auto* label = holder->get_component<engine::ui::Text>()) label->set_text(text);
+    }
+    show(Message_Panel, true);
 }
 
 void MainMenuLoader::Check_Agreement() {

@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::SceneObject> Language_Panel;
     engine::Ref<engine::SceneObject> Loading_Panel;
     engine::Ref<engine::SceneObject> Agreement_Panel;
+    // Tells why a program named on the command line does not open; its "Card/Text" holds the text.
+    engine::Ref<engine::SceneObject> Message_Panel;
     OrbisaRobotType _orbisaRobotType = OrbisaRobotType::Null;
 
     void on_destroy() override;
@@ -44,5 +46,9 @@ public:
     void on_first_frame() override;
 
 private:
+    // A program path from the command line that is no file, or that names no board, is said so.
+    void check_opened_file();
+    void show_message(const std::string& text);
+
     bool robot_scene_requested_ = false;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "EngineHarness.h"
 #include "app/Set_Main_Menu_Buttons.h"
 #include "app/shared/MainMenuLoader.h"
@@ -7,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -21,7 +26,11 @@ protected:
             menu.Agreement_Panel = &engine::SceneObject::create("Agreement_Panel", &object);
             menu.Language_Panel = &engine::SceneObject::create("Language_Panel", &object);
             menu.Loading_Panel = &engine::SceneObject::create("Loading_Panel", &object);
-            for (auto* panel : {&menu.Agreement_Panel, &menu.Language_Panel, &menu.Loading_Panel}) (*panel)->set_active(false);
+            menu.Message_Panel = &engine::SceneObject::create("Message_Panel", &object);
+            engine::SceneObject& card = engine::SceneObject::create("Card", menu.Message_Panel.get());
+            engine::SceneObject::create("Text", &card).add_component<engine::ui::Text>();
+            for (auto* panel : {&menu.Agreement_Panel, &menu.Language_Panel, &menu.Loading_Panel, &menu.Message_Panel})
+                (*panel)->set_active(false);
             buttons = &engine::SceneObject::create("Buttons").add_component<Set_Main_Menu_Buttons>();
         });
         harness.register_scene(2, "Editor", [] {});
@@ -34,6 +43,15 @@ protected:
         harness.frames(1);
     }
     bool panel_shown(const char* name) { return harness.require("MainMenuLoader/" + std::string(name)).active_self(); }
+    std::string message() {
+        return harness.require("MainMenuLoader/Message_Panel/Card/Text").get_component<engine::ui::Text>()->text();
+    }
+    // A program file of that name in the test's own folder.
+    std::string program_file(const std::string& name) {
+        const auto path = harness.root_folder() / name;
+        std::ofstream(path) << "!--!\n";
+        return path.string();
+    }
 
     testing_support::EngineHarness harness;
     Set_Main_Menu_Buttons* buttons = nullptr;
@@ -119,24 +137,53 @@ TEST_F(MainMenu, CommandLineFileExtensionPicksTheBoard) {
         bool dorv, veka, sarvento;
     };
     const Case cases[] = {
-        {"/home/ana/car.qvtr", 2, false, true, false},
-        {"/home/ana/car.qvtm", 2, true, false, false},
-        {"/home/ana/car.qvtd", 2, false, false, true},
-        {"/home/ana/car.qlan", 3, false, false, false},
-        {"/home/ana/car.qvta", 1, false, false, false},
+        {"car.qvtr", 2, false, true, false},
+        {"car.qvtm", 2, true, false, false},
+        {"car.qvtd", 2, false, false, true},
+        {"car.qlan", 3, false, false, false},
+        {"car.qvta", 1, false, false, false},
     };
+    for (const Case& c : cases) {
+        if (auto* old = engine::SceneObject::find("MainMenuLoader", true)) engine::SceneObject::destroy_immediate(*old);
+        const std::string path = program_file(c.argument);
+        engine::Application::set_arguments({path});
+        open_menu();
+        harness.frames(3);
+        ASSERT_NE(MainMenuLoader::instance, nullptr);
+        const MainMenuLoader& menu = *MainMenuLoader::instance;
+        EXPECT_EQ(menu.openedFilePath, path);
+        EXPECT_FALSE(panel_shown("Message_Panel")) << c.argument;
+        EXPECT_EQ(engine::Scenes::active_index(), c.scene) << c.argument;
+        EXPECT_EQ(menu._is_DORV, c.dorv) << c.argument;
+        EXPECT_EQ(menu._is_VEKA, c.veka) << c.argument;
+        EXPECT_EQ(menu._is_SARVENTO, c.sarvento) << c.argument;
+    }
+}
+
+TEST_F(MainMenu, ACommandLineProgramThatIsNotThereOrNamesNoBoardIsToldAndTheMenuStays) {
+    struct Case {
+        std::string argument;
+        std::string message;
+        bool kept;  // a file of no board is still opened by the editor the child enters
+    };
+    const std::string no_board = program_file("car.qvtm.txt");
+    const Case cases[] = {
+        {(harness.root_folder() / "gone.qvtm").string(), "The program gone.qvtm was not found.", false},
+        {harness.root_folder().string() + "/folder.qvtr", "The program folder.qvtr was not found.", false},
+        {no_board, "The program car.qvtm.txt is not for any board. Choose a board to start.", true},
+    };
+    std::filesystem::create_directory(harness.root_folder() / "folder.qvtr");
     for (const Case& c : cases) {
         if (auto* old = engine::SceneObject::find("MainMenuLoader", true)) engine::SceneObject::destroy_immediate(*old);
         engine::Application::set_arguments({c.argument});
         open_menu();
         harness.frames(3);
-        ASSERT_NE(MainMenuLoader::instance, nullptr);
         const MainMenuLoader& menu = *MainMenuLoader::instance;
-        EXPECT_EQ(menu.openedFilePath, c.argument);
-        EXPECT_EQ(engine::Scenes::active_index(), c.scene) << c.argument;
-        EXPECT_EQ(menu._is_DORV, c.dorv) << c.argument;
-        EXPECT_EQ(menu._is_VEKA, c.veka) << c.argument;
-        EXPECT_EQ(menu._is_SARVENTO, c.sarvento) << c.argument;
+        EXPECT_EQ(engine::Scenes::active_index(), 1) << c.argument;
+        EXPECT_TRUE(panel_shown("Message_Panel")) << c.argument;
+        EXPECT_FALSE(panel_shown("Loading_Panel")) << c.argument;
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(menu.openedFilePath, c.kept ? c.argument : "") << c.argument;
     }
 }
 

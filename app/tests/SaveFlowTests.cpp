@@ -56,21 +56,21 @@ public:
         saved.push_back(path);
         TOLVARFileBrowser::FileUtil::WriteText("program\n", path);
         filename_opened = path;
-        invoke("Check_Save_State", 0.3, [] {
-            switch (Functions::Save_State) {
-                case 1: UI_Manager::force_quit = true; engine::Application::quit(); break;
-                case 2: Functions::Save_State = 0; Functions::Instance->Open_File_Browser(); break;
-                case 3: Functions::Instance->New_File(); break;
-                case 4: UI_Functions::instance->Go_To_Home_Screen(); break;
-                default: break;
-            }
-        });
+        invoke("Check_Save_State", 0.3, [this] { Check_Save_State(); });
         return true;
     }
     bool Open_File(const std::string& path) override {
         opened.push_back(path);
         return true;
     }
+    void Clear_Simulator_BLocks() override {}
+    void Clear_Blocks(double) override {}
+    void Call_Clear_Destroyer() override {}
+    engine::SceneObject* Create_Block_In_Flow(engine::SceneObject*, const std::string&, const std::vector<std::string>&) override {
+        return nullptr;
+    }
+    void Rest_Open(const std::string&) override {}
+    void Open_File_Ending() override {}
 };
 
 class SaveFlow : public ::testing::Test {
@@ -181,8 +181,13 @@ TEST_F(SaveFlow, YesSavesIntoANewFolderAndThenStartsTheNewProgram) {
     ui.click(kDialog + "/NewFolderPanel/Card/Create");
     ASSERT_TRUE(fs::is_directory(documents / "MAZET Programs" / "racing"));
     auto* dialog = Inventory::Instance->TVLFileBrowser.get();
-    ASSERT_EQ(dialog->DirNum(), 1);
-    const auto row_center = [&] { return engine::ui::rect_of(*dialog->ItemRow(0)).screen_rect().center(); };
+    // The new folder is listed beside the ones the program keeps there (its examples).
+    int racing = -1;
+    for (int i = 0; i < dialog->DirNum(); ++i)
+        for (auto* text : dialog->ItemRow(i)->get_components_in_children<engine::ui::Text>())
+            if (text->plain_text() == "racing") racing = i;
+    ASSERT_GE(racing, 0);
+    const auto row_center = [&] { return engine::ui::rect_of(*dialog->ItemRow(racing)).screen_rect().center(); };
     ui.click(row_center());
     ui.click(row_center());
     save_as("car");

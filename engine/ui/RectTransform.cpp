@@ -86,7 +86,9 @@ void RectTransform::set_offset_max(Vec2 v) {
 }
 
 void RectTransform::set_size_with_current_anchors(Axis axis, float size) {
-    Vec2 parent = parent_rect().size();
+    // Anchors that meet on this axis make the parent's size play no part; finding it walks to the root.
+    const bool stretched = value(anchor_max_, axis) != value(anchor_min_, axis);
+    Vec2 parent = stretched ? parent_rect().size() : Vec2{};
     Vec2 delta = size_delta_;
     part(delta, axis) = size - value(parent, axis) * (value(anchor_max_, axis) - value(anchor_min_, axis));
     set_size_delta(delta);
@@ -102,7 +104,8 @@ Rect RectTransform::parent_rect() const {
     return parent ? parent->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const { return rect_in(parent_rect()); }
+// Anchors that meet make the parent's size play no part (deep trees of blocks ask this often).
+Rect RectTransform::rect() const { return rect_in(anchor_min_ == anchor_max_ ? Rect{} : parent_rect()); }
 
 Rect RectTransform::rect_in(const Rect& parent_rect) const {
     Vec2 parent = parent_rect.size();

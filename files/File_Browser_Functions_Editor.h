@@ -1,0 +1,106 @@
+#pragma once
+// The editor scene's program-file component: writes the canvas program as program text and reads
+// program texts back into blocks, keeps the Destroyer where removed blocks wait to be destroyed,
+// mirrors loaded blocks on the port panel, prepares the program folders and opens the program
+// named on the command line.
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "app/shared/File_Browser_Functions.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "files/ProgramReader.h"
+#include "files/ProgramTextReader.h"
+
+namespace engine {
+class SceneObject;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+class Arduino_Element;
+class Block_ID;
+class Drop_Slot;
+
+class File_Browser_Functions_Editor : public File_Browser_Functions {
+public:
+    // The canvas content holding the roots, with the Start block as child 0.
+    engine::Ref<engine::SceneObject> Scroll_Content;
+    engine::Ref<engine::SceneObject> Start_Block;
+    // The palette's Setup entry, hidden while a Setup block is on the canvas (may be absent).
+    engine::Ref<engine::SceneObject> Setup_Block;
+    engine::Ref<engine::SceneObject> Destroyer;
+    engine::Ref<engine::SceneObject> instantiated_Gameobject;
+    // Blocks made since the last end of a load.
+    std::vector<engine::Ref<Block_ID>> newBlocks;
+    // The port panel's slot set followed by all its descendants, taken at start-up.
+    std::vector<engine::Ref<engine::SceneObject>> Simulator_Ports;
+    // Horizontal step for roots without a saved position.
+    int function_loaded_offset = 500;
+    engine::Ref<engine::ui::Text> filename_Text_component;
+
+    void on_startup() override;
+    void on_first_frame() override;
+    void on_destroy() override;
+
+    // ---- Program text ----
+    std::string GetProgramText();
+    std::string Set_Properties(Flowcontrols kind, Arduino_Element& block);
+    void Get_Properties(Flowcontrols kind, Arduino_Element& block, const std::vector<std::string>& fields);
+
+    // ---- Files ----
+    // Loads a program file in place of the canvas program. A file that cannot be read or is not
+    // a program is refused with a message before the canvas changes; false then.
+    bool Open_File(const std::string& path) override;
+    // Writes the canvas program with its regenerated script; the previous file stays whole when
+    // the write fails. false (and a message) on failure.
+    bool Save_File(const std::string& path) override;
+    void Set_Filename_Opened(const std::string& path);
+
+    // ---- Loading ----
+    void Rest_Open(const std::string& program_text) override;
+    // Rest_Open without its waits: checks the text, then builds it on the empty canvas.
+    std::optional<program_text::LoadFailure> Read_Program_Text(const std::string& program_text);
+    void Open_File_Ending() override;
+    void Resize_Blocks();
+    engine::SceneObject* Create_Block_In_Flow(engine::SceneObject* parent, const std::string& name,
+                                              const std::vector<std::string>& fields) override;
+    void Clear_Blocks(double seconds) override;
+
+    // ---- Port panel and Destroyer ----
+    void Create_Block_In_Simulator(Flowcontrols kind, const std::vector<std::string>& fields,
+                                   const std::string& template_name) override;
+    void Clear_Simulator_BLocks() override;
+    void Call_Clear_Destroyer() override;
+    engine::Routine Clear_Destroyer(double seconds);
+
+    // The board and mode the texts are read for.
+    program_text::ReadContext read_context() const;
+
+private:
+    friend class CanvasBuilder;
+    // Blocks of a load wait beside the canvas until the whole text is made, and are attached to
+    // their slots from the last line to the first: each then joins a parent that is not yet in
+    // the deep canvas tree, which keeps every attachment cheap.
+    struct PendingSlots {
+        std::vector<std::pair<engine::SceneObject*, Drop_Slot*>> attachments;
+        std::unordered_set<const Drop_Slot*> claimed;
+    };
+    engine::SceneObject* create_block(engine::SceneObject* parent, const std::string& name,
+                                      const std::vector<std::string>& fields, PendingSlots* pending);
+    static void attach_to_slot(engine::SceneObject& block, Drop_Slot& slot);
+    void read_program_repeat(Arduino_Element& start, const std::string& field);
+    engine::Routine rest_open(std::string program_text);
+    void show_failure(const std::string& path, const program_text::LoadFailure& failure);
+    void move_to_destroyer(engine::SceneObject& block);
+    void clear_port_slots();
+    engine::SceneObject* port_slot(const std::string& label) const;
+
+    engine::RoutineHandle loading_ = 0;
+
+    // English forms of the states and directions read in the current load.
+    program_text::EnglishWords words_;
+};

@@ -1,0 +1,314 @@
+// Reading a program text into blocks, clearing the canvas and the steps that end every load.
+#include <algorithm>
+#include <cctype>
+
+#include "app/shared/UI_Manager.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "editor/Arduino_Element.h"
+#include "editor/Arduino_DragHandeler.h"
+#include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
+#include "editor/Drop_Slot.h"
+#include "editor/Inventory_Blocks.h"
+#include "editor/MultiField.h"
+#include "editor/Start_Flow_Arduino.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "files/File_Browser_Functions_Editor.h"
+#include "files/ProgramFolders.h"
+#include "files/ProgramMessages.h"
+#include "files/ProgramText.h"
+
+namespace {
+
+using engine::SceneObject;
+using K = Flowcontrols;
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool is_comparison(K kind) {
+    return kind == K::LogicalOperator || kind == K::ArithmeticOperators || kind == K::ArithmeticCheck ||
+           kind == K::BooleanCheck;
+}
+
+Drop_Slot* first_slot(SceneObject& block) {
+    auto* id = block.get_component<Block_ID>();
+    return id && !id->Slots.empty() ? id->Slots.front().get() : nullptr;
+}
+
+// The slots a block offers a child: the Start block only its first.
+std::vector<Drop_Slot*> Get_Prev_Block_Slots(K kind, SceneObject& block) {
+    std::vector<Drop_Slot*> slots;
+    auto* id = block.get_component<Block_ID>();
+    if (!id) return slots;
+    for (const auto& slot : id->Slots) {
+        if (slot) slots.push_back(slot.get());
+        if (kind == K::Start) break;
+    }
+    return slots;
+}
+
+// Blocks a template carries inside itself: the lines of the text make them again.
+void remove_template_children(SceneObject& block) {
+    std::vector<SceneObject*> nested;
+    for (Arduino_Element* inner : block.get_components_in_children<Arduino_Element>(true))
+        if (&inner->object() != &block) nested.push_back(&inner->object());
+    for (SceneObject* inner : nested)
+        if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
+}
+
+}  // namespace
+
+// Builds a checked text onto the canvas through the component's block operations.
+class CanvasBuilder final : public program_text::ProgramBuilder {
+public:
+    explicit CanvasBuilder(File_Browser_Functions_Editor& files) : files_(files) {}
+
+    void attach_all() {
+        for (auto at = pending_.attachments.rbegin(); at != pending_.attachments.rend(); ++at)
+            File_Browser_Functions_Editor::attach_to_slot(*at->first, *at->second);
+    }
+
+    void begin(std::size_t line_count, int highest_block_number) override {
+        // Numbers of new blocks must not repeat one that is loaded: parents are found by name.
+        Inventory_Blocks::count = std::max(static_cast<int>(line_count) - 2, highest_block_number + 1);
+        files_.function_loaded_offset = 500;
+    }
+    // Earlier versions wrote the Start block's repeat choice and never read it back, so a program
+    // set to repeat came back set to run once.
+    SceneObject* start_root(const program_text::ProgramLine& line) override {
+        SceneObject* start = files_.Start_Block.get();
+        auto* record = start ? start->get_component<Arduino_Element>() : nullptr;
+        if (record && line.fields.size() > 1) files_.read_program_repeat(*record, line.fields[1]);
+        return start;
+    }
+    SceneObject* make_root(const program_text::ProgramLine& line) override {
+        return files_.create_block(nullptr, line.fields[0], line.fields, &pending_);
+    }
+    SceneObject* make_block(SceneObject& parent, const program_text::ProgramLine& line) override {
+        return files_.create_block(&parent, line.fields[0], line.fields, &pending_);
+    }
+
+private:
+    File_Browser_Functions_Editor& files_;
+    File_Browser_Functions_Editor::PendingSlots pending_;
+};
+
+void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) {
+    // A load that has not begun yet gives way: two would build both programs onto one canvas.
+    if (loading_) stop_routine(loading_);
+    loading_ = start_routine(rest_open(program_text));
+}
+
+void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, const std::string& field) {
+    const auto choice = Arduino_Element::IntParse(field);
+    if (!choice || *choice < 0) return;
+    start.ProgramRepeat(field);
+    if (engine::ui::Dropdown* repeat = start.Repeat_Program_Drd.get();
+        repeat && *choice < static_cast<int>(repeat->options().size())) {
+        repeat->set_value_without_notify(*choice);
+        start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(*choice)].text);
+    }
+}
+
+engine::Routine File_Browser_Functions_Editor::rest_open(std::string text) {
+    UI_Manager::allowGenerateCode = false;
+    co_await engine::wait_seconds(0.5);
+    loading_ = 0;
+    if (auto failure = Read_Program_Text(text)) show_failure(filename_opened, *failure);
+    start_routine(Clear_Destroyer(1));
+    Open_File_Ending();
+}
+
+std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Program_Text(const std::string& text) {
+    if (!Scroll_Content || !Start_Block)
+        return program_text::LoadFailure{0, "The editor has no program canvas.", "no Start block"};
+    words_ = {};
+    if (auto failure = program_text::check_program(text, read_context())) return failure;
+    CanvasBuilder builder(*this);
+    program_text::build_program(text, builder);
+    builder.attach_all();
+    // Once for the whole text: every block now knows its parent for what follows.
+    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    return std::nullopt;
+}
+
+SceneObject* File_Browser_Functions_Editor::Create_Block_In_Flow(SceneObject* parent, const std::string& name,
+                                                                 const std::vector<std::string>& fields) {
+    return create_block(parent, name, fields, nullptr);
+}
+
+void File_Browser_Functions_Editor::attach_to_slot(SceneObject& block, Drop_Slot& slot) {
+    block.set_parent(&slot.object(), false);
+    block.transform().set_local_scale({1, 1, 1});
+    // At the slot's own place, its top-left corner, as a drop leaves a block.
+    auto& placed = engine::ui::rect_of(block);
+    placed.set_pivot({0, 0});
+    placed.set_anchors({0, 0}, {0, 0});
+    placed.set_anchored_position({0, 0});
+    const auto* owner = slot.Parent ? slot.Parent->get_component<Arduino_Element>() : nullptr;
+    if (owner && is_comparison(owner->Flowcontrol)) {
+        auto& rect = engine::ui::rect_of(block);
+        rect.set_anchored_position({rect.anchored_position().x, 0});
+    }
+}
+
+SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, const std::string& name,
+                                                         const std::vector<std::string>& fields, PendingSlots* pending) {
+    const std::string template_name(program_text::template_of(name));
+    SceneObject* original =
+        Commands_Inventory::Instance ? Commands_Inventory::Instance->Return_Inventory_Item(template_name) : nullptr;
+    if (!original) {
+        engine::Log::warning("No block template named " + template_name + "; " + name + " is left out");
+        return nullptr;
+    }
+    Drop_Slot* target = nullptr;
+    if (parent) {
+        auto* owner = parent->get_component<Arduino_Element>();
+        const std::string slot_name = fields.size() > 2 ? fields[2] : std::string();
+        for (Drop_Slot* slot : Get_Prev_Block_Slots(owner ? owner->Flowcontrol : K::Null, *parent))
+            if (program_text::slot_type_name(slot->slotType) == slot_name) {
+                target = slot;
+                break;
+            }
+        if (!target) {
+            engine::Log::warning(parent->name() + " has no slot " + slot_name + "; " + name + " is left out");
+            return nullptr;
+        }
+    }
+    SceneObject& block = SceneObject::instantiate(*original, nullptr);
+    block.set_name(name);
+    instantiated_Gameobject = &block;
+    ++Inventory_Blocks::count;
+    auto& record = *block.get_component<Arduino_Element>();
+    auto* drag = block.get_component<Arduino_DragHandeler>();
+    const K kind = record.Flowcontrol;
+    bool placed = true;
+
+    if (target) {
+        SceneObject& slot = target->object();
+        if (target->isFull || slot.child_count() > 1 || (pending && pending->claimed.count(target))) {
+            placed = false;
+        } else {
+            // A value slot's row keeps its place while the block fills it.
+            if (target->slotType >= SlotType::TYPE_30)
+                if (auto* row = slot.parent() ? slot.parent()->get_component<MultiField>() : nullptr) row->SetIgnoreLayout(true);
+            if (target->white_slot_image) target->white_slot_image->object().set_active(false);
+            if (pending) {
+                pending->claimed.insert(target);
+                pending->attachments.emplace_back(&block, target);
+            } else {
+                attach_to_slot(block, *target);
+            }
+            if (lower(slot.tag()) == "slotf") target->isFull = true;
+        }
+    } else {
+        block.set_parent(Scroll_Content.get(), false);
+        block.transform().set_local_scale({1, 1, 1});
+        const bool function_root = name.find("Function") != std::string::npos || name.find("Setup") != std::string::npos;
+        const std::size_t position_field = function_root ? 2 : 4;
+        std::optional<engine::Vec3> position;
+        if (fields.size() > position_field) position = program_text::parse_position(fields[position_field]);
+        if (!position) {
+            const engine::Vec3 start = Start_Block ? Start_Block->transform().local_position() : engine::Vec3{};
+            position = engine::Vec3{start.x + 2.0f * static_cast<float>(function_loaded_offset), start.y, 0};
+            function_loaded_offset += 500;
+        }
+        block.transform().set_local_position(*position);
+        if (kind == K::Setup) {
+            if (drag) drag->Initial_Parent = Setup_Block;
+            if (Setup_Block) Setup_Block->set_active(false);
+        }
+    }
+    if (drag && placed) drag->snapped = true;
+
+    if (auto* group = block.get_component<engine::ui::CanvasGroup>()) group->set_alpha(1);
+    if (drag) drag->Enable_Children_Box_Collider();
+    program_text::read_properties(kind, fields, record, read_context(), words_);
+    Create_Block_In_Simulator(kind, fields, template_name);
+    remove_template_children(block);
+    // The panel shows what the record holds, and its handlers store what it shows. Opening a
+    // panel wakes all its controls, which costs the depth of the tree above it: a block of a
+    // load does it before it joins the tree.
+    if (auto* id = block.get_component<Block_ID>()) {
+        // Filling opens the panel; a loaded block shows closed, as one just dropped does.
+        const bool was_open = id->Properties && id->Properties->active_self();
+        id->Set_Properties();
+        if (id->Properties && !was_open) id->Properties->set_active(false);
+        newBlocks.emplace_back(id);
+    }
+    if (!placed) {
+        // Its slot already holds a block: it was mirrored on the port panel, and goes.
+        move_to_destroyer(block);
+        return nullptr;
+    }
+    return &block;
+}
+
+void File_Browser_Functions_Editor::move_to_destroyer(SceneObject& block) { block.set_parent(Destroyer.get(), false); }
+
+void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
+    if (Start_Block)
+        if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
+            move_to_destroyer(slot->object().child(1));
+    if (Scroll_Content) {
+        // Every block lying on the canvas goes but the Start block; the canvas's own parts stay.
+        std::vector<SceneObject*> roots;
+        for (SceneObject* child : Scroll_Content->children())
+            if (child != Start_Block.get() && child->get_component<Arduino_Element>()) roots.push_back(child);
+        for (SceneObject* root : roots) move_to_destroyer(*root);
+    }
+    clear_port_slots();
+    start_routine(Clear_Destroyer(seconds));
+}
+
+void File_Browser_Functions_Editor::Resize_Blocks() {
+    // The blocks made since the last load: the others were set by their panels already. (Their
+    // panels were filled as they were made; container links and levels come with the relinking.)
+    for (const auto& made : newBlocks) {
+        Block_ID* block = made.get();
+        if (!block) continue;
+        // Every statement slot knows again whether it holds a block.
+        for (const auto& slot : block->Slots)
+            if (slot && slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
+        const auto* record = block->ardElement.get();
+        if (!record || (record->Flowcontrol != K::Number && record->Flowcontrol != K::Boolean)) continue;
+        // A number's own field is where its value is read from: it shows the loaded one first.
+        if (record->Flowcontrol == K::Number)
+            if (auto* field = block->object().get_component_in_children<engine::ui::InputField>(true))
+                field->set_text_without_notify(record->InputFieldNumber());
+        if (auto* drag = block->get_component<Arduino_DragHandeler>()) drag->Assign_Properties(record->Flowcontrol);
+    }
+    newBlocks.clear();
+    if (Start_Block)
+        if (Drop_Slot* slot = first_slot(*Start_Block)) slot->Check_SlotF_for_children();
+    if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(true);
+    if (Start_Flow_Arduino::instance) Start_Flow_Arduino::instance->Check_For_Loops();
+}
+
+void File_Browser_Functions_Editor::Open_File_Ending() {
+    Resize_Blocks();
+    if (Start_Block)
+        if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
+            slot->object().child(1).transform().set_local_scale({1, 1, 1});
+    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    invoke("Delete_Tolvar_Path_at_StreamingAssets", 0.5, [] { program_folders::Delete_Tolvar_Path_at_StreamingAssets(); });
+    // Generating also sizes every block's connector line, now that each knows its parent.
+    UI_Manager::allowGenerateCode = true;
+    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
+    invoke("_closeWaitingPanel", 0.5, [] {
+        if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(false);
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Walks the lines of a program text in reading order: a "Start-Block" head makes the Start
+// block the current root, a Function or Setup head creates a root that becomes current, an
+// InitVar head creates a root and keeps the current one, and every other line of two or more
+// fields is a block whose parent is found by name among the current root and the blocks made
+// under it so far. The walk stops at the "!--!" line; the script after it is not program text.
+//
+// A text is checked whole before anything is built, so a file that is not a program, names a
+// block or a slot that does not exist, or holds a value the editor would not take, leaves the
+// canvas as it was.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/shared/Flowcontrols.h"
+
+namespace engine {
+class SceneObject;
+}
+struct BlockTemplate;
+
+namespace program_text {
+
+struct ReadContext;
+
+// Why a text cannot be loaded. line is 1-based (0: the text as a whole); phrase names the
+// localised message; detail says exactly what was found, for the log.
+struct LoadFailure {
+    std::size_t line = 0;
+    std::string phrase;
+    std::string detail;
+};
+
+// What the builder is told about one line.
+struct ProgramLine {
+    std::size_t number = 0;  // 1-based
+    std::vector<std::string> fields;
+    Flowcontrols kind = Flowcontrols::Null;
+};
+
+// Builds the blocks the walk finds; nothing is asked of it before the whole text has passed.
+class ProgramBuilder {
+public:
+    virtual ~ProgramBuilder() = default;
+    // Before the first block: the number of text lines and the highest number in a block name.
+    virtual void begin(std::size_t line_count, int highest_block_number) = 0;
+    // The Start block, given the values of its head line.
+    virtual engine::SceneObject* start_root(const ProgramLine& line) = 0;
+    virtual engine::SceneObject* make_root(const ProgramLine& line) = 0;
+    // nullptr: the block found no place (its slot was full), and lines below it are skipped.
+    virtual engine::SceneObject* make_block(engine::SceneObject& parent, const ProgramLine& line) = 0;
+};
+
+// The failure of the first line that cannot be read, or nothing.
+std::optional<LoadFailure> check_program(std::string_view text, const ReadContext& context);
+// Builds a checked text.
+void build_program(std::string_view text, ProgramBuilder& builder);
+
+}  // namespace program_text
