@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -319,14 +320,6 @@ TEST_P(SketchGolden, SketchMatchesItsGoldenFile) {
 INSTANTIATE_TEST_SUITE_P(Forms, SketchGolden, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<SketchCase>& info) { return info.param.name; });
 
-class RealBuilder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!arduino_tools::SketchBuilder::installed())
-            GTEST_SKIP() << "arduino-builder with arduino-core-avr is not installed (scripts/install-deps.sh installs it)";
-    }
-};
-
 // The timed sketches' goldens and those of Arduino mode (in their own folder).
 std::vector<fs::path> golden_sketches() {
     std::vector<fs::path> files;
@@ -336,21 +329,42 @@ std::vector<fs::path> golden_sketches() {
     return files;
 }
 
-TEST_F(RealBuilder, EveryGoldenSketchCompilesForTheUno) {
-    const fs::path work = fs::temp_directory_path() / ("zz_sketch_build_" + std::to_string(::getpid()));
-    arduino_tools::SketchBuilder builder(work);
+TEST(SketchGoldenFiles, EveryCaseHasItsGolden) {
     for (const SketchCase& c : cases()) EXPECT_TRUE(fs::exists(golden(c.name))) << golden(c.name);
-    for (const fs::path& file : golden_sketches()) {
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in) << file;
-        std::ostringstream text;
-        text << in.rdbuf();
-        const arduino_tools::ProcessResult result = builder.compile(text.str());
-        EXPECT_EQ(result.exit_code, 0) << file << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
+}
+
+// One test per golden sketch, each with its own build folder, so the builder runs side by side.
+class RealBuilder : public ::testing::TestWithParam<fs::path> {
+protected:
+    void SetUp() override {
+        if (!arduino_tools::SketchBuilder::installed())
+            GTEST_SKIP() << "arduino-builder with arduino-core-avr is not installed (scripts/install-deps.sh installs it)";
     }
+};
+
+TEST_P(RealBuilder, GoldenSketchCompilesForTheUno) {
+    const fs::path& file = GetParam();
+    const fs::path work = fs::temp_directory_path() /
+                          ("zz_sketch_build_" + std::to_string(::getpid()) + "_" + file.parent_path().filename().string() +
+                           "_" + file.stem().string());
+    arduino_tools::SketchBuilder builder(work);
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const arduino_tools::ProcessResult result = builder.compile(text.str());
+    EXPECT_EQ(result.exit_code, 0) << file << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
     std::error_code ec;
     fs::remove_all(work, ec);
 }
+
+INSTANTIATE_TEST_SUITE_P(Goldens, RealBuilder, ::testing::ValuesIn(golden_sketches()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) {
+                             std::string name = info.param.parent_path().filename().string() + "_" + info.param.stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 class Simulator : public SketchFixture {
 protected:
