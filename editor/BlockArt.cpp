@@ -1,8 +1,12 @@
 #include "editor/BlockArt.h"
 
 #include <array>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -12,7 +16,7 @@ using engine::ui::Color;
 
 // Borders: left, top, right, bottom. The statement's right and bottom borders are the room the
 // condition sizing leaves beside and below a plugged condition.
-constexpr std::array<BlockPicture, 20> pictures{{
+constexpr std::array<BlockPicture, 21> pictures{{
     {"statement.svg", {600, 215}, {180, 60, 90, 100}},
     {"hat.svg", {600, 255}, {320, 100, 90, 100}},
     {"root.svg", {600, 167}, {50, 50, 50, 50}},
@@ -33,6 +37,7 @@ constexpr std::array<BlockPicture, 20> pictures{{
     {"slot-condition-lit.svg", {192, 80}, {42, 37, 42, 37}},
     {"slot-statement-lit.svg", {600, 120}, {40, 40, 40, 40}},
     {"tab.svg", {40, 40}, {0, 12, 12, 12}},
+    {"field.svg", {192, 80}, {42, 37, 42, 37}},
 }};
 
 constexpr std::array<BlockPicture, 4> shared_pictures{{
@@ -217,4 +222,39 @@ const char* toolbar_icon(ToolbarAction action) {
 
 std::filesystem::path icon_file(std::string_view icon) {
     return engine::Paths::streaming_assets() / "blocks" / "icons" / icon;
+}
+
+namespace {
+
+std::shared_ptr<const engine::ui::Sprite> sprite_of(const std::filesystem::path& file, engine::ui::Edges border) {
+    // Every block copy shares its sprites, so a picture is read and rasterised once per size.
+    static std::unordered_map<std::string, std::shared_ptr<const engine::ui::Sprite>> made;
+    auto& sprite = made[file.string()];
+    if (!sprite) {
+        auto fresh = std::make_shared<engine::ui::Sprite>();
+        fresh->svg = file.string();
+        fresh->name = file.filename().string();
+        fresh->border = border;
+        sprite = std::move(fresh);
+    }
+    return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::ui::Sprite> block_sprite(BlockPart part, BlockCategory category) {
+    return sprite_of(block_picture_file(part, category), block_picture(part).border);
+}
+
+std::shared_ptr<const engine::ui::Sprite> editor_sprite(EditorPicture picture) {
+    return sprite_of(editor_picture_file(picture), editor_picture(picture).border);
+}
+
+std::shared_ptr<const engine::ui::Sprite> icon_sprite(std::string_view icon) { return sprite_of(icon_file(icon), {}); }
+
+void show_picture(engine::ui::Image& image, std::shared_ptr<const engine::ui::Sprite> sprite) {
+    const bool bordered = sprite && sprite->border != engine::ui::Edges{};
+    image.set_sprite(std::move(sprite));
+    image.set_type(bordered ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
+    image.set_color(engine::ui::Color::white());
 }

@@ -4,6 +4,7 @@
 // category and the icon of each component kind. Sizes and borders are canvas units.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -13,6 +14,11 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
+
+namespace engine::ui {
+class Image;
+struct Sprite;
+}  // namespace engine::ui
 
 // The palette's categories, in tab order.
 enum class BlockCategory : std::uint8_t { Output, Sensors, Control, Operators, Functions, Variables, Advanced };
@@ -40,6 +46,7 @@ enum class BlockPart : std::uint8_t {
     SlotConditionLit,
     SlotStatementLit,  // where a dragged statement would go below or inside a block
     Tab,               // the category's palette tab
+    Field,             // a value typed into a block: white, solid outline
 };
 
 // Pictures shared by all categories.
@@ -93,3 +100,11 @@ BlockPart lit_slot_picture(const SlotDescriptor& slot);
 const char* component_icon(Flowcontrols kind);
 const char* toolbar_icon(ToolbarAction action);
 std::filesystem::path icon_file(std::string_view icon);
+
+// The sprites that draw the pictures, one shared sprite per file: the SVG file with the table's
+// nine-slice borders.
+std::shared_ptr<const engine::ui::Sprite> block_sprite(BlockPart part, BlockCategory category);
+std::shared_ptr<const engine::ui::Sprite> editor_sprite(EditorPicture picture);
+std::shared_ptr<const engine::ui::Sprite> icon_sprite(std::string_view icon);
+// Shows a sprite in an image: sliced along its borders when it has any, untinted.
+void show_picture(engine::ui::Image& image, std::shared_ptr<const engine::ui::Sprite> sprite);

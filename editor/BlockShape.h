@@ -17,7 +17,6 @@ float top_bar_width(Flowcontrols kind);
 
 namespace block_layout {
 constexpr float statement_width = 900;
-constexpr float label_width = 340;
 constexpr float statement_height = 170;
 constexpr float value_width = 300;
 constexpr float value_height = 120;
@@ -25,9 +24,6 @@ constexpr float number_width = 240;
 constexpr float top_bar_height = 215;
 constexpr float body_part_y = 164;
 constexpr float empty_body_height = 300;
-constexpr float arm_width = 60;
-constexpr float foot_height = 132;
-constexpr float condition_slot_x = 420;
 constexpr float condition_slot_y = 48;
 constexpr float input_width = 150;
 constexpr float input_height = 90;

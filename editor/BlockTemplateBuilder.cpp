@@ -1,6 +1,8 @@
 #include "editor/BlockTemplateBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/shared/PhraseStore.h"
@@ -11,11 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "engine/ui/TriggerBox.h"
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockArt.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockShape.h"
 #include "editor/Block_ID.h"
@@ -32,8 +36,28 @@ using engine::Vec2;
 namespace ui = engine::ui;
 namespace g = block_layout;
 constexpr float connector_overlap = block_geometry::connector_overlap;
+constexpr float top_padding = block_geometry::top_padding;
+constexpr float tab_depth = block_geometry::tab_depth;
 
-constexpr ui::Color kWhite = ui::Color::rgba8(255, 255, 255);
+constexpr ui::Color kValueText = ui::Color::rgba8(30, 40, 50);
+
+// Spacing inside blocks, on an 8-unit grid (canvas units).
+constexpr float edge_room = 32;    // from a block's left or right edge to its contents
+constexpr float gap = 24;          // between an icon, a label and the inputs
+constexpr float icon_size = 80;    // icons on statements and top bars
+constexpr float value_edge = 48;   // inside the round or pointed ends of a value block
+constexpr float value_icon = 72;
+constexpr float hat_rise = 40;     // a hat block's cap above the face of a statement
+constexpr float least_value_width = 240;
+// Empty inputs and conditions show their slot picture at its own size, so the dashes keep their
+// length; the slot itself may be larger.
+constexpr Vec2 empty_slot_size{192, 80};
+
+float on_grid(float units) { return std::ceil(units / 8) * 8; }
+
+float label_width(const std::string& text) {
+    return ui::TextMeasurer::current().width(text, g::label_font, ui::FontStyle::Bold);
+}
 
 SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
     SceneObject& object = ui::create_ui_object(name, &parent);
@@ -41,35 +65,27 @@ SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 positi
     return object;
 }
 
-SceneObject& picture(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size, ui::Color color) {
+// A picture of the block art; pictures never take pointer hits apart from a block's own.
+SceneObject& art(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size,
+                 std::shared_ptr<const ui::Sprite> sprite) {
     SceneObject& object = ui_object(name, parent, position, size);
-    object.add_component<ui::Image>().set_color(color);
+    auto& image = object.add_component<ui::Image>();
+    show_picture(image, std::move(sprite));
+    image.set_raycast_target(false);
     return object;
 }
 
-// A picture that keeps its distances to its parent's edges: anchors from min to max.
-SceneObject& stretched(const std::string& name, SceneObject& parent, Vec2 anchor_min, Vec2 anchor_max,
-                       Vec2 offset_min, Vec2 offset_max, ui::Color color) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    auto& rect = ui::rect_of(object);
-    rect.set_anchors(anchor_min, anchor_max);
-    rect.set_pivot({0, 0});
-    rect.set_offset_min(offset_min);
-    rect.set_offset_max(offset_max);
-    object.add_component<ui::Image>().set_color(color);
-    return object;
-}
-
+// One line in its box, white, bold; the font gets smaller only when the words do not fit.
 ui::Text& label(SceneObject& parent, const std::string& text, Vec2 position, Vec2 size) {
     SceneObject& object = ui_object("Label", parent, position, size);
     auto& words = object.add_component<ui::Text>();
     words.set_text(text);
-    // One line that fits its box: long words get a smaller font.
-    const float fitting = size.x / (0.72f * static_cast<float>(std::max<std::size_t>(text.size(), 1)));
-    words.set_font_size(static_cast<int>(std::min({g::label_font, fitting, size.y / 1.3f})));
+    const float measured = label_width(text);
+    const float fitting = measured > size.x ? g::label_font * size.x / measured : g::label_font;
+    words.set_font_size(static_cast<int>(std::min({g::label_font, std::floor(fitting), size.y / 1.3f})));
     words.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
     words.set_font_style(ui::FontStyle::Bold);
-    words.set_color(kWhite);
+    words.set_color(block_label_colour);
     words.set_alignment(ui::TextAnchor::MiddleLeft);
     words.set_raycast_target(false);
     return words;
@@ -87,10 +103,13 @@ std::string slot_name(SlotType type) { return "Slot_" + std::to_string(static_ca
 
 bool is_input(SlotType type) { return type != SlotType::TYPE_10 && type != SlotType::TYPE_11 && type != SlotType::TYPE_12; }
 
+// The middle of a statement-like face of height h, below its transparent band, above its tab.
+float face_middle(float h) { return (top_padding + h - tab_depth) / 2; }
+
 class ShapeBuilder {
 public:
     ShapeBuilder(const BlockTemplate& descriptor, SceneObject& block, Block_ID& id)
-        : d_(descriptor), block_(block), id_(id), colours_(category_colours(block_category(descriptor.kind))) {}
+        : d_(descriptor), block_(block), id_(id), category_(block_category(descriptor.kind)) {}
 
     void build() {
         switch (block_shape(d_.kind)) {
@@ -106,23 +125,28 @@ public:
     }
 
 private:
+    std::shared_ptr<const ui::Sprite> sprite(BlockPart part) const { return block_sprite(part, category_); }
+
     const SlotDescriptor* descriptor_of(SlotType type) const {
         for (const auto& slot : d_.slots)
             if (slot.type == type) return &slot;
         return nullptr;
     }
 
-    // A slot object at a place of holder; the highlight picture (child 0) is clear until a
-    // dragged block that fits hovers over it.
+    // A slot object at a place of holder; its lit picture (child 0) is clear until a dragged
+    // block that fits hovers over it. A statement's glow shows below the connector, where the
+    // dragged block will go.
     SceneObject* slot(SlotType type, SceneObject& holder, Vec2 position, Vec2 size) {
         const SlotDescriptor* descriptor = descriptor_of(type);
         if (!descriptor) return nullptr;
         SceneObject& object = ui_object(slot_name(type), holder, position, size);
         object.set_tag(slot_tag(*descriptor));
-        // A pale tint of the block's colour, clear until lit.
-        const ui::Color f = colours_.fill;
-        const ui::Color highlight{f.r + (1 - f.r) * 0.6f, f.g + (1 - f.g) * 0.6f, f.b + (1 - f.b) * 0.6f, 0};
-        picture("Picture", object, {0, 0}, size, highlight).get_component<ui::Image>()->set_raycast_target(false);
+        const BlockPart lit = lit_slot_picture(*descriptor);
+        const bool statement_glow = lit == BlockPart::SlotStatementLit;
+        const Vec2 glow_at = statement_glow ? Vec2{0, tab_depth} : Vec2{0, 0};
+        const Vec2 glow_size = statement_glow ? Vec2{size.x, 96} : size;
+        auto& glow = *art("Picture", object, glow_at, glow_size, sprite(lit)).get_component<ui::Image>();
+        glow.set_color(ui::Color::white().with_alpha(0));
         auto& drop = object.add_component<Drop_Slot>();
         drop.slotType = type;
         drop.BlockF = descriptor->accepts & AcceptsBlockF;
@@ -136,13 +160,47 @@ private:
         return &object;
     }
 
-    // The white field an input shows while it is empty, then its slot on top of it.
+    // The empty look of an input (a dashed field), centred in its slot's rectangle, shown until
+    // a block is plugged in.
+    SceneObject& empty_field(const std::string& name, SceneObject& parent, const SlotDescriptor& descriptor,
+                             Vec2 slot_at, Vec2 slot_size) {
+        const Vec2 size{std::min(slot_size.x, empty_slot_size.x), std::min(slot_size.y, empty_slot_size.y)};
+        const Vec2 at{slot_at.x + (slot_size.x - size.x) / 2, slot_at.y + (slot_size.y - size.y) / 2};
+        return art(name, parent, at, size, sprite(empty_slot_picture(descriptor).value_or(BlockPart::SlotValue)));
+    }
+
+    // An input's empty field, then its slot on top of it.
     void input(SlotType type, SceneObject& holder, Vec2 position) {
-        if (!descriptor_of(type)) return;
-        SceneObject& field = picture("Field_" + std::to_string(static_cast<int>(type)), holder, position,
-                                     {g::input_width, g::input_height}, kWhite);
-        SceneObject* made = slot(type, holder, position, {g::input_width, g::input_height});
+        const SlotDescriptor* descriptor = descriptor_of(type);
+        if (!descriptor) return;
+        const Vec2 size{g::input_width, g::input_height};
+        SceneObject& field = empty_field("Field_" + std::to_string(static_cast<int>(type)), holder, *descriptor, position, size);
+        SceneObject* made = slot(type, holder, position, size);
         made->get_component<Drop_Slot>()->white_slot_image = field.get_component<ui::Image>();
+    }
+
+    // The kind's icon with its left side at x, centred on middle; returns where what follows starts.
+    float icon(SceneObject& parent, float x, float middle, float size) {
+        const char* file = component_icon(d_.kind);
+        if (!file) return x;
+        art("Icon", parent, {x, middle - size / 2}, {size, size}, icon_sprite(file));
+        return x + size + gap;
+    }
+
+    // The inputs in a row from x, centred on middle; returns the x after the last one.
+    float inputs(SceneObject& holder, float x, float middle) {
+        for (const auto& descriptor : d_.slots)
+            if (is_input(descriptor.type)) {
+                input(descriptor.type, holder, {x, middle - g::input_height / 2});
+                x += g::input_width + gap;
+            }
+        return x;
+    }
+
+    float input_count() const {
+        float n = 0;
+        for (const auto& descriptor : d_.slots) n += is_input(descriptor.type) ? 1 : 0;
+        return n;
     }
 
     // A next-block slot that stays at the bottom edge of holder however tall it grows.
@@ -158,61 +216,75 @@ private:
 
     // The body slot stays at the bottom edge of the top bar when a tall condition grows it.
     void body_slot(SceneObject& top, float width) {
-        SceneObject* body = slot(SlotType::TYPE_11, top, {0, 0}, {width - g::arm_width, connector_overlap});
+        SceneObject* body = slot(SlotType::TYPE_11, top, {0, 0}, {width - block_geometry::container_arm_width, connector_overlap});
         if (!body) return;
         auto& rect = ui::rect_of(*body);
         rect.set_anchors({0, 1}, {0, 1});
         rect.set_pivot({0, 0});
-        rect.set_anchored_position({g::arm_width, -connector_overlap});
+        rect.set_anchored_position({block_geometry::container_arm_width, -connector_overlap});
     }
 
     void size_block(Vec2 size) { ui::rect_of(block_).place_at({0, 0}, size); }
 
-    void fill_root(ui::Color color) { block_.get_component<ui::Image>()->set_color(color); }
+    void fill_root(BlockPart part) { show_picture(*block_.get_component<ui::Image>(), sprite(part)); }
+    // Blocks drawn by their parts keep a root image only to take pointer hits.
+    void clear_root() { block_.get_component<ui::Image>()->set_color(ui::Color::clear()); }
 
+    // A statement is as wide as its icon, words and inputs, and no narrower than the others;
+    // a hat block's cap rises above the
+    // face, a declaration has neither notch nor tab.
     void statement() {
-        const float w = g::statement_width, h = g::statement_height;
+        const BlockPart part = block_parts(d_).front();
+        const float h = part == BlockPart::Hat ? g::statement_height + hat_rise : g::statement_height;
+        const float middle = part == BlockPart::Root ? h / 2 : face_middle(h) + (part == BlockPart::Hat ? hat_rise / 2 : 0);
+        const std::string words = block_label(d_);
+        const float icon_room = component_icon(d_.kind) ? icon_size + gap : 0;
+        const float words_w = label_width(words);
+        const float inputs_w = input_count() * (g::input_width + gap);
+        const float w = std::max(g::statement_width, on_grid(edge_room + icon_room + words_w + gap + inputs_w + edge_room));
         size_block({w, h});
-        fill_root(colours_.fill);
+        fill_root(part);
         // The next-block slot comes first, so the registry lists slots in the order of the objects.
         slot(SlotType::TYPE_10, block_, {0, h - connector_overlap}, {w, connector_overlap});
-        label(block_, block_label(d_), {40, 0}, {g::label_width, h - connector_overlap});
-        float x = g::label_width + 60;
-        for (const auto& descriptor : d_.slots)
-            if (is_input(descriptor.type)) {
-                input(descriptor.type, block_, {x, 20});
-                x += g::input_width + 10;
-            }
+        const float face = h - connector_overlap - (part == BlockPart::Hat ? hat_rise : 0);
+        const float x = edge_room + icon_room;
+        label(block_, words, {x, middle - face / 2}, {words_w + 1, face});
+        inputs(block_, x + words_w + gap, middle);
+        icon(block_, edge_room, middle, icon_size);
     }
 
     void value() {
         const bool number = d_.kind == Flowcontrols::Number || d_.kind == Flowcontrols::Float;
-        float w = number ? g::number_width : g::value_width;
-        for (const auto& descriptor : d_.slots)
-            if (is_input(descriptor.type)) w += g::input_width + 20;
-        size_block({w, g::value_height});
-        fill_root(colours_.fill);
-        label(block_, number ? std::string() : block_label(d_), {30, 0}, {g::value_width - 40, g::value_height});
+        const float h = g::value_height, middle = h / 2;
+        const std::string words = number ? std::string() : block_label(d_);
+        const float icon_room = component_icon(d_.kind) ? value_icon + gap / 2 : 0;
+        const float words_w = number ? 0 : label_width(words);
+        const float inputs_w = input_count() * (g::input_width + gap);
+        const float w = number ? g::number_width
+                               : on_grid(std::max(least_value_width, value_edge + icon_room + words_w + gap + inputs_w +
+                                                                         value_edge - gap));
+        size_block({w, h});
+        fill_root(block_parts(d_).front());
+        const float x = value_edge + icon_room;
+        label(block_, words, {x, 0}, {std::max(words_w, 1.0f) + 1, h});
         if (number) value_field();
-        float x = g::value_width;
-        for (const auto& descriptor : d_.slots)
-            if (is_input(descriptor.type)) {
-                input(descriptor.type, block_, {x, 10});
-                x += g::input_width + 20;
-            }
+        inputs(block_, x + words_w + gap, middle);
+        icon(block_, value_edge, middle, value_icon);
     }
 
-    // Child 1 -> child 0: the field a child types the number into.
+    // Child 1 -> child 0: the white field a child types the number into.
     void value_field() {
-        SceneObject& row = ui_object("Field", block_, {20, 10}, {g::number_width - 40, g::value_height - 20});
-        SceneObject& field = picture("Value", row, {0, 0}, {g::number_width - 40, g::value_height - 20}, kWhite);
+        const Vec2 size{g::number_width - 48, g::value_height - 32};
+        SceneObject& row = ui_object("Field", block_, {24, 16}, size);
+        SceneObject& field = art("Value", row, {0, 0}, size, sprite(BlockPart::Field));
+        field.get_component<ui::Image>()->set_raycast_target(true);
         auto& input_field = field.add_component<ui::InputField>();
         field.add_component<Find_Keyboard>();
         field.add_component<Override_Drag>().Drag_Handler_Parent = block_.get_component<Arduino_DragHandeler>();
-        SceneObject& shown = ui_object("Text", field, {10, 0}, {g::number_width - 60, g::value_height - 20});
+        SceneObject& shown = ui_object("Text", field, {16, 0}, {size.x - 32, size.y});
         auto& text = shown.add_component<ui::Text>();
-        text.set_font_size(static_cast<int>(g::label_font));
-        text.set_color(ui::Color::rgba8(30, 40, 50));
+        text.set_font_size(56);
+        text.set_color(kValueText);
         text.set_alignment(ui::TextAnchor::MiddleCenter);
         text.set_raycast_target(false);
         input_field.set_text_component(&text);
@@ -222,11 +294,12 @@ private:
     }
 
     void compare() {
-        fill_root(ui::Color::clear());
+        clear_root();
         size_block({631, 120});
-        const auto side = [&](const char* name, float x, float slot_x, SlotType type) {
-            SceneObject& part = picture(name, block_, {0, 0}, {220, 120}, colours_.fill);
-            auto& rect = ui::rect_of(part);
+        const auto parts = block_parts(d_);
+        const auto side = [&](const char* name, BlockPart part, float x, float slot_x, SlotType type) {
+            SceneObject& picture = art(name, block_, {0, 0}, {220, 120}, sprite(part));
+            auto& rect = ui::rect_of(picture);
             rect.set_anchors({0, 0}, {0, 0});
             rect.set_pivot({0, 0.5f});
             rect.set_anchored_position({x, 61});
@@ -237,100 +310,132 @@ private:
                 r.set_size_delta(size);
                 r.set_anchored_position({at_x, 0});
             };
-            SceneObject& slot_picture = picture("Slot_Picture", part, {0, 0}, {192, 80}, kWhite);
-            centred_left(slot_picture, slot_x, {192, 80});
-            ui_object("Value", part, {slot_x, 20}, {192, 80});
-            if (SceneObject* operand = slot(type, part, {0, 0}, {192, 80})) {
-                centred_left(*operand, slot_x, {192, 80});
+            const SlotDescriptor* descriptor = descriptor_of(type);
+            SceneObject& slot_picture =
+                art("Slot_Picture", picture, {0, 0}, empty_slot_size,
+                    sprite(descriptor ? empty_slot_picture(*descriptor).value_or(BlockPart::SlotValue) : BlockPart::SlotValue));
+            centred_left(slot_picture, slot_x, empty_slot_size);
+            ui_object("Value", picture, {slot_x, 20}, empty_slot_size);
+            if (SceneObject* operand = slot(type, picture, {0, 0}, empty_slot_size)) {
+                centred_left(*operand, slot_x, empty_slot_size);
                 ui::rect_of(*operand).set_pivot({0, 0});
                 ui::rect_of(*operand).set_anchored_position({slot_x, -40});
+                operand->get_component<Drop_Slot>()->white_slot_image = slot_picture.get_component<ui::Image>();
             }
         };
-        side("Left", 0, 21, SlotType::TYPE_20);
-        SceneObject& middle = picture("Operator", block_, {0, 0}, {191, 120}, colours_.fill);
+        side("Left", parts[0], 0, 21, SlotType::TYPE_20);
+        SceneObject& middle = art("Operator", block_, {0, 0}, {191, 120}, sprite(parts[1]));
         auto& rect = ui::rect_of(middle);
         rect.set_anchors({0, 0}, {0, 0});
         rect.set_pivot({0, 0.5f});
         rect.set_anchored_position({219, 61});
-        label(middle, block_label(d_), {40, 0}, {130, 120}).set_alignment(ui::TextAnchor::MiddleCenter);
-        side("Right", 410, 5, SlotType::TYPE_21);
+        // The operator stays in the middle of its picture as the operands grow it.
+        auto& words = label(middle, block_label(d_), {0, 0}, {191, 120});
+        words.set_alignment(ui::TextAnchor::MiddleCenter);
+        auto& words_rect = ui::rect_of(words.object());
+        words_rect.set_anchors({0, 0}, {1, 1});
+        words_rect.set_offset_min({8, 0});
+        words_rect.set_offset_max({-8, 0});
+        side("Right", parts[2], 410, 5, SlotType::TYPE_21);
     }
 
-    // Arm and foot of a body part: the mouth between them shows the body.
-    void body_picture(const char* name, SceneObject& parent, Vec2 position, Vec2 size) {
-        SceneObject& holder = ui_object(name, parent, position, size);
-        stretched("Arm", holder, {0, 0}, {0, 1}, {0, 0}, {g::arm_width, 0}, colours_.fill);
-        stretched("Foot", holder, {0, 1}, {1, 1}, {0, -g::foot_height}, {0, 0}, colours_.fill);
+    // The top bar: icon and words, then the condition (or count) slot where the words end.
+    // Returns the condition slot's x.
+    float top_bar_contents(SceneObject& top_picture, float width) {
+        const float middle = face_middle(g::top_bar_height);
+        const float x = icon(top_picture, edge_room, middle, icon_size);
+        const std::string words = block_label(d_);
+        const bool has_condition = descriptor_of(SlotType::TYPE_20) != nullptr;
+        const float room_right = has_condition ? width - empty_slot_size.x - 2 * edge_room : width - edge_room;
+        // The condition follows the words while the bar has room for it.
+        const float slot_x = has_condition ? std::min(on_grid(x + label_width(words) + gap), room_right) : room_right;
+        const float words_room = (has_condition ? slot_x - gap : room_right) - x;
+        const float face = g::top_bar_height - connector_overlap;
+        label(top_picture, words, {x, middle - face / 2}, {words_room, face});
+        return slot_x;
     }
 
-    SceneObject& top_bar_picture(float width) {
-        SceneObject& top = picture("Top_Picture", block_, {0, 0}, {width, g::top_bar_height}, colours_.fill);
-        label(top, block_label(d_), {80, 0}, {g::condition_slot_x - 90, g::top_bar_height - connector_overlap});
-        return top;
+    SceneObject& top_bar_picture(BlockPart part, float width) {
+        return art("Top_Picture", block_, {0, 0}, {width, g::top_bar_height}, sprite(part));
     }
 
-    // The condition or count of a top bar: a white field under the top-bar picture and the slot.
-    SceneObject* condition_slot(SceneObject& top_picture, SceneObject& holder) {
+    // The condition or count of a top bar: its empty look under the top-bar picture's words and the slot.
+    void condition_slot(SceneObject& top_picture, SceneObject& holder, float x) {
         const SlotDescriptor* descriptor = descriptor_of(SlotType::TYPE_20);
-        if (!descriptor) return nullptr;
-        const Vec2 at{g::condition_slot_x, g::condition_slot_y};
-        SceneObject& field = picture("Field_20", top_picture, at, {192, g::value_height}, kWhite);
-        SceneObject* made = slot(SlotType::TYPE_20, holder, at, {192, g::value_height});
+        if (!descriptor) return;
+        const Vec2 at{x, g::condition_slot_y};
+        const Vec2 size{192, g::value_height};
+        SceneObject& field = empty_field("Field_20", top_picture, *descriptor, at, size);
+        SceneObject* made = slot(SlotType::TYPE_20, holder, at, size);
         made->get_component<Drop_Slot>()->white_slot_image = field.get_component<ui::Image>();
-        return made;
     }
 
     void container() {
         const float w = top_bar_width(d_.kind);
-        fill_root(ui::Color::clear());
+        const auto parts = block_parts(d_);
+        clear_root();
         size_block({w, g::top_bar_height + g::empty_body_height - 48});
-        body_picture("Body_Picture", block_, {0, g::body_part_y}, {w, g::empty_body_height});
-        SceneObject& top_picture = top_bar_picture(w);
+        art("Body_Picture", block_, {0, g::body_part_y}, {w, g::empty_body_height}, sprite(parts[0]));
+        SceneObject& top_picture = top_bar_picture(parts[1], w);
+        const float condition_x = top_bar_contents(top_picture, w);
         SceneObject& top = ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
         body_slot(top, w);
-        condition_slot(top_picture, top);
+        condition_slot(top_picture, top, condition_x);
         SceneObject& bottom = ui_object("Bottom", block_, {0, g::body_part_y}, {w, g::empty_body_height});
         bottom_next_slot(bottom, w);
     }
 
     void if_else() {
         const float w = top_bar_width(d_.kind);
+        const auto parts = block_parts(d_);
         const float down_y = g::body_part_y + g::empty_body_height - 53;
-        fill_root(ui::Color::clear());
+        clear_root();
         size_block({w, g::top_bar_height + 2 * g::empty_body_height - 48 - 55});
-        body_picture("Then_Picture", block_, {0, g::body_part_y}, {w, g::empty_body_height});
-        body_picture("Else_Picture", block_, {0, down_y}, {w, g::empty_body_height});
-        SceneObject& top_picture = top_bar_picture(w);
+        SceneObject& then_picture = art("Then_Picture", block_, {0, g::body_part_y}, {w, g::empty_body_height}, sprite(parts[0]));
+        art("Else_Picture", block_, {0, down_y}, {w, g::empty_body_height}, sprite(parts[1]));
+        SceneObject& top_picture = top_bar_picture(parts[2], w);
+        const float condition_x = top_bar_contents(top_picture, w);
         SceneObject& top = ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
         body_slot(top, w);
-        condition_slot(top_picture, top);
+        condition_slot(top_picture, top, condition_x);
         SceneObject& middle = ui_object("Middle", block_, {0, g::body_part_y}, {w, g::empty_body_height});
-        if (SceneObject* else_slot = slot(SlotType::TYPE_12, middle, {0, 0}, {w - g::arm_width, connector_overlap})) {
+        // The else body starts where the else bar's tab leads into the lower mouth.
+        if (SceneObject* else_slot = slot(SlotType::TYPE_12, middle, {0, 0}, {w - block_geometry::container_arm_width, connector_overlap})) {
             auto& rect = ui::rect_of(*else_slot);
             rect.set_anchors({0, 1}, {0, 1});
             rect.set_pivot({0, 0});
-            rect.set_anchored_position({g::arm_width, 0});
+            rect.set_anchored_position({block_geometry::container_arm_width, -connector_overlap});
         }
         SceneObject& bottom = ui_object("Bottom", block_, {0, down_y}, {w, g::empty_body_height});
         bottom_next_slot(bottom, w);
-        label(*block_.find_child("Else_Picture"), PhraseStore::instance().text("else", "else"), {80, 0}, {300, 93});
+        // "else" on the bar at the bottom of the "then" part, which grows with that body.
+        const std::string words = PhraseStore::instance().text("else", "else");
+        auto& else_words = label(then_picture, words, {0, 0}, {label_width(words) + 1, else_bar_height});
+        auto& rect = ui::rect_of(else_words.object());
+        rect.set_anchors({0, 1}, {0, 1});
+        rect.set_pivot({0, 1});
+        rect.set_anchored_position({edge_room + icon_size + gap, -tab_depth});
     }
 
     void wait_until() {
         const float w = top_bar_width(d_.kind);
-        fill_root(ui::Color::clear());
+        clear_root();
         size_block({w, g::top_bar_height});
         bottom_next_slot(block_, w);
-        SceneObject& top_picture = top_bar_picture(w);
+        SceneObject& top_picture = top_bar_picture(block_parts(d_).front(), w);
+        const float condition_x = top_bar_contents(top_picture, w);
         SceneObject& top = ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
         ui_object("Value", top, {0, 0}, {0, 0});
-        condition_slot(top_picture, top);
+        condition_slot(top_picture, top, condition_x);
     }
+
+    // The else bar of an if-else picture, above its tab.
+    static constexpr float else_bar_height = 129;
 
     const BlockTemplate& d_;
     SceneObject& block_;
     Block_ID& id_;
-    CategoryColours colours_;
+    BlockCategory category_;
 };
 
 bool shows_with_line(const BlockTemplate& descriptor) {
@@ -366,7 +471,7 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
 
     if (shows_with_line(descriptor)) {
         SceneObject& line = ui_object("With-connector", block, {0, 0}, {53, 0});
-        line.add_component<ui::Image>();
+        show_picture(line.add_component<ui::Image>(), editor_sprite(EditorPicture::Connector));
         line.set_active(false);
     }
     return block;

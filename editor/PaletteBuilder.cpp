@@ -1,5 +1,6 @@
 #include "editor/PaletteBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -32,7 +33,8 @@ namespace ui = engine::ui;
 constexpr float tab_column_width = 56;
 constexpr float strip_width = 204;
 constexpr float section_title_height = 44;
-constexpr float cell_gap = 14;
+constexpr float cell_gap = 16;
+constexpr float cell_inset = 8;
 constexpr float end_room = 720;
 
 SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
@@ -62,6 +64,9 @@ void add_cell_picture(SceneObject& cell, const SceneObject& original, float scal
     picture.set_name("Picture");
     picture.transform().set_local_scale({scale, scale, scale});
     for (auto* image : picture.get_components_in_children<ui::Graphic>(true)) image->set_raycast_target(false);
+    // Settings belong to blocks on the canvas.
+    for (const char* button : {"Expand_Button", "Shrink_Button"})
+        if (SceneObject* found = picture.find_child(button)) found->set_active(false);
     if (auto* handler = picture.get_component<Arduino_DragHandeler>()) {
         handler->Disable_Children_Box_Collider();
         handler->set_enabled(false);
@@ -106,9 +111,12 @@ void PaletteCells::fill(const PaletteChoice& choice) {
             if (block_category(descriptor.kind) != category || !choice.offers(descriptor)) continue;
             SceneObject* original = registry->Return_Inventory_Item(descriptor.name);
             if (!original) continue;
-            const float scale = 0.2f;
+            // Blocks too wide for the strip are shown smaller, here and while they wait.
+            const float width = ui::rect_of(*original).size_delta().x;
+            const float scale = std::min(0.2f, (strip_width - 2 * cell_inset) / width);
+            if (auto* handler = original->get_component<Arduino_DragHandeler>()) handler->initial_Size = scale;
             const Vec2 block_size = ui::rect_of(*original).size_delta() * scale;
-            SceneObject& cell = ui_object(std::string(descriptor.name), section, {8, inside}, block_size);
+            SceneObject& cell = ui_object(std::string(descriptor.name), section, {cell_inset, inside}, block_size);
             add_cell_picture(cell, *original, scale);
             cell.add_component<Inventory_Blocks>().make_waiting_block();
             inside += block_size.y + cell_gap;
@@ -157,7 +165,7 @@ SceneObject& build_palette(SceneObject& palette) {
         const auto category = static_cast<BlockCategory>(c);
         SceneObject& tab = ui_object(std::string(category_title(category)) + "_Tab", holder,
                                      {8, 8 + static_cast<float>(c) * 52}, {c == 0 ? 40.0f : 30.0f, 40});
-        tab.add_component<ui::Image>().set_color(category_colours(category).fill);
+        show_picture(tab.add_component<ui::Image>(), block_sprite(BlockPart::Tab, category));
         text(tab, localised(category_title(category)).substr(0, 1), {8, 0}, {30, 40}, 18, ui::Color::white());
         tab.add_component<ui::Button>().on_click.add([&tabs, c] { tabs.Change_Category(c); });
         tabs.tabs.emplace_back(&tab);

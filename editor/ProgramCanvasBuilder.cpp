@@ -25,7 +25,6 @@ using engine::SceneObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-constexpr ui::Color kCanvasColour = ui::Color::rgba8(238, 243, 248);
 // Where the Start block stands: near the top-left corner of what a reset zoom shows.
 constexpr Vec2 kStartPosition{2700, 3350};
 
@@ -77,7 +76,10 @@ ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewpor
     rect.set_pivot({0, 0});
     rect.set_size_delta({30035, 30000});
     canvas.transform().set_local_scale({Scroll_Content::original_zoom, Scroll_Content::original_zoom, 1});
-    canvas.add_component<ui::Image>().set_color(kCanvasColour);
+    // A faint dot grid shows a child where blocks can go.
+    auto& grid = canvas.add_component<ui::Image>();
+    show_picture(grid, editor_sprite(EditorPicture::CanvasTile));
+    grid.set_type(ui::ImageType::Tiled);
     auto& content = canvas.add_component<Scroll_Content>();
     canvas.add_component<Start_Flow_Arduino>();
     made.canvas = &canvas;
@@ -109,9 +111,7 @@ ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewpor
     bin_rect.set_pivot({1, 1});
     bin_rect.set_anchored_position({-340, -22});
     SceneObject& lid = ui_object("Picture", bin, {0, 0}, {96, 96});
-    auto picture = std::make_shared<ui::Sprite>();
-    picture->svg = editor_picture_file(EditorPicture::BinClosed).string();
-    lid.add_component<ui::Image>().set_sprite(picture);
+    show_picture(lid.add_component<ui::Image>(), editor_sprite(EditorPicture::BinClosed));
     auto& bin_slot = bin.add_component<Drop_Slot>();
     bin_slot.slotType = SlotType::TYPE_BIN;
     bin.add_component<ui::TriggerBox>();

@@ -356,20 +356,36 @@ private:
     LocalBlockVariables& sizes_;
 };
 
+// The panel stands beside the block's head, where it covers no block of the chain below, and is
+// drawn large enough to read at the canvas's zoom: its rows are as tall as a statement's face.
+constexpr float panel_scale = 3;
+constexpr float beside_gap = 16;
+constexpr float button_size = 88;
+
+// The middle of the face that carries the block's words (the top bar of a container).
+float head_middle(const SceneObject& block) {
+    const SceneObject* words = block.find_child("Label");
+    if (const SceneObject* top = block.find_child("Top_Picture"); !words && top) words = top->find_child("Label");
+    if (!words) return ui::rect_of(block).size().y / 2;
+    const auto& rect = ui::rect_of(*words);
+    return rect.anchored_position().y + rect.size().y / 2;
+}
+
 // The buttons that open and close the panel sit on a plain block as its children 2 and 3, where
 // the drag behaviour looks for them. A shaped block's children 0 to 5 are its pictures, which the
-// layout finds by place, so its buttons come after them.
-void open_close_buttons(SceneObject& block, bool plain) {
-    const float x = ui::rect_of(block).size().x - 2 * row_height - 8;
-    const auto button = [&](const char* name, const char* sign, float at) {
-        SceneObject& object = ui_object(name, block, {at, 4}, {row_height, row_height});
+// layout finds by place, so its buttons come after them. Only one of the two shows at a time.
+void open_close_buttons(SceneObject& block, bool plain, float middle) {
+    const float x = ui::rect_of(block).size().x + beside_gap;
+    const auto button = [&](const char* name, const char* sign) {
+        SceneObject& object = ui_object(name, block, {x, middle - button_size / 2}, {button_size, button_size});
         object.add_component<ui::Image>().set_color(header_colour);
         object.add_component<ui::Button>();
-        text_in(ui_object("Sign", object, {8, 0}, {row_height - 8, row_height}), sign, light_text, 16);
+        auto& mark = text_in(ui_object("Sign", object, {0, 0}, {button_size, button_size}), sign, light_text, 56);
+        mark.set_alignment(ui::TextAnchor::MiddleCenter);
         return &object;
     };
-    SceneObject* expand = button("Expand_Button", "\u25BE", x);
-    SceneObject* shrink = button("Shrink_Button", "\u25B4", x + row_height + 4);
+    SceneObject* expand = button("Expand_Button", "\u25BE");
+    SceneObject* shrink = button("Shrink_Button", "\u25B4");
     shrink->set_active(false);
     if (!plain) return;
     const int first = static_cast<int>(std::min<std::size_t>(2, block.child_count() - 2));
@@ -386,7 +402,13 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     if (descriptor.has_previous_choice && !has_previous) tabs.push_back(previous);
     if (tabs.empty()) return;
 
-    SceneObject& panel = ui_object("Properties", block, {0, ui::rect_of(block).size().y + 4}, {0, row_height + height_offset});
+    const float middle = head_middle(block);
+    const float panel_height = row_height + height_offset;
+    SceneObject& panel = ui_object("Properties", block,
+                                   {ui::rect_of(block).size().x + 2 * beside_gap + button_size,
+                                    middle - panel_height * panel_scale / 2},
+                                   {0, panel_height});
+    panel.transform().set_local_scale({panel_scale, panel_scale, 1});
     auto& row = panel.add_component<ui::HorizontalLayoutGroup>();
     row.set_spacing(2);
     row.set_child_force_expand_width(false);
@@ -395,5 +417,5 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
     id.Properties = &panel;
     panel.set_active(false);
-    open_close_buttons(block, block_shape(descriptor.kind) == BlockShape::Plain);
+    open_close_buttons(block, block_shape(descriptor.kind) == BlockShape::Plain, middle);
 }

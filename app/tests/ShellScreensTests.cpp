@@ -1,6 +1,6 @@
 // The shell's screens with the real fonts' metrics, in every language: every text is on the
-// screen, none runs out of its box and each stands out from what it is drawn on (4.5:1). Each screen is also written as a PNG (into
-// ZZ_SCREENSHOT_DIR when set) to look at.
+// screen, none runs out of its box and each stands out from what is drawn behind its letters
+// (4.5:1). Each screen is also written as a PNG (into ZZ_SCREENSHOT_DIR when set) to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "EngineHarness.h"
+#include "RenderTestScene.h"
+#include "TextContrast.h"
 #include "UiDriver.h"
 #include "app/SceneFlow.h"
 #include "app/shared/PhraseStore.h"
@@ -29,43 +31,33 @@
 
 namespace {
 
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-float luminance(engine::ui::Color c) {
-    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float contrast(engine::ui::Color a, engine::ui::Color b) {
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-// What a text is drawn over: every picture drawn before it in its canvas that covers its middle,
-// blended in drawing order on white.
-engine::ui::Color backdrop_of(const engine::SceneObject& text_object) {
-    const engine::SceneObject* root = &text_object;
-    while (root->parent()) root = root->parent();
-    const engine::ui::Rect text_rect = engine::ui::rect_of(text_object).screen_rect();
-    const engine::Vec2 middle = text_rect.center();
-    engine::ui::Color under = engine::ui::Color::white();
-    bool reached = false;
-    auto visit = [&](auto&& self, const engine::SceneObject& o) -> void {
-        if (reached || !o.active_in_hierarchy()) return;
-        if (&o == &text_object) {
-            reached = true;
-            return;
-        }
-        const auto* picture = o.get_component<engine::ui::Graphic>();
-        if (picture && !o.get_component<engine::ui::Text>()) {
-            if (engine::ui::rect_of(o).screen_rect().contains(middle)) {
-                const engine::ui::Color c = picture->color();
-                under = {c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a), c.b * c.a + under.b * (1 - c.a), 1};
-            }
-        }
-        for (std::size_t i = 0; i < o.child_count(); ++i) self(self, o.child(i));
+// The contrast check judges what is drawn: a small screen per case, one text on it.
+TEST(TextContrastCheck, JudgesTheLettersAgainstWhatIsDrawnBehindThem) {
+    using engine::ui::Color;
+    const Color orange = Color::rgba8(0xFF, 0x98, 0x00), blue = Color::rgba8(0x15, 0x65, 0xC0);
+    const struct {
+        const char* name;
+        Color fill;
+        engine::Vec2 fill_size;  // the picture under the text's box, from its left edge
+        Color text;
+        bool readable;
+    } cases[] = {
+        {"white on an orange button", orange, {300, 40}, Color::white(), false},
+        {"dark words on the same button", orange, {300, 40}, Color::rgba8(0x1A, 0x1A, 0x1A), true},
+        {"white on a block's blue", blue, {300, 40}, Color::white(), true},
+        {"white running off the blue onto the white page", blue, {40, 40}, Color::white(), false},
+        {"white on white", Color::white(), {300, 40}, Color::white(), false},
     };
-    visit(visit, *root);
-    return under;
+    for (const auto& c : cases) {
+        testing_support::EngineHarness harness;
+        engine::SceneObject& screen = testing_support::make_render_canvas(320, 60);
+        testing_support::make_coloured_image("Page", screen, {0, 0}, {320, 60}, Color::white());
+        testing_support::make_coloured_image("Button", screen, {10, 10}, c.fill_size, c.fill);
+        testing_support::make_label("Words", screen, {10, 10}, {300, 40}, "Connect the robot", 24, c.text);
+        const auto found = testing_support::text_contrasts();
+        ASSERT_EQ(found.size(), 1u) << c.name;
+        EXPECT_EQ(found[0].ratio >= 4.5f, c.readable) << c.name << ": " << found[0].ratio;
+    }
 }
 
 // A language and a window shape.
@@ -122,9 +114,9 @@ protected:
                 const float height = text->line_height() * static_cast<float>(lines.size());
                 EXPECT_LE(widest, box.width + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
                 EXPECT_LE(height, box.height + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
-                EXPECT_GE(contrast(text->color(), backdrop_of(text->object())), 4.5f)
-                    << screen << ": \"" << text->plain_text() << "\" is hard to read at " << text->object().path();
             }
+        for (const auto& shown : testing_support::text_contrasts())
+            EXPECT_GE(shown.ratio, 4.5f) << screen << ": \"" << shown.words << "\" is hard to read at " << shown.path;
         const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
         const auto file = (folder ? std::filesystem::path(folder) : harness.root_folder()) /
                           (screen + "-" + std::to_string(GetParam().language) + "-" + std::to_string(GetParam().width) + "x" +

@@ -233,6 +233,11 @@ def slot(fill, outline, round_end, lit, w=192, h=80):
     return svg(w, h, path(lozenge(w, h, width / 2, round_end), body, outline, width, "" if lit else DASHES))
 
 
+# A value typed into a block: white with a thin solid outline, round ends.
+def field(fill, outline, w=192, h=80):
+    return svg(w, h, path(lozenge(w, h, HALF, True), "#FFFFFF", outline))
+
+
 # Where a statement would go in a next-block or body slot: a pale block-shaped glow.
 def statement_slot_lit(fill, outline, w=600, h=120):
     width = 4
@@ -274,6 +279,7 @@ SHAPES = {
     "slot-condition-lit": lambda fill, outline: slot(fill, outline, False, True),
     "slot-statement-lit": statement_slot_lit,
     "tab": tab_picture,
+    "field": field,
 }
 
 

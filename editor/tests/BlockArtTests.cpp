@@ -34,6 +34,7 @@ constexpr BlockPart all_parts[] = {
     BlockPart::SlotValue,     BlockPart::SlotValueLit,
     BlockPart::SlotCondition, BlockPart::SlotConditionLit,
     BlockPart::SlotStatementLit, BlockPart::Tab,
+    BlockPart::Field,
 };
 constexpr EditorPicture all_editor_pictures[] = {EditorPicture::CanvasTile, EditorPicture::BinClosed,
                                                  EditorPicture::BinOpen, EditorPicture::Connector};

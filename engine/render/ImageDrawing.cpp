@@ -5,6 +5,7 @@
 
 #include "ColorBytes.h"
 #include "ImageFill.h"
+#include "ImageTiling.h"
 #include "NineSlice.h"
 
 namespace engine::render {
@@ -41,6 +42,26 @@ void draw_filled(Painter& painter, SDL_Texture* texture, const ui::Image& image,
         draw_piece(painter, texture, *shown, space, color);
 }
 
+// The part of the item's local rectangle inside the painter's clip and the drawn-on target.
+ui::Rect visible_local(const Painter& painter, const ItemSpace& space, const ui::Rect& local) {
+    if (!space.axis_aligned()) return local;
+    const ui::Rect on_screen = space.screen_rect(local);
+    const Vec2 size = painter.target_size();
+    ui::Rect shown = ui::Rect::intersection(on_screen, {0, 0, size.x, size.y});
+    if (painter.clip()) shown = ui::Rect::intersection(shown, *painter.clip());
+    if (on_screen.width <= 0 || on_screen.height <= 0 || shown.width <= 0 || shown.height <= 0) return {};
+    const float sx = local.width / on_screen.width, sy = local.height / on_screen.height;
+    return {local.x + (shown.x - on_screen.x) * sx, local.y + (shown.y - on_screen.y) * sy, shown.width * sx,
+            shown.height * sy};
+}
+
+void draw_tiled(Painter& painter, SDL_Texture* texture, const ui::Rect& source, const ui::Rect& target,
+                const ItemSpace& space, ui::Color color, float scale) {
+    const Vec2 tile{source.width * scale, source.height * scale};
+    for_each_tile(source, tile, target, visible_local(painter, space, target),
+                  [&](const TexturedPiece& piece) { painter.draw(texture, piece, space, color); });
+}
+
 }  // namespace
 
 void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, SvgPictures& svgs,
@@ -51,10 +72,10 @@ void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, Sv
     const ui::Sprite* sprite = image.sprite().get();
     ui::Sprite rastered;
     if (sprite && !sprite->svg.empty()) {
-        const bool sliced = image.type() == ui::ImageType::Sliced;
-        rastered = svgs.raster_sprite(*sprite, sliced, space.size(), scale);
+        const bool at_scale = image.type() == ui::ImageType::Sliced || image.type() == ui::ImageType::Tiled;
+        rastered = svgs.raster_sprite(*sprite, at_scale, space.size(), scale);
         sprite = &rastered;
-        if (sliced) scale = 1;  // the raster's borders are already at the drawn scale
+        if (at_scale) scale = 1;  // the raster's borders and tiles are already at the drawn scale
     }
     const bool has_picture = sprite && sprite->texture && !sprite->texture->empty();
     ui::Rect target{0, 0, space.size().x, space.size().y};
@@ -69,7 +90,9 @@ void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, Sv
     if (image.preserve_aspect() && image.type() != ui::ImageType::Sliced) target = keep_aspect(target, source);
     const bool sliced = image.type() == ui::ImageType::Sliced;
 
-    if (image.type() != ui::ImageType::Filled && space.axis_aligned()) {
+    // A tiled picture may be far larger than the screen: it is not composed into one texture.
+    const bool composable = image.type() == ui::ImageType::Simple || image.type() == ui::ImageType::Sliced;
+    if (composable && space.axis_aligned()) {
         ImageLook look{source, sliced ? sprite->border : ui::Edges{}, scale, sliced,
                        static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height)),
                        rgb_bytes(color)};
@@ -94,6 +117,7 @@ void draw_image(Painter& painter, TextureCache& textures, ImageCache& images, Sv
             return;
         case ui::ImageType::Filled: draw_filled(painter, texture, image, {source, target}, space, color); return;
         case ui::ImageType::Simple: painter.draw(texture, {source, target}, space, color); return;
+        case ui::ImageType::Tiled: draw_tiled(painter, texture, source, target, space, color, scale); return;
     }
 }
 

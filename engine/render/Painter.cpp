@@ -38,6 +38,7 @@ Vec2 Painter::target_size() const {
 }
 
 void Painter::clear(ui::Color color) {
+    clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = to_sdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -54,6 +55,7 @@ void Painter::clear_area(const ui::Rect& area, ui::Color color) {
 }
 
 void Painter::set_clip(const std::optional<ui::Rect>& clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -28,6 +28,8 @@ public:
     void clear_area(const ui::Rect& area, ui::Color color);
     // Limits drawing to a screen rectangle; nullopt lifts the limit.
     void set_clip(const std::optional<ui::Rect>& clip);
+    // The screen rectangle drawing is limited to; nullopt when there is no limit.
+    const std::optional<ui::Rect>& clip() const { return clip_; }
 
     void fill(const ItemSpace& space, const ui::Rect& local, ui::Color color);
     void draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemSpace& space, ui::Color color);
@@ -54,6 +56,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool measuring_ = false;
+    std::optional<ui::Rect> clip_;
     bool covered_any_ = false;
     Vec2 covered_min_, covered_max_;
 };

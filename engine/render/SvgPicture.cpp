@@ -103,12 +103,12 @@ SvgPicture& SvgPictures::get(const std::string& file) {
     return *picture;
 }
 
-ui::Sprite SvgPictures::raster_sprite(const ui::Sprite& named, bool sliced, Vec2 pixels, float scale) {
+ui::Sprite SvgPictures::raster_sprite(const ui::Sprite& named, bool at_scale, Vec2 pixels, float scale) {
     SvgPicture& picture = get(named.svg);
     ui::Sprite drawn;
-    drawn.texture = sliced ? picture.raster_at_scale(scale)
-                           : picture.raster(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)));
-    if (sliced && picture.readable()) {
+    drawn.texture = at_scale ? picture.raster_at_scale(scale)
+                             : picture.raster(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)));
+    if (at_scale && picture.readable()) {
         const float per_unit = static_cast<float>(drawn.texture->width) / static_cast<float>(picture.width());
         drawn.border = {named.border.left * per_unit, named.border.top * per_unit, named.border.right * per_unit,
                         named.border.bottom * per_unit};

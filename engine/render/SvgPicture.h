@@ -62,8 +62,9 @@ class SvgPictures {
 public:
     SvgPicture& get(const std::string& file);
     // What an image whose sprite names an SVG draws: the picture rasterised at the size shown
-    // (pixels), or, when nine-sliced, at scale pixels per unit with the borders in raster pixels.
-    ui::Sprite raster_sprite(const ui::Sprite& named, bool sliced, Vec2 pixels, float scale);
+    // (pixels), or, when at_scale (nine-sliced or tiled), at scale pixels per unit with the
+    // borders in raster pixels.
+    ui::Sprite raster_sprite(const ui::Sprite& named, bool at_scale, Vec2 pixels, float scale);
     std::size_t rasterisations() const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// A sprite (or a plain colour when there is none) drawn stretched, nine-sliced or partly filled.
+// A sprite (or a plain colour when there is none) drawn stretched, nine-sliced, partly filled or
+// repeated at its own size.
 #include <memory>
 
 #include "Graphic.h"
@@ -7,7 +8,8 @@
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Sliced, Filled };
+// Tiled repeats the sprite at its pixel size (times the drawing scale) from the top-left corner.
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where filling starts. Horizontal: Left or Right; vertical: Top or Bottom; radial: the edge
 // the sweep starts from (Top, Right, Bottom, Left).

@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "EngineHarness.h"
 #include "RenderProbe.h"
 #include "RenderTestScene.h"
 #include "testing/Screenshot.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImageTiling.h"
 #include "engine/render/LineChartDrawing.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/RoundedRectSprite.h"
@@ -154,6 +156,55 @@ TEST_F(UiDrawingTest, PicturesAndMissingPicturesShow) {
     EXPECT_TRUE(pixel_near(f, 45, 20, blue));
     EXPECT_TRUE(pixel_near(f, 101, 11, magenta));
     EXPECT_TRUE(harness.logged("no-such-picture.png"));
+}
+
+// A 10 x 10 picture, red on its left half and blue on its right, repeated over a wide image whose
+// right part a mask cuts away.
+TEST_F(UiDrawingTest, TiledImagesRepeatTheirPictureAtItsOwnSize) {
+    auto halves = std::make_shared<ui::Texture>();
+    halves->width = 10;
+    halves->height = 10;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            for (std::uint8_t byte : {std::uint8_t(x < 5 ? 255 : 0), std::uint8_t(0), std::uint8_t(x < 5 ? 0 : 255),
+                                      std::uint8_t(255)})
+                halves->pixels.push_back(byte);
+    auto sprite = std::make_shared<ui::Sprite>();
+    sprite->texture = halves;
+    SceneObject& viewport = make_placed_rect("Viewport", canvas, {10, 10}, {120, 100});
+    viewport.add_component<ui::RectMask>();
+    auto& tiled = make_coloured_image("Tiled", viewport, {0, 0}, {5000, 25}, ui::Color::white());
+    tiled.set_sprite(sprite);
+    tiled.set_type(ui::ImageType::Tiled);
+    ui::Texture f = shot();
+    for (int x : {12, 22, 52, 122}) EXPECT_TRUE(pixel_near(f, x, 14, red)) << x;
+    for (int x : {17, 27, 57, 127}) EXPECT_TRUE(pixel_near(f, x, 14, blue)) << x;
+    EXPECT_TRUE(pixel_near(f, 12, 32, red)) << "the third row of tiles is cut to half a tile";
+    EXPECT_TRUE(pixel_near(f, 12, 37, white));
+    EXPECT_TRUE(pixel_near(f, 135, 14, white)) << "the mask cuts the tiles off";
+}
+
+TEST(ImageTiling, OnlyTheVisibleTilesAreListedAndTheEdgeOnesAreCut) {
+    const ui::Rect source{0, 0, 10, 10};
+    const struct {
+        const char* name;
+        ui::Rect target;
+        ui::Rect visible;
+        std::vector<TexturedPiece> tiles;
+    } cases[] = {
+        {"whole tiles then a cut one", {0, 0, 25, 10}, {0, 0, 100, 100},
+         {{{0, 0, 10, 10}, {0, 0, 10, 10}}, {{0, 0, 10, 10}, {10, 0, 10, 10}}, {{0, 0, 5, 10}, {20, 0, 5, 10}}}},
+        {"starts at the first visible tile", {0, 0, 1000, 10}, {995, 0, 10, 10},
+         {{{0, 0, 10, 10}, {990, 0, 10, 10}}}},
+        {"laid from the target's corner", {3, 4, 10, 16}, {0, 0, 100, 100},
+         {{{0, 0, 10, 10}, {3, 4, 10, 10}}, {{0, 0, 10, 6}, {3, 14, 10, 6}}}},
+        {"nothing visible", {0, 0, 100, 100}, {200, 200, 10, 10}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<TexturedPiece> listed;
+        for_each_tile(source, {10, 10}, c.target, c.visible, [&](const TexturedPiece& p) { listed.push_back(p); });
+        EXPECT_EQ(listed, c.tiles) << c.name;
+    }
 }
 
 TEST_F(UiDrawingTest, RotatedImagesTurnAboutTheirPivot) {
