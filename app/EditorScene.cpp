@@ -163,8 +163,7 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& error_panel = box("Error_Message_Panel", overlay, {340, 740}, {600, 70}, Palette::accent);
     anchor_to(error_panel, {0.5f, 1});
     box("Icon", error_panel, {0, 0}, {70, 70}, Palette::bar);
-    auto& message = label("Message", error_panel, "", {80, 0}, {510, 70}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    (void)message;
+    label("Message", error_panel, "", {80, 0}, {510, 70}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
     auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
     error_animator.set_slide({-300, 20}, {-300, -80}, 0.25);
     panels.error_message_Panel = &error_animator;

@@ -15,6 +15,7 @@
 #include "TextContrast.h"
 #include "UiDriver.h"
 #include "app/SceneFlow.h"
+#include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
@@ -149,6 +150,12 @@ TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
     harness.frames(3);
     ASSERT_EQ(engine::Scenes::active_name(), "Editor");
     expect_texts_fit("editor");
+    Panel_Animation::Instance->Set_Error_Message_Text("Motors go on the ports A, B and C.");
+    harness.step(0.5);
+    expect_texts_fit("editor-message");
+    Panel_Animation::Play_Close_Panel(*Panel_Animation::Instance->error_message_Panel);
+    harness.step(0.5);
+    harness.require("Editor_Panels/Error_Message_Panel/Message").get_component<engine::ui::Text>()->set_text("");
     ui.click("Editor_Canvas/Toolbar/Settings");
     harness.frames(2);
     expect_texts_fit("settings");
