@@ -84,36 +84,9 @@ void Arduino_Mode_Code::write_value_block(Arduino_Element& e) {
 }
 
 void Arduino_Mode_Code::write_compound(Arduino_Element& e) {
-    std::string op, python_op, left, right;
-    switch (e.Flowcontrol) {
-        case K::LogicalOperator: {
-            const bool both = e.LogicalOperator() == "AND";
-            op = both ? "&&" : "||";
-            python_op = both ? "and" : "or";
-            left = e.Logical_Operator_Left_Value();
-            right = e.Logical_Operator_Right_Value();
-            break;
-        }
-        case K::ArithmeticOperators:
-            op = e.ArithmeticOperator();
-            if (!codegen::one_of(op, {"+", "-", "*", "/", "%"})) codegen::refuse_value(e, "the operator", op);
-            left = e.Arithmetic_Operator_Left_Value();
-            right = e.Arithmetic_Operator_Right_Value();
-            break;
-        case K::ArithmeticCheck:
-            op = e.Arithmetic_Check_Operator();
-            if (!codegen::one_of(op, {"<", ">", "<=", ">=", "==", "!="})) codegen::refuse_value(e, "the comparison", op);
-            left = e.Arithmetic_Check_Left_Value();
-            right = e.Arithmetic_Check_Right_Value();
-            break;
-        default:  // BooleanCheck
-            op = e.Boolean_Check_Operator();
-            if (!codegen::one_of(op, {"==", "!="})) codegen::refuse_value(e, "the comparison", op);
-            left = e.Boolean_Check_Left_Value();
-            right = e.Boolean_Check_Right_Value();
-            break;
-    }
-    if (python_op.empty()) python_op = op;
+    // Any word but "AND" is an OR here.
+    const auto [op, left, right] = codegen::compound_parts(e, e.LogicalOperator() == "AND" ? "&&" : "||");
+    const std::string python_op = op == "&&" ? "and" : op == "||" ? "or" : op;
     sk("(");
     py("(");
     value(e, SlotType::TYPE_20, left, Form::Word, "the value");

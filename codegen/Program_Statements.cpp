@@ -287,33 +287,8 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
 }
 
 void Program::write_compound(Arduino_Element& e) {
-    std::string op, left, right;
-    switch (e.Flowcontrol) {
-        case Flowcontrols::LogicalOperator:
-            op = e.LogicalOperator() == "AND" ? "&&" : e.LogicalOperator() == "OR" ? "||" : e.LogicalOperator();
-            if (!codegen::one_of(op, {"&&", "||"})) codegen::refuse_value(e, "the operator", e.LogicalOperator());
-            left = e.Logical_Operator_Left_Value();
-            right = e.Logical_Operator_Right_Value();
-            break;
-        case Flowcontrols::ArithmeticOperators:
-            op = e.ArithmeticOperator();
-            if (!codegen::one_of(op, {"+", "-", "*", "/", "%"})) codegen::refuse_value(e, "the operator", op);
-            left = e.Arithmetic_Operator_Left_Value();
-            right = e.Arithmetic_Operator_Right_Value();
-            break;
-        case Flowcontrols::ArithmeticCheck:
-            op = e.Arithmetic_Check_Operator();
-            if (!codegen::one_of(op, {"<", ">", "<=", ">=", "==", "!="})) codegen::refuse_value(e, "the comparison", op);
-            left = e.Arithmetic_Check_Left_Value();
-            right = e.Arithmetic_Check_Right_Value();
-            break;
-        default:  // BooleanCheck
-            op = e.Boolean_Check_Operator();
-            if (!codegen::one_of(op, {"==", "!="})) codegen::refuse_value(e, "the comparison", op);
-            left = e.Boolean_Check_Left_Value();
-            right = e.Boolean_Check_Right_Value();
-            break;
-    }
+    const std::string& word = e.LogicalOperator();
+    const auto [op, left, right] = codegen::compound_parts(e, word == "AND" ? "&&" : word == "OR" ? "||" : word);
     emit("(");
     write_operand(e, SlotType::TYPE_20, left);
     emit(" " + op + " ");

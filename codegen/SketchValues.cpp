@@ -66,4 +66,27 @@ std::string checked_pin(const Arduino_Element& block, const std::string& text) {
     return text;
 }
 
+CompoundParts compound_parts(const Arduino_Element& e, const std::string& logical_operator) {
+    switch (e.Flowcontrol) {
+        case Flowcontrols::LogicalOperator:
+            if (!one_of(logical_operator, {"&&", "||"})) refuse_value(e, "the operator", e.LogicalOperator());
+            return {logical_operator, e.Logical_Operator_Left_Value(), e.Logical_Operator_Right_Value()};
+        case Flowcontrols::ArithmeticOperators: {
+            const std::string& op = e.ArithmeticOperator();
+            if (!one_of(op, {"+", "-", "*", "/", "%"})) refuse_value(e, "the operator", op);
+            return {op, e.Arithmetic_Operator_Left_Value(), e.Arithmetic_Operator_Right_Value()};
+        }
+        case Flowcontrols::ArithmeticCheck: {
+            const std::string& op = e.Arithmetic_Check_Operator();
+            if (!one_of(op, {"<", ">", "<=", ">=", "==", "!="})) refuse_value(e, "the comparison", op);
+            return {op, e.Arithmetic_Check_Left_Value(), e.Arithmetic_Check_Right_Value()};
+        }
+        default: {  // BooleanCheck
+            const std::string& op = e.Boolean_Check_Operator();
+            if (!one_of(op, {"==", "!="})) refuse_value(e, "the comparison", op);
+            return {op, e.Boolean_Check_Left_Value(), e.Boolean_Check_Right_Value()};
+        }
+    }
+}
+
 }  // namespace codegen

@@ -29,4 +29,12 @@ std::string checked_number(const Arduino_Element& block, const std::string& text
 std::string checked_word(const Arduino_Element& block, const std::string& text, const char* what);
 std::string checked_pin(const Arduino_Element& block, const std::string& text);
 
+// A two-operand block as C++ writes it: the operator (an arithmetic or a comparison operator from
+// its fixed list, else refuse_value) and the texts typed for each side. The two sketches read an
+// AND/OR block's word differently, so its C++ operator ("&&" or "||") is the caller's.
+struct CompoundParts {
+    std::string op, left, right;
+};
+CompoundParts compound_parts(const Arduino_Element& block, const std::string& logical_operator);
+
 }  // namespace codegen
