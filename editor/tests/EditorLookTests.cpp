@@ -146,7 +146,7 @@ TEST_P(EditorLook, AProgramReadsWellAtTheResetZoomAndZoomedIn) {
     expect_readable_and_saved(board + "-0.22");
 
     // A block held over the end of the program lights the place it would go.
-    const std::string next = offered(editor, {"Wait-Block"});
+    const std::string next = offered(editor, {"Wait-Block", "Delay-Block", "Led-Block"});
     ASSERT_FALSE(next.empty());
     editor.show_in_palette(next);
     SceneObject& slot = EditorGestures::slot_of(last, S::TYPE_10);

@@ -102,7 +102,9 @@ Rect RectTransform::parent_rect() const {
     return parent ? parent->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const { return rect_in(parent_rect()); }
+// A rectangle anchored to one point does not depend on its parent's size: the walk up the
+// parents, which deep block chains make long, is only needed for stretched anchors.
+Rect RectTransform::rect() const { return anchor_min_ == anchor_max_ ? rect_in(Rect{}) : rect_in(parent_rect()); }
 
 Rect RectTransform::rect_in(const Rect& parent_rect) const {
     Vec2 parent = parent_rect.size();
