@@ -52,7 +52,8 @@ protected:
     }
 
     // Start, an output, a count loop around a motor, an if-else on a sensor with a block in
-    // each body, a wait until a touch and a wait: whatever of it the board offers.
+    // each body, a wait until a distance is compared with a number, and a wait: whatever of it
+    // the board offers.
     // Returns the last block of the main chain.
     static SceneObject& build_program(EditorGestures& editor) {
         SceneObject* tail = &editor.start();
@@ -88,9 +89,15 @@ protected:
             }
         }
         if (SceneObject* wait = append(offered(editor, {"WaitUntil-Block"}))) {
-            if (auto touch = offered(editor, {"BooleanTouchSensor-Block", "SimpleTouch-Block", "IRObject-Block"});
-                !touch.empty()) {
-                editor.drop_new(touch, EditorGestures::slot_of(*wait, S::TYPE_20));
+            // A comparison of a distance with a number.
+            if (auto compare = offered(editor, {"ArithmeticCheck-Block"}); !compare.empty()) {
+                SceneObject& check = editor.drop_new(compare, EditorGestures::slot_of(*wait, S::TYPE_20));
+                editor.settle();
+                if (auto distance = offered(editor, {"Ultrasonic-Block", "LWX_Ultrasonic-Block"}); !distance.empty()) {
+                    editor.drop_new(distance, EditorGestures::slot_of(check, S::TYPE_20));
+                    editor.settle();
+                }
+                editor.drop_new("Number-Block", EditorGestures::slot_of(check, S::TYPE_21));
                 editor.settle();
             }
         }
