@@ -1,6 +1,5 @@
 #pragma once
-// The words on blocks and categories, in the user's language, and the borders the condition
-// sizing reads from a top bar drawn as a plain picture.
+// The words on blocks and categories, in the user's language.
 #include <string>
 #include <string_view>
 

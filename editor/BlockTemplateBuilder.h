@@ -6,9 +6,9 @@
 // and Port choices where the kind has them.
 //
 // Child order by shape (what the layout and the drop code rely on):
-//   plain:      0 label, then value fields and slots, the next-block slot (Start: the next-block
-//               slot is child 0), the panel. Number and Float blocks: child 1 -> child 0 is the
-//               value field.
+//   plain:      statements: 0 next-block slot, 1 label, then the open and close buttons, the
+//               value fields and slots, the icon and the panel. Values: 0 label, then fields and
+//               slots, the icon; Number and Float blocks: child 1 -> child 0 is the value field.
 //   compare:    0 left picture (0 slot picture, 1 field, 2 operand slot), 1 operator picture,
 //               2 right picture (the same as the left).
 //   container:  0 body picture, 1 top-bar picture, 2 "Top" (0 body slot, 1 condition slot),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "app/shared/BoardFlags.h"
@@ -19,6 +20,7 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/BlockArt.h"
 #include "editor/BlockLook.h"
+#include "editor/BlockShape.h"
 #include "editor/BlockTemplateBuilder.h"
 #include "editor/Commands_Inventory.h"
 #include "editor/Inventory_Blocks.h"
@@ -56,6 +58,13 @@ ui::Text& text(SceneObject& parent, const std::string& words, Vec2 position, Vec
 
 std::string localised(std::string_view english) {
     return PhraseStore::instance().text(std::string(english), std::string(english));
+}
+
+// The scale of a cell's picture: as large as the strip allows, at most a thirteen-pixel label, and
+// always a whole number of pixels for the label's font, which keeps its letters crisp.
+float cell_scale(float block_width) {
+    const float fitting = (strip_width - 2 * cell_inset) / block_width;
+    return std::min(13.0f, std::floor(block_layout::label_font * fitting)) / block_layout::label_font;
 }
 
 // A picture of the block under its waiting copy: the same template, inert.
@@ -111,10 +120,10 @@ void PaletteCells::fill(const PaletteChoice& choice) {
             if (block_category(descriptor.kind) != category || !choice.offers(descriptor)) continue;
             SceneObject* original = registry->Return_Inventory_Item(descriptor.name);
             if (!original) continue;
-            // Blocks too wide for the strip are shown smaller, here and while they wait.
-            const float width = ui::rect_of(*original).size_delta().x;
-            const float scale = std::min(0.2f, (strip_width - 2 * cell_inset) / width);
-            if (auto* handler = original->get_component<Arduino_DragHandeler>()) handler->initial_Size = scale;
+            const float scale = cell_scale(ui::rect_of(*original).size_delta().x);
+            // Blocks too wide for the strip also wait smaller.
+            if (auto* handler = original->get_component<Arduino_DragHandeler>())
+                handler->initial_Size = std::min(handler->initial_Size, scale);
             const Vec2 block_size = ui::rect_of(*original).size_delta() * scale;
             SceneObject& cell = ui_object(std::string(descriptor.name), section, {cell_inset, inside}, block_size);
             add_cell_picture(cell, *original, scale);

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfTextMeasurer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
@@ -51,8 +52,10 @@ protected:
     }
 
     // Start, an output, a count loop around a motor, an if-else on a sensor with a block in
-    // each body, a wait until a touch and a wait: whatever of it the board offers.
-    static void build_program(EditorGestures& editor) {
+    // each body, a wait until a distance is compared with a number, and a wait: whatever of it
+    // the board offers.
+    // Returns the last block of the main chain.
+    static SceneObject& build_program(EditorGestures& editor) {
         SceneObject* tail = &editor.start();
         const auto append = [&](const std::string& name) -> SceneObject* {
             if (name.empty()) return nullptr;
@@ -86,13 +89,20 @@ protected:
             }
         }
         if (SceneObject* wait = append(offered(editor, {"WaitUntil-Block"}))) {
-            if (auto touch = offered(editor, {"BooleanTouchSensor-Block", "SimpleTouch-Block", "IRObject-Block"});
-                !touch.empty()) {
-                editor.drop_new(touch, EditorGestures::slot_of(*wait, S::TYPE_20));
+            // A comparison of a distance with a number.
+            if (auto compare = offered(editor, {"ArithmeticCheck-Block"}); !compare.empty()) {
+                SceneObject& check = editor.drop_new(compare, EditorGestures::slot_of(*wait, S::TYPE_20));
+                editor.settle();
+                if (auto distance = offered(editor, {"Ultrasonic-Block", "LWX_Ultrasonic-Block"}); !distance.empty()) {
+                    editor.drop_new(distance, EditorGestures::slot_of(check, S::TYPE_20));
+                    editor.settle();
+                }
+                editor.drop_new("Number-Block", EditorGestures::slot_of(check, S::TYPE_21));
                 editor.settle();
             }
         }
         append(offered(editor, {"Wait-Block"}));
+        return *tail;
     }
 
     void expect_readable_and_saved(const std::string& view) {
@@ -137,10 +147,32 @@ protected:
 
 TEST_P(EditorLook, AProgramReadsWellAtTheResetZoomAndZoomedIn) {
     EditorGestures editor(harness, GetParam().board);
-    build_program(editor);
+    SceneObject& last = build_program(editor);
     const std::string board = GetParam().name;
     expect_words_on_their_blocks(editor.canvas(), board);
     expect_readable_and_saved(board + "-0.22");
+
+    // A block held over the end of the program lights the place it would go.
+    const std::string next = offered(editor, {"Wait-Block", "Delay-Block", "Led-Block"});
+    ASSERT_FALSE(next.empty());
+    editor.show_in_palette(next);
+    SceneObject& slot = EditorGestures::slot_of(last, S::TYPE_10);
+    auto& pointer = editor.pointer();
+    const engine::Vec2 from = EditorGestures::grab_point(editor.waiting(next));
+    const engine::Vec2 to = EditorGestures::top_left(slot) + engine::Vec2{10, 6};
+    pointer.move(from);
+    pointer.press();
+    for (int i = 1; i <= 8; ++i) pointer.move(from + (to - from) * (static_cast<float>(i) / 8));
+    harness.frames(4);
+    const auto* glow = slot.child(0).get_component<engine::ui::Image>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FLOAT_EQ(glow->color().a, 1) << "the slot lights up";
+    ASSERT_TRUE(glow->sprite());
+    EXPECT_EQ(glow->sprite()->name, "slot-statement-lit.svg");
+    expect_readable_and_saved(board + "-0.22-dragging");
+    pointer.release();
+    editor.settle();
+
     // Zoomed in with the head of the program where it was.
     const engine::Vec2 head = EditorGestures::top_left(editor.start());
     auto& zoom = *editor.canvas().get_component<Scroll_Content>();
