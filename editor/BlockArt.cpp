@@ -220,6 +220,12 @@ const char* toolbar_icon(ToolbarAction action) {
     return icons.at(static_cast<std::size_t>(action));
 }
 
+const char* category_icon(BlockCategory category) {
+    static constexpr std::array<const char*, block_category_count> icons{
+        "led.svg", "touch.svg", "repeat.svg", "operators.svg", "function.svg", "variable.svg", "settings.svg"};
+    return icons.at(static_cast<std::size_t>(category));
+}
+
 std::filesystem::path icon_file(std::string_view icon) {
     return engine::Paths::streaming_assets() / "blocks" / "icons" / icon;
 }

@@ -99,6 +99,8 @@ BlockPart lit_slot_picture(const SlotDescriptor& slot);
 // File names under icons/, or nullptr for kinds without an icon.
 const char* component_icon(Flowcontrols kind);
 const char* toolbar_icon(ToolbarAction action);
+// The icon on a category's palette tab.
+const char* category_icon(BlockCategory category);
 std::filesystem::path icon_file(std::string_view icon);
 
 // The sprites that draw the pictures, one shared sprite per file: the SVG file with the table's

@@ -60,11 +60,12 @@ std::string localised(std::string_view english) {
     return PhraseStore::instance().text(std::string(english), std::string(english));
 }
 
-// The scale of a cell's picture: as large as the strip allows, at most a thirteen-pixel label, and
+// The scale of a cell's picture: as large as the strip allows with a label of 11 to 13 pixels
+// (the strip cuts off the inputs of the widest blocks rather than make their words unreadable),
 // always a whole number of pixels for the label's font, which keeps its letters crisp.
 float cell_scale(float block_width) {
-    const float fitting = (strip_width - 2 * cell_inset) / block_width;
-    return std::min(13.0f, std::floor(block_layout::label_font * fitting)) / block_layout::label_font;
+    const float fitting = std::floor(block_layout::label_font * (strip_width - 2 * cell_inset) / block_width);
+    return std::clamp(fitting, 11.0f, 13.0f) / block_layout::label_font;
 }
 
 // A picture of the block under its waiting copy: the same template, inert.
@@ -175,7 +176,11 @@ SceneObject& build_palette(SceneObject& palette) {
         SceneObject& tab = ui_object(std::string(category_title(category)) + "_Tab", holder,
                                      {8, 8 + static_cast<float>(c) * 52}, {c == 0 ? 40.0f : 30.0f, 40});
         show_picture(tab.add_component<ui::Image>(), block_sprite(BlockPart::Tab, category));
-        text(tab, localised(category_title(category)).substr(0, 1), {8, 0}, {30, 40}, 18, ui::Color::white());
+        // An icon, not a letter: categories share first letters in some languages.
+        SceneObject& icon = ui_object("Icon", tab, {4, 9}, {22, 22});
+        auto& picture = icon.add_component<ui::Image>();
+        show_picture(picture, icon_sprite(category_icon(category)));
+        picture.set_raycast_target(false);
         tab.add_component<ui::Button>().on_click.add([&tabs, c] { tabs.Change_Category(c); });
         tabs.tabs.emplace_back(&tab);
     }

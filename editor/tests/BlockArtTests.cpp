@@ -243,6 +243,7 @@ TEST(BlockArt, ComponentsAndToolbarActionsHaveIconsThatExist) {
 
     for (int action = 0; action <= static_cast<int>(ToolbarAction::Settings); ++action)
         distinct.insert(toolbar_icon(static_cast<ToolbarAction>(action)));
+    for (int c = 0; c < block_category_count; ++c) distinct.insert(category_icon(category_at(c)));
     for (int kind = 0; kind <= static_cast<int>(Flowcontrols::WirelessStartProgram); ++kind)
         if (const char* icon = component_icon(static_cast<Flowcontrols>(kind))) distinct.insert(icon);
     for (const std::string& icon : distinct) {
