@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "sim/Inventory_Simulator.h"
+#include "sim/LiveToolsPanel.h"
 #include "sim/ReadingWidget.h"
 #include "sim/Sensor_Readings.h"
 #include "sim/SimulatorManager.h"
@@ -230,6 +231,8 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
         // These three exist once, made with the scene; the others are copied from their template.
         if (unique_block(kind.id)) component_block(home, kind, false);
     }
-    state_object.add_component<Simulator_Buttons>().slots_readings = &readings;
+    auto& buttons = state_object.add_component<Simulator_Buttons>();
+    buttons.slots_readings = &readings;
+    build_live_tools(column, homes, buttons);
     filter_port_dropdowns(block_templates);
 }

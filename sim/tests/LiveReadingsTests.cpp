@@ -202,19 +202,20 @@ TEST_F(LiveReadings, TheIrThresholdOnTheSliderIsSentWhenTheControllerReportsAnot
 
 TEST_F(LiveReadings, PianoKeysPlayOverTheConnectedLinkWithItsAddress) {
     connect();
-    auto& key_object = SceneObject::create("C5");
-    auto& key = key_object.add_component<Piano_script>();
-    key.frequency = 523;
-    auto& other = SceneObject::create("D5#").add_component<Piano_script>();
-    other.frequency = 587;
-    engine::ui::PointerEvent event;
-    key.on_pointer_down(event);
-    key.on_pointer_exit(event);
-    other.on_pointer_enter(event);
-    other.on_pointer_up(event);
-    // Hovering without a press plays nothing.
-    key.on_pointer_enter(event);
-    key.on_pointer_exit(event);
+    SceneObject* open_tools = SceneObject::find("Open_Live_Tools", true);
+    ASSERT_NE(open_tools, nullptr);
+    editor->pointer().click(centre(*open_tools));
+    harness.step(0.1);
+    SceneObject* c5 = SceneObject::find("C5", true);
+    SceneObject* d5 = SceneObject::find("D5", true);
+    ASSERT_TRUE(c5 && c5->active_in_hierarchy());
+    // Hovering over a key without a press plays nothing.
+    editor->pointer().move(centre(*d5));
+    harness.step(0.2);
+    EXPECT_EQ(notes_sent(), 0u);
+    // Pressed on C5 and slid onto D5 (low on the keys, below the black ones).
+    const engine::Vec2 low{0, 30};
+    editor->pointer().drag(centre(*c5) + low, centre(*d5) + low);
     ASSERT_TRUE(step_until([this] { return notes_sent() >= 4; }, 2));
     harness.step(0.2);
     std::vector<Bytes> notes;
