@@ -40,6 +40,8 @@ public:
         // a battery that drains while connected.
         std::deque<std::uint16_t> battery_over_time;
         std::map<int, std::vector<std::uint8_t>> port_values;
+        // The answer to a receive request (0x24): a recording or a one-byte answer; none when empty.
+        std::vector<std::uint8_t> recording;
     };
 
     // The identification name and hardware revision of each board family.
