@@ -53,7 +53,6 @@ SceneLoaded_Type ConnectionManager::Scene_Type_Of_Hub() {
 
 void ConnectionManager::on_enable() {
     subscriptions_.add(EventManager::OnDataRetrieved.add([this](const std::vector<std::uint8_t>& data) { Decode(data); }));
-    Helper::SceneType = Scene_Type_Of_Hub();
 }
 
 void ConnectionManager::on_disable() {
@@ -85,6 +84,8 @@ void ConnectionManager::decode_frame(const std::string& payload_hex, std::uint8_
     }
     switch (command) {
         case 0x01:
+            // Judged against the edition of the hub running now.
+            Helper::SceneType = Scene_Type_Of_Hub();
             if (Helper::SetConnectedDeviceType(payload_text(payload))) EventManager::Raise_OnQVTType_Received();
             else engine::Log::info("Wrong Type :: continue to other ports if available");
             break;

@@ -24,7 +24,7 @@ public:
     void Decode(const std::vector<std::uint8_t>& packet_data);
 
     // The scene type the board-type rule judges against, from the hub's edition: the boards of the
-    // chosen edition are accepted.
+    // chosen edition are accepted. Set at each identification reply.
     static SceneLoaded_Type Scene_Type_Of_Hub();
 
 private:

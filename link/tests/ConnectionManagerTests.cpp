@@ -123,12 +123,14 @@ TEST(ConnectionManagerSceneType, FollowsTheHubsEdition) {
     for (const Row& row : {Row{Edition::Dorv, SceneLoaded_Type::PELTA}, Row{Edition::Veka, SceneLoaded_Type::TIRN},
                            Row{Edition::Sarvento, SceneLoaded_Type::WUMB}}) {
         link_test::LinkScene scene;
+        ConnectionManager* decoder = nullptr;
         harness.register_scene(0, "Editor", [&] {
             scene.build(row.edition);
-            engine::SceneObject::create("ConnectionManager").add_component<ConnectionManager>();
+            decoder = &engine::SceneObject::create("ConnectionManager").add_component<ConnectionManager>();
         });
         harness.load(0);
         harness.frames(1);
+        decoder->Decode(frame(2, 0x01, text("QVT VEKA")));
         EXPECT_EQ(Helper::SceneType, row.expected);
     }
     Helper::SceneType = SceneLoaded_Type::PELTA;
