@@ -151,37 +151,41 @@ void opening_buttons(engine::SceneObject& settings, engine::SceneObject& motors,
     on_compass_boards.For_DORV = on_compass_boards.For_KALMO = on_compass_boards.For_VEKA = true;
 }
 
-// The colour row of the colour-sensor block: its swatch opens the picker of the simulator's
-// colours, the arrow the panel that reads the colour from the board.
+// The colour row of the colour-sensor block, under it: its swatch opens the picker of the
+// simulator's colours, the arrow the panel that reads the colour from the board. Sized by the
+// block's height, the unit its template is drawn in.
 void colour_picker(engine::SceneObject& block) {
     auto& picker = block.add_component<Color_Sensor_Functions>();
     const engine::Vec2 size = engine::ui::rect_of(block).size();
-    auto& row = box("Colour_Row", block, {size.x + 4, 4}, {76, 32}, engine::ui::Color::clear());
-    auto& frame = box("Swatch_Frame", row, {0, 0}, {32, 32}, Palette::quiet_button);
-    auto& swatch = box("Swatch", frame, {3, 3}, {26, 26}, engine::ui::Color::white());
+    const float u = size.y / 32.0f;
+    const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
+    auto& row = box("Colour_Row", block, at(0, 34), at(76, 32), engine::ui::Color::clear());
+    auto& frame = box("Swatch_Frame", row, at(0, 0), at(32, 32), Palette::quiet_button);
+    auto& swatch = box("Swatch", frame, at(3, 3), at(26, 26), engine::ui::Color::white());
     swatch.add_component<engine::ui::Button>();
     swatch.set_tag(Color_Sensor_Functions::SET_FROM_TAG);
     picker.myImage = swatch.get_component<engine::ui::Image>();
-    auto& down = box("Arrow_Down", row, {38, 0}, {32, 32}, Palette::slot);
-    down.add_component<engine::ui::Button>();
-    plain_label("Text", down, {0, 0}, {32, 32}, 16).set_text("\u25BC");
-    auto& up = box("Arrow_Up", row, {38, 0}, {32, 32}, Palette::slot);
-    up.add_component<engine::ui::Button>();
-    plain_label("Text", up, {0, 0}, {32, 32}, 16).set_text("\u25B2");
-    up.set_active(false);
-    picker.arrow_down = &down;
-    picker.arrow_up = &up;
+    const auto arrow = [&](const std::string& name, const char* glyph) -> engine::SceneObject& {
+        auto& object = box(name, row, at(38, 0), at(32, 32), Palette::slot);
+        object.add_component<engine::ui::Button>();
+        plain_label("Text", object, at(0, 0), at(32, 32), static_cast<int>(16 * u)).set_text(glyph);
+        return object;
+    };
+    picker.arrow_down = &arrow("Arrow_Down", "\u25BC");
+    picker.arrow_up = &arrow("Arrow_Up", "\u25B2");
+    picker.arrow_up->set_active(false);
 
-    auto& panel = box("Color_Panel", row, {0, 36}, {200, 50}, Palette::panel);
-    auto& read = button("Read", panel, "Read from the board", {4, 4}, {192, 42}, {}, Palette::button, 16);
-    picker.read_button = &read;
+    auto& panel = box("Color_Panel", row, at(76, 0), at(200, 32), Palette::panel);
+    picker.read_button = &button("Read", panel, "Read from the board", at(2, 2), at(196, 28), {}, Palette::button,
+                                 static_cast<int>(14 * u));
     panel.set_active(false);
     picker.Color_Panel = &panel;
 
-    auto& set_from = box("SetFrom_Panel", row, {0, 36}, {8 * 30 + 4, 34}, Palette::quiet_button);
-    auto& options = box("OrBiSaOptions", set_from, {2, 2}, {8 * 30, 30}, engine::ui::Color::clear());
-    for (int i = 0; i < 8; ++i) {
-        auto& option = box("Option" + std::to_string(i), options, {static_cast<float>(i) * 30 + 2, 2}, {26, 26},
+    constexpr int options_count = 8;
+    auto& set_from = box("SetFrom_Panel", row, at(0, 36), at(options_count * 30 + 4, 34), Palette::quiet_button);
+    auto& options = box("OrBiSaOptions", set_from, at(2, 2), at(options_count * 30, 30), engine::ui::Color::clear());
+    for (int i = 0; i < options_count; ++i) {
+        auto& option = box("Option" + std::to_string(i), options, at(static_cast<float>(i) * 30 + 2, 2), at(26, 26),
                            engine::ui::Color::white());
         option.add_component<engine::ui::Button>();
         option.set_tag(Color_Sensor_Functions::SET_FROM_TAG);
