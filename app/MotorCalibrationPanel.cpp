@@ -63,10 +63,10 @@ void MotorCalibrationPanel::ConfigureCommand(bool on, const std::string& dir) {
         if (index < portsDropdown->options().size()) pair = portsDropdown->options()[index].text;
     }
     const BoardFlags board = BoardFlags::Current ? *BoardFlags::Current : BoardFlags{};
-    const auto [first, second] = KeyMask::Gamepad_Positions(dir, pair, board);
-    KeyMask::Set_Position(binary_string, first, on);
-    KeyMask::Set_Position(binary_string, second, on);
-    KeyMask::Send(binary_string);
+    // Unlike the gamepad, both keys change in one frame.
+    const auto [first, second] = keypad_mask::Get_GamepadPositions_ByDirection(dir, pair, board);
+    binary_string = keypad_mask::with_key(keypad_mask::with_key(binary_string, first, on), second, on);
+    keypad_mask::send(binary_string);
 }
 
 void MotorCalibrationPanel::set_test_buttons_interactable(bool on) {

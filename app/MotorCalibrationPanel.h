@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "link/KeyMask.h"
+#include "link/KeypadMask.h"
 
 namespace engine {
 class SceneObject;
@@ -21,7 +21,7 @@ class MotorCalibrationPanel final : public engine::Component {
 public:
     static constexpr double TEST_RUN_SECONDS = 1.0;
 
-    std::string binary_string = KeyMask::RELEASED;
+    std::string binary_string = keypad_mask::ALL_UP;
     engine::Ref<engine::ui::Dropdown> portsDropdown;
     engine::Ref<engine::ui::Button> calibration1stButton, calibration2ndButton, calibration3rdButton, calibration4thButton;
     engine::Ref<engine::ui::Dropdown> calibrationDrd1st, calibrationDrd2nd, calibrationDrd3rd, calibrationDrd4th;
