@@ -146,8 +146,10 @@ void opening_buttons(engine::SceneObject& settings, engine::SceneObject& motors,
         Functions::Play_Open_Panel(compass);
     }, Palette::button, 22);
     auto& on_drive_boards = open_motors.object().add_component<QVT_Version>();
+    on_drive_boards.For_Desktop = true;
     on_drive_boards.For_DORV = on_drive_boards.For_KALMO = on_drive_boards.For_VEKA = on_drive_boards.For_SARVENTO = true;
     auto& on_compass_boards = open_compass.object().add_component<QVT_Version>();
+    on_compass_boards.For_Desktop = true;
     on_compass_boards.For_DORV = on_compass_boards.For_KALMO = on_compass_boards.For_VEKA = true;
 }
 

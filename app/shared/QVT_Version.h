@@ -10,7 +10,7 @@ class BoardFlags;
 class QVT_Version final : public engine::Copyable<QVT_Version> {
 public:
     bool For_Mobile = false;
-    bool For_Desktop = true;
+    bool For_Desktop = false;
     bool For_SARVENTO = false;
     bool For_QUILLAN = false;
     bool For_DORV = false;

@@ -30,8 +30,10 @@ struct MarkerCase {
     bool shown;
 };
 
+// A marker for desktop objects, with the flags set.
 QVT_Version marked(void (*set)(QVT_Version&)) {
     QVT_Version v;
+    v.For_Desktop = true;
     set(v);
     return v;
 }
@@ -63,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"MobileOnMobile", marked([](QVT_Version& v) { v.For_Mobile = v.For_VEKA = true; }), Platform::Mobile, "Veka", "B", false, true},
         MarkerCase{"NotOnMacOS", marked([](QVT_Version& v) { v.For_VEKA = v.Disable_For_OSX = true; }), Platform::MacOS, "Veka", "B", true,
                    false},
+        MarkerCase{"MobileOnlyOnDesktop", marked([](QVT_Version& v) { v.For_Desktop = false; v.For_Mobile = v.For_VEKA = true; }),
+                   Platform::Desktop, "Veka", "B", true, false},
         MarkerCase{"MacOSMarkerOnLinux", marked([](QVT_Version& v) { v.For_VEKA = v.Disable_For_OSX = true; }), Platform::Desktop, "Veka",
                    "B", false, true}),
     [](const auto& info) { return std::string(info.param.label); });
