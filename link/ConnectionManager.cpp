@@ -4,8 +4,10 @@
 
 #include "HexText.h"
 #include "Manager.h"
+#include "VersionCheck.h"
 #include "app/shared/EventManager.h"
 #include "engine/core/Log.h"
+#include "platform/HttpClient.h"
 
 namespace {
 
@@ -27,6 +29,25 @@ const char* device_name(QVT_Device device) {
         case QVT_Device::SARVENTO: return "SARVENTO";
     }
     return "";
+}
+
+// The server's folder of a board and revision, as the firmware update names them.
+const char* board_folder(QVT_Device device) {
+    switch (device) {
+        case QVT_Device::DORV: return "dorv";
+        case QVT_Device::VEKA: return "veka";
+        case QVT_Device::SARVENTO: return "sarvento";
+    }
+    return "";
+}
+
+_hardware_revision folder_revision(Hardware_Version version) {
+    switch (version) {
+        case Hardware_Version::QZ: return _hardware_revision::ORVAN;
+        case Hardware_Version::YQ: return _hardware_revision::TUSKOS;
+        case Hardware_Version::NULL_: break;
+    }
+    return _hardware_revision::NULL_;
 }
 
 const char* revision_name(Hardware_Version version) {
@@ -99,6 +120,7 @@ void ConnectionManager::decode_frame(const std::string& payload_hex, std::uint8_
                               ", HW = " + revision_name(Helper::ConnectedDeviceHWVersion) + ", FW = " +
                               *Helper::ConnectedDeviceFWVersion);
             EventManager::Raise_OnDeviceConnected();
+            start_routine(GetOnlineFWVersion());
             break;
         case 0x25: engine::Log::info("Analyze_GetConfiguration " + Helper::ByteArrayToHex(payload)); break;
         case 0x3C: engine::Log::info(Helper::ByteArrayToHex(payload)); break;
@@ -112,5 +134,31 @@ void ConnectionManager::decode_frame(const std::string& payload_hex, std::uint8_
             EventManager::Raise_OnBatteryPercentageReceived();
             break;
         default: break;
+    }
+}
+
+engine::Routine ConnectionManager::GetOnlineFWVersion() {
+    const auto address = version_check::address_of(folder_revision(Helper::ConnectedDeviceHWVersion),
+                                                   board_folder(Helper::ConnectedDeviceType), false, "version");
+    if (!address) {
+        engine::Log::warning("No firmware server address for this board: its firmware is not checked");
+    } else {
+        std::shared_ptr<const platform::HttpClient> request = platform::HttpClient::get(*address);
+        co_await engine::wait_until([request] { return request->done(); });
+        if (!request->succeeded()) engine::Log::error("Error: " + request->error());
+        // The first line holds the firmware's version; a second one, the screen module's.
+        else if (auto firmware = version_check::line_of(request->body_text(), 1)) Helper::OnlineFWVersion = *firmware;
+    }
+    if (!Helper::OnlineFWVersion || Helper::OnlineFWVersion->empty() || !Helper::ConnectedDeviceFWVersion) co_return;
+    // The zero bytes that pad the board's text are no part of its version.
+    std::string installed = *Helper::ConnectedDeviceFWVersion;
+    while (!installed.empty() && installed.back() == '\x01') installed.pop_back();
+    switch (version_check::compare(installed, *Helper::OnlineFWVersion)) {
+        case version_check::Order::Older:
+            EventManager::Raise_OnDevice_UpdateExists();
+            engine::Log::info("UPDATE");
+            break;
+        case version_check::Order::Equal: engine::Log::info("versions are equal"); break;
+        case version_check::Order::Newer: engine::Log::info("current version is bigger"); break;
     }
 }

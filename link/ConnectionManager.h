@@ -3,7 +3,8 @@
 // announces (OnDataRetrieved), cuts the controller frames out of them with the links' frame reader
 // (CRC checked, frames split over chunks joined, every frame of a chunk read), answers the
 // identification and heartbeat replies of USB frames into Helper's device state, and raises the
-// events that move the link and its status panel on.
+// events that move the link and its status panel on. Once a board is identified it asks the
+// firmware server whether a newer firmware is published for it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
 
 private:
     void decode_frame(const std::string& payload_hex, std::uint8_t command);
+    engine::Routine GetOnlineFWVersion();
 
     FrameReader reader_{[this](const std::string& payload_hex, std::uint8_t command) { decode_frame(payload_hex, command); },
                         this};

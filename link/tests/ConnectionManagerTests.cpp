@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include "EngineHarness.h"
 #include "FakeController.h"
+#include "HttpTestServer.h"
 #include "LinkScene.h"
 #include "app/shared/EventManager.h"
 #include "link/ConnectionManager.h"
 #include "link/Helper.h"
+#include "link/VersionCheck.h"
+#include "engine/core/Settings.h"
 
 namespace {
 
@@ -135,5 +140,65 @@ TEST(ConnectionManagerSceneType, FollowsTheHubsEdition) {
     }
     Helper::SceneType = SceneLoaded_Type::PELTA;
 }
+
+struct OnlineCase {
+    const char* label;
+    std::string installed;
+    int status;
+    std::string published;
+    bool update;
+};
+
+class OnlineFirmware : public ::testing::TestWithParam<OnlineCase> {
+protected:
+    void SetUp() override {
+        Helper::OnlineFWVersion.reset();
+        harness.register_scene(0, "Editor", [this] {
+            scene.build(Edition::Veka);
+            decoder = &engine::SceneObject::create("ConnectionManager").add_component<ConnectionManager>();
+        });
+        harness.load(0);
+        harness.frames(1);
+        engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
+    }
+    void TearDown() override {
+        Helper::SceneType = SceneLoaded_Type::PELTA;
+        Helper::OnlineFWVersion.reset();
+    }
+    // The server answers on its own thread: the deadline is the wall clock's, no frame waits.
+    void frames_until(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) harness.frame(1.0 / 60.0);
+    }
+
+    testing_support::EngineHarness harness;
+    testing_support::HttpTestServer server;
+    link_test::LinkScene scene;
+    ConnectionManager* decoder = nullptr;
+};
+
+TEST_P(OnlineFirmware, OffersAnUpdateOnlyForANewerPublishedVersion) {
+    const OnlineCase& c = GetParam();
+    server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", c.status, c.published);
+    int updates = 0;
+    EventSubscription counting = EventManager::OnDevice_UpdateExists.add([&] { ++updates; });
+    decoder->Decode(frame(2, 0x01, text("QVT VEKA")));
+    decoder->Decode(frame(2, 0x02, text("REV_B.0")));
+    decoder->Decode(frame(2, 0x03, text(c.installed)));
+    frames_until([&] {
+        return harness.logged("UPDATE") || harness.logged("versions are equal") || harness.logged("current version is bigger") ||
+               harness.logged("Error: ") || harness.logged("not checked");
+    });
+    EXPECT_EQ(updates, c.update ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OnlineFirmware,
+    ::testing::Values(OnlineCase{"NewerPatch", "V1.2.3", 200, "v1.2.4\n", true},
+                      OnlineCase{"TenIsAfterNine", "V1.10.0", 200, "V1.9.0\n", false},
+                      OnlineCase{"Equal", "V1.0.0", 200, "V1.0.0", false},
+                      OnlineCase{"PaddedBoardText", std::string("V1.0.0\0\0", 8), 200, "V1.0.1\nVs2.0\n", true},
+                      OnlineCase{"ServerError", "V1.0.0", 500, "V9.9.9\n", false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
