@@ -178,6 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TestRunCase{"DorvForwardIgnoresPair", EditorBoard::Dorv, 2, "Test1", "0009"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(RobotSetupPanels, AnEmptyPairListPressesTheFirstKeyOnly) {
+    open(EditorBoard::Veka);
+    RecordingBluetooth& bluetooth = connect_bluetooth();
+    open_from_settings("Motor_Directions");
+    motors().portsDropdown->clear_options();
+    ui().click(std::string(motor_panel) + "/Card/Test1");
+    harness.step(1.1);
+    EXPECT_EQ(bluetooth.sent, (std::vector<std::string>{"4C0001", "4C0000"}));
+}
+
 TEST_F(RobotSetupPanels, ClosingThePanelDuringARunReleasesTheKeys) {
     open(EditorBoard::Veka);
     RecordingBluetooth& bluetooth = connect_bluetooth();
