@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BoardView.h"
+#include "app/CalibrationPanels.h"
 #include "app/ControllerPanels.h"
 #include "app/EditorToolbar.h"
 #include "codegen/Generate_Arduino_Code.h"
@@ -181,6 +182,7 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     build_wifi_link_panels(bar, ports, registry);
+    build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(bar, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);
     Keyboard::build(overlay);

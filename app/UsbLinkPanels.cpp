@@ -17,7 +17,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "link/Battery.h"
+#include "link/ConnectionManager.h"
 #include "link/UIManager.h"
+#include "link/USBConnection.h"
 #include "link/UsbSerialLink.h"
 #include "tools/DesktopBuild.h"
 
@@ -123,6 +125,9 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     auto& link_object = engine::SceneObject::create("USBsend");
     auto& usb = link_object.add_component<UsbSerialLink>();
     link_object.add_component<UIManager>();
+    // The event-driven link and its decoder wait for the hub's connection request.
+    link_object.add_component<USBConnection>();
+    link_object.add_component<ConnectionManager>();
 
     // The robot and ESP32 serial links look first and hand over when they find nothing; until
     // they exist the hand-over is at once.

@@ -37,7 +37,8 @@ function(zz_tests name)
   target_compile_options(${name} PRIVATE ${ZZ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Parameter values stay out of test names: printed objects carry addresses, which differ per run.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES LABELS "${name};${ARG_LABELS}" TIMEOUT ${ZZ_TEST_TIMEOUT})
 endfunction()
 

@@ -6,6 +6,7 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
+#include "app/shared/MotorCalibration.h"
 #include "app/shared/UserTextRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
@@ -119,7 +120,7 @@ enum class Turn { Clockwise, Anticlockwise };
 
 const char* direction_word(Turn turn) { return turn == Turn::Clockwise ? "CLOCKWISE" : "ANTICLOCKWISE"; }
 
-// The two drive motors' directions by the motor calibration ("calibration1stIdx").
+// The two drive motors' directions by the motor calibration's forward answer.
 std::pair<Turn, Turn> drive_directions(Flowcontrols kind, int calibration) {
     const auto cw = Turn::Clockwise, acw = Turn::Anticlockwise;
     const bool twoToFour = calibration == 2 || calibration == 3 || calibration == 4;
@@ -397,7 +398,7 @@ void Tusko_Code::write_two_motor_drive(Arduino_Element& e, const std::string& st
     }
     std::string d1, d2;
     if (state.find("ON") != std::string::npos) {
-        auto [a, b] = drive_directions(e.Flowcontrol, engine::Settings::get_int("calibration1stIdx", 0));
+        auto [a, b] = drive_directions(e.Flowcontrol, MotorCalibration::Forward());
         d1 = direction_word(a);
         d2 = direction_word(b);
     }

@@ -165,6 +165,7 @@ void FrameReader::end_frame() {
 void FrameReader::Reading_Data_Finish() {
     std::vector<std::uint8_t> payload(qvt_mu_.data_returned.rbegin(), qvt_mu_.data_returned.rend());
     const std::uint8_t command = received_command_;
+    handed_address_ = qvt_mu_.address;
     init_qvt_mu();
     // A reply the link cannot handle is lost on its own; reading goes on with the next one.
     try {

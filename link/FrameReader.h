@@ -54,6 +54,8 @@ public:
     const Constants::qvt_uart& qvt_mu() const { return qvt_mu_; }
     const std::vector<std::uint8_t>& temporary_bytes_list() const { return temporary_bytes_list_; }
     std::uint8_t received_command() const { return received_command_; }
+    // The address of the frame being handed on; valid inside the handler.
+    std::uint16_t handed_address() const { return handed_address_; }
 
 private:
     void Read_Bytes_State_Machine_Arr(const std::vector<std::uint8_t>& bytes);
@@ -70,6 +72,7 @@ private:
     Constants::qvt_uart qvt_mu_;
     std::vector<std::uint8_t> temporary_bytes_list_;
     std::uint8_t received_command_ = 0;
+    std::uint16_t handed_address_ = 0;
     // Position in the pass's copy where the frame being read began, and whether clear() cut the
     // pass short.
     std::size_t frame_start_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Image.h"
 #include "platform/SerialPortList.h"
 
 QVT_Device Helper::ConnectedDeviceType = QVT_Device::DORV;
@@ -22,6 +23,7 @@ std::optional<std::string> Helper::ManualProgramReceivedText;
 int Helper::BatteryPercentage = 0;
 SceneLoaded_Type Helper::SceneType = SceneLoaded_Type::PELTA;
 int Helper::colorSensorChoice = 0;
+engine::Ref<engine::ui::Image> Helper::colorSensorImage;
 bool Helper::waitingColorFromLiveReading = false;
 PortSlotLookup Helper::Port_Slot_Thresholds;
 

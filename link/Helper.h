@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "PortSlotThresholds.h"
+#include "app/shared/Dataset.h"
 #include "app/shared/SimulatorBlock_ID.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 class SceneObject;
 namespace ui {
+class Image;
 struct Sprite;
 }
 }  // namespace engine
@@ -30,7 +33,6 @@ enum class Hardware_Version : int { NULL_ = 0, QZ = 1, YQ = 2 };
 enum class SceneLoaded_Type : int {
     PELTA = 0, RUVO = 1, SELK = 2, TIRN = 3, WUMB = 4, DORV = 5, VEKA = 6, SARVENTO = 7, Quillan = 8,
 };
-enum class Connection_Status : int { NOT_CONNECTED = 0, USB_CONNECTED = 1, BT_CONNECTED = 2, WIFI_CONNECTED = 3 };
 
 class Helper {
 public:
@@ -44,6 +46,8 @@ public:
     static int BatteryPercentage;
     static SceneLoaded_Type SceneType;
     static int colorSensorChoice;
+    // The swatch the robot's next live reading tints with the chosen colour sensor's colour.
+    static engine::Ref<engine::ui::Image> colorSensorImage;
     static bool waitingColorFromLiveReading;
     // Note name and frequency in Hz, in table order.
     static const std::vector<std::pair<std::string, int>> NotesDictionary;

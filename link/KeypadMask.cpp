@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "LinkRequests.h"
+#include "Manager.h"
+#include "UsbSerialLink.h"
+#include "WifiTcpLink.h"
 #include "app/shared/BoardFlags.h"
+#include "app/shared/Bluetooth_Manager.h"
+#include "app/shared/Functions.h"
 
 namespace keypad_mask {
 
@@ -27,6 +33,21 @@ std::string BinaryStringToHexString(const std::string& mask) {
 
 std::string frame_text(int address, const std::string& mask) {
     return std::string("2A2A0") + std::to_string(address) + "004C000200" + BinaryStringToHexString(mask);
+}
+
+void send(const std::string& mask) {
+    const Functions* shared = Functions::Instance;
+    Manager* hub = Manager::Instance;
+    if (!shared || !hub) return;
+    if (shared->isConnected_USB()) {
+        if (UsbSerialLink* usb = UsbSerialLink::Current())
+            hub->Send_hex(frame_text(LinkRequests::ADDRESS_USB, mask), usb->Serial_Port(), nullptr);
+    } else if (shared->isConnected_WIFI()) {
+        if (WifiTcpLink* wifi = WifiTcpLink::Current())
+            hub->Send_hex(frame_text(LinkRequests::ADDRESS_WIFI, mask), nullptr, wifi->Socket());
+    } else if (shared->isConnected_BT()) {
+        if (Bluetooth_Manager* bluetooth = Bluetooth_Manager::Instance) bluetooth->Send_hex_Via_BT("4C" + BinaryStringToHexString(mask));
+    }
 }
 
 std::pair<int, int> Get_GamepadPositions_ByDirection(const std::string& direction, const std::string& pair,

@@ -16,6 +16,8 @@ std::string with_key(const std::string& mask, int position, bool down);
 std::string BinaryStringToHexString(const std::string& mask);
 // The frame text without its CRC for the link at that address (2 USB, 1 Wi-Fi).
 std::string frame_text(int address, const std::string& mask);
+// Sends the mask on the first connected link (USB, Wi-Fi, Bluetooth); with none, nothing is sent.
+void send(const std::string& mask);
 
 // The two key positions a gamepad direction presses on the board, with the motor pair chosen for
 // the VEKA and Sarvento ("A-B", "A-C", "B-C"); 0 and 0 for anything it does not know.

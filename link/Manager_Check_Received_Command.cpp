@@ -6,6 +6,7 @@
 #include "Battery.h"
 #include "HexText.h"
 #include "Manager.h"
+#include "Compass_Calibration.h"
 #include "ControllerLink.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
@@ -163,6 +164,7 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             Send_hex(requests->frame(0x55, "00"), link->Serial_Port(), link->Socket());
             requests->Cancel_Make_Btn_Interactable();
             link->Check_Allow_Live_Readings();
+            if (Compass_Calibration* compass = Compass_Calibration::instance) compass->Stop_Movement();
             break;
         }
         case 0x4D: {

@@ -1,17 +1,12 @@
 #include "Membrane_Buttons.h"
 
 #include "KeypadMask.h"
-#include "LinkRequests.h"
 #include "Manager.h"
 #include "MembraneController.h"
-#include "UsbSerialLink.h"
-#include "WifiTcpLink.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_Rules.h"
-#include "app/shared/USBsend.h"
-#include "app/shared/WIFISend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -222,20 +217,7 @@ void Membrane_Buttons::set_key(int position, bool down) {
     send_mask();
 }
 
-void Membrane_Buttons::send_mask() const {
-    const Functions* shared = Functions::Instance;
-    Manager* hub = Manager::Instance;
-    if (!shared || !hub) return;
-    if (shared->isConnected_USB()) {
-        auto* usb = dynamic_cast<UsbSerialLink*>(USBsend::Instance);
-        if (usb) hub->Send_hex(keypad_mask::frame_text(LinkRequests::ADDRESS_USB, binary_string), usb->Serial_Port(), nullptr);
-    } else if (shared->isConnected_WIFI()) {
-        auto* wifi = dynamic_cast<WifiTcpLink*>(WIFISend::Instance);
-        if (wifi) hub->Send_hex(keypad_mask::frame_text(LinkRequests::ADDRESS_WIFI, binary_string), nullptr, wifi->Socket());
-    } else if (shared->isConnected_BT()) {
-        engine::Log::warning("The keypad cannot reach a board over Bluetooth here");
-    }
-}
+void Membrane_Buttons::send_mask() const { keypad_mask::send(binary_string); }
 
 void Membrane_Buttons::Set_GamePad_Button_On(const std::string& direction) { start_routine(gamepad(direction, true)); }
 

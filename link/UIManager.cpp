@@ -1,6 +1,7 @@
 #include "UIManager.h"
 
 #include "Battery.h"
+#include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
@@ -80,6 +81,7 @@ void UIManager::DeviceUpdateExists_UI() {
 }
 
 void UIManager::ToggleSimulator(bool value) {
+    Dataset::IsSimulatorOpen = value;
     if (value) EventManager::Raise_OnSimulatorOpen();
     else EventManager::Raise_OnSimulatorClose();
 }

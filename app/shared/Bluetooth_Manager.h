@@ -2,11 +2,16 @@
 // The Bluetooth LE link: only the operations the editor's shared state calls. The Bluetooth
 // subsystem implements them in its component, which sets Instance when it starts; while none
 // runs, Instance is null and requests to it are dropped.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
 class SceneObject;
+namespace ui {
+class Image;
 }
+}  // namespace engine
 
 class Bluetooth_Manager : public engine::Component {
 public:
@@ -16,6 +21,10 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
+    // A request as hexadecimal text: the command byte and its data.
+    virtual void Send_hex_Via_BT(const std::string& hex) = 0;
+    // Asks the board's colour sensor; the reply tints the image (asked: the request came from a block).
+    virtual void Get_ColourSensor_RGB(bool asked, engine::ui::Image* image) = 0;
     virtual void CloseConnection() = 0;
     virtual void Stop_Live_Readings() = 0;
     virtual void Stop_Live_Readings_No_Clear() = 0;

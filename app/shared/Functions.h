@@ -72,6 +72,7 @@ public:
     void isConnected_WIFI(bool value) { _isConnected_WIFI = value; }
     bool isConnected_BT() const { return _isConnected_BT; }
     void isConnected_BT(bool value) { _isConnected_BT = value; }
+    bool Any_Link_Connected() const { return _isConnected_USB || _isConnected_WIFI || _isConnected_BT; }
     bool Arduino_Mode() const { return _arduino_mode; }
     void Arduino_Mode(bool value) { _arduino_mode = value; }
     const std::string& File_extension() const { return _file_extension; }

@@ -10,3 +10,5 @@ Bluetooth_Manager* Bluetooth_Manager::Instance = nullptr;
 bool Dataset::ESP32ControllerConnected = false;
 std::string Dataset::ConfigurationString;
 int Dataset::RJs_Connected = 0;
+Connection_Status Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+bool Dataset::IsSimulatorOpen = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's live-readings area, its charts and the way back to the main menu.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@ namespace ui {
 class CanvasGroup;
 class RectTransform;
 class Toggle;
+struct Sprite;
 }  // namespace ui
 }  // namespace engine
 
@@ -28,6 +30,8 @@ public:
     // Parent of the line charts, one child per chart.
     engine::Ref<engine::SceneObject> line_graph_parent;
     bool isExpanded = false;
+    // The picture of a colour-sensor block's swatch.
+    std::shared_ptr<const engine::ui::Sprite> Color_sensor_empty;
 
     // Closes a Bluetooth link, then loads the main menu (one scene before the editor, two before
     // the robot scene).
