@@ -41,7 +41,9 @@ void MultiField::lay_out_fields(engine::SceneObject& row, float spacing) {
     if (!holds_dropdown) row.add_component<ui::RectMask>();
 }
 
-void MultiField::attach_rows(engine::SceneObject& block, const std::vector<std::vector<engine::SceneObject*>>& fields) {
+std::vector<MultiField*> MultiField::attach_rows(engine::SceneObject& block,
+                                                const std::vector<std::vector<engine::SceneObject*>>& fields) {
+    std::vector<MultiField*> rows(fields.size(), nullptr);
     std::vector<Drop_Slot*> values;
     for (Drop_Slot* slot : block.get_components_in_children<Drop_Slot>(true))
         if (static_cast<int>(slot->slotType) >= 30 && slot->Parent.get() == &block) values.push_back(slot);
@@ -53,5 +55,7 @@ void MultiField::attach_rows(engine::SceneObject& block, const std::vector<std::
         if (!row || row == &block || fields[i].empty()) continue;
         auto& multi = row->add_component<MultiField>();
         for (engine::SceneObject* field : fields[i]) multi.Fields.emplace_back(field);
+        rows[i] = &multi;
     }
+    return rows;
 }

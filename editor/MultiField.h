@@ -24,6 +24,8 @@ public:
     // (a row with a dropdown is not cut, so its open list shows whole).
     static void lay_out_fields(engine::SceneObject& row, float spacing);
     // Gives the rows of a block's value slots (type 30 and up, in type order) the fields each
-    // replaces, one list per slot; slots without a list get no row.
-    static void attach_rows(engine::SceneObject& block, const std::vector<std::vector<engine::SceneObject*>>& fields);
+    // replaces, one list per slot; slots without a list get no row. Returns the row of each list
+    // (nullptr where there is none).
+    static std::vector<MultiField*> attach_rows(engine::SceneObject& block,
+                                                const std::vector<std::vector<engine::SceneObject*>>& fields);
 };

@@ -8,6 +8,7 @@
 #include "app/shared/Functions.h"
 #include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Arduino_Mode.h"
 #include "editor/BlockShape.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
@@ -252,6 +253,8 @@ public:
 
     // The typed fields of each value slot of the block, in slot order.
     const std::vector<std::vector<SceneObject*>>& value_fields() const { return value_fields_; }
+    // Whether each of those slots holds a delay or a duration, which Arduino mode has not.
+    const std::vector<bool>& timing() const { return timing_; }
 
 private:
     // Tabs of values that a plugged block can replace, in the order of the block's value slots;
@@ -270,10 +273,12 @@ private:
                 break;
             default: return;
         }
+        timing_.resize(value_fields_.size(), control == Control::Delay || control == Control::Duration);
         MultiField::lay_out_fields(content, gap);
     }
 
     std::vector<std::vector<SceneObject*>> value_fields_;
+    std::vector<bool> timing_;
 
     // A name field with the line under it that says why a typed name was refused.
     ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
@@ -424,6 +429,13 @@ void open_close_buttons(SceneObject& block, bool plain, float middle) {
     shrink->set_sibling_index(first + 1);
 }
 
+// The Arduino sketch has no delays or durations, and the panel drops their tabs there: their
+// inputs on the block go too.
+void hide_timing_inputs_in_arduino_mode(const std::vector<MultiField*>& rows, const std::vector<bool>& timing) {
+    for (std::size_t i = 0; i < rows.size() && i < timing.size(); ++i)
+        if (rows[i] && timing[i]) rows[i]->object().add_component<Arduino_Mode>().enable_for_arduino = false;
+}
+
 }  // namespace
 
 void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
@@ -446,7 +458,7 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     row.set_child_force_expand_height(false);
     PanelBuilder builder(block, id, record, panel);
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
-    MultiField::attach_rows(block, builder.value_fields());
+    hide_timing_inputs_in_arduino_mode(MultiField::attach_rows(block, builder.value_fields()), builder.timing());
     id.Properties = &panel;
     panel.set_active(false);
     open_close_buttons(block, block_shape(descriptor.kind) == BlockShape::Plain, middle);

@@ -118,6 +118,23 @@ TEST_F(ValueRows, APluggedValueReplacesTheTypedDurationUntilItIsDraggedOut) {
     EXPECT_EQ(line_of(editor.send_file(), "MOTOR: "), typed_line);
 }
 
+TEST(ArduinoModeInputs, DelayAndDurationInputsShowOnlyOutsideArduinoMode) {
+    struct Case {
+        EditorBoard board;
+        bool timing_shown;
+    };
+    for (const Case c : {Case{EditorBoard::SarventoArduino, false}, Case{EditorBoard::Sarvento, true}, Case{EditorBoard::Dorv, true}}) {
+        testing_support::EngineHarness harness;
+        EditorGestures editor(harness, c.board);
+        SceneObject& motor = editor.drop_new("Motor-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
+        editor.settle();
+        const auto shown = [&](S type) { return EditorGestures::slot_of(motor, type).parent()->active_self(); };
+        EXPECT_TRUE(shown(S::TYPE_30)) << "the speed is in every sketch";
+        EXPECT_EQ(shown(S::TYPE_31), c.timing_shown);
+        EXPECT_EQ(shown(S::TYPE_32), c.timing_shown);
+    }
+}
+
 TEST(ValueRowLayout, AFieldThatStepsOutLeavesTheRowNarrowerAndTheOthersCloseUp) {
     testing_support::EngineHarness harness;
     SceneObject& screen = ui::create_ui_object("Screen", nullptr);
