@@ -1,6 +1,6 @@
 #pragma once
 // The tip panel of a scene: shows a phrase, in the current language, next to the pointer one
-// second after it was asked for. Hidden, it is parked far outside the screen. A press of the
+// second after it was asked for, inside the screen. Hidden, it is parked far outside the screen. A press of the
 // primary mouse button hides it.
 #include <string>
 
@@ -35,6 +35,7 @@ public:
     void remap_references(const engine::CloneMap& map) override;
 
 private:
+    void fit_width();
     void start_positioning();
     engine::Routine place_after_delay();
     engine::RoutineHandle positioning_{};

@@ -15,6 +15,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
@@ -67,12 +68,16 @@ TEST_F(TipText, ShowsThePhraseNextToThePointerOneSecondAfterEntering) {
     EXPECT_FALSE(tip.is_shown());
     harness.step(0.2);
     ASSERT_TRUE(tip.is_shown());
-    // A tenth of its width to the right, a tenth of its height above the pointer.
-    EXPECT_FLOAT_EQ(where().x, 150 + 48);
-    EXPECT_FLOAT_EQ(where().y, 150 - 8);
+    // A tenth of its width to the right, a tenth of its height above the pointer; as wide as
+    // its words need.
+    const engine::Vec2 size = ui::rect_of(tip.object()).size();
+    EXPECT_LT(size.x, 480);
+    EXPECT_GT(size.x, 150);
+    EXPECT_FLOAT_EQ(where().x, 150 + size.x / 10);
+    EXPECT_FLOAT_EQ(where().y, 150 - size.y / 10);
     // Placed once: it does not follow the pointer inside the control.
     pointer.move({160, 170});
-    EXPECT_FLOAT_EQ(where().x, 198);
+    EXPECT_FLOAT_EQ(where().x, 150 + size.x / 10);
     pointer.move({600, 600});
     EXPECT_FALSE(tip.is_shown());
 }
@@ -105,7 +110,7 @@ TEST_F(TipText, MovingOnWithinASecondShowsOnlyTheSecondControlsTipASecondAfterIt
     EXPECT_EQ(shown(), "Turns a motor");
     harness.step(0.5);
     EXPECT_TRUE(tip.is_shown());
-    EXPECT_FLOAT_EQ(where().y, 350 - 8);
+    EXPECT_FLOAT_EQ(where().y, 350 - ui::rect_of(tip.object()).size().y / 10);
 }
 
 TEST_F(TipText, LeavingBeforeASecondNeverShowsItAndAPrimaryClickHidesIt) {
@@ -126,6 +131,20 @@ TEST_F(TipText, LeavingBeforeASecondNeverShowsItAndAPrimaryClickHidesIt) {
     pointer.release();
     harness.step(1.5);
     EXPECT_FALSE(tip.is_shown());
+}
+
+TEST_F(TipText, ATipThatWouldLeaveTheScreenStaysInsideIt) {
+    control("Top", {0, 0}, "Tip_Motor");
+    control("Corner", {engine::ui::Screen::size().x - 60, 400}, "Tip_Led");
+    harness.frames(1);
+    pointer.move({100, 20});
+    harness.step(1.1);
+    const engine::Vec2 size = ui::rect_of(tip.object()).size();
+    EXPECT_GE(where().y - size.y, 20) << "below the pointer at the top edge";
+    pointer.move({engine::ui::Screen::size().x - 10, 450});
+    harness.step(1.1);
+    EXPECT_FLOAT_EQ(where().x + ui::rect_of(tip.object()).size().x, engine::ui::Screen::size().x);
+    EXPECT_FLOAT_EQ(where().y, 450 - size.y / 10);
 }
 
 TEST_F(TipText, StopAndRepositionKeepTheText) {
