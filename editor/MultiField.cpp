@@ -14,9 +14,15 @@
 namespace ui = engine::ui;
 
 void MultiField::SetIgnoreLayout(bool ignore) {
-    for (const auto& field : Fields)
-        if (field)
-            if (auto* element = field->get_component<ui::LayoutElement>()) element->set_ignore_layout(ignore);
+    for (const auto& field : Fields) {
+        if (!field) continue;
+        if (auto* element = field->get_component<ui::LayoutElement>()) element->set_ignore_layout(ignore);
+        // The row's layout starts working the first time one of its fields steps out.
+        if (engine::SceneObject* row = field->parent()) {
+            if (auto* layout = row->get_component<ui::HorizontalLayoutGroup>()) layout->set_enabled(true);
+            if (auto* fitter = row->get_component<ui::ContentSizeFitter>()) fitter->set_enabled(true);
+        }
+    }
 }
 
 void MultiField::remap_references(const engine::CloneMap& map) {
@@ -31,11 +37,16 @@ void MultiField::lay_out_fields(engine::SceneObject& row, float spacing) {
         element.set_preferred_width(size.x);
         element.set_preferred_height(size.y);
     }
+    // While every field is in the row, the row stands as built: its layout stays off until a
+    // field steps out, so the many rows of a large program cost nothing in a layout pass.
     auto& layout = row.add_component<ui::HorizontalLayoutGroup>();
     layout.set_spacing(spacing);
     layout.set_child_force_expand_width(false);
     layout.set_child_force_expand_height(false);
-    row.add_component<ui::ContentSizeFitter>().set_horizontal_fit(ui::FitMode::PreferredSize);
+    layout.set_enabled(false);
+    auto& fitter = row.add_component<ui::ContentSizeFitter>();
+    fitter.set_horizontal_fit(ui::FitMode::PreferredSize);
+    fitter.set_enabled(false);
     // An open dropdown list lies inside its row and must not be cut off.
     const bool holds_dropdown = !row.get_components_in_children<ui::Dropdown>(true).empty();
     if (!holds_dropdown) row.add_component<ui::RectMask>();

@@ -15,13 +15,14 @@ class MultiField : public engine::Copyable<MultiField> {
 public:
     std::vector<engine::Ref<engine::SceneObject>> Fields;
 
-    // Every field with a layout element takes that ignore-layout setting.
+    // Every field with a layout element takes that ignore-layout setting, and the layout of its
+    // row is switched on.
     void SetIgnoreLayout(bool ignore);
     void remap_references(const engine::CloneMap& map) override;
 
-    // Lays the typed fields of a panel row side by side in a row as wide as the fields in its
-    // layout; a field that steps out is cut off at the row's edge or covered by the next one
-    // (a row with a dropdown is not cut, so its open list shows whole).
+    // Readies a panel row of typed fields, laid side by side as built, to become as wide as the
+    // fields in its layout; a field that steps out is cut off at the row's edge or covered by the
+    // next one (a row with a dropdown is not cut, so its open list shows whole).
     static void lay_out_fields(engine::SceneObject& row, float spacing);
     // Gives the rows of a block's value slots (type 30 and up, in type order) the fields each
     // replaces, one list per slot; slots without a list get no row. Returns the row of each list

@@ -12,6 +12,7 @@
 #include "editor/MultiField.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -94,6 +95,9 @@ TEST_F(ValueRows, APluggedValueReplacesTheTypedDurationUntilItIsDraggedOut) {
     editor.settle();
     ASSERT_EQ(EditorGestures::held(EditorGestures::slot_of(motor, S::TYPE_32)), &value) << value.parent()->path();
     EXPECT_TRUE(ignored(panel.Duration_Inputfield));
+    // Its tab's row shrinks past it.
+    const SceneObject& duration_row = *panel.Duration_Inputfield->object().parent();
+    EXPECT_FLOAT_EQ(ui::rect_of(duration_row).size().x, 0);
     EXPECT_FALSE(ignored(panel.Delay_Inputfield)) << "only the replaced field gives way";
     EXPECT_FALSE(ignored(panel.Speed_Inputfield));
     // The duration (sixth field) is the value block's operand instead of the typed 1.
@@ -106,6 +110,7 @@ TEST_F(ValueRows, APluggedValueReplacesTheTypedDurationUntilItIsDraggedOut) {
     editor.settle();
     EXPECT_EQ(EditorGestures::held(EditorGestures::slot_of(motor, S::TYPE_32)), nullptr);
     EXPECT_FALSE(ignored(panel.Duration_Inputfield));
+    EXPECT_FLOAT_EQ(ui::rect_of(duration_row).size().x, ui::rect_of(panel.Duration_Inputfield->object()).size().x);
     EXPECT_EQ(line_of(editor.send_file(), "MOTOR: "), typed_line);
 
     // Plugged again, then thrown in the bin.
@@ -139,12 +144,14 @@ TEST(ValueRowLayout, AFieldThatStepsOutLeavesTheRowNarrowerAndTheOthersCloseUp) 
     testing_support::EngineHarness harness;
     SceneObject& screen = ui::create_ui_object("Screen", nullptr);
     screen.add_component<ui::Canvas>();
+    // As the panel builds it: three fields side by side.
     SceneObject& content = ui::create_ui_object("Content", &screen);
-    ui::rect_of(content).place_at({0, 0}, {0, 30});
+    ui::rect_of(content).place_at({0, 0}, {3 * 56 + 2 * 4, 30});
     std::vector<SceneObject*> colours;
     for (const char* name : {"Red", "Green", "Blue"}) {
+        const float x = static_cast<float>(colours.size()) * (56 + 4);
         colours.push_back(&ui::create_ui_object(name, &content));
-        ui::rect_of(*colours.back()).place_at({0, 0}, {56, 30});
+        ui::rect_of(*colours.back()).place_at({x, 0}, {56, 30});
         colours.back()->add_component<ui::Image>();
     }
     MultiField::lay_out_fields(content, 4);
@@ -152,6 +159,7 @@ TEST(ValueRowLayout, AFieldThatStepsOutLeavesTheRowNarrowerAndTheOthersCloseUp) 
     green.Fields = {colours[1]};
     harness.frames(1);
     EXPECT_FLOAT_EQ(ui::rect_of(content).size().x, 3 * 56 + 2 * 4);
+    EXPECT_FALSE(content.get_component<ui::HorizontalLayoutGroup>()->enabled()) << "no layout work until needed";
     green.SetIgnoreLayout(true);
     harness.frames(1);
     EXPECT_FLOAT_EQ(ui::rect_of(content).size().x, 2 * 56 + 4);
