@@ -27,10 +27,15 @@
 #include "app/UsbLinkPanels.h"
 #include "app/WifiLinkPanels.h"
 #include "app/shared/Functions.h"
+#include "app/shared/Disable_Animation.h"
+#include "app/shared/FlexibleDropdown.h"
 #include "app/shared/Inventory.h"
+#include "app/shared/KeyboardManager.h"
 #include "app/shared/Localization.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
+#include "app/shared/TipTextManager.h"
+#include "app/shared/Tip_Text.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -87,6 +92,8 @@ void language_dropdown(engine::SceneObject& parent) {
     dropdown.set_list_template(&list_template);
     dropdown.set_item_text(&item_text);
     list_template.set_active(false);
+    // The opened list is as tall as its options.
+    items.add_component<FlexibleDropdown>();
     dropdown.add_options(std::vector<std::string>{"English", "Português", "Español"});
     dropdown.set_value_without_notify(std::min(PhraseStore::current_language(), 2));
     dropdown.refresh_shown_value();
@@ -169,6 +176,7 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
     error_animator.set_slide({-300, 20}, {-300, -80}, 0.25);
     panels.error_message_Panel = &error_animator;
+    error_panel.add_component<Disable_Animation>();
 
     // A dimmed layer over the editor with the settings card in the middle.
     auto& settings = fill("Settings_Panel", overlay, Palette::shade);
@@ -186,6 +194,12 @@ void build_work_scene(bool quillan, int home_offset) {
     build_controller_panels(bar, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);
     Keyboard::build(overlay);
+    TOLVAROnScreenKeyboard::KeyboardManager::build();
+    Tip_Text::build(canvas("Editor_Tips", 60));
+    // Toolbar buttons that have a tip phrase show it.
+    for (engine::SceneObject* control : bar.children())
+        if (control->get_component<engine::ui::Button>() && PhraseStore::instance().find("Tip_" + control->name()))
+            control->add_component<TipTextManager>().the_name = "Tip_" + control->name() + "-txt";
 
     // Keeps other fingers off the editor while a block is dragged.
     auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());

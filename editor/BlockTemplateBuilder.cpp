@@ -169,13 +169,16 @@ private:
         return art(name, parent, at, size, sprite(empty_slot_picture(descriptor).value_or(BlockPart::SlotValue)));
     }
 
-    // An input's empty field, then its slot on top of it.
+    // An input's row: its empty field, then its slot on top of it. The row is where the typed
+    // value the slot replaces gives way to a plugged block.
     void input(SlotType type, SceneObject& holder, Vec2 position) {
         const SlotDescriptor* descriptor = descriptor_of(type);
         if (!descriptor) return;
         const Vec2 size{g::input_width, g::input_height};
-        SceneObject& field = empty_field("Field_" + std::to_string(static_cast<int>(type)), holder, *descriptor, position, size);
-        SceneObject* made = slot(type, holder, position, size);
+        const std::string number = std::to_string(static_cast<int>(type));
+        SceneObject& row = ui_object("Input_" + number, holder, position, size);
+        SceneObject& field = empty_field("Field_" + number, row, *descriptor, {0, 0}, size);
+        SceneObject* made = slot(type, row, {0, 0}, size);
         made->get_component<Drop_Slot>()->white_slot_image = field.get_component<ui::Image>();
     }
 

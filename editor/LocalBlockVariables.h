@@ -14,6 +14,9 @@ public:
     float TAB_HEIGHT_MAX = 100;
     float TAB_WIDTH_OFFSET = 25;
     float TAB_HEIGHT_OFFSET = 30;
+    float MAX_BLOCK_WIDTH = 249.55f;
+    float MAX_BLOCK_HEIGHT = 289.55f;
+    float BLOCK_SIZE_FACTOR = 0;
     std::map<int, float> TABS_HEIGHTS_DICTIONARY;
 
     // One notification for the whole editor; each tab reads its own block's record.
@@ -24,4 +27,7 @@ public:
     // Records the tab's height; the tallest recorded height (from 0) is told to the tabs.
     void RemoveTabHeight(int tabID, float currentHeight);
     float GetMaxTabHeight() const { return TAB_HEIGHT_MAX; }
+    // A block whose tallest tab is tall keeps its proportions and grows with the tab; otherwise it
+    // takes its full size.
+    void ResizeBlock();
 };

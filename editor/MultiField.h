@@ -1,6 +1,7 @@
 #pragma once
-// The row of a block that holds a value slot and the typed fields a plugged block replaces: while
-// a value block sits in the slot, the fields step out of the row's layout.
+// The row of a block that holds a value slot, and the typed fields a plugged block replaces:
+// while a value block sits in the slot, the fields step out of the layout of the panel row that
+// shows them, which then shrinks past them, so only the values still typed show.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,7 +15,18 @@ class MultiField : public engine::Copyable<MultiField> {
 public:
     std::vector<engine::Ref<engine::SceneObject>> Fields;
 
-    // Every field with a layout element takes that ignore-layout setting.
+    // Every field with a layout element takes that ignore-layout setting, and the layout of its
+    // row is switched on.
     void SetIgnoreLayout(bool ignore);
     void remap_references(const engine::CloneMap& map) override;
+
+    // Readies a panel row of typed fields, laid side by side as built, to become as wide as the
+    // fields in its layout; a field that steps out is cut off at the row's edge or covered by the
+    // next one (a row with a dropdown is not cut, so its open list shows whole).
+    static void lay_out_fields(engine::SceneObject& row, float spacing);
+    // Gives the rows of a block's value slots (type 30 and up, in type order) the fields each
+    // replaces, one list per slot; slots without a list get no row. Returns the row of each list
+    // (nullptr where there is none).
+    static std::vector<MultiField*> attach_rows(engine::SceneObject& block,
+                                                const std::vector<std::vector<engine::SceneObject*>>& fields);
 };

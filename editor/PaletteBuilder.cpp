@@ -8,6 +8,7 @@
 #include "app/shared/BoardFlags.h"
 #include "app/shared/Functions.h"
 #include "app/shared/PhraseStore.h"
+#include "app/shared/TipTextManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -129,6 +130,8 @@ void PaletteCells::fill(const PaletteChoice& choice) {
             SceneObject& cell = ui_object(std::string(descriptor.name), section, {cell_inset, inside}, block_size);
             add_cell_picture(cell, *original, scale);
             cell.add_component<Inventory_Blocks>().make_waiting_block();
+            if (PhraseStore::instance().find("Tip_" + std::string(descriptor.name)))
+                cell.add_component<TipTextManager>().the_name = "Tip_" + std::string(descriptor.name) + "-txt";
             inside += block_size.y + cell_gap;
         }
         ui::rect_of(section).set_size_delta({strip_width, inside + cell_gap});

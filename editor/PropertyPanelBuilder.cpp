@@ -8,10 +8,13 @@
 #include "app/shared/Functions.h"
 #include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Arduino_Mode.h"
 #include "editor/BlockShape.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
+#include "editor/Find_TextKeyboard.h"
 #include "editor/LocalBlockVariables.h"
+#include "editor/MultiField.h"
 #include "editor/PropertyTab.h"
 #include "editor/VariableTypeValidator.h"
 #include "engine/core/SceneObject.h"
@@ -222,6 +225,9 @@ public:
         sizes_.TAB_WIDTH_OFFSET = width_offset;
         sizes_.TAB_HEIGHT_MAX = row_height;
         sizes_.TAB_HEIGHT_OFFSET = height_offset;
+        // The block's full size is the one its shape was built with.
+        sizes_.MAX_BLOCK_WIDTH = ui::rect_of(block).size_delta().x;
+        sizes_.MAX_BLOCK_HEIGHT = ui::rect_of(block).size_delta().y;
     }
 
     void tab(const TabDescriptor& tab_descriptor, bool first) {
@@ -242,13 +248,43 @@ public:
         tab.TabContent = &content;
         ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(tab_descriptor.control, content));
         id_.PropertyTabs.emplace_back(&tab);
+        give_way_to_plugged_blocks(tab_descriptor.control, content);
     }
 
+    // The typed fields of each value slot of the block, in slot order.
+    const std::vector<std::vector<SceneObject*>>& value_fields() const { return value_fields_; }
+    // Whether each of those slots holds a delay or a duration, which Arduino mode has not.
+    const std::vector<bool>& timing() const { return timing_; }
+
 private:
+    // Tabs of values that a plugged block can replace, in the order of the block's value slots;
+    // the three colour fields each have their own slot.
+    void give_way_to_plugged_blocks(Control control, SceneObject& content) {
+        switch (control) {
+            case Control::Speed:
+            case Control::Frequency:
+            case Control::Angle:
+            case Control::Delay:
+            case Control::Duration:
+            case Control::Time:
+            case Control::VarValue: value_fields_.push_back(content.children()); break;
+            case Control::Hue:
+                for (SceneObject* colour : content.children()) value_fields_.push_back({colour});
+                break;
+            default: return;
+        }
+        timing_.resize(value_fields_.size(), control == Control::Delay || control == Control::Duration);
+        MultiField::lay_out_fields(content, gap);
+    }
+
+    std::vector<std::vector<SceneObject*>> value_fields_;
+    std::vector<bool> timing_;
+
     // A name field with the line under it that says why a typed name was refused.
     ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
         ui::InputField& input = field(c, name, 0, ui::ContentType::Standard, shown, 2 * field_width);
         input.set_character_limit(static_cast<int>(user_text::longest_name) + 8);
+        input.object().add_component<Find_TextKeyboard>();
         SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 24});
         p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
         line.set_active(false);
@@ -393,6 +429,13 @@ void open_close_buttons(SceneObject& block, bool plain, float middle) {
     shrink->set_sibling_index(first + 1);
 }
 
+// The Arduino sketch has no delays or durations, and the panel drops their tabs there: their
+// inputs on the block go too.
+void hide_timing_inputs_in_arduino_mode(const std::vector<MultiField*>& rows, const std::vector<bool>& timing) {
+    for (std::size_t i = 0; i < rows.size() && i < timing.size(); ++i)
+        if (rows[i] && timing[i]) rows[i]->object().add_component<Arduino_Mode>().enable_for_arduino = false;
+}
+
 }  // namespace
 
 void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
@@ -415,6 +458,7 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     row.set_child_force_expand_height(false);
     PanelBuilder builder(block, id, record, panel);
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
+    hide_timing_inputs_in_arduino_mode(MultiField::attach_rows(block, builder.value_fields()), builder.timing());
     id.Properties = &panel;
     panel.set_active(false);
     open_close_buttons(block, block_shape(descriptor.kind) == BlockShape::Plain, middle);

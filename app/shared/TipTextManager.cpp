@@ -1,0 +1,11 @@
+#include "app/shared/TipTextManager.h"
+
+#include "app/shared/Tip_Text.h"
+
+void TipTextManager::on_pointer_enter(engine::ui::PointerEvent&) {
+    if (Tip_Text::Instance) Tip_Text::Instance->Set_Text(the_name);
+}
+
+void TipTextManager::on_pointer_exit(engine::ui::PointerEvent&) {
+    if (Tip_Text::Instance) Tip_Text::Instance->Disable_TipText();
+}
