@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BoardView.h"
+#include "app/DataLogPanel.h"
 #include "app/EditorToolbar.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -144,6 +145,7 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_to_bottom(ports, 10);
     label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
+    build_data_log_panel(ports, panels);
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);

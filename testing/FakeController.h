@@ -40,6 +40,9 @@ public:
         // a battery that drains while connected.
         std::deque<std::uint16_t> battery_over_time;
         std::map<int, std::vector<std::uint8_t>> port_values;
+        // The data of the frames that answer the device-log request, one frame each, in order
+        // (FakeDeviceLog.h builds them).
+        std::vector<std::vector<std::uint8_t>> device_log;
     };
 
     // The identification name and hardware revision of each board family.
