@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LineChart.h"
@@ -24,8 +25,9 @@ using engine::ui::Color;
 namespace {
 
 constexpr Color chart_background = Color::rgba8(248, 250, 252);
-constexpr Color series_colours[6] = {Color::rgba8(21, 101, 192), Color::rgba8(67, 160, 71),  Color::rgba8(30, 136, 229),
-                                     Color::rgba8(142, 36, 170), Color::rgba8(239, 108, 0), Color::rgba8(0, 131, 143)};
+// Dark enough for the legend's words on the chart's background.
+constexpr Color series_colours[6] = {Color::rgba8(21, 101, 192), Color::rgba8(46, 125, 50), Color::rgba8(198, 40, 40),
+                                     Color::rgba8(142, 36, 170), Color::rgba8(0, 105, 92), Color::rgba8(183, 28, 28)};
 constexpr engine::Vec2 chart_size{290, 240};
 
 // A chart with six series and three legend entries; hidden until a reading kind sets it up.
@@ -37,16 +39,21 @@ void chart(SceneObject& parent, int index) {
     x.tick_count = 5;
     line_chart.set_x_axis(x);
     for (const Color& colour : series_colours) line_chart.add_series("", colour, colour);
-    SceneObject& legend = box("Legend", object, {chart_size.x - 96, 4}, {92, 48}, Color::clear());
+    // A row on the line of the y axis title, right-aligned, each entry as wide as its words.
+    SceneObject& legend = box("Legend", object, {chart_size.x - 184, 21}, {180, 16}, Color::clear());
+    auto& row = legend.add_component<engine::ui::HorizontalLayoutGroup>();
+    row.set_child_alignment(engine::ui::TextAnchor::MiddleRight);
+    row.set_spacing(8);
+    row.set_child_control_width(true);
+    row.set_child_force_expand_width(false);
     for (int k = 0; k < 3; ++k)
-        plain_label("Entry" + std::to_string(k), legend, {0, static_cast<float>(k) * 16}, {92, 16}, 12, Palette::text,
-                    engine::ui::TextAnchor::MiddleRight);
+        plain_label("Entry" + std::to_string(k), legend, {0, 0}, {60, 16}, 12, Palette::text, engine::ui::TextAnchor::MiddleRight);
     object.set_active(false);
 }
 
 // The record switch: red while it records.
 engine::ui::Toggle& record_switch(SceneObject& parent) {
-    SceneObject& object = box("Record", parent, {20, 60}, {200, 56}, Palette::slot);
+    SceneObject& object = box("Record", parent, {20, 60}, {200, 56}, Palette::background);
     auto& mark = plain_label("Mark", object, {10, 0}, {40, 56}, 30, Palette::accent);
     mark.set_text("\u25CF");
     label("Label", object, "Record", {50, 0}, {140, 56}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
@@ -125,7 +132,7 @@ void build_data_log_panel(SceneObject& port_column, Panel_Animation& panels) {
     DeviceLogDownload& download = download_card(layer);
     engine::Ref<DeviceLogDownload> downloader(&download);
     SceneObject& progress = *layer.find_child("Device_Log_Panel");
-    button("Device_Log", card, "Device log", {700, 60}, {220, 56}, [downloader, &progress] {
+    button("Device_Log", card, "Device log", {700, 60}, {350, 56}, [downloader, &progress] {
         progress.set_active(true);
         if (downloader) downloader->StartDownloading();
     });

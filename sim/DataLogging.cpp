@@ -248,7 +248,8 @@ void DataLogging::Set_Text_Data_On_Graph(int child, const std::string& title, co
     const bool colour = title == "Color Sensor";
     for (std::size_t k = 0; k < series.size(); ++k) series[k].visible = k < (colour ? 3u : 1u);
     if (colour) {
-        const Color colours[3] = {Color::rgba8(229, 57, 53), Color::rgba8(67, 160, 71), Color::rgba8(30, 136, 229)};
+        // Dark enough for the legend's words on a light chart.
+        const Color colours[3] = {Color::rgba8(198, 40, 40), Color::rgba8(46, 125, 50), Color::rgba8(21, 101, 192)};
         const char* names[3] = {"Red", "Green", "Blue"};
         for (std::size_t k = 0; k < 3 && k < series.size(); ++k) {
             series[k].name = names[k];
