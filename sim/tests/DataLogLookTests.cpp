@@ -39,7 +39,7 @@ protected:
             const auto box = engine::ui::rect_of(text->object()).rect();
             EXPECT_LE(widest, box.width + 0.5f) << screen << ": \"" << text->plain_text() << "\"";
             EXPECT_LE(text->line_height() * static_cast<float>(text->lines().size()), box.height + 0.5f)
-                << screen << ": \"" << text->plain_text() << "\"";
+                << screen << ": \"" << text->plain_text() << "\", " << text->lines().size() << " lines in " << box.width;
         }
         for (const auto& shown : testing_support::text_contrasts())
             if (shown.path.starts_with("Data_Log_Canvas"))
