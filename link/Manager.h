@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Helper.h"
+#include "RecordedProgram.h"
 #include "app/shared/BoardFlags.h"
 #include "app/shared/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
@@ -48,6 +50,8 @@ public:
     engine::Ref<engine::ui::Dropdown> Languages_Drd;
     engine::Ref<engine::ui::Dropdown> GamePad_Ports_Combination;
     engine::Ref<engine::SceneObject> GamePad_Button;
+    // What is attached to motor ports A, B and C when a recorded program is received.
+    engine::Ref<engine::ui::Dropdown> port_a_receive, port_b_receive, port_c_receive;
 
     // Upload state, one upload at a time: frame address (2 USB, 1 Wi-Fi), the six header bytes,
     // the file cut into chunks of at most PACKET_SIZE bytes, and their number.
@@ -115,6 +119,28 @@ public:
     // overwritten. Throws std::filesystem::filesystem_error when the source is missing.
     static void DirectoryCopy(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName,
                               bool copySubDirs);
+
+    // Recorded program reception. A recording is read whole first: a reply that cannot become a
+    // program is refused with a message and the canvas keeps its blocks; otherwise the canvas
+    // is emptied and the blocks follow 0.5 s later.
+    void Receive_Recording(const std::string& hex);
+    engine::Routine Receive_Program(std::vector<recorded_program::BlockLine> lines);
+    // 1 "Led-Block", 2 "Motor-Block", 3 "Buzzer-Block", 4 "Wait-Block", else empty.
+    static std::string Return_Block_Name(int kind);
+
+    // Firmware and screen versions against the firmware server's version files, started by the
+    // board's version replies; a newer firmware opens Update_FW_Panel, whose confirm control
+    // calls Download_FW.
+    using OnFinish = std::function<void()>;
+    engine::Routine Check_Firmware_Version_Online(std::string fw_version);
+    engine::Routine Check_Screen_Version_Online(std::string screen_version);
+    void Download_FW();
+    // Keeps the package at fw_path only when it arrived whole and passed its check, then calls
+    // onFinish; otherwise the panel says the download failed.
+    engine::Routine Download_Fw_Zip_File(std::string url, OnFinish onFinish);
+    void OnDownloadDone();
+    // The firmware folder: "MAZET Programs/fw" in the documents folder.
+    static std::filesystem::path Firmware_Folder();
 
     // The DORV drives one motor pair: the gamepad offers only "A-B".
     void Set_GamepadPorts_Dorv();

@@ -64,11 +64,13 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             const std::string text = as_text(bytes);
             engine::Log::info("Firmware version = " + text);
             fw_version_string = text;
+            start_routine(Check_Firmware_Version_Online(text));
             break;
         }
         case 0x4F: {
             screen_version_string = as_text(bytes);
             engine::Log::info("Screen version = " + screen_version_string);
+            start_routine(Check_Screen_Version_Online(screen_version_string));
             break;
         }
         case 0x21: {
@@ -107,7 +109,7 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
                 }
                 if (link) link->Invoke_check_allow_live_readings();
             } else {
-                engine::Log::info("A recorded program arrived (" + std::to_string(bytes.size()) + " bytes)");
+                Receive_Recording(hex);
             }
             break;
         }

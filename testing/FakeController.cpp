@@ -215,6 +215,9 @@ void FakeController::answer(const Frame& request) {
         case 0x51:
             for (const auto& package : answers.device_log) queue_reply(to, 0x51, package);
             break;
+        case 0x24:
+            if (!answers.recording.empty()) queue_reply(to, 0x24, answers.recording);
+            break;
         case 0x39: {
             if (faults.refuse_upload) break;
             upload_.clear();

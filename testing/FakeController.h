@@ -43,6 +43,8 @@ public:
         // The data of the frames that answer the device-log request, one frame each, in order
         // (FakeDeviceLog.h builds them).
         std::vector<std::vector<std::uint8_t>> device_log;
+        // The answer to a receive request (0x24): a recording or a one-byte answer; none when empty.
+        std::vector<std::uint8_t> recording;
     };
 
     // The identification name and hardware revision of each board family.
