@@ -94,7 +94,8 @@ DeviceLogDownload& download_card(SceneObject& layer) {
 }  // namespace
 
 void build_data_log_panel(SceneObject& port_column, Panel_Animation& panels) {
-    SceneObject& layer = canvas("Data_Log_Canvas", 4);
+    // Above the editor, below the shared panels, so messages show over it.
+    SceneObject& layer = canvas("Data_Log_Canvas", 1);
     SceneObject& shade = fill("Data_Log_Panel", layer, Palette::shade);
     SceneObject& card = box("Card", shade, {20, 40}, {1240, 650}, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});
@@ -149,7 +150,8 @@ void build_data_log_panel(SceneObject& port_column, Panel_Animation& panels) {
     }, Palette::quiet_button);
     shade.set_active(false);
 
-    button("Graphs", port_column, "Graphs", {196, 14}, {96, 40}, [&shade, started_readings] {
+    // In the free cell beside the last palette home.
+    button("Graphs", port_column, "Graphs", {152, 572}, {124, 36}, [&shade, started_readings] {
         shade.set_active(true);
         if (Functions* shared = Functions::Instance; shared && !shared->Simulator_Panel_Open) {
             shared->Start_Simulator_Reading();
