@@ -150,12 +150,12 @@ void build_data_log_panel(SceneObject& port_column, Panel_Animation& panels) {
     }, Palette::quiet_button);
     shade.set_active(false);
 
-    // In the free cell beside the last palette home.
-    button("Graphs", port_column, "Graphs", {152, 572}, {124, 36}, [&shade, started_readings] {
+    // In the port panel's header, between its link light and its title.
+    button("Graphs", port_column, "Graphs", {40, 14}, {74, 40}, [&shade, started_readings] {
         shade.set_active(true);
         if (Functions* shared = Functions::Instance; shared && !shared->Simulator_Panel_Open) {
             shared->Start_Simulator_Reading();
             *started_readings = true;
         }
-    }, Palette::button, 20);
+    }, Palette::button, 16);
 }

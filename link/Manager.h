@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Helper.h"
+#include "PortReadings.h"
 #include "RecordedProgram.h"
 #include "app/shared/BoardFlags.h"
 #include "app/shared/SimulatorBlock_ID.h"
@@ -27,6 +28,9 @@ namespace platform {
 class SerialPort;
 class TcpClient;
 }  // namespace platform
+
+// The controller's run state as its last live reply reported it.
+enum class DeviceState : int { IDLE = 0, PLAY = 1, RECORD = 2 };
 
 // Hardware revision of the connected controller. NULL is a macro in C++, hence NULL_.
 enum class _hardware_revision : int { NULL_ = 0, ORVAN = 1, TUSKOS = 2 };
@@ -68,6 +72,14 @@ public:
     static constexpr double ANSWER_TIMEOUT = 10.0;
     static constexpr double REVISION_TIMEOUT = 3.0;
 
+    // Live readings: the controller's run state, and whether the next reply rebuilds the port
+    // panel with the controller's own components (a program of its own is playing).
+    DeviceState currentDeviceState = DeviceState::IDLE;
+    bool configSimulatorBlocks = false;
+    static constexpr double PLAY_MIRROR_DELAY = 0.5;
+    static constexpr double SENSOR_READINGS_DELAY = 0.2;
+    static constexpr double SEND_CONFIGURATION_DELAY = 1.0;
+
     std::string fw_path;
     std::string fw_version_string = "N/A";
     std::string screen_version_string = "N/A";
@@ -90,6 +102,20 @@ public:
 
     // Every good frame of the USB and Wi-Fi readers: payload hex LAST byte first, command byte.
     void Check_Received_Command(const std::string& hex, std::uint8_t received_command);
+
+    // Live readings. Decodes one reply given as hex text in wire order; live: a port-readings reply
+    // with its trailer (the run state follows it and the port panel shows it), otherwise a row of
+    // a device log, only decoded.
+    PortReadingsReply Decode_PortReading(const std::string& hex, bool live);
+    PortReadingsReply Decode_PortReading(std::span<const std::uint8_t> payload, bool live);
+    // The run state of a live reply's trailer.
+    void Read_DeviceStateByte(std::uint8_t state);
+    // A program on the controller stopped, or the link went: the user's port panel comes back.
+    void RecoverFromPlayMode();
+    // Sends the port panel's configuration on the connected link.
+    void send_conf();
+    void Call_Check_For_Sensor_Readings();
+    void Clear_Live_Readings();
 
     // Program upload: called when the board allowed it (its 0x39 answer). Picks the file by
     // revision and mode, refuses an outdated, missing or empty program with a message, then sends
@@ -163,6 +189,9 @@ public:
     static std::string Return_Port_HEX(const std::string& label);
 
 private:
+    void enter_play_mode();
+    engine::Routine arm_play_mirror();
+
     engine::Routine upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);
     engine::Routine upload_after_revision(platform::SerialPort* s_port, platform::TcpClient* mySocket);
     void start_upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);

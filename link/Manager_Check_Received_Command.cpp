@@ -120,8 +120,11 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             Send_hex_file(requests->address(), link->Serial_Port(), link->Socket());
             break;
         case 0x3C:
+            // A reply that arrives after the readings were stopped is stale.
+            if (link && link->Running_Live_Readings()) Decode_PortReading(bytes, true);
+            break;
         case 0x3D:
-            // Port readings and the board's own configuration belong to the port panel.
+            // The board's own configuration belongs to the port panel.
             hide_loading();
             break;
         case 0x3E: {

@@ -8,8 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "link/HexText.h"
+#include "link/Manager.h"
+#include "link/PortReadings.h"
 #include "link/UsbSerialLink.h"
 #include "sim/DataLogging.h"
+#include "sim/Sensor_Readings.h"
 
 namespace {
 
@@ -121,8 +124,8 @@ void DeviceLogDownload::give_up() {
 
 void DeviceLogDownload::rebuild_rows() {
     DataLogging* logging = DataLogging::instance;
-    if (!logging || !decode_record) {
-        engine::Log::error("The device log has no data log or decoder to go to");
+    if (!logging || !Manager::Instance) {
+        engine::Log::error("The device log has no data log to go to");
         return;
     }
     // Only whole records: a log cut short loses its incomplete last record, not the rest.
@@ -132,7 +135,7 @@ void DeviceLogDownload::rebuild_rows() {
         return;
     }
     for (std::size_t k = 0; k < records; ++k) {
-        const Types types = decode_record(FullResponseHex.substr(k * RECORD_HEX_DIGITS, RECORD_HEX_DIGITS));
+        const auto types = decode_record(FullResponseHex.substr(k * RECORD_HEX_DIGITS, RECORD_HEX_DIGITS));
         if (k == 0) logging->Init_DeviceLogs(interval, types);
         else logging->total_time += interval;
         logging->Create_Row();
@@ -141,4 +144,20 @@ void DeviceLogDownload::rebuild_rows() {
     }
     if (records < RECORDS) show_message(short_log);
     logging->Finish(true);
+}
+
+std::array<Constants::type_values, 7> DeviceLogDownload::decode_record(const std::string& record_hex) {
+    const PortReadingsReply reply = Manager::Instance->Decode_PortReading(record_hex, false);
+    engine::SceneObject* rows = DataLogging::instance->Live_Readings_Content.get();
+    for (std::size_t i = 0; rows && i < rows->child_count(); ++i) {
+        engine::SceneObject& row = rows->child(i);
+        auto* record = row.get_component<Sensor_Readings>();
+        if (!record) continue;
+        // What live readings left in a row is no part of the recorded log.
+        record->Reset_Values();
+        record->id = -1;
+        const std::string& name = row.name();
+        if (const PortReading* entry = name.starts_with("port") ? reply.find(name.substr(4)) : nullptr) record->Fill(*entry);
+    }
+    return reply.arrayOfTypes;
 }

@@ -7,7 +7,6 @@
 // PACKAGE_TIMEOUT seconds is given up: the link resumes and the user is told. Only the USB link
 // carries it.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "app/shared/DataLoggerExport.h"
@@ -27,11 +26,6 @@ public:
     static constexpr std::size_t RECORD_HEX_DIGITS = 96;
     static constexpr std::size_t RECORDS = 100;
     static constexpr double PACKAGE_TIMEOUT = 5.0;
-
-    using Types = std::array<Constants::type_values, 7>;
-    // Decodes one record into the reading rows and gives the ports' types in wire order: the link
-    // hub's port-readings decoder in its device-log mode.
-    std::function<Types(const std::string& record_hex)> decode_record;
 
     engine::Ref<engine::ui::Text> Percentage_Txt;
     engine::Ref<engine::ui::Button> Close_Btn;
@@ -60,6 +54,9 @@ private:
     void resume_link();
     void give_up();
     void rebuild_rows();
+    // One record through the link hub's port-readings decoder, into the data log's reading rows:
+    // a port the record holds nothing readable for logs nothing. The ports' types in wire order.
+    std::array<Constants::type_values, 7> decode_record(const std::string& record_hex);
 
     bool downloading_ = false;
     bool link_paused_ = false;

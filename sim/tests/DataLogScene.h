@@ -26,6 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "sim/DataLogging.h"
 #include "sim/Sensor_Readings.h"
+#include "sim/Simulator_Buttons.h"
 
 namespace data_log_test {
 
@@ -46,6 +47,8 @@ protected:
         auto& block = SceneObject::create("Component", slot);
         block.add_component<SimulatorBlock_DragHandler>().blockID = kind;
         block.set_sibling_index(0);
+        // As after a drop: the configuration the link sends holds it.
+        Simulator_Buttons::Instance->Set_Slots_Components();
     }
 
     // The reading row of a slot index (A, B, C, 1, 2, 3, 4).

@@ -1,13 +1,9 @@
-// The download of a log the controller recorded by itself, against a fake controller on a pty:
-// packages rebuilt into rows of the CSV, the progress, a package that never comes, a log cut
-// short, and the download refused without a USB link.
-#include <array>
-#include <optional>
-
+// Against a fake controller on a pty: its live readings logged, and the download of a log it
+// recorded by itself: packages rebuilt into rows of the CSV, the progress, a package that never
+// comes, a log cut short, and the download refused without a USB link.
 #include "DataLogScene.h"
 #include "FakeDeviceLog.h"
 #include "app/shared/Functions.h"
-#include "link/HexText.h"
 #include "link/UsbSerialLink.h"
 #include "link/tests/UsbLinkFixture.h"
 #include "sim/DeviceLogDownload.h"
@@ -16,34 +12,6 @@ namespace {
 
 using testing_support::device_log_packages;
 using testing_support::device_log_record;
-using Types = DeviceLogDownload::Types;
-
-// Stands in for the link hub's port-readings decoder in its device-log mode: each record's entries
-// are read in wire order (A, B, C, 1, 3, 2, 4); an ultrasonic or touch entry fills its port's
-// reading row.
-Types decode_for_test(const std::string& record_hex) {
-    static constexpr std::array<std::size_t, 7> row_of_entry{0, 1, 2, 3, 5, 4, 6};
-    const std::vector<std::uint8_t> bytes = *HexText::to_bytes(record_hex);
-    Types types{};
-    types.fill(Constants::type_values::NULL_);
-    std::size_t at = 0;
-    for (std::size_t entry = 0; entry < 7 && at < bytes.size(); ++entry) {
-        const std::uint8_t type = bytes[at++];
-        types[entry] = static_cast<Constants::type_values>(type);
-        auto& row = *Panel_Animation::Instance->slots_readings->child(row_of_entry[entry]).get_component<Sensor_Readings>();
-        if (type == 4) {
-            row.Reset_Values();
-            row.id = 4;
-            row.Ultrasonic_Value = bytes[at] | (bytes[at + 1] << 8);
-            at += 2;
-        } else if (type == 3) {
-            row.Reset_Values();
-            row.id = 3;
-            row.Touch_Value = bytes[at++];
-        }
-    }
-    return types;
-}
 
 // Record k of a test log: an ultrasonic sensor on port A reading 100 + k cm, a touch sensor on port
 // 3 (wire position 4) pressed on odd records, the other ports empty.
@@ -74,12 +42,13 @@ protected:
         poller.link = usb;
         download = dynamic_cast<DeviceLogDownload*>(DataLoggerExport::Instance);
         ASSERT_TRUE(download);
-        download->decode_record = decode_for_test;
-        // Live readings run while the port panel shows a component.
-        place("A", SimulatorBlock_ID::Ultrasonic);
+        // Live readings run while the port panel shows a component; what they leave in port 4's
+        // row is no part of the log, which has nothing on port 4.
+        place("4", SimulatorBlock_ID::SimpleTouchSensor);
         Functions::Instance->Simulator_Panel_Open = true;
         usb->Connect();
-        ASSERT_TRUE(step_until([this] { return usb->isConnected && usb->running_live_readings; }, 10)) << "not connected";
+        ASSERT_TRUE(step_until([this] { return usb->isConnected && usb->running_live_readings && reading(6).id == 3; }, 10))
+            << "no live readings";
     }
 
     bool step_until(const std::function<bool()>& condition, double limit) {
@@ -100,6 +69,20 @@ protected:
     UsbSerialLink* usb = nullptr;
     DeviceLogDownload* download = nullptr;
 };
+
+// The board's own live readings, as the link decodes them, reach the data log.
+TEST_F(DeviceLog, LiveReadingsOfTheBoardAreLogged) {
+    fake().answers.port_values[6] = {0x01};  // port 4 (configuration position 6): touched
+    ASSERT_TRUE(step_until([this] { return reading(6).Touch_Value == 1; }, 2));
+    type_interval("0.5");
+    record(true);
+    ASSERT_TRUE(step_until_rows(3, 3));
+    record(false);
+    EXPECT_EQ(read_file(DataLogging::getPath()),
+              "Time,NULL,NULL,NULL,NULL,NULL,NULL,Touch\n0.50,,,,,,,1\n1.00,,,,,,,1\n1.50,,,,,,,1\n\n");
+    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_EQ(chart(6).series()[0].points.size(), 3u);
+}
 
 struct LogCase {
     const char* name;
