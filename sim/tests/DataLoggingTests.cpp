@@ -189,6 +189,8 @@ TEST_F(DataLog, AnHourAtTenSamplesASecondKeepsMemoryBounded) {
         if (k == 6000) after_ten_minutes = heap_in_use();
     }
     const std::size_t after_an_hour = heap_in_use();
+    RecordProperty("heap_after_ten_minutes", static_cast<int>(after_ten_minutes));
+    RecordProperty("heap_after_an_hour", static_cast<int>(after_an_hour));
     EXPECT_LT(after_an_hour, after_ten_minutes + 256 * 1024) << "heap grew from " << after_ten_minutes << " to " << after_an_hour;
     for (int i : {0, 3, 5, 6}) {
         const auto& points = chart(i).series()[0].points;
