@@ -9,6 +9,7 @@
 #include "app/BoardView.h"
 #include "app/CalibrationPanels.h"
 #include "app/ControllerPanels.h"
+#include "app/DataLogPanel.h"
 #include "app/EditorToolbar.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -153,6 +154,7 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_to_bottom(ports, 10);
     label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
+    build_data_log_panel(ports, panels);
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);

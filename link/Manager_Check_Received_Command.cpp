@@ -8,6 +8,7 @@
 #include "Manager.h"
 #include "Compass_Calibration.h"
 #include "ControllerLink.h"
+#include "app/shared/DataLoggerExport.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -177,6 +178,10 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             if (Battery* battery = Battery::instance) battery->SetBattery(Battery::Band_Of(millivolts));
             break;
         }
+        case 0x51:
+            // A package of the log recorded on the board; the download takes it over USB only.
+            if (DataLoggerExport* download = DataLoggerExport::Instance) download->Receive_Package(bytes);
+            break;
         case 0x55: {
             const std::vector<std::string> groups = groups_of_two(bytes);
             if (bytes.size() != 12) {

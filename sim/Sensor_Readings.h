@@ -4,6 +4,8 @@
 // 6 motion or compass (heading in Ax), 7 servo 180, -1 nothing.
 #include "engine/core/Component.h"
 
+struct PortReading;
+
 class Sensor_Readings : public engine::Copyable<Sensor_Readings> {
 public:
     int id = -1;
@@ -11,6 +13,10 @@ public:
     int Ax = 0, Ay = 0, Az = 0, Gx = 0, Gy = 0, Gz = 0;
     int RedVal = 0, GreenVal = 0, BlueVal = 0;
     int ServoAngle = 0;
+
+    // The id and the one value of a decoded entry's kind; kinds with nothing to read (LED, IR
+    // line, motors) leave the record as it was.
+    void Fill(const PortReading& entry);
 
     // Every value back to 0; id stays.
     void Reset_Values() {

@@ -38,45 +38,6 @@ SceneObject* widget_of(const SceneObject& slot) {
     return port ? port->sensor_reading_slot.get() : nullptr;
 }
 
-// The reading record each kind fills: its id and its one value.
-void fill_record(Sensor_Readings& record, const PortReading& entry) {
-    auto reset_as = [&record](int id) {
-        record.Reset_Values();
-        record.id = id;
-    };
-    switch (entry.type) {
-        case Type::IR_OBSTACLE:
-            reset_as(1);
-            record.IR_Value = entry.IRstatus;
-            break;
-        case Type::TOUCH:
-            reset_as(3);
-            record.Touch_Value = entry.touchStatus;
-            break;
-        case Type::ULTRASONIC:
-            reset_as(4);
-            record.Ultrasonic_Value = entry.ultrasoniDistance;
-            break;
-        case Type::COLOUR: {
-            reset_as(5);
-            const auto rgb = entry.scaled_colour();
-            record.RedVal = rgb[0];
-            record.GreenVal = rgb[1];
-            record.BlueVal = rgb[2];
-            break;
-        }
-        case Type::MPU6050:
-            reset_as(6);
-            record.Ax = entry.heading();
-            break;
-        case Type::SERVO180:
-            reset_as(7);
-            record.ServoAngle = entry.servo180pos;
-            break;
-        default: break;  // LED, IR line, motors: nothing to log
-    }
-}
-
 // The component's name in the message about a disconnected sensor; also its phrase.
 std::string sensor_name(SimulatorBlock_ID id) {
     switch (id) {
@@ -142,7 +103,7 @@ void Simulator_Buttons::show_entry(const PortReading& entry) {
         take_off_disconnected(entry, *slot);
         return;
     }
-    if (auto* record = row->get_component<Sensor_Readings>()) fill_record(*record, entry);
+    if (auto* record = row->get_component<Sensor_Readings>()) record->Fill(entry);
     if (SceneObject* widget = widget_of(*slot)) reading_widget::show(*widget, entry);
     if (entry.type == Type::IR_OBSTACLE) push_ir_threshold(entry, *slot);
 }

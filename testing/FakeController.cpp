@@ -218,6 +218,9 @@ void FakeController::answer(const Frame& request) {
         case 0x28: playing_ = true; break;
         case 0x2A: playing_ = false; break;
         case 0x3C: queue_reply(to, 0x3C, port_readings()); break;
+        case 0x51:
+            for (const auto& package : answers.device_log) queue_reply(to, 0x51, package);
+            break;
         case 0x24:
             if (!answers.recording.empty()) queue_reply(to, 0x24, answers.recording);
             break;

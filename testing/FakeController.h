@@ -47,6 +47,9 @@ public:
         std::deque<std::vector<std::uint8_t>> scripted_readings;
         // The trailer's run state: 0 idle, 1 or 2 playing, 3 recording.
         std::uint8_t run_state = 0x00;
+        // The data of the frames that answer the device-log request, one frame each, in order
+        // (FakeDeviceLog.h builds them).
+        std::vector<std::vector<std::uint8_t>> device_log;
         // The answer to a receive request (0x24): a recording or a one-byte answer; none when empty.
         std::vector<std::uint8_t> recording;
     };

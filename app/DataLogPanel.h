@@ -1,0 +1,10 @@
+#pragma once
+// The editor's data-log panel: a "Graphs" button in the port panel's header opens it over the
+// editor. It holds the record switch, the interval field, Save, the device-log download with its
+// progress card, Close, and one line chart per port (shown for ports with a readable sensor).
+namespace engine {
+class SceneObject;
+}
+class Panel_Animation;
+
+void build_data_log_panel(engine::SceneObject& port_column, Panel_Animation& panels);

@@ -1,0 +1,3 @@
+#include "app/shared/DataLoggerExport.h"
+
+DataLoggerExport* DataLoggerExport::Instance = nullptr;
