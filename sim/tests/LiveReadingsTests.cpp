@@ -19,6 +19,7 @@
 #include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
+#include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Slider.h"
@@ -198,6 +199,28 @@ TEST_F(LiveReadings, TheIrThresholdOnTheSliderIsSentWhenTheControllerReportsAnot
     const auto* drop = slot("2").get_component<Drop_Slot>();
     const int wanted = static_cast<int>(drop->IR_Object_Slider->value() * 100);
     EXPECT_EQ(last_data(0x20), (Bytes{0x05, static_cast<std::uint8_t>(wanted)}));
+}
+
+TEST_F(LiveReadings, ASliderMoveSendsTheThresholdAndRewritesTheScript) {
+    connect();
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    editor->drop_new("Led-Block", testing_support::EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    const std::string script = editor->send_file();
+    ASSERT_FALSE(script.empty());
+    std::filesystem::remove(harness.data_folder() / "send.txt");
+
+    slot("2").get_component<Drop_Slot>()->IR_Object_Slider->set_value(0.75f);
+    ASSERT_TRUE(step_until([this] { return last_data(0x20) == Bytes{0x05, 75}; }, 2));
+    EXPECT_EQ(editor->send_file(), script);
+    EXPECT_EQ(slot("2").get_component<Drop_Slot>()->IR_Object_Value, "75");
+    // Replies already on their way still report the old threshold; once the controller reports
+    // 75 the readings ask for nothing more.
+    harness.step(0.5);
+    const std::size_t sent = fake.count(0x20);
+    harness.step(1.0);
+    EXPECT_EQ(fake.count(0x20), sent);
+    EXPECT_EQ(last_data(0x20), (Bytes{0x05, 75}));
 }
 
 TEST_F(LiveReadings, PianoKeysPlayOverTheConnectedLinkWithItsAddress) {
