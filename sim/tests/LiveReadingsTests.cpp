@@ -132,6 +132,22 @@ TEST_F(LiveReadings, TheControllerEchoesTheConfigurationAndTheWidgetsFollowItsRe
     EXPECT_NEAR(static_cast<double>(fake.count(0x3C) - polls), 1.0 / UsbSerialLink::LIVE_READINGS_PERIOD, 2.5);
 }
 
+TEST_F(LiveReadings, APanelFilledBeforeConnectingIsTheConfigurationSentOnConnect) {
+    open(EditorBoard::Veka);
+    drag_to_slot("Led-Block@Simulator", "C");
+    usb = UsbSerialLink::Current();
+    usb->list_ports = [this] { return std::vector<std::string>{pty.slave_path()}; };
+    auto& poller = SceneObject::create("Fake").add_component<FakePoller>();
+    poller.pty = &pty;
+    poller.fake = &fake;
+    usb->Connect();
+    ASSERT_TRUE(step_until([this] { return usb->isConnected && fake.configuration().size() == 14; }, 10));
+    EXPECT_EQ(fake.configuration()[4], 0x00);
+    EXPECT_EQ(fake.configuration()[0], 0xFD);
+    fake.answers.port_values[2] = {0x01};
+    ASSERT_TRUE(step_until([this] { return shown("C", "LED") == "ON"; }, 3));
+}
+
 TEST_F(LiveReadings, EveryDecodedReplyIsAnnouncedWithItsTime) {
     connect();
     std::vector<PortReadingsReply> replies;
