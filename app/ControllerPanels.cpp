@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RecordModeBlocks.h"
 #include "app/ShellUi.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "link/Manager.h"
+#include "link/MembraneController.h"
 #include "link/Membrane_Buttons.h"
 #include "link/UsbSerialLink.h"
 
@@ -35,13 +37,17 @@ public:
     }
 };
 
+void hold(engine::SceneObject& key, std::function<void()> down, std::function<void()> up) {
+    auto& held = key.add_component<HeldKey>();
+    held.down = std::move(down);
+    held.up = std::move(up);
+}
+
 void held_key(engine::SceneObject& parent, const std::string& name, const std::string& caption, engine::Vec2 at,
               std::function<void()> down, std::function<void()> up) {
     auto& key = box(name, parent, at, {110, 56}, Palette::button);
     plain_label("Label", key, {0, 0}, {110, 56}, 20, Palette::light_text).set_text(caption);
-    auto& held = key.add_component<HeldKey>();
-    held.down = std::move(down);
-    held.up = std::move(up);
+    hold(key, std::move(down), std::move(up));
 }
 
 // A dropdown with fixed options, the chosen one shown in its caption.
@@ -150,11 +156,39 @@ struct KeyCap {
     const char* caption;
 };
 
-void keypad_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, Manager& hub) {
+// Covers the editor while the keypad records, so that the program only grows from key presses.
+void disable_while_recording_panel(engine::SceneObject& overlay, Inventory& registry) {
+    auto& cover = fill("Disable_While_Recording_Panel", overlay, engine::ui::Color{0, 0, 0, 0.35f});
+    label("Text", cover, "Recording: the keys you press become blocks.", {0, 90}, {1280, 50}, 26, Palette::light_text);
+    cover.set_active(false);
+    registry.Disable_While_Recording_Panel = &cover;
+}
+
+// Asks before recording replaces the blocks under Start; its PROGRAM key starts recording.
+void record_warning_panel(engine::SceneObject& overlay, Membrane_Buttons& keypad, const Manager& hub) {
+    auto& panel = box("Record_Warning_Panel", overlay, {340, 200}, {600, 320}, Palette::panel);
+    anchor_to(panel, {0.5f, 0.5f});
+    label("Title", panel, "Record on the keypad", {0, 10}, {600, 50}, 28);
+    label("Text", panel, "Recording replaces every block under Start. Save your program first to keep it.", {30, 70},
+          {540, 110}, 22);
+    auto& record = button("Record", panel, "Record", {60, 220}, {220, 70}, {}, Palette::accent);
+    if (hub._isDorv)
+        hold(record.object(), [&keypad] { keypad.Choose_Record_On_Down_DORV(); }, [&keypad] { keypad.Choose_Record_On_Up_DORV(); });
+    else
+        hold(record.object(), [&keypad] { keypad.Choose_Record_On_Down_VEKA(); }, [&keypad] { keypad.Choose_Record_On_Up_VEKA(); });
+    button("Cancel", panel, "Cancel", {320, 220}, {220, 70}, [&keypad] { keypad.Cancel_Recording(); }, Palette::quiet_button);
+    keypad.Record_Warning_Panel = &panel.add_component<engine::ui::PanelAnimator>();
+    panel.set_active(false);
+}
+
+void keypad_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, Inventory& registry, Manager& hub) {
+    disable_while_recording_panel(overlay, registry);
     auto& panel = box("Keypad_Panel", overlay, {290, 150}, {700, 440}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
     label("Title", panel, "Keypad", {0, 10}, {700, 50}, 28);
     auto& keypad = panel.add_component<Membrane_Buttons>();
+    panel.add_component<MembraneController>();
+    keypad.canvas = &panel.add_component<RecordModeBlocks>();
     const std::vector<KeyCap> dorv = {{0, "A \u21BB"}, {2, "A \u21BA"}, {1, "B \u21BB"}, {3, "B \u21BA"}, {4, "PROGRAM"}, {5, "PLAY"}};
     const std::vector<KeyCap> veka = {{0, "A \u21BB"}, {3, "A \u21BA"}, {1, "B \u21BB"}, {4, "B \u21BA"},
                                       {2, "C \u21BB"}, {5, "C \u21BA"}, {6, "LED 1"},    {7, "LED 2"},
@@ -179,7 +213,10 @@ void keypad_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, Ma
                  [&keypad, direction] { keypad.Set_GamePad_Button_Off(direction); });
     }
     hub.GamePad_Ports_Combination = &choice(pad, "GamePad_Ports_Combination", {40, 210}, {"A-B", "A-C", "B-C"}, 0);
-    button("Close", panel, "Close", {250, 376}, {200, 54}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
+    if (hub._isDorv || hub._isVeka)
+        button("Record", panel, "Record", {130, 376}, {200, 54}, [&keypad] { keypad.Check_Start_Recording(); }, Palette::accent, 22);
+    button("Close", panel, "Close", {370, 376}, {200, 54}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
+    record_warning_panel(overlay, keypad, hub);
     panel.set_active(false);
     auto& open = button("GamePad_Button", toolbar, "Keypad", {440, 10}, {130, 60}, [&panel] { panel.set_active(true); });
     anchor_to(open.object(), {1, 0});
@@ -193,5 +230,5 @@ void build_controller_panels(engine::SceneObject& toolbar, engine::SceneObject& 
                              Panel_Animation& panels, Manager& hub) {
     receive_panel(toolbar, overlay, registry, hub);
     update_panel(overlay, panels, hub);
-    keypad_panel(toolbar, overlay, hub);
+    keypad_panel(toolbar, overlay, registry, hub);
 }
