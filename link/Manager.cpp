@@ -14,6 +14,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "platform/IoError.h"
 #include "platform/SerialPort.h"
 #include "platform/TcpClient.h"
@@ -61,6 +62,12 @@ void Manager::on_first_frame() {
     const int language = engine::Settings::get_int("lang", 0);
     engine::Log::info("LANGUAGE SHORTCODE :: " + std::to_string(language));
     if (Languages_Drd) Languages_Drd->set_value(language);
+    if (const Inventory* registry = Inventory::Instance)
+        if (engine::ui::Image* icon = registry->Device_Icon_Image.get()) {
+            const auto sprite = Helper::GetDeviceSprite();
+            icon->set_sprite(sprite);
+            icon->object().set_active(sprite != nullptr);
+        }
 }
 
 void Manager::on_destroy() {

@@ -2,7 +2,10 @@
 // What the hub asks of the port panel as live readings arrive: showing them, parking the user's
 // components while a program plays on the controller itself and giving them back afterwards. The
 // port panel installs itself; without one the hub only decodes.
+#include <array>
+
 #include "PortReadings.h"
+#include "app/shared/SimulatorBlock_ID.h"
 
 class PortPanelMirror {
 public:
@@ -21,6 +24,8 @@ public:
     virtual void Restore_Components() = 0;
     // Shows the reading widgets of occupied ports and hides the others.
     virtual void Check_For_Sensor_Readings() = 0;
+    // What the slots hold now, in panel order A, B, C, 1, 2, 3, 4: what the links configure.
+    virtual std::array<SimulatorBlock_ID, 7> Components() const = 0;
     // Reads the slots again and sends the configuration on the connected link.
     virtual void Set_Slots_Components() = 0;
     // Hides every reading.

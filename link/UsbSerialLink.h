@@ -46,7 +46,8 @@ public:
     // Scene: the connected and disconnected lights and the buttons they go with.
     engine::Ref<engine::ui::Image> GreenOn, RedOn;
     engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
-    // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4; the port panel keeps it.
+    // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4: taken from the port panel at
+    // each configuration when there is one.
     std::array<SimulatorBlock_ID, 7> Slots_Components{};
     // Where the sweep finds its ports: the real serial devices and the setting "serial_ports_extra".
     std::function<std::vector<std::string>()> list_ports = &Manager::GetPortName;

@@ -3,6 +3,7 @@
 #include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "Manager.h"
+#include "PortPanelMirror.h"
 #include "UsbSerialLink.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -58,6 +59,8 @@ void UsbSerialLink::Send_Configuration() {
         if (hub->_isQuillan) return;
         show_loading("Loading...", "Loading...");
         Stop_Live_Readings(true);
+        // What the port panel holds now: a panel filled before the board was connected counts.
+        if (const PortPanelMirror* panel = PortPanelMirror::Current) Slots_Components = panel->Components();
         requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
         Invoke_check_allow_live_readings();
     }

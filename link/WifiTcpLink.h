@@ -51,7 +51,8 @@ public:
     engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
     // Shown in place of the connect control while connected.
     engine::Ref<engine::SceneObject> disconnect_Button;
-    // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4; the port panel keeps it.
+    // What the port panel holds, in panel order A, B, C, 1, 2, 3, 4: taken from the port panel at
+    // each configuration when there is one.
     std::array<SimulatorBlock_ID, 7> Slots_Components{};
     // How long a connection attempt may take before it counts as failed.
     std::chrono::milliseconds connect_timeout{5000};

@@ -4,6 +4,7 @@
 #include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "Manager.h"
+#include "PortPanelMirror.h"
 #include "UsbSerialLink.h"
 #include "WifiTcpLink.h"
 #include "app/shared/Functions.h"
@@ -80,7 +81,11 @@ void WifiTcpLink::Send_Configuration() {
 }
 
 void WifiTcpLink::Send_Configuration_Calibration() {
-    if (Manager* hub = Manager::Instance) requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
+    Manager* hub = Manager::Instance;
+    if (!hub) return;
+    // What the port panel holds now: a panel filled before the board was connected counts.
+    if (const PortPanelMirror* panel = PortPanelMirror::Current) Slots_Components = panel->Components();
+    requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
 }
 
 void WifiTcpLink::Invoke_check_allow_live_readings() {

@@ -49,22 +49,26 @@ void Simulator_Buttons::on_destroy() {
     Helper::Port_Slot_Thresholds = nullptr;
 }
 
-void Simulator_Buttons::Set_Slots_Components() {
-    Slots_Components.fill(SimulatorBlock_ID::Empty);
+std::array<SimulatorBlock_ID, 7> Simulator_Buttons::Components() const {
+    std::array<SimulatorBlock_ID, 7> components{};
+    components.fill(SimulatorBlock_ID::Empty);
     if (const engine::SceneObject* slots = active_slots()) {
-        const std::size_t count = std::min(slots->child_count(), Slots_Components.size());
-        for (std::size_t i = 0; i < count; ++i) Slots_Components[i] = port_panel::component_in(slots->child(i));
+        const std::size_t count = std::min(slots->child_count(), components.size());
+        for (std::size_t i = 0; i < count; ++i) components[i] = port_panel::component_in(slots->child(i));
     }
-    // Both links keep the table, so the configuration they send when they connect is the panel's.
-    UsbSerialLink* usb = UsbSerialLink::Current();
-    WifiTcpLink* wifi = WifiTcpLink::Current();
-    if (usb) usb->Slots_Components = Slots_Components;
-    if (wifi) wifi->Slots_Components = Slots_Components;
+    return components;
+}
+
+void Simulator_Buttons::Set_Slots_Components() {
+    Slots_Components = Components();
     // Sent on the first connected link: USB, else Wi-Fi. Bluetooth has no form on this system.
     const Functions* shared = Functions::Instance;
     if (!shared) return;
-    if (shared->isConnected_USB() && usb) usb->Send_Configuration();
-    else if (shared->isConnected_WIFI() && wifi) wifi->Send_Configuration();
+    if (shared->isConnected_USB()) {
+        if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Send_Configuration();
+    } else if (shared->isConnected_WIFI()) {
+        if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Send_Configuration();
+    }
 }
 
 void Simulator_Buttons::Check_For_Sensor_Readings() {

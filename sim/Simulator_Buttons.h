@@ -50,6 +50,7 @@ public:
     // The block, a wait of the press's length, the block again, at the end of the program.
     void Create_Block_In_Flow(const std::string& name);
 
+    std::array<SimulatorBlock_ID, 7> Components() const override;
     // Reads the slots again and sends the configuration on the connected link.
     void Set_Slots_Components() override;
     // While the connected link runs live readings: each empty port hides its row, each port with a

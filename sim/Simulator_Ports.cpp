@@ -197,6 +197,17 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
     panels.slots_Sarvento = &slot_set("Slots_SARVENTO", column, port_order::panel, state);
     panels.slots_Quillan = &slot_set("Slots_Quillan", column, port_order::panel, state);
     panels.slots = panels.slots_Dorv;
+    // The chosen board's picture beside the panel's title; the hub picks it by edition.
+    registry.Dorv_Sprite = icon_sprite("board-dorv.svg");
+    registry.Blue_Dorv_Sprite = icon_sprite("board-blue-dorv.svg");
+    registry.Veka_Sprite = icon_sprite("board-veka.svg");
+    registry.Sarvento_Sprite = icon_sprite("board-sarvento.svg");
+    registry.Quillan_Sprite = icon_sprite("board-quillan.svg");
+    registry.Skarn_Sprite = icon_sprite("board-skarn.svg");
+    auto& device_icon = *box("Device_Icon", column, {52, 8}, {44, 37}, Color::white()).get_component<engine::ui::Image>();
+    device_icon.set_raycast_target(false);
+    device_icon.object().set_active(false);
+    registry.Device_Icon_Image = &device_icon;
     registry.SlotsParent_DORV = panels.slots_Dorv;
     registry.SlotsParent_VEKA = panels.slots_Veka;
     registry.SlotsParent_SARVENTO = panels.slots_Sarvento;

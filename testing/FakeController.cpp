@@ -268,7 +268,8 @@ std::vector<std::uint8_t> FakeController::port_readings() {
         data.push_back(type);
         std::vector<std::uint8_t> values(value_bytes_of(type), 0);
         if (type == 1 || type == 2) values[1] = static_cast<std::uint8_t>(ir_thresholds_[static_cast<std::size_t>(i)]);
-        if (auto it = answers.port_values.find(i); it != answers.port_values.end()) values = it->second;
+        // An empty port has no values to report, whatever port_values holds for it.
+        if (auto it = answers.port_values.find(i); it != answers.port_values.end() && !values.empty()) values = it->second;
         data.insert(data.end(), values.begin(), values.end());
     }
     data.push_back(0xFB);

@@ -31,7 +31,7 @@ public:
     // What it answers. The live readings echo the configuration: each port reports the type it was
     // configured with, its values zeros of that type's size (an IR sensor's threshold the one it
     // was configured or last set to) unless port_values holds the value bytes for that
-    // configuration index (A, B, C, 1, 3, 2, 4). scripted_readings, while not empty, replace that:
+    // configuration index (A, B, C, 1, 3, 2, 4) and the port is not empty. scripted_readings, while not empty, replace that:
     // each readings request is answered with the next payload as it stands (trailer included),
     // the last one again once it is the only one left.
     struct Answers {

@@ -6,11 +6,12 @@
 // input steer it: "unplug" drops the line, "battery <mV>" sets the level, "port <index> <hex>"
 // sets the value bytes a port reports in its live readings (configuration index 0 to 6, A, B, C,
 // 1, 3, 2, 4; "port 3 2C01" reports 300 cm from an ultrasonic sensor on port 1), "state <n>" the
-// run state the readings carry, "quit" ends.
+// run state the readings carry, "config" prints the configuration it was sent, "quit" ends.
 #include <poll.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -71,6 +72,15 @@ int main(int argc, char** argv) {
                 for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
                     values.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
                 fake->answers.port_values[index] = values;
+            }
+            if (command == "config") {
+                std::string hex;
+                char digits[3];
+                for (std::uint8_t b : fake->configuration()) {
+                    std::snprintf(digits, sizeof digits, "%02X", b);
+                    hex += digits;
+                }
+                std::cout << hex << std::endl;
             }
             std::cout << "ok " << line << " (" << fake->received().size() << " frames, " << fake->uploaded().size()
                       << " bytes uploaded)" << std::endl;

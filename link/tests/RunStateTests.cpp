@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class RecordingPanel : public PortPanelMirror {
 public:
     std::vector<std::string> calls;
     void Show_Readings(const PortReadingsReply&, bool place) override { calls.push_back(place ? "show+place" : "show"); }
+    std::array<SimulatorBlock_ID, 7> Components() const override { return {}; }
     void Park_Components() override { calls.push_back("park"); }
     void Restore_Components() override { calls.push_back("restore"); }
     void Check_For_Sensor_Readings() override { calls.push_back("check"); }

@@ -19,6 +19,7 @@
 #include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
+#include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Slider.h"
@@ -131,6 +132,22 @@ TEST_F(LiveReadings, TheControllerEchoesTheConfigurationAndTheWidgetsFollowItsRe
     EXPECT_NEAR(static_cast<double>(fake.count(0x3C) - polls), 1.0 / UsbSerialLink::LIVE_READINGS_PERIOD, 2.5);
 }
 
+TEST_F(LiveReadings, APanelFilledBeforeConnectingIsTheConfigurationSentOnConnect) {
+    open(EditorBoard::Veka);
+    drag_to_slot("Led-Block@Simulator", "C");
+    usb = UsbSerialLink::Current();
+    usb->list_ports = [this] { return std::vector<std::string>{pty.slave_path()}; };
+    auto& poller = SceneObject::create("Fake").add_component<FakePoller>();
+    poller.pty = &pty;
+    poller.fake = &fake;
+    usb->Connect();
+    ASSERT_TRUE(step_until([this] { return usb->isConnected && fake.configuration().size() == 14; }, 10));
+    EXPECT_EQ(fake.configuration()[4], 0x00);
+    EXPECT_EQ(fake.configuration()[0], 0xFD);
+    fake.answers.port_values[2] = {0x01};
+    ASSERT_TRUE(step_until([this] { return shown("C", "LED") == "ON"; }, 3));
+}
+
 TEST_F(LiveReadings, EveryDecodedReplyIsAnnouncedWithItsTime) {
     connect();
     std::vector<PortReadingsReply> replies;
@@ -198,6 +215,28 @@ TEST_F(LiveReadings, TheIrThresholdOnTheSliderIsSentWhenTheControllerReportsAnot
     const auto* drop = slot("2").get_component<Drop_Slot>();
     const int wanted = static_cast<int>(drop->IR_Object_Slider->value() * 100);
     EXPECT_EQ(last_data(0x20), (Bytes{0x05, static_cast<std::uint8_t>(wanted)}));
+}
+
+TEST_F(LiveReadings, ASliderMoveSendsTheThresholdAndRewritesTheScript) {
+    connect();
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    editor->drop_new("Led-Block", testing_support::EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    const std::string script = editor->send_file();
+    ASSERT_FALSE(script.empty());
+    std::filesystem::remove(harness.data_folder() / "send.txt");
+
+    slot("2").get_component<Drop_Slot>()->IR_Object_Slider->set_value(0.75f);
+    ASSERT_TRUE(step_until([this] { return last_data(0x20) == Bytes{0x05, 75}; }, 2));
+    EXPECT_EQ(editor->send_file(), script);
+    EXPECT_EQ(slot("2").get_component<Drop_Slot>()->IR_Object_Value, "75");
+    // Replies already on their way still report the old threshold; once the controller reports
+    // 75 the readings ask for nothing more.
+    harness.step(0.5);
+    const std::size_t sent = fake.count(0x20);
+    harness.step(1.0);
+    EXPECT_EQ(fake.count(0x20), sent);
+    EXPECT_EQ(last_data(0x20), (Bytes{0x05, 75}));
 }
 
 TEST_F(LiveReadings, PianoKeysPlayOverTheConnectedLinkWithItsAddress) {

@@ -19,6 +19,7 @@
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -201,5 +202,32 @@ TEST_F(PortPanel, TheThresholdSliderSetsSlotBlocksAndTheScript) {
     Simulator_Buttons::Instance->Set_Slots_Components();
     EXPECT_EQ(Manager::Instance->Configuration_Codes(Simulator_Buttons::Instance->Slots_Components).substr(20, 4), "0228");
 }
+
+}  // namespace
+
+namespace {
+
+struct BoardPicture {
+    testing_support::EditorBoard board;
+    const char* file;
+};
+
+class PortPanelBoardPicture : public port_panel_test::PortPanel, public ::testing::WithParamInterface<BoardPicture> {};
+
+TEST_P(PortPanelBoardPicture, TheChosenBoardIsPictured) {
+    open(GetParam().board);
+    editor->harness().frames(2);
+    const auto* icon = Inventory::Instance->Device_Icon_Image.get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->object().active_in_hierarchy());
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_NE(icon->sprite()->svg.find(GetParam().file), std::string::npos) << icon->sprite()->svg;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PortPanelBoardPicture,
+                         ::testing::Values(BoardPicture{testing_support::EditorBoard::Veka, "board-veka.svg"},
+                                           BoardPicture{testing_support::EditorBoard::Dorv, "board-dorv.svg"},
+                                           BoardPicture{testing_support::EditorBoard::Kalmo, "board-dorv.svg"},
+                                           BoardPicture{testing_support::EditorBoard::Sarvento, "board-sarvento.svg"}));
 
 }  // namespace
