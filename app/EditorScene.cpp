@@ -13,6 +13,7 @@
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/ColorPicker.h"
 #include "editor/Commands_Inventory.h"
 #include "app/shared/Keyboard.h"
 #include "editor/Duplicate_Blocks.h"
@@ -181,6 +182,7 @@ void build_work_scene(bool quillan, int home_offset) {
     build_usb_link_panels(bar, registry);
     build_wifi_link_panels(bar, ports, registry);
     Duplicate_Blocks::build(overlay, *program.canvas);
+    registry.HUE_RGBColorBlock = &ColorPicker::build(overlay);
     Keyboard::build(overlay);
 
     // Keeps other fingers off the editor while a block is dragged.
