@@ -99,8 +99,9 @@ SceneObject& ColorPicker::build(SceneObject& overlay) {
     auto& picker = pad.add_component<ColorPicker>();
     picker.colorpad = &pad_image;
 
-    SceneObject& knob = ui_object("Knob", pad, {pad_size / 2 - knob_size / 2, pad_size / 2 - knob_size / 2},
-                                  {knob_size, knob_size});
+    // Placed by its middle, which is the point whose colour it takes.
+    SceneObject& knob = ui_object("Knob", pad, {pad_size / 2, pad_size / 2}, {knob_size, knob_size});
+    ui::rect_of(knob).set_pivot({0.5f, 0.5f});
     auto& ring = knob.add_component<ui::Image>();
     ring.set_color(ui::Color::rgba8(30, 34, 40));
     ring.set_raycast_target(false);

@@ -384,18 +384,21 @@ private:
             case Control::Key: return note_picker(c);
             case Control::Arithmetic:
                 return operation(c, {"+", "-", "*", "/", "%"}, p_.Arithmetic_Operator_Left_Inputfield, p_.Arithmetic_Operator_Dropdown,
-                                 p_.Arithmetic_Operator_Right_Inputfield, "Arithmetic_Operator", r.Arithmetic_Operator_Left_Value(),
-                                 r.Arithmetic_Operator_Right_Value());
+                                 p_.Arithmetic_Operator_Right_Inputfield, "Arithmetic_Operator",
+                                 {r.Arithmetic_Operator_Left_Value(), r.ArithmeticOperator(), r.Arithmetic_Operator_Right_Value()});
             case Control::NumberComparison:
                 return operation(c, {"<", ">", "<=", ">=", "==", "!="}, p_.Arithmetic_Check_Operator_Left_Inputfield,
                                  p_.Arithmetic_Check_Operator_Dropdown, p_.Arithmetic_Check_Operator_Right_Inputfield,
-                                 "Arithmetic_Check_Operator", r.Arithmetic_Check_Left_Value(), r.Arithmetic_Check_Right_Value());
+                                 "Arithmetic_Check_Operator",
+                                 {r.Arithmetic_Check_Left_Value(), r.Arithmetic_Check_Operator(), r.Arithmetic_Check_Right_Value()});
             case Control::Logical:
                 return choice_operation(c, {"AND", "OR"}, p_.Logical_Operator_Left_Dropdown, p_.Logical_Operator_Dropdown,
-                                        p_.Logical_Operator_Right_Dropdown, "Logical_Operator");
+                                        p_.Logical_Operator_Right_Dropdown, "Logical_Operator",
+                                        {r.Logical_Operator_Left_Value(), r.LogicalOperator(), r.Logical_Operator_Right_Value()});
             case Control::BooleanComparison:
                 return choice_operation(c, {"==", "!="}, p_.Boolean_Check_Operator_Left_Dropdown, p_.Boolean_Check_Operator_Dropdown,
-                                        p_.Boolean_Check_Operator_Right_Dropdown, "Boolean_Check_Operator");
+                                        p_.Boolean_Check_Operator_Right_Dropdown, "Boolean_Check_Operator",
+                                        {r.Boolean_Check_Left_Value(), r.Boolean_Check_Operator(), r.Boolean_Check_Right_Value()});
             case Control::Offsets:
                 return axes(c, {&p_.Offset_X_Inputfield, &p_.Offset_Y_Inputfield, &p_.Offset_Z_Inputfield}, "Offset",
                             {r.OffsetX(), r.OffsetY(), r.OffsetZ()});
@@ -416,7 +419,8 @@ private:
                 return 3 * field_width;
             }
             case Control::ProximityValue:
-                p_.LWX_ProximityValue_Dropdown = &dropdown(c, "LWX_ProximityValue_Dropdown", 0, {"true", "false"});
+                p_.LWX_ProximityValue_Dropdown =
+                    &showing(dropdown(c, "LWX_ProximityValue_Dropdown", 0, {"true", "false"}), r.ProximityBooleanValue());
                 return dropdown_width;
             case Control::RobotInfo: {
                 SceneObject& button = ui_object("LWX_Info_Button", c, {0, 0}, {row_height, row_height});
@@ -451,25 +455,41 @@ private:
         return 80;
     }
 
+    // What an operator block holds: left operand, operator, right operand.
+    struct Operation {
+        std::string left, op, right;
+    };
+
     // Left operand, operator, right operand, side by side.
     float operation(SceneObject& c, const std::vector<std::string>& operators, BlockProperties::Field& left,
                     BlockProperties::Dropdown& op, BlockProperties::Field& right, const std::string& name,
-                    const std::string& left_value, const std::string& right_value) {
+                    const Operation& held) {
         using CT = ui::ContentType;
         constexpr float op_width = 64;
-        left = &field(c, name + "_Left_Inputfield", 0, CT::DecimalNumber, left_value);
-        op = &dropdown(c, name + "_Dropdown", field_width + gap, operators, op_width);
-        right = &field(c, name + "_Right_Inputfield", field_width + op_width + 2 * gap, CT::DecimalNumber, right_value);
+        left = &field(c, name + "_Left_Inputfield", 0, CT::DecimalNumber, held.left);
+        op = &showing(dropdown(c, name + "_Dropdown", field_width + gap, operators, op_width), held.op);
+        right = &field(c, name + "_Right_Inputfield", field_width + op_width + 2 * gap, CT::DecimalNumber, held.right);
         return 2 * field_width + op_width + 2 * gap;
     }
 
     float choice_operation(SceneObject& c, const std::vector<std::string>& operators, BlockProperties::Dropdown& left,
-                           BlockProperties::Dropdown& op, BlockProperties::Dropdown& right, const std::string& name) {
+                           BlockProperties::Dropdown& op, BlockProperties::Dropdown& right, const std::string& name,
+                           const Operation& held) {
         constexpr float side_width = 84, op_width = 72;
-        left = &dropdown(c, name + "_Left_Dropdown", 0, {"true", "false"}, side_width);
-        op = &dropdown(c, name + "_Dropdown", side_width + gap, operators, op_width);
-        right = &dropdown(c, name + "_Right_Dropdown", side_width + op_width + 2 * gap, {"true", "false"}, side_width);
+        left = &showing(dropdown(c, name + "_Left_Dropdown", 0, {"true", "false"}, side_width), held.left);
+        op = &showing(dropdown(c, name + "_Dropdown", side_width + gap, operators, op_width), held.op);
+        right = &showing(dropdown(c, name + "_Right_Dropdown", side_width + op_width + 2 * gap, {"true", "false"}, side_width),
+                         held.right);
         return 2 * side_width + op_width + 2 * gap;
+    }
+
+    // A new block's dropdown shows the value its record starts with, so screen and block agree.
+    static ui::Dropdown& showing(ui::Dropdown& choice, const std::string& value) {
+        const auto& options = choice.options();
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i].text == value) choice.set_value_without_notify(static_cast<int>(i));
+        choice.refresh_shown_value();
+        return choice;
     }
 
     // X, Y and Z fields of one compass setting.
