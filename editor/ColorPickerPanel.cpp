@@ -44,7 +44,8 @@ std::shared_ptr<const ui::Sprite> colour_wheel() {
             const auto channel = [&](float offset) {
                 const float h = std::fmod(hue * 6 + offset, 6.0f);
                 const float pure = std::clamp(std::abs(h - 3) - 1, 0.0f, 1.0f);
-                const float s = std::min(saturation, 1.0f);
+                // The few pixels around the middle are pure white, where a new block's knob starts.
+                const float s = saturation < 0.05f ? 0.0f : std::min(saturation, 1.0f);
                 return static_cast<std::uint8_t>(std::lround((1 - s + s * pure) * 255));
             };
             std::uint8_t* p = &texture->pixels[(static_cast<std::size_t>(y) * pad_pixels + x) * 4];
@@ -93,6 +94,9 @@ SceneObject& ColorPicker::build(SceneObject& overlay) {
     SceneObject& panel = ui_object("HUE_RGBColorBlock", overlay, {420, 180}, {pad_size + 200, pad_size + 96});
     panel.add_component<ui::Image>().set_color(panel_colour);
     SceneObject& pad = ui_object("Colorpad", panel, {16, 16}, {pad_size, pad_size});
+    // Held by its middle, so a knob at local (0, 0), where a new block's knob starts, is on white.
+    ui::rect_of(pad).set_pivot({0.5f, 0.5f});
+    ui::rect_of(pad).set_anchored_position({16 + pad_size / 2, 16 + pad_size / 2});
     auto& pad_image = pad.add_component<ui::Image>();
     pad_image.set_sprite(colour_wheel());
     pad_image.set_alpha_hit_test_minimum_threshold(1.0f);

@@ -285,8 +285,11 @@ private:
     ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
         ui::InputField& input = field(c, name, 0, ui::ContentType::Standard, shown, 2 * field_width);
         input.set_character_limit(static_cast<int>(user_text::longest_name) + 8);
-        SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 24});
+        // Two lines: the longest refusal does not fit on one at this width.
+        SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 40});
         p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
+        p_.name_message->set_alignment(ui::TextAnchor::UpperLeft);
+        p_.name_message->set_vertical_overflow(ui::VerticalOverflow::Overflow);
         line.set_active(false);
         return input;
     }

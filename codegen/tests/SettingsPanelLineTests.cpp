@@ -201,6 +201,14 @@ TEST_F(ColourPad, TouchingThePadGivesTheBlockThatColourAndItsLine) {
     EXPECT_TRUE(record.Knob_Visible());
 }
 
+// A new block's knob starts in the middle of the pad, on white: opening the pad keeps its colour.
+TEST_F(ColourPad, OpeningThePadForANewBlockKeepsItsWhite) {
+    open_pad();
+    harness.step(0.2);  // past the moment the knob takes its colour
+    EXPECT_TRUE(picker().knob->active_self());
+    EXPECT_EQ(send_file(), "start:\nRGB: ON FOR DURATION,255,255,255,0,1,AFTER\n");
+}
+
 TEST_F(ColourPad, APointerOutsideThePadPutsTheKnobOnTheRim) {
     open_pad();
     picker().MouseDrag(pad_point(3.0f, 0.5f));
