@@ -16,6 +16,7 @@
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/ColorPicker.h"
 #include "editor/Commands_Inventory.h"
 #include "app/shared/Keyboard.h"
 #include "editor/Duplicate_Blocks.h"
@@ -195,6 +196,7 @@ void build_work_scene(bool quillan, int home_offset) {
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(bar, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);
+    registry.HUE_RGBColorBlock = &ColorPicker::build(overlay);
     Keyboard::build(overlay);
     TOLVAROnScreenKeyboard::KeyboardManager::build();
     Tip_Text::build(canvas("Editor_Tips", 60));

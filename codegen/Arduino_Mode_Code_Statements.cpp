@@ -37,6 +37,7 @@ bool has_text(K kind) {
         case K::BooleanTouchSensor: case K::BooleanIRSensor: case K::DigitalRead: case K::AnalogRead:
         case K::Compass: case K::ColorSensorGetValue: case K::ColorSensor: case K::Millis: case K::Variable:
         case K::LogicalOperator: case K::ArithmeticOperators: case K::ArithmeticCheck: case K::BooleanCheck:
+        case K::Number:
             return true;
         default:
             return false;
@@ -85,7 +86,7 @@ void Arduino_Mode_Code::Check_State(Arduino_Element& e) {
         case K::SimpleTouchSensor: case K::Ultrasonic: case K::BooleanTouchSensor: case K::BooleanIRSensor:
         case K::DigitalRead: case K::AnalogRead: case K::Compass: case K::ColorSensorGetValue: case K::ColorSensor:
         case K::Millis: case K::Variable: case K::LogicalOperator: case K::ArithmeticOperators:
-        case K::ArithmeticCheck: case K::BooleanCheck:
+        case K::ArithmeticCheck: case K::BooleanCheck: case K::Number:
             return write_value_block(e);
         default:
             return write_statement(e);

@@ -70,6 +70,11 @@ void Arduino_Mode_Code::write_value_block(Arduino_Element& e) {
         }
         case K::ColorSensor: return write_colour_window(e);
         case K::Millis: return write_millis();
+        case K::Number: {
+            const std::string& typed = codegen::checked_number(e, e.InputFieldNumber(), "the number");
+            sk(typed);
+            return py(typed);
+        }
         case K::Variable: {
             const std::string& name = e.VariableNameSet();
             if (name.empty() || name == "--") {

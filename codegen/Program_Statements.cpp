@@ -33,7 +33,7 @@ bool writes_text(Flowcontrols kind) {
         case Flowcontrols::Variable: case Flowcontrols::LogicalOperator: case Flowcontrols::ArithmeticOperators:
         case Flowcontrols::ArithmeticCheck: case Flowcontrols::BooleanCheck: case Flowcontrols::ColorSensor:
         case Flowcontrols::ColorSensorGetValue: case Flowcontrols::Compass: case Flowcontrols::InitVar:
-        case Flowcontrols::ConfigColourSensor:
+        case Flowcontrols::ConfigColourSensor: case Flowcontrols::Number:
             return true;
         default:
             return false;
@@ -262,6 +262,7 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
             add_pin_mode(e, p, ",INPUT);\n");
             return emit("analogRead(" + p + ")");
         }
+        case Flowcontrols::Number: return emit(codegen::checked_number(e, e.InputFieldNumber(), "the number"));
         case Flowcontrols::Variable: {
             const std::string& name = e.VariableNameSet();
             return emit(name.empty() || name == "--" ? "true" : codegen::checked_name(e, name, "the variable"));

@@ -6,6 +6,7 @@
 #include "GenerationError.h"
 #include "NameRule.h"
 #include "ScriptText.h"
+#include "SketchValues.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/SlotType.h"
@@ -153,6 +154,10 @@ Field Tusko_Code::write_operand(Arduino_Element& e) {
         case Flowcontrols::ArithmeticOperators:
         case Flowcontrols::ArithmeticCheck:
         case Flowcontrols::BooleanCheck: return operator_operand(e);
+        case Flowcontrols::Number: {
+            const std::string& typed = codegen::checked_number(e, e.InputFieldNumber(), "the number");
+            return {typed, typed};
+        }
         case Flowcontrols::Variable:
             if (!e.VariableNameSet().empty() && e.VariableNameSet() != "--")
                 codegen::checked_name(e, e.VariableNameSet(), "the variable");

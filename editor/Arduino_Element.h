@@ -397,6 +397,10 @@ public:
     // Shows the value editor of the panel that fits the type ("int", "float", "boolean").
     void Enable_Variable_Type(const std::string& variableType, bool multifield, bool ignoreUIvalue);
     void Set_Repeat_Program();
+    // Opens the shared colour pad for this block's swatch, its knob where this block left it.
+    void Open_HUE_RGBBlock(engine::ui::Image& image);
+    // Opens the robot picture that shows where this block's part sits.
+    void Show_LWX_Info();
     static bool IsDigitsOnly(std::string_view text);
 
     // ---- Output state (actuator blocks) ----

@@ -3,6 +3,7 @@
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
+#include "editor/KeyFrequencyManager.h"
 #include "editor/PropertyTab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,16 @@ void BlockProperties::bind_handlers(Arduino_Element& element) {
         on_edit(Speed_Inputfield, record, call(&E::Set_Speed_Arduino));
     }
     on_edit(Frequency_Inputfield, record, call(&E::Set_Buzzer_Frequency));
+    if (Key_Dropdown) {
+        // The note follows the frequency the handler kept; a chosen note writes its frequency.
+        engine::Ref<KeyFrequencyManager> notes(Key_Dropdown->get_component<KeyFrequencyManager>());
+        on_edit(Frequency_Inputfield, record, [notes](E&, ui::InputField&) {
+            if (notes) notes->OnInputFieldChange();
+        });
+        Key_Dropdown->on_value_changed.add([notes](int) {
+            if (notes) notes->OnDropdownChange();
+        });
+    }
     on_edit_text(Delay_Inputfield, record, &E::Set_Delay_Arduino);
     on_edit_text(Duration_Inputfield, record, &E::Set_Duration_Arduino);
     on_edit(FunctionName_Inputfield, record, call(&E::Set_Function_Name));
@@ -149,6 +160,35 @@ void BlockProperties::bind_handlers(Arduino_Element& element) {
     }
     on_pick(Variable_Dropdown, record, call(kind == K::SetVariable ? &E::Set_variablenameset : &E::Set_VariableNameGet));
     on_pick(WirelessVariable_Dropdown, record, call(&E::Set_WirelessVariableNameGet));
+    on_pick(Arithmetic_Operator_Dropdown, record, call(&E::Set_ArithmeticOperator));
+    on_edit(Arithmetic_Operator_Left_Inputfield, record, call(&E::Set_ArithmeticOperator_Left_Value));
+    on_edit(Arithmetic_Operator_Right_Inputfield, record, call(&E::Set_ArithmeticOperator_Right_Value));
+    on_pick(Logical_Operator_Dropdown, record, call(&E::Set_LogicalOperator));
+    on_pick(Logical_Operator_Left_Dropdown, record, call(&E::Set_LogicalOperator_Left_Value));
+    on_pick(Logical_Operator_Right_Dropdown, record, call(&E::Set_LogicalOperator_Right_Value));
+    on_pick(Boolean_Check_Operator_Dropdown, record, call(&E::Set_BooleanCheck_Operator));
+    on_pick(Boolean_Check_Operator_Left_Dropdown, record, call(&E::Set_BooleanCheck_Left_Value));
+    on_pick(Boolean_Check_Operator_Right_Dropdown, record, call(&E::Set_BooleanCheck_Right_Value));
+    on_pick(Arithmetic_Check_Operator_Dropdown, record, call(&E::Set_ArithmeticCheck_Operator));
+    on_edit(Arithmetic_Check_Operator_Left_Inputfield, record, call(&E::Set_ArithmeticCheck_Left_Value));
+    on_edit(Arithmetic_Check_Operator_Right_Inputfield, record, call(&E::Set_ArithmeticCheck_Right_Value));
+    on_edit(Offset_X_Inputfield, record, call(&E::Set_Offset_X));
+    on_edit(Offset_Y_Inputfield, record, call(&E::Set_Offset_Y));
+    on_edit(Offset_Z_Inputfield, record, call(&E::Set_Offset_Z));
+    on_edit(Range_X_Inputfield, record, call(&E::Set_Range_X));
+    on_edit(Range_Y_Inputfield, record, call(&E::Set_Range_Y));
+    on_edit(Range_Z_Inputfield, record, call(&E::Set_Range_Z));
+    if (LWX_Info_Button)
+        LWX_Info_Button->on_click.add([record] {
+            if (record) record->Show_LWX_Info();
+        });
+    if (ui::Image* swatch = element.Hue_RGBlock.get())
+        if (auto* opens = swatch->get_component<ui::Button>()) {
+            engine::Ref<ui::Image> picture(swatch);
+            opens->on_click.add([record, picture] {
+                if (record && picture) record->Open_HUE_RGBBlock(*picture);
+            });
+        }
 }
 
 void BlockProperties::Disable_Property(engine::SceneObject& property) {

@@ -6,6 +6,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
+#include "editor/KeyFrequencyManager.h"
 #include "editor/PanelText.h"
 #include "editor/VariableTypeValidator.h"
 #include "engine/core/SceneObject.h"
@@ -90,6 +91,8 @@ void Block_ID::Set_Properties() {
             select(p.State_Dropdown, e.State());
             show(p.Frequency_Inputfield, e.BuzzerFrequency());
             timing(p, e);
+            if (p.Key_Dropdown)
+                if (auto* notes = p.Key_Dropdown->get_component<KeyFrequencyManager>()) notes->OnInputFieldChange();
             break;
         case K::Repeat:
             show(p.RepeatTimes_Inputfield, e.RepeatTime());
@@ -206,6 +209,48 @@ void Block_ID::Set_Properties() {
             timing(p, e);
             show(p.TurnDegrees_Inputfield, e.TurnDegrees());
             break;
+        case K::LogicalOperator:
+            select(p.Logical_Operator_Dropdown, e.LogicalOperator());
+            select(p.Logical_Operator_Left_Dropdown, e.Logical_Operator_Left_Value());
+            select(p.Logical_Operator_Right_Dropdown, e.Logical_Operator_Right_Value());
+            break;
+        case K::ArithmeticOperators:
+            select(p.Arithmetic_Operator_Dropdown, e.ArithmeticOperator());
+            show(p.Arithmetic_Operator_Left_Inputfield, e.Arithmetic_Operator_Left_Value());
+            show(p.Arithmetic_Operator_Right_Inputfield, e.Arithmetic_Operator_Right_Value());
+            break;
+        case K::ArithmeticCheck:
+            select(p.Arithmetic_Check_Operator_Dropdown, e.Arithmetic_Check_Operator());
+            show(p.Arithmetic_Check_Operator_Left_Inputfield, e.Arithmetic_Check_Left_Value());
+            show(p.Arithmetic_Check_Operator_Right_Inputfield, e.Arithmetic_Check_Right_Value());
+            break;
+        case K::BooleanCheck:
+            select(p.Boolean_Check_Operator_Dropdown, e.Boolean_Check_Operator());
+            select(p.Boolean_Check_Operator_Left_Dropdown, e.Boolean_Check_Left_Value());
+            select(p.Boolean_Check_Operator_Right_Dropdown, e.Boolean_Check_Right_Value());
+            break;
+        case K::ConfigCompass:
+            show(p.Offset_X_Inputfield, e.OffsetX());
+            show(p.Offset_Y_Inputfield, e.OffsetY());
+            show(p.Offset_Z_Inputfield, e.OffsetZ());
+            show(p.Range_X_Inputfield, e.RangeX());
+            show(p.Range_Y_Inputfield, e.RangeY());
+            show(p.Range_Z_Inputfield, e.RangeZ());
+            break;
+        case K::SetWirelessVariable:
+            select(p.WirelessVariable_Dropdown, e.WirelessVariableNameSet());
+            show(p.VarFloat_Inputfield, e.VariableValue());
+            show(p.MACAddress_Inputfield, e.MacAddressValue());
+            break;
+        case K::WirelessVariable: select(p.WirelessVariable_Dropdown, e.WirelessVariableNameSet()); break;
+        case K::WirelessStartProgram: show(p.MACAddress_Inputfield, e.MacAddressValue()); break;
+        case K::LWX_Prox_Rear:
+        case K::LWX_Prox_FrontLeft:
+        case K::LWX_Prox_FrontRight:
+        case K::LWX_Prox_BottomLeft:
+        case K::LWX_Prox_BottomRight: select(p.LWX_ProximityValue_Dropdown, e.ProximityBooleanValue()); break;
+        case K::LWX_Color_BottomLeft_Channel:
+        case K::LWX_Color_BottomRight_Channel: select(p.RGBValue_Dropdown, e.ColorSensorSpecificValue()); break;
         default: break;
     }
 }

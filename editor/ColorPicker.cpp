@@ -1,8 +1,11 @@
 #include "editor/ColorPicker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -26,6 +29,40 @@ engine::Vec2 ColorPicker::limited(engine::Vec2 centre, float radius, engine::Vec
     return {centre.x + offset.x * radius / distance, centre.y + offset.y * radius / distance};
 }
 
+Arduino_Element* ColorPicker::edited_block() {
+    return RGB_Block_Image ? RGB_Block_Image->object().get_component_in_parent<Arduino_Element>(true) : nullptr;
+}
+
+void ColorPicker::Set_Knob_position(float x, float y, float z, bool knob_visible) {
+    if (!knob) return;
+    cancel_invoke("Set_Color");
+    if (knob_visible) {
+        knob->set_active(true);
+        knob->transform().set_local_position({x, y, z});
+        invoke("Set_Color", 0.1, [this] { Set_Color(); });
+        return;
+    }
+    // The colour was typed by hand: the pad shows it as numbers and takes nothing from the knob,
+    // so opening the pad never overwrites a typed colour.
+    knob->set_active(false);
+    const ui::Color colour = RGB_Block_Image ? RGB_Block_Image->color() : ui::Color{1, 1, 1, 1};
+    if (Image_Indicator) Image_Indicator->set_color(colour);
+    const auto show = [](const engine::Ref<ui::InputField>& field, float part) {
+        if (field) field->set_text_without_notify(std::to_string(static_cast<int>(std::lround(std::clamp(part, 0.0f, 1.0f) * 255))));
+    };
+    show(_red_if, colour.r);
+    show(_green_if, colour.g);
+    show(_blue_if, colour.b);
+}
+
+void ColorPicker::MouseDrag(engine::Vec2 pointer) {
+    if (!knob) return;
+    cancel_invoke("Set_Color");
+    knob->set_active(true);
+    Limit_Knob(pointer);
+    Set_Color();
+}
+
 void ColorPicker::Limit_Knob(engine::Vec2 pointer) {
     if (!knob || !colorpad || !fake_go) return;
     const engine::Vec2 centre = ui::rect_of(colorpad->object()).screen_rect().center();
@@ -39,6 +76,10 @@ void ColorPicker::Limit_Knob(engine::Vec2 pointer) {
 void ColorPicker::Set_Color() { take_colour(false); }
 
 void ColorPicker::Set_Off() { take_colour(true); }
+
+void ColorPicker::Reset() {
+    if (Arduino_Element* block = edited_block()) block->Knob_Visible(true);
+}
 
 void ColorPicker::take_colour(bool off) {
     if (!knob || !colorpad) return;
@@ -54,10 +95,30 @@ void ColorPicker::take_colour(bool off) {
     const ui::Color colour = ui::Color::rgba8(r, g, b, texture->pixels[at + 3]);
     if (Image_Indicator) Image_Indicator->set_color(colour);
     if (RGB_Block_Image) RGB_Block_Image->set_color(colour);
-    const auto write = [off](const engine::Ref<ui::InputField>& field, std::uint8_t value) {
-        if (field) field->set_text(off ? "0" : std::to_string(value));
+    const auto text_of = [off](std::uint8_t value) { return off ? std::string("0") : std::to_string(value); };
+    Arduino_Element* block = edited_block();
+    BlockProperties* panel =
+        RGB_Block_Image ? RGB_Block_Image->object().get_component_in_parent<BlockProperties>(true) : nullptr;
+    // The block's own fields, each followed by its end-of-edit so the block's handlers store it.
+    const auto write_block = [](const engine::Ref<ui::InputField>& field, const std::string& text) {
+        if (!field) return;
+        field->set_text(text);
+        field->on_end_edit.invoke("");
     };
-    write(_red_if, r);
-    write(_green_if, g);
-    write(_blue_if, b);
+    if (panel) {
+        write_block(panel->Red_Inputfield, text_of(r));
+        write_block(panel->Green_Inputfield, text_of(g));
+        write_block(panel->Blue_Inputfield, text_of(b));
+    }
+    const auto write_own = [](const engine::Ref<ui::InputField>& field, const std::string& text) {
+        if (field) field->set_text_without_notify(text);
+    };
+    write_own(_red_if, text_of(r));
+    write_own(_green_if, text_of(g));
+    write_own(_blue_if, text_of(b));
+    if (!block) return;
+    const engine::Vec3 local = knob->transform().local_position();
+    block->RGB_Knob_Position({local.x, local.y, local.z});
+    // The colour now comes from the knob (the block's colour handlers have just cleared the flag).
+    block->Knob_Visible(true);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -11,12 +12,15 @@ class Image;
 class InputField;
 struct Texture;
 }  // namespace engine::ui
+class Arduino_Element;
 
-class ColorPicker : public engine::Component {
+class ColorPicker : public engine::Component, public engine::ui::PointerDownHandler, public engine::ui::DragHandler {
 public:
     static inline ColorPicker* instance = nullptr;
     // The swatch of the RGB block being edited.
     static inline engine::Ref<engine::ui::Image> RGB_Block_Image;
+    // Makes the shared colour panel (hidden) on the overlay; returns the panel.
+    static engine::SceneObject& build(engine::SceneObject& overlay);
 
     engine::Ref<engine::ui::Image> colorpad;
     engine::Ref<engine::SceneObject> knob;
@@ -35,9 +39,18 @@ public:
     // the line from the centre to the pointer.
     static engine::Vec2 limited(engine::Vec2 centre, float radius, engine::Vec2 pointer);
 
+    // Opening the panel for a block: its knob where it was, and that colour taken again shortly
+    // after; without a knob (a colour typed by hand) the swatch's colour shows as three numbers.
+    void Set_Knob_position(float x, float y, float z, bool knob_visible);
+    // A touch or drag on the pad: the knob goes under the pointer and takes its colour.
+    void MouseDrag(engine::Vec2 pointer);
     void Limit_Knob(engine::Vec2 pointer);
     void Set_Color();
     void Set_Off();
+    void Reset();
+
+    void on_pointer_down(engine::ui::PointerEvent& event) override { MouseDrag(event.position); }
+    void on_drag(engine::ui::PointerEvent& event) override { MouseDrag(event.position); }
 
     void on_startup() override { instance = this; }
     void on_destroy() override {
@@ -46,4 +59,6 @@ public:
 
 private:
     void take_colour(bool off);
+    // The record of the block whose swatch the pad edits.
+    static Arduino_Element* edited_block();
 };

@@ -7,11 +7,16 @@
 
 namespace ui = engine::ui;
 
+const KeyFrequencyManager::NoteTable& KeyFrequencyManager::note_table() {
+    static const NoteTable table = {{"C5", "523"},  {"C#5", "554"}, {"D5", "587"},  {"D#5", "622"}, {"E5", "659"},
+                                    {"F5", "698"},  {"F#5", "739"}, {"G5", "783"},  {"G#5", "830"}, {"A5", "880"},
+                                    {"A#5", "932"}, {"B5", "987"},  {"C6", "1046"}};
+    return table;
+}
+
 void KeyFrequencyManager::on_startup() {
-    // Equal-tempered pitches from A5 = 880 Hz, cut to whole hertz.
-    pianoKeys = {{"C5", "523"},  {"C#5", "554"}, {"D5", "587"},  {"D#5", "622"}, {"E5", "659"},
-                 {"F5", "698"},  {"F#5", "739"}, {"G5", "783"},  {"G#5", "830"}, {"A5", "880"},
-                 {"A#5", "932"}, {"B5", "987"},  {"C6", "1046"}};
+    pianoKeys = note_table();
+    OnInputFieldChange();
 }
 
 std::string KeyFrequencyManager::FindFrequencyFromKey(const std::string& key) const {

@@ -19,6 +19,11 @@ public:
     // Note name and frequency text, C5 to C6.
     std::vector<std::pair<std::string, std::string>> pianoKeys;
 
+    using NoteTable = std::vector<std::pair<std::string, std::string>>;
+    // Equal-tempered pitches from A5 = 880 Hz, cut to whole hertz, C5 to C6.
+    static const NoteTable& note_table();
+
+    // Fills the table and shows the note of the frequency the field holds.
     void on_startup() override;
     void OnDropdownChange();
     void OnInputFieldChange();

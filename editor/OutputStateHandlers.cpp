@@ -8,6 +8,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
+#include "editor/KeyFrequencyManager.h"
 #include "editor/PanelText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -46,6 +47,13 @@ void both(ui::InputField* control, std::string& field, const char* value) {
 }
 
 bool shows(const ui::InputField* control, const char* value) { return control && control->text() == value; }
+
+// Selects the note list's first option quietly; with its note picker the caption then names the
+// frequency's note ("N/A" for one not in the table) instead of a note the block does not play.
+void first_note(ui::Dropdown& key) {
+    key.set_value_without_notify(0);
+    if (auto* notes = key.get_component<KeyFrequencyManager>()) notes->OnInputFieldChange();
+}
 
 enum class State { Off, On, OnForDuration, OnForDegrees, OnForSteps, Unknown };
 
@@ -116,7 +124,7 @@ void Arduino_Element::Set_State_Arduino(const ui::Dropdown& dropdown) {
             show_tab("frequency", true);
             if (shows(frequency, "0")) both(frequency, _buzzerfrequency, "500");
             show_tab("key", true);
-            if (key && _buzzerfrequency == "500") key->set_value_without_notify(0);
+            if (key && _buzzerfrequency == "500") first_note(*key);
         }
         if (is_colour(kind)) {
             show_tab("hue", true);
@@ -144,7 +152,7 @@ void Arduino_Element::Set_State_Arduino(const ui::Dropdown& dropdown) {
                 show_tab("frequency", false);
                 both(frequency, _buzzerfrequency, "0");
                 show_tab("key", false);
-                if (key) key->set_value_without_notify(0);
+                if (key) first_note(*key);
             }
             if (is_colour(kind)) {
                 show_tab("hue", false);

@@ -13,6 +13,7 @@
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "editor/Find_TextKeyboard.h"
+#include "editor/KeyFrequencyManager.h"
 #include "editor/LocalBlockVariables.h"
 #include "editor/MultiField.h"
 #include "editor/PropertyTab.h"
@@ -54,7 +55,9 @@ constexpr ui::Color light_text = ui::Color::rgba8(255, 255, 255);
 enum class Control {
     Port, State, Direction, Speed, Frequency, Hue, Delay, Duration, Previous, Angle, RepeatTimes,
     RepeatDuration, Time, FunctionName, ChooseFunction, RunInParallel, VarType, VarName, VarValue,
-    Variable, Steps, Degrees, Orientation, Channel, TouchValue, TestedValue, Duty,
+    Variable, Steps, Degrees, Orientation, Channel, TouchValue, TestedValue, Duty, Key, Arithmetic, Logical,
+    BooleanComparison, NumberComparison, Offsets, Ranges, WirelessVariable, WirelessValue, Address, ProximityValue,
+    RobotInfo,
 };
 
 struct TabDescriptor {
@@ -90,6 +93,18 @@ constexpr TabDescriptor channel{"Channel_Tab", "Channel", Control::Channel};
 constexpr TabDescriptor touch_value{"Touch_Tab", "Value", Control::TouchValue};
 constexpr TabDescriptor tested_value{"Tested_Tab", "Value", Control::TestedValue};
 constexpr TabDescriptor duty{"Duty_Tab", "Duty", Control::Duty};
+constexpr TabDescriptor key{"Key_Tab", "Note", Control::Key};
+constexpr TabDescriptor arithmetic{"Operation_Tab", "Operation", Control::Arithmetic};
+constexpr TabDescriptor logical{"Operation_Tab", "Operation", Control::Logical};
+constexpr TabDescriptor boolean_comparison{"Comparison_Tab", "Compare", Control::BooleanComparison};
+constexpr TabDescriptor number_comparison{"Comparison_Tab", "Compare", Control::NumberComparison};
+constexpr TabDescriptor offsets{"Offset_Tab", "Offset", Control::Offsets};
+constexpr TabDescriptor ranges{"Range_Tab", "Range", Control::Ranges};
+constexpr TabDescriptor wireless_variable{"Variable_Tab", "Variable", Control::WirelessVariable};
+constexpr TabDescriptor wireless_value{"Value_Tab", "Value", Control::WirelessValue};
+constexpr TabDescriptor address{"Address_Tab", "Board", Control::Address};
+constexpr TabDescriptor proximity_value{"Tested_Tab", "Value", Control::ProximityValue};
+constexpr TabDescriptor robot_info{"Info_Tab", "Info", Control::RobotInfo};
 
 std::vector<TabDescriptor> tabs_of(K kind) {
     switch (kind) {
@@ -97,10 +112,10 @@ std::vector<TabDescriptor> tabs_of(K kind) {
         case K::Motor:
         case K::LWX_Motor: return {port, state, direction, speed, delay, duration, previous};
         case K::Buzzer:
-        case K::LWX_Speaker: return {state, frequency, delay, duration, previous};
-        case K::RGB:
+        case K::LWX_Speaker: return {state, frequency, key, delay, duration, previous};
+        case K::RGB: return {state, hue, delay, duration, previous};
         case K::LWX_FrontLights:
-        case K::LWX_RearLights: return {state, hue, delay, duration, previous};
+        case K::LWX_RearLights: return {state, hue, delay, duration, previous, robot_info};
         case K::Servo180: return {port, angle, delay, duration, previous};
         case K::Servo360: return {port, direction, speed, delay, duration, previous};
         case K::MoveForward:
@@ -142,6 +157,26 @@ std::vector<TabDescriptor> tabs_of(K kind) {
         case K::BooleanTouchSensor: return {port, touch_value};
         case K::BooleanIRSensor:
         case K::BooleanProxColorSensor: return {port, tested_value};
+        case K::ArithmeticOperators: return {arithmetic};
+        case K::LogicalOperator: return {logical};
+        case K::BooleanCheck: return {boolean_comparison};
+        case K::ArithmeticCheck: return {number_comparison};
+        case K::ConfigCompass: return {offsets, ranges};
+        case K::SetWirelessVariable: return {wireless_variable, wireless_value, address};
+        case K::WirelessVariable: return {wireless_variable};
+        case K::WirelessStartProgram: return {address};
+        case K::LWX_Prox_Rear:
+        case K::LWX_Prox_FrontLeft:
+        case K::LWX_Prox_FrontRight:
+        case K::LWX_Prox_BottomLeft:
+        case K::LWX_Prox_BottomRight: return {proximity_value, robot_info};
+        case K::LWX_Color_BottomLeft_Channel:
+        case K::LWX_Color_BottomRight_Channel: return {channel, robot_info};
+        case K::LWX_Color_BottomLeft:
+        case K::LWX_Color_BottomRight:
+        case K::LWX_Ultrasonic:
+        case K::LWX_BottomLeft_Analog_Value:
+        case K::LWX_BottomRight_Analog_Value: return {robot_info};
         default: return {};
     }
 }
@@ -179,22 +214,23 @@ ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colou
 }
 
 // A dropdown whose list opens under it, one row per option.
-ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options) {
-    SceneObject& object = ui_object(name, parent, {x, 0}, {dropdown_width, row_height});
+ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options,
+                       float width = dropdown_width) {
+    SceneObject& object = ui_object(name, parent, {x, 0}, {width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& choice = object.add_component<ui::Dropdown>();
-    choice.set_caption_text(&text_in(ui_object("Label", object, {6, 0}, {dropdown_width - 26, row_height}), "", text_colour, 14));
-    text_in(ui_object("Arrow", object, {dropdown_width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
+    choice.set_caption_text(&text_in(ui_object("Label", object, {6, 0}, {width - 26, row_height}), "", text_colour, 14));
+    text_in(ui_object("Arrow", object, {width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
     const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
-    SceneObject& list = ui_object("Template", object, {0, row_height}, {dropdown_width, list_height});
+    SceneObject& list = ui_object("Template", object, {0, row_height}, {width, list_height});
     list.add_component<ui::Image>().set_color(control_colour);
-    SceneObject& viewport = ui_object("Viewport", list, {0, 0}, {dropdown_width, list_height});
-    SceneObject& content = ui_object("Content", viewport, {0, 0}, {dropdown_width, list_height});
-    SceneObject& item = ui_object("Item", content, {0, 0}, {dropdown_width, row_height});
+    SceneObject& viewport = ui_object("Viewport", list, {0, 0}, {width, list_height});
+    SceneObject& content = ui_object("Content", viewport, {0, 0}, {width, list_height});
+    SceneObject& item = ui_object("Item", content, {0, 0}, {width, row_height});
     auto& item_picture = item.add_component<ui::Image>();
     item_picture.set_color(control_colour);
     item.add_component<ui::Toggle>().set_target_graphic(&item_picture);
-    choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {dropdown_width - 12, row_height}), "", text_colour, 14));
+    choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour, 14));
     choice.set_list_template(&list);
     list.set_active(false);
     choice.add_options(options);
@@ -269,7 +305,8 @@ private:
             case Control::Time:
             case Control::VarValue: value_fields_.push_back(content.children()); break;
             case Control::Hue:
-                for (SceneObject* colour : content.children()) value_fields_.push_back({colour});
+                for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()})
+                    value_fields_.push_back({&colour->object()});
                 break;
             default: return;
         }
@@ -285,8 +322,11 @@ private:
         ui::InputField& input = field(c, name, 0, ui::ContentType::Standard, shown, 2 * field_width);
         input.set_character_limit(static_cast<int>(user_text::longest_name) + 8);
         input.object().add_component<Find_TextKeyboard>();
-        SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 24});
+        // Two lines: the longest refusal does not fit on one at this width.
+        SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 40});
         p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
+        p_.name_message->set_alignment(ui::TextAnchor::UpperLeft);
+        p_.name_message->set_vertical_overflow(ui::VerticalOverflow::Overflow);
         line.set_active(false);
         return input;
     }
@@ -312,7 +352,7 @@ private:
                 p_.Red_Inputfield = &field(c, "Red_Inputfield", 0, CT::IntegerNumber, r.Red());
                 p_.Green_Inputfield = &field(c, "Green_Inputfield", field_width + gap, CT::IntegerNumber, r.Green());
                 p_.Blue_Inputfield = &field(c, "Blue_Inputfield", 2 * (field_width + gap), CT::IntegerNumber, r.Blue());
-                return 3 * field_width + 2 * gap;
+                return 3 * (field_width + gap) + swatch(c, 3 * (field_width + gap));
             case Control::Delay: p_.Delay_Inputfield = &field(c, "Delay_Inputfield", 0, CT::DecimalNumber, r.IdleTime()); return field_width;
             case Control::Duration:
                 p_.Duration_Inputfield = &field(c, "Duration_Inputfield", 0, CT::DecimalNumber, r.DurationTime());
@@ -381,8 +421,129 @@ private:
                 p_.IRValue_Dropdown = &dropdown(c, "IRValue_Dropdown", 0, {"true", "false"});
                 return dropdown_width;
             case Control::Duty: p_.Duty_Inputfield = &field(c, "Duty_Inputfield", 0, CT::IntegerNumber, r.PWMDuty()); return field_width;
+            case Control::Key: return note_picker(c);
+            case Control::Arithmetic:
+                return operation(c, {"+", "-", "*", "/", "%"}, p_.Arithmetic_Operator_Left_Inputfield, p_.Arithmetic_Operator_Dropdown,
+                                 p_.Arithmetic_Operator_Right_Inputfield, "Arithmetic_Operator",
+                                 {r.Arithmetic_Operator_Left_Value(), r.ArithmeticOperator(), r.Arithmetic_Operator_Right_Value()});
+            case Control::NumberComparison:
+                return operation(c, {"<", ">", "<=", ">=", "==", "!="}, p_.Arithmetic_Check_Operator_Left_Inputfield,
+                                 p_.Arithmetic_Check_Operator_Dropdown, p_.Arithmetic_Check_Operator_Right_Inputfield,
+                                 "Arithmetic_Check_Operator",
+                                 {r.Arithmetic_Check_Left_Value(), r.Arithmetic_Check_Operator(), r.Arithmetic_Check_Right_Value()});
+            case Control::Logical:
+                return choice_operation(c, {"AND", "OR"}, p_.Logical_Operator_Left_Dropdown, p_.Logical_Operator_Dropdown,
+                                        p_.Logical_Operator_Right_Dropdown, "Logical_Operator",
+                                        {r.Logical_Operator_Left_Value(), r.LogicalOperator(), r.Logical_Operator_Right_Value()});
+            case Control::BooleanComparison:
+                return choice_operation(c, {"==", "!="}, p_.Boolean_Check_Operator_Left_Dropdown, p_.Boolean_Check_Operator_Dropdown,
+                                        p_.Boolean_Check_Operator_Right_Dropdown, "Boolean_Check_Operator",
+                                        {r.Boolean_Check_Left_Value(), r.Boolean_Check_Operator(), r.Boolean_Check_Right_Value()});
+            case Control::Offsets:
+                return axes(c, {&p_.Offset_X_Inputfield, &p_.Offset_Y_Inputfield, &p_.Offset_Z_Inputfield}, "Offset",
+                            {r.OffsetX(), r.OffsetY(), r.OffsetZ()});
+            case Control::Ranges:
+                return axes(c, {&p_.Range_X_Inputfield, &p_.Range_Y_Inputfield, &p_.Range_Z_Inputfield}, "Range",
+                            {r.RangeX(), r.RangeY(), r.RangeZ()});
+            case Control::WirelessVariable:
+                p_.WirelessVariable_Dropdown = &dropdown(c, "WirelessVariable_Dropdown", 0, {"--", "w1", "w2", "w3", "w4"});
+                return dropdown_width;
+            case Control::WirelessValue:
+                p_.VarFloat_Inputfield = &field(c, "VarFloat_Inputfield", 0, CT::DecimalNumber, r.VariableValue());
+                return field_width;
+            case Control::Address: {
+                // A board address: six two-digit hexadecimal parts joined by ":".
+                ui::InputField& input = field(c, "MACAddress_Inputfield", 0, CT::Standard, r.MacAddressValue(), 3 * field_width);
+                input.set_character_limit(17);
+                p_.MACAddress_Inputfield = &input;
+                return 3 * field_width;
+            }
+            case Control::ProximityValue:
+                p_.LWX_ProximityValue_Dropdown =
+                    &showing(dropdown(c, "LWX_ProximityValue_Dropdown", 0, {"true", "false"}), r.ProximityBooleanValue());
+                return dropdown_width;
+            case Control::RobotInfo: {
+                SceneObject& button = ui_object("LWX_Info_Button", c, {0, 0}, {row_height, row_height});
+                button.add_component<ui::Image>().set_color(control_colour);
+                p_.LWX_Info_Button = &button.add_component<ui::Button>();
+                text_in(ui_object("Sign", button, {9, 0}, {row_height - 9, row_height}), "?", text_colour, 18);
+                return row_height;
+            }
         }
         return 0;
+    }
+
+    // The block's colour, which opens the colour pad when touched.
+    float swatch(SceneObject& c, float x) {
+        SceneObject& object = ui_object("Hue_Swatch", c, {x, 0}, {row_height, row_height});
+        auto& picture = object.add_component<ui::Image>();
+        const auto part = [](const std::string& text) { return Arduino_Element::FloatParse(text).value_or(255.0f) / 255.0f; };
+        picture.set_color({part(record_.Red()), part(record_.Green()), part(record_.Blue()), 1.0f});
+        object.add_component<ui::Button>();
+        record_.Hue_RGBlock = &picture;
+        return row_height;
+    }
+
+    // The note dropdown beside the frequency field: a note writes its frequency, a typed frequency
+    // of the table shows its note.
+    float note_picker(SceneObject& c) {
+        std::vector<std::string> notes;
+        for (const auto& [note, hertz] : KeyFrequencyManager::note_table()) notes.push_back(note);
+        ui::Dropdown& notes_dropdown = dropdown(c, "Key_Dropdown", 0, notes, 80);
+        notes_dropdown.object().add_component<KeyFrequencyManager>().frequencyInputField = p_.Frequency_Inputfield;
+        p_.Key_Dropdown = &notes_dropdown;
+        return 80;
+    }
+
+    // What an operator block holds: left operand, operator, right operand.
+    struct Operation {
+        std::string left, op, right;
+    };
+
+    // Left operand, operator, right operand, side by side.
+    float operation(SceneObject& c, const std::vector<std::string>& operators, BlockProperties::Field& left,
+                    BlockProperties::Dropdown& op, BlockProperties::Field& right, const std::string& name,
+                    const Operation& held) {
+        using CT = ui::ContentType;
+        constexpr float op_width = 64;
+        left = &field(c, name + "_Left_Inputfield", 0, CT::DecimalNumber, held.left);
+        op = &showing(dropdown(c, name + "_Dropdown", field_width + gap, operators, op_width), held.op);
+        right = &field(c, name + "_Right_Inputfield", field_width + op_width + 2 * gap, CT::DecimalNumber, held.right);
+        return 2 * field_width + op_width + 2 * gap;
+    }
+
+    float choice_operation(SceneObject& c, const std::vector<std::string>& operators, BlockProperties::Dropdown& left,
+                           BlockProperties::Dropdown& op, BlockProperties::Dropdown& right, const std::string& name,
+                           const Operation& held) {
+        constexpr float side_width = 84, op_width = 72;
+        left = &showing(dropdown(c, name + "_Left_Dropdown", 0, {"true", "false"}, side_width), held.left);
+        op = &showing(dropdown(c, name + "_Dropdown", side_width + gap, operators, op_width), held.op);
+        right = &showing(dropdown(c, name + "_Right_Dropdown", side_width + op_width + 2 * gap, {"true", "false"}, side_width),
+                         held.right);
+        return 2 * side_width + op_width + 2 * gap;
+    }
+
+    // A new block's dropdown shows the value its record starts with, so screen and block agree.
+    static ui::Dropdown& showing(ui::Dropdown& choice, const std::string& value) {
+        const auto& options = choice.options();
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i].text == value) choice.set_value_without_notify(static_cast<int>(i));
+        choice.refresh_shown_value();
+        return choice;
+    }
+
+    // X, Y and Z fields of one compass setting.
+    float axes(SceneObject& c, std::initializer_list<BlockProperties::Field*> fields, const std::string& name,
+               std::initializer_list<std::string> values) {
+        const char* letters[] = {"X", "Y", "Z"};
+        float x = 0;
+        auto value = values.begin();
+        int i = 0;
+        for (BlockProperties::Field* f : fields) {
+            *f = &field(c, name + "_" + letters[i++] + "_Inputfield", x, ui::ContentType::DecimalNumber, *value++);
+            x += field_width + gap;
+        }
+        return x - gap;
     }
 
     Block_ID& id_;
@@ -407,10 +568,19 @@ float head_middle(const SceneObject& block) {
     return rect.anchored_position().y + rect.size().y / 2;
 }
 
+// A comparison widens with the blocks plugged into it: what stands beside it keeps its distance
+// from the right edge instead of ending up over the right operand.
+void hang_from_right_edge(SceneObject& object, float block_width) {
+    auto& rect = ui::rect_of(object);
+    const Vec2 at = rect.anchored_position();
+    rect.set_anchors({1, 0}, {1, 0});
+    rect.set_anchored_position({at.x - block_width, at.y});
+}
+
 // The buttons that open and close the panel sit on a plain block as its children 2 and 3, where
 // the drag behaviour looks for them. A shaped block's children 0 to 5 are its pictures, which the
 // layout finds by place, so its buttons come after them. Only one of the two shows at a time.
-void open_close_buttons(SceneObject& block, bool plain, float middle) {
+void open_close_buttons(SceneObject& block, bool plain, bool follows_width, float middle) {
     const float x = ui::rect_of(block).size().x + beside_gap;
     const auto button = [&](const char* name, const char* sign) {
         SceneObject& object = ui_object(name, block, {x, middle - button_size / 2}, {button_size, button_size});
@@ -423,6 +593,10 @@ void open_close_buttons(SceneObject& block, bool plain, float middle) {
     SceneObject* expand = button("Expand_Button", "\u25BE");
     SceneObject* shrink = button("Shrink_Button", "\u25B4");
     shrink->set_active(false);
+    if (follows_width) {
+        hang_from_right_edge(*expand, ui::rect_of(block).size().x);
+        hang_from_right_edge(*shrink, ui::rect_of(block).size().x);
+    }
     if (!plain) return;
     const int first = static_cast<int>(std::min<std::size_t>(2, block.child_count() - 2));
     expand->set_sibling_index(first);
@@ -461,5 +635,7 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     hide_timing_inputs_in_arduino_mode(MultiField::attach_rows(block, builder.value_fields()), builder.timing());
     id.Properties = &panel;
     panel.set_active(false);
-    open_close_buttons(block, block_shape(descriptor.kind) == BlockShape::Plain, middle);
+    const BlockShape shape = block_shape(descriptor.kind);
+    if (shape == BlockShape::Compare) hang_from_right_edge(panel, ui::rect_of(block).size().x);
+    open_close_buttons(block, shape == BlockShape::Plain, shape == BlockShape::Compare, middle);
 }

@@ -40,6 +40,8 @@ public:
     // Toolbar panels and prompts.
     Object Settings_Panel, Save_From_Quit, Save_From_Open, Save_From_New, Save_From_Home, Report_Panel, About_Panel,
         HUE_RGBColorBlock;
+    // The robot picture a robot block's info button opens.
+    Object LWX_Info_Panel;
 
     // Progress and mode panels.
     Object Compiling_Panel, Sending_Panel, Waiting_Panel, M_to_A_Panel, A_to_M_Panel, BT_Scan_Panel,
