@@ -210,7 +210,9 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
             return nullptr;
         }
     }
-    SceneObject& block = SceneObject::instantiate(*original, nullptr);
+    // Made inside the canvas content: a block lying at the root would carry a root canvas, which
+    // takes the size of the screen.
+    SceneObject& block = SceneObject::instantiate(*original, Scroll_Content.get());
     block.set_name(name);
     instantiated_Gameobject = &block;
     ++Inventory_Blocks::count;

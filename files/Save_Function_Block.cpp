@@ -8,24 +8,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
 namespace {
 
-// In the units of the block's panel, which is drawn enlarged: below its row of tabs (and below the
-// line under the name field that says why a name was refused).
-constexpr engine::Vec2 button_size{64, 22};
-constexpr float gap = 4, below_tabs = 72;
+// In the units of the block's panel, which is drawn enlarged: as tall as its tabs, in their row.
+constexpr engine::Vec2 button_size{84, 40};
 
-engine::ui::Button& menu_button(engine::SceneObject& panel, const char* name, const char* phrase, float x) {
+engine::ui::Button& menu_button(engine::SceneObject& panel, const char* name, const char* phrase) {
     engine::SceneObject& object = engine::ui::create_ui_object(name, &panel);
-    engine::ui::rect_of(object).place_at({x, below_tabs}, button_size);
-    // The panel lays out its tabs in a row; the menu keeps its own place.
-    object.add_component<engine::ui::LayoutElement>().set_ignore_layout(true);
-    object.add_component<engine::ui::Image>().set_color(engine::ui::Color::rgba8(70, 84, 110));
+    engine::ui::rect_of(object).place_at({0, 0}, button_size);
+    object.add_component<engine::ui::Image>().set_color(engine::ui::Color::rgba8(21, 101, 192));
     auto& button = object.add_component<engine::ui::Button>();
     engine::SceneObject& label = engine::ui::create_ui_object("Text", &object);
     engine::ui::rect_of(label).place_at({0, 0}, button_size);
@@ -83,6 +78,6 @@ void add_function_menu(engine::SceneObject& function_template) {
     engine::SceneObject* panel = id ? id->Properties.get() : nullptr;
     if (!panel || function_template.get_component<Save_Function_Block>()) return;
     auto& menu = function_template.add_component<Save_Function_Block>();
-    menu.Save_Button = &menu_button(*panel, "Save_Function_Button", "Save function", 0);
-    menu.Load_Button = &menu_button(*panel, "Load_Function_Button", "Open function", button_size.x + gap);
+    menu.Save_Button = &menu_button(*panel, "Save_Function_Button", "Save function");
+    menu.Load_Button = &menu_button(*panel, "Load_Function_Button", "Open function");
 }

@@ -60,19 +60,19 @@ protected:
 
 TEST_F(SarventoToolbar, OnlyTheSarventoBoardShowsItsControls) {
     open_editor("DORV");
-    for (const char* control : {"Sarvento_Controls", "Arduino_Info"}) EXPECT_FALSE(shown(std::string("Editor_Canvas/Toolbar/") + control));
+    EXPECT_FALSE(shown("Sarvento_Controls/Controls"));
     ui.click("Editor_Canvas/Toolbar/Home");
     harness.frames(2);
     ui.click("Menu_Canvas/Boards/Sarvento");
     harness.frames(3);
-    for (const char* control : {"Sarvento_Controls/Play_Button_Sarvento", "Sarvento_Controls/Stop_Button_Sarvento", "Arduino_Info"})
-        EXPECT_TRUE(shown(std::string("Editor_Canvas/Toolbar/") + control)) << control;
+    for (const char* control : {"Play_Button_Sarvento", "Stop_Button_Sarvento", "Arduino_Info"})
+        EXPECT_TRUE(shown(std::string("Sarvento_Controls/Controls/") + control)) << control;
 }
 
 TEST_F(SarventoToolbar, TheInfoButtonOpensTheWebPageOfTheSetting) {
     engine::Settings::set_string("Arduino_Info_Address", "https://example.org/sarvento");
     open_editor("Sarvento");
-    ui.click("Editor_Canvas/Toolbar/Arduino_Info");
+    ui.click("Sarvento_Controls/Controls/Arduino_Info");
     ASSERT_TRUE(opened_within(1, 20));
     EXPECT_EQ(tools.opened(), std::vector<std::string>{"https://example.org/sarvento"});
 }
@@ -81,7 +81,7 @@ TEST_F(SarventoToolbar, AnAddressThatIsNotAWebPageIsNotOpened) {
     for (const char* address : {"/usr/bin/xterm", "file:///etc/passwd", "https://example.org/a b"}) {
         engine::Settings::set_string("Arduino_Info_Address", address);
         open_editor("Sarvento");
-        ui.click("Editor_Canvas/Toolbar/Arduino_Info");
+        ui.click("Sarvento_Controls/Controls/Arduino_Info");
         EXPECT_TRUE(shown("Popup_Canvas/Popup")) << address;
         EXPECT_EQ(popup_message(), "The web page cannot be opened.") << address;
     }

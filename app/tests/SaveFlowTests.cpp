@@ -29,6 +29,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "files/FileUtil.h"
@@ -346,6 +348,12 @@ TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgra
     ui.click(kCard + "Submit");
     harness.step(2);
     EXPECT_EQ(files->GetProgramText(), program);
+    // Each block keeps the size of its kind, not that of the screen.
+    for (const char* name : {"MoveForward-Block#1", "Motor-Block#4"}) {
+        const engine::SceneObject* block = harness.require("Drop_Panel/Viewport/Drop_Content").find_descendant(name);
+        ASSERT_NE(block, nullptr) << name;
+        EXPECT_LT(engine::ui::rect_of(*block).size().x, engine::ui::Screen::size().x) << name;
+    }
     EXPECT_EQ(read_all(engine::Paths::persistent_data() / "send.txt"), script);
     EXPECT_EQ(files->filename_opened, file.string());
 }
