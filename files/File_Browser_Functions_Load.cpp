@@ -70,6 +70,13 @@ void remove_template_children(SceneObject& block) {
         if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
 }
 
+// The panel shows what the record holds. Filling opens the panel; it stays as open as it was.
+void show_in_panel(Block_ID& id) {
+    const bool was_open = id.Properties && id.Properties->active_self();
+    id.Set_Properties();
+    if (id.Properties && !was_open) id.Properties->set_active(false);
+}
+
 }  // namespace
 
 // Builds a checked text onto the canvas through the component's block operations.
@@ -159,9 +166,12 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
     if (root) program_text::build_function(text, builder);
     else program_text::build_program(text, builder);
     builder.attach_all();
-    // A function keeps a name no other Function block has, as one typed into its panel does.
-    if (root)
+    // A function keeps a name no other Function block has, as one typed into its panel does, and
+    // its panel shows the name it came with.
+    if (root) {
         if (auto* record = root->get_component<Arduino_Element>()) record->Check_If_Same_Function_Name();
+        if (auto* id = root->get_component<Block_ID>()) show_in_panel(*id);
+    }
     // Once for the whole text: every block now knows its parent for what follows.
     if (Functions::Instance) Functions::Instance->Set_Relationship();
     return std::nullopt;
@@ -267,10 +277,7 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     // panel wakes all its controls, which costs the depth of the tree above it: a block of a
     // load does it before it joins the tree.
     if (auto* id = block.get_component<Block_ID>()) {
-        // Filling opens the panel; a loaded block shows closed, as one just dropped does.
-        const bool was_open = id->Properties && id->Properties->active_self();
-        id->Set_Properties();
-        if (id->Properties && !was_open) id->Properties->set_active(false);
+        show_in_panel(*id);
         newBlocks.emplace_back(id);
     }
     if (!placed) {

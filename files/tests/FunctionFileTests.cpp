@@ -11,6 +11,8 @@
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockProperties.h"
+#include "engine/ui/InputField.h"
 #include "engine/core/SceneObject.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramText.h"
@@ -89,6 +91,7 @@ TEST_F(FunctionFiles, AFunctionSavedAndLoadedIntoAnotherBlockBringsItsBlocksAndN
     record(*blink).FunctionName("lights");
     ASSERT_TRUE(load_function(*other, folder / "blink.tkf"));
     EXPECT_EQ(record(*other).FunctionName(), "blink");
+    EXPECT_EQ(record(*other).properties()->FunctionName_Inputfield->text(), "blink") << "its panel shows it";
     std::string loaded = program_text::function_group(*other);
     // The first block hangs from the block it was loaded into.
     const std::string first_parent = ";" + other->name() + ";";
