@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BoardView.h"
+#include "app/ControllerPanels.h"
 #include "app/EditorToolbar.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -180,6 +181,7 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     build_wifi_link_panels(bar, ports, registry);
+    build_controller_panels(bar, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);
     Keyboard::build(overlay);
 

@@ -22,6 +22,7 @@ public:
     virtual platform::SerialPort* Serial_Port() const { return nullptr; }
     virtual platform::TcpClient* Socket() const { return nullptr; }
 
+    virtual bool Running_Live_Readings() const = 0;
     virtual void Invoke_check_allow_live_readings() = 0;
     virtual void Check_Allow_Live_Readings() = 0;
     // Long transfers pause the heartbeat where it would get in their way.

@@ -2,6 +2,7 @@
 
 #include "Crc_Calculation.h"
 #include "HexText.h"
+#include "PortReadings.h"
 #include "UsbSerialLink.h"
 #include "WifiTcpLink.h"
 #include "app/shared/Functions.h"
@@ -180,11 +181,7 @@ std::string Manager::Configuration_Codes(const std::array<SimulatorBlock_ID, 7>&
 }
 
 std::string Manager::Return_Port_Value(int index) const {
-    if (index < 0 || index >= static_cast<int>(port_order::count)) return "NULL";
-    const auto position = static_cast<std::size_t>(index);
-    // The DORV's four ports take the first four positions under its panel's names.
-    if (_isDorv && position < port_order::dorv_panel.size()) return std::string(port_order::dorv_panel[position]);
-    return std::string(port_order::configuration[position]);
+    return Port_Readings::Label(index, _isDorv);
 }
 
 std::string Manager::Return_Port_Value_Data_logging(int index) {

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Helper.h"
+#include "PortReadings.h"
+#include "RecordedProgram.h"
 #include "app/shared/BoardFlags.h"
 #include "app/shared/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
@@ -25,6 +28,9 @@ namespace platform {
 class SerialPort;
 class TcpClient;
 }  // namespace platform
+
+// The controller's run state as its last live reply reported it.
+enum class DeviceState : int { IDLE = 0, PLAY = 1, RECORD = 2 };
 
 // Hardware revision of the connected controller. NULL is a macro in C++, hence NULL_.
 enum class _hardware_revision : int { NULL_ = 0, ORVAN = 1, TUSKOS = 2 };
@@ -48,6 +54,8 @@ public:
     engine::Ref<engine::ui::Dropdown> Languages_Drd;
     engine::Ref<engine::ui::Dropdown> GamePad_Ports_Combination;
     engine::Ref<engine::SceneObject> GamePad_Button;
+    // What is attached to motor ports A, B and C when a recorded program is received.
+    engine::Ref<engine::ui::Dropdown> port_a_receive, port_b_receive, port_c_receive;
 
     // Upload state, one upload at a time: frame address (2 USB, 1 Wi-Fi), the six header bytes,
     // the file cut into chunks of at most PACKET_SIZE bytes, and their number.
@@ -63,6 +71,14 @@ public:
     // How long the end of an upload waits for the board's answer, and for a revision it asked for.
     static constexpr double ANSWER_TIMEOUT = 10.0;
     static constexpr double REVISION_TIMEOUT = 3.0;
+
+    // Live readings: the controller's run state, and whether the next reply rebuilds the port
+    // panel with the controller's own components (a program of its own is playing).
+    DeviceState currentDeviceState = DeviceState::IDLE;
+    bool configSimulatorBlocks = false;
+    static constexpr double PLAY_MIRROR_DELAY = 0.5;
+    static constexpr double SENSOR_READINGS_DELAY = 0.2;
+    static constexpr double SEND_CONFIGURATION_DELAY = 1.0;
 
     std::string fw_path;
     std::string fw_version_string = "N/A";
@@ -86,6 +102,20 @@ public:
 
     // Every good frame of the USB and Wi-Fi readers: payload hex LAST byte first, command byte.
     void Check_Received_Command(const std::string& hex, std::uint8_t received_command);
+
+    // Live readings. Decodes one reply given as hex text in wire order; live: a port-readings reply
+    // with its trailer (the run state follows it and the port panel shows it), otherwise a row of
+    // a device log, only decoded.
+    PortReadingsReply Decode_PortReading(const std::string& hex, bool live);
+    PortReadingsReply Decode_PortReading(std::span<const std::uint8_t> payload, bool live);
+    // The run state of a live reply's trailer.
+    void Read_DeviceStateByte(std::uint8_t state);
+    // A program on the controller stopped, or the link went: the user's port panel comes back.
+    void RecoverFromPlayMode();
+    // Sends the port panel's configuration on the connected link.
+    void send_conf();
+    void Call_Check_For_Sensor_Readings();
+    void Clear_Live_Readings();
 
     // Program upload: called when the board allowed it (its 0x39 answer). Picks the file by
     // revision and mode, refuses an outdated, missing or empty program with a message, then sends
@@ -116,6 +146,28 @@ public:
     static void DirectoryCopy(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName,
                               bool copySubDirs);
 
+    // Recorded program reception. A recording is read whole first: a reply that cannot become a
+    // program is refused with a message and the canvas keeps its blocks; otherwise the canvas
+    // is emptied and the blocks follow 0.5 s later.
+    void Receive_Recording(const std::string& hex);
+    engine::Routine Receive_Program(std::vector<recorded_program::BlockLine> lines);
+    // 1 "Led-Block", 2 "Motor-Block", 3 "Buzzer-Block", 4 "Wait-Block", else empty.
+    static std::string Return_Block_Name(int kind);
+
+    // Firmware and screen versions against the firmware server's version files, started by the
+    // board's version replies; a newer firmware opens Update_FW_Panel, whose confirm control
+    // calls Download_FW.
+    using OnFinish = std::function<void()>;
+    engine::Routine Check_Firmware_Version_Online(std::string fw_version);
+    engine::Routine Check_Screen_Version_Online(std::string screen_version);
+    void Download_FW();
+    // Keeps the package at fw_path only when it arrived whole and passed its check, then calls
+    // onFinish; otherwise the panel says the download failed.
+    engine::Routine Download_Fw_Zip_File(std::string url, OnFinish onFinish);
+    void OnDownloadDone();
+    // The firmware folder: "MAZET Programs/fw" in the documents folder.
+    static std::filesystem::path Firmware_Folder();
+
     // The DORV drives one motor pair: the gamepad offers only "A-B".
     void Set_GamepadPorts_Dorv();
 
@@ -137,6 +189,9 @@ public:
     static std::string Return_Port_HEX(const std::string& label);
 
 private:
+    void enter_play_mode();
+    engine::Routine arm_play_mirror();
+
     engine::Routine upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);
     engine::Routine upload_after_revision(platform::SerialPort* s_port, platform::TcpClient* mySocket);
     void start_upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);

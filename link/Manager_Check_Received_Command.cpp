@@ -63,11 +63,13 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             const std::string text = as_text(bytes);
             engine::Log::info("Firmware version = " + text);
             fw_version_string = text;
+            start_routine(Check_Firmware_Version_Online(text));
             break;
         }
         case 0x4F: {
             screen_version_string = as_text(bytes);
             engine::Log::info("Screen version = " + screen_version_string);
+            start_routine(Check_Screen_Version_Online(screen_version_string));
             break;
         }
         case 0x21: {
@@ -106,7 +108,7 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
                 }
                 if (link) link->Invoke_check_allow_live_readings();
             } else {
-                engine::Log::info("A recorded program arrived (" + std::to_string(bytes.size()) + " bytes)");
+                Receive_Recording(hex);
             }
             break;
         }
@@ -117,8 +119,11 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             Send_hex_file(requests->address(), link->Serial_Port(), link->Socket());
             break;
         case 0x3C:
+            // A reply that arrives after the readings were stopped is stale.
+            if (link && link->Running_Live_Readings()) Decode_PortReading(bytes, true);
+            break;
         case 0x3D:
-            // Port readings and the board's own configuration belong to the port panel.
+            // The board's own configuration belongs to the port panel.
             hide_loading();
             break;
         case 0x3E: {

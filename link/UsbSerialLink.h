@@ -67,6 +67,7 @@ public:
     // The port being tried or the connected port, or null.
     platform::SerialPort* Serial_Port() const override { return s_port_.get(); }
     LinkRequests& Requests() override { return requests_; }
+    bool Running_Live_Readings() const override { return running_live_readings; }
     // Its name, empty when there is none.
     const std::string& Port_Name() const { return port_name_; }
     bool Get_IsConnected() const override { return isConnected; }

@@ -90,7 +90,8 @@ void UsbSerialLink::Start_Live_Readings() {
 }
 
 void UsbSerialLink::Stop_Live_Readings(bool clear) {
-    (void)clear;  // the readings shown belong to the port panel, which clears its own
+    if (clear)
+        if (Manager* hub = Manager::Instance) hub->Clear_Live_Readings();
     if (!is_invoking("Check_if_USB_connected") && isConnected) {
         // What went unanswered before the pause (an upload, the readings) is not counted again.
         unanswered_since_ = -1;
@@ -201,6 +202,10 @@ void UsbSerialLink::Close_Connection() {
     // Every step runs whatever the port's close does: a link that failed must still look closed.
     running_live_readings = false;
     stop_routine(poll_);
+    if (Manager* hub = Manager::Instance) {
+        hub->RecoverFromPlayMode();
+        hub->Clear_Live_Readings();
+    }
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Disable_While_Recording_Panel, false);
     cancel_invoke("Check_if_USB_connected");
     isConnected = false;

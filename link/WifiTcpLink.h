@@ -108,6 +108,7 @@ public:
 
     // ControllerLink.
     LinkRequests& Requests() override { return requests_; }
+    bool Running_Live_Readings() const override { return running_live_readings; }
     platform::TcpClient* Socket() const override { return socketReady ? mySocket_.get() : nullptr; }
     // A write or read found the board gone: the link closes and the user is told.
     void Lose_Link() override;

@@ -108,7 +108,8 @@ void WifiTcpLink::Start_Live_Readings() {
 }
 
 void WifiTcpLink::Stop_Live_Readings(bool clear) {
-    (void)clear;  // the readings shown belong to the port panel, which clears its own
+    if (clear)
+        if (Manager* hub = Manager::Instance) hub->Clear_Live_Readings();
     running_live_readings = false;
     stop_routine(poll_);
 }
@@ -171,7 +172,11 @@ void WifiTcpLink::Close_Connection() {
     reply_.clear();
     if (RedOn) RedOn->object().set_active(true);
     if (Functions* shared = Functions::Instance) shared->isConnected_WIFI(false);
-    if (Manager* hub = Manager::Instance) set_active(hub->GamePad_Button, false);
+    if (Manager* hub = Manager::Instance) {
+        set_active(hub->GamePad_Button, false);
+        hub->RecoverFromPlayMode();
+        hub->Clear_Live_Readings();
+    }
     show_disconnected_state();
     cancel_invoke("Check_WIFI_Connection");
     for (const char* pending : {"Allow_read_verification", "Close_Connecting_Panel", "Send_Configuration_Invoked",

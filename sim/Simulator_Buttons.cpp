@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "link/Helper.h"
 #include "link/UsbSerialLink.h"
+#include "link/WifiTcpLink.h"
 #include "sim/Sensor_Readings.h"
 
 Simulator_Buttons* Simulator_Buttons::Instance = nullptr;
@@ -30,6 +31,7 @@ void Simulator_Buttons::on_startup() {
         return;
     }
     Instance = this;
+    PortPanelMirror::Current = this;
     Slots_Components.fill(SimulatorBlock_ID::Empty);
     Helper::Port_Slot_Thresholds = [](const std::string& slot_name) -> std::optional<PortSlotThresholds> {
         const engine::SceneObject* slots = active_slots();
@@ -43,6 +45,7 @@ void Simulator_Buttons::on_startup() {
 void Simulator_Buttons::on_destroy() {
     if (Instance != this) return;
     Instance = nullptr;
+    if (PortPanelMirror::Current == this) PortPanelMirror::Current = nullptr;
     Helper::Port_Slot_Thresholds = nullptr;
 }
 
@@ -52,19 +55,21 @@ void Simulator_Buttons::Set_Slots_Components() {
         const std::size_t count = std::min(slots->child_count(), Slots_Components.size());
         for (std::size_t i = 0; i < count; ++i) Slots_Components[i] = port_panel::component_in(slots->child(i));
     }
+    // Both links keep the table, so the configuration they send when they connect is the panel's.
+    UsbSerialLink* usb = UsbSerialLink::Current();
+    WifiTcpLink* wifi = WifiTcpLink::Current();
+    if (usb) usb->Slots_Components = Slots_Components;
+    if (wifi) wifi->Slots_Components = Slots_Components;
+    // Sent on the first connected link: USB, else Wi-Fi. Bluetooth has no form on this system.
     const Functions* shared = Functions::Instance;
-    if (!shared || !shared->isConnected_USB()) return;
-    if (UsbSerialLink* usb = UsbSerialLink::Current()) {
-        usb->Slots_Components = Slots_Components;
-        usb->Send_Configuration();
-    }
+    if (!shared) return;
+    if (shared->isConnected_USB() && usb) usb->Send_Configuration();
+    else if (shared->isConnected_WIFI() && wifi) wifi->Send_Configuration();
 }
 
 void Simulator_Buttons::Check_For_Sensor_Readings() {
-    const Functions* shared = Functions::Instance;
-    if (!shared || !shared->isConnected_USB()) return;
-    const UsbSerialLink* usb = UsbSerialLink::Current();
-    if (!usb || !usb->running_live_readings) return;
+    const ControllerLink* link = ControllerLink::Active();
+    if (!link || !link->Running_Live_Readings()) return;
     const engine::SceneObject* slots = active_slots();
     if (!slots) return;
     for (std::size_t i = 0; i < slots->child_count(); ++i) {

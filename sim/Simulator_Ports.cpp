@@ -26,6 +26,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "sim/Inventory_Simulator.h"
+#include "sim/LiveToolsPanel.h"
+#include "sim/ReadingWidget.h"
 #include "sim/Sensor_Readings.h"
 #include "sim/SimulatorManager.h"
 #include "sim/Simulator_Buttons.h"
@@ -154,11 +156,8 @@ SceneObject& slot_set(const std::string& name, SceneObject& column, std::span<co
         text("Name", slot, {0, 0}, {40, slot_height}, 22).set_text(port);
         SceneObject& lit = box("Lit", slot, {0, 0}, {260, 3}, lit_colour);
         lit.set_active(false);
-        auto& reading = text("Reading", slot, {172, 0}, {86, slot_height}, 16);
-        reading.set_text("\u2014");
-        reading.object().set_active(false);
         auto& port_slot = slot.add_component<Drop_Slot>();
-        port_slot.sensor_reading_slot = &reading.object();
+        port_slot.sensor_reading_slot = &reading_widget::build(slot);
         auto& slider = threshold_slider(slot, shared);
         port_slot.IR_Line_Slider = &slider;
         port_slot.IR_Object_Slider = &slider;
@@ -189,6 +188,9 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
                            const Commands_Inventory& block_templates) {
     SceneObject& state_object = SceneObject::create("Simulator_Variables");
     column.set_tag("Simulator_Ports");
+    // The editor shows the port panel all the time, so live readings run whenever a board is
+    // connected and a port holds a component.
+    state.Simulator_Panel_Open = true;
 
     panels.slots_Dorv = &slot_set("Slots_DORV", column, port_order::dorv_panel, state);
     panels.slots_Veka = &slot_set("Slots_VEKA", column, port_order::panel, state);
@@ -229,6 +231,8 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
         // These three exist once, made with the scene; the others are copied from their template.
         if (unique_block(kind.id)) component_block(home, kind, false);
     }
-    state_object.add_component<Simulator_Buttons>().slots_readings = &readings;
+    auto& buttons = state_object.add_component<Simulator_Buttons>();
+    buttons.slots_readings = &readings;
+    build_live_tools(column, homes, buttons);
     filter_port_dropdowns(block_templates);
 }

@@ -71,6 +71,8 @@ BlockTree::BlockTree() {
     panel_ = &engine::ui::create_ui_object("Drop_Panel");
     SceneObject& viewport = engine::ui::create_ui_object("Viewport", panel_);
     canvas_ = &engine::ui::create_ui_object("Drop_Content", &viewport);
+    // The layer a block dragged out of the palette is held in, a root as in the editor scene.
+    engine::ui::create_ui_object("Selected_Item_Parent");
     templates_ = &engine::ui::create_ui_object("Block_Templates");
     templates_->set_active(false);
 

@@ -207,11 +207,20 @@ void FakeController::answer(const Frame& request) {
             break;
         }
         case 0x25:
-            if (request.data.size() == 14) configuration_ = request.data;
+            if (request.data.size() == 14) {
+                configuration_ = request.data;
+                for (std::size_t i = 0; i < 7; ++i) ir_thresholds_[i] = configuration_[2 * i + 1];
+            }
+            break;
+        case 0x20:
+            if (request.data.size() == 2 && request.data[0] < 7) ir_thresholds_[request.data[0]] = request.data[1];
             break;
         case 0x28: playing_ = true; break;
         case 0x2A: playing_ = false; break;
         case 0x3C: queue_reply(to, 0x3C, port_readings()); break;
+        case 0x24:
+            if (!answers.recording.empty()) queue_reply(to, 0x24, answers.recording);
+            break;
         case 0x39: {
             if (faults.refuse_upload) break;
             upload_.clear();
@@ -242,17 +251,25 @@ void FakeController::answer(const Frame& request) {
     }
 }
 
-std::vector<std::uint8_t> FakeController::port_readings() const {
+int FakeController::ir_threshold(int index) const { return index >= 0 && index < 7 ? ir_thresholds_[index] : -1; }
+
+std::vector<std::uint8_t> FakeController::port_readings() {
+    if (!answers.scripted_readings.empty()) {
+        std::vector<std::uint8_t> next = answers.scripted_readings.front();
+        if (answers.scripted_readings.size() > 1) answers.scripted_readings.pop_front();
+        return next;
+    }
     std::vector<std::uint8_t> data;
     for (int i = 0; i < 7; ++i) {
         const std::uint8_t type = configuration_.size() == 14 ? configuration_[2 * i] : 0xFD;
         data.push_back(type);
         std::vector<std::uint8_t> values(value_bytes_of(type), 0);
+        if (type == 1 || type == 2) values[1] = static_cast<std::uint8_t>(ir_thresholds_[static_cast<std::size_t>(i)]);
         if (auto it = answers.port_values.find(i); it != answers.port_values.end()) values = it->second;
         data.insert(data.end(), values.begin(), values.end());
     }
-    data.push_back(0xFB);  // trailer: idle
-    data.push_back(0x00);
+    data.push_back(0xFB);
+    data.push_back(answers.run_state);
     return data;
 }
 

@@ -28,8 +28,12 @@ public:
         bool crc_ok = false;
     };
 
-    // What it answers. A port's live reading is zeros of its configured type's size unless
-    // port_values holds the value bytes for that configuration index (A, B, C, 1, 3, 2, 4).
+    // What it answers. The live readings echo the configuration: each port reports the type it was
+    // configured with, its values zeros of that type's size (an IR sensor's threshold the one it
+    // was configured or last set to) unless port_values holds the value bytes for that
+    // configuration index (A, B, C, 1, 3, 2, 4). scripted_readings, while not empty, replace that:
+    // each readings request is answered with the next payload as it stands (trailer included),
+    // the last one again once it is the only one left.
     struct Answers {
         std::optional<std::string> name = std::string("QVT VEKA");  // nullopt: silence
         std::string hardware_revision = "REV_B.0";
@@ -40,6 +44,11 @@ public:
         // a battery that drains while connected.
         std::deque<std::uint16_t> battery_over_time;
         std::map<int, std::vector<std::uint8_t>> port_values;
+        std::deque<std::vector<std::uint8_t>> scripted_readings;
+        // The trailer's run state: 0 idle, 1 or 2 playing, 3 recording.
+        std::uint8_t run_state = 0x00;
+        // The answer to a receive request (0x24): a recording or a one-byte answer; none when empty.
+        std::vector<std::uint8_t> recording;
     };
 
     // The identification name and hardware revision of each board family.
@@ -98,6 +107,8 @@ public:
     bool upload_complete() const { return upload_complete_; }
     // The program runs (play 0x28 received, not stopped by 0x2A since).
     bool playing() const { return playing_; }
+    // The IR threshold of a configuration index, as configured or last set (command 0x20).
+    int ir_threshold(int index) const;
     // Requests with this command received so far.
     std::size_t count(std::uint8_t command) const;
 
@@ -117,13 +128,14 @@ private:
     void take_frames();
     void answer(const Frame& request);
     void queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data);
-    std::vector<std::uint8_t> port_readings() const;
+    std::vector<std::uint8_t> port_readings();
     bool send_due();
 
     std::unique_ptr<Line> line_;
     std::vector<std::uint8_t> rx_;
     std::vector<Frame> received_;
     std::vector<std::uint8_t> configuration_;
+    std::array<int, 7> ir_thresholds_{};
     std::deque<Pending> pending_;
     std::vector<std::uint8_t> out_;  // bytes being written piece by piece
     std::vector<std::uint8_t> upload_;

@@ -3,7 +3,10 @@
 // it listens on 127.0.0.1 (at the port given after it, or a free one) and prints "127.0.0.1
 // <port>": put them in the settings "wifi_controller_host" and "wifi_controller_port" and connect
 // over Wi-Fi. The board is "veka" unless "zorvino" or "sarvento" is given. Lines on standard
-// input steer it: "unplug" drops the line, "battery <mV>" sets the level, "quit" ends.
+// input steer it: "unplug" drops the line, "battery <mV>" sets the level, "port <index> <hex>"
+// sets the value bytes a port reports in its live readings (configuration index 0 to 6, A, B, C,
+// 1, 3, 2, 4; "port 3 2C01" reports 300 cm from an ultrasonic sensor on port 1), "state <n>" the
+// run state the readings carry, "quit" ends.
 #include <poll.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FakeController.h"
 #include "PtyPair.h"
@@ -54,6 +58,20 @@ int main(int argc, char** argv) {
             words >> command;
             if (command == "unplug") fake->hang_up();
             if (command == "battery") words >> fake->answers.battery_millivolts;
+            if (command == "state") {
+                int state = 0;
+                words >> state;
+                fake->answers.run_state = static_cast<std::uint8_t>(state);
+            }
+            if (command == "port") {
+                int index = -1;
+                std::string hex;
+                words >> index >> hex;
+                std::vector<std::uint8_t> values;
+                for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+                    values.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+                fake->answers.port_values[index] = values;
+            }
             std::cout << "ok " << line << " (" << fake->received().size() << " frames, " << fake->uploaded().size()
                       << " bytes uploaded)" << std::endl;
         }

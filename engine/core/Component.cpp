@@ -11,8 +11,10 @@ namespace engine {
 
 Component::Component() = default;
 
-// A copy starts a life of its own: only the enabled flag carries over.
-Component::Component(const Component& other) : enabled_(other.enabled_) {}
+// A copy starts a life of its own: only the enabled flag carries over, and what is known of the
+// hooks its type leaves empty (a copy has the same type).
+Component::Component(const Component& other)
+    : enabled_(other.enabled_), hooks_known_(other.hooks_known_), unused_hooks_(other.unused_hooks_) {}
 
 Component::~Component() = default;
 

@@ -4,9 +4,13 @@
 //                   (all start-ups of a scene or instantiated subtree run before any first-frame start)
 //   on_enable / on_disable   whenever it becomes active-and-enabled or stops being so
 //   on_first_frame  once, before its first frame hook
-//   on_frame, on_late_frame, on_fixed_step   while active and enabled
+//   on_frame, on_late_frame, on_fixed_step   while active and enabled, and only for a component
+//                   that overrides them: the default body tells the runtime it is not needed
 //   on_destroy      once, after on_disable, when it or its object is destroyed
 //   on_quit         when the program ends
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +24,12 @@ namespace engine {
 class SceneObject;
 class Transform;
 class CloneMap;
+
+// The hooks called again and again; the runtime keeps one list per hook of the components that use it.
+enum class RepeatingHook : std::uint8_t { Frame, LateFrame, FixedStep };
+inline constexpr std::size_t repeating_hook_count = 3;
+inline constexpr std::size_t no_hook_slot = static_cast<std::size_t>(-1);
+constexpr std::uint8_t hook_bit(RepeatingHook hook) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook)); }
 
 class Component {
 public:
@@ -65,9 +75,9 @@ public:
     virtual void on_startup() {}
     virtual void on_enable() {}
     virtual void on_first_frame() {}
-    virtual void on_frame() {}
-    virtual void on_late_frame() {}
-    virtual void on_fixed_step() {}
+    virtual void on_frame() { hook_not_overridden(RepeatingHook::Frame); }
+    virtual void on_late_frame() { hook_not_overridden(RepeatingHook::LateFrame); }
+    virtual void on_fixed_step() { hook_not_overridden(RepeatingHook::FixedStep); }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_quit() {}
@@ -75,6 +85,8 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    void hook_not_overridden(RepeatingHook hook) { unused_hooks_ |= hook_bit(hook); }
+
     SceneObject* object_ = nullptr;
     LifeToken life_;
     bool enabled_ = true;
@@ -82,7 +94,11 @@ private:
     bool enable_delivered_ = false;
     bool first_frame_done_ = false;
     bool destroyed_ = false;
-    std::size_t registry_slot_ = static_cast<std::size_t>(-1);
+    // Whether unused_hooks_ has been filled from what is known of this component's type.
+    bool hooks_known_ = false;
+    std::uint8_t unused_hooks_ = 0;
+    // Place in each repeating hook's list of the runtime, or no_hook_slot.
+    std::array<std::size_t, repeating_hook_count> hook_slots_{no_hook_slot, no_hook_slot, no_hook_slot};
 };
 
 template <class Self, class Base = Component>

@@ -1,7 +1,9 @@
 #include "Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <typeinfo>
 
 #include "Component.h"
 #include "Faults.h"
@@ -12,9 +14,18 @@
 namespace engine {
 namespace {
 Engine* current_engine = nullptr;
-constexpr std::size_t no_slot = static_cast<std::size_t>(-1);
 
 using Hook = void (Component::*)();
+
+struct RepeatingHookCall {
+    Hook hook;
+    const char* name;
+};
+constexpr std::array<RepeatingHookCall, repeating_hook_count> repeating_hook_calls{{
+    {&Component::on_frame, "on_frame"},
+    {&Component::on_late_frame, "on_late_frame"},
+    {&Component::on_fixed_step, "on_fixed_step"},
+}};
 
 // One component's hook; its failure is logged and the caller goes on as if it had returned.
 void call_hook(Component& c, Hook hook, const char* name) {
@@ -93,19 +104,14 @@ void Engine::refresh(Component& c) {
 
 void Engine::deliver_enable(Component& c) {
     c.enable_delivered_ = true;
-    c.registry_slot_ = live_.size();
-    live_.push_back(&c);
+    join_hook_lists(c);
     if (!c.first_frame_done_) pending_starts_.emplace_back(&c);
     call_hook(c, &Component::on_enable, "on_enable");
 }
 
 void Engine::deliver_disable(Component& c) {
     c.enable_delivered_ = false;
-    if (c.registry_slot_ != no_slot) {
-        live_[c.registry_slot_] = nullptr;
-        c.registry_slot_ = no_slot;
-        ++live_holes_;
-    }
+    leave_hook_lists(c);
     call_hook(c, &Component::on_disable, "on_disable");
 }
 
@@ -152,11 +158,61 @@ void Engine::run_first_frame_starts() {
     }
 }
 
-void Engine::run_hook(void (Component::*hook)(), const char* name) {
-    const std::size_t n = live_.size();
+// A component joins only the lists of the hooks its type is not known to leave empty.
+void Engine::join_hook_lists(Component& c) {
+    if (!c.hooks_known_) {
+        if (auto it = unused_hooks_by_type_.find(typeid(c)); it != unused_hooks_by_type_.end())
+            c.unused_hooks_ |= it->second;
+        c.hooks_known_ = true;
+    }
+    for (std::size_t h = 0; h < repeating_hook_count; ++h) {
+        if (c.unused_hooks_ & hook_bit(static_cast<RepeatingHook>(h))) continue;
+        c.hook_slots_[h] = hook_lists_[h].members.size();
+        hook_lists_[h].members.push_back(&c);
+    }
+}
+
+void Engine::leave_hook_list(Component& c, std::size_t h) {
+    std::size_t& slot = c.hook_slots_[h];
+    if (slot == no_hook_slot) return;
+    hook_lists_[h].members[slot] = nullptr;
+    ++hook_lists_[h].holes;
+    slot = no_hook_slot;
+}
+
+void Engine::leave_hook_lists(Component& c) {
+    for (std::size_t h = 0; h < repeating_hook_count; ++h) leave_hook_list(c, h);
+}
+
+void Engine::compact_hook_lists() {
+    for (std::size_t h = 0; h < repeating_hook_count; ++h) {
+        HookList& list = hook_lists_[h];
+        if (list.holes <= list.members.size() / 2) continue;
+        std::erase(list.members, nullptr);
+        for (std::size_t i = 0; i < list.members.size(); ++i) list.members[i]->hook_slots_[h] = i;
+        list.holes = 0;
+    }
+}
+
+std::size_t Engine::hook_callee_count(RepeatingHook hook) const {
+    const HookList& list = hook_lists_[static_cast<std::size_t>(hook)];
+    return list.members.size() - list.holes;
+}
+
+void Engine::run_hook(RepeatingHook hook) {
+    const auto h = static_cast<std::size_t>(hook);
+    const RepeatingHookCall& call = repeating_hook_calls[h];
+    auto& members = hook_lists_[h].members;
+    const std::size_t n = members.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->first_frame_done_ && c->enable_delivered_) call_hook(*c, hook, name);
+        Component* c = members[i];
+        if (!c || !c->first_frame_done_ || !c->enable_delivered_) continue;
+        call_hook(*c, call.hook, call.name);
+        // The default body ran: neither this component nor any other of its type needs the call.
+        if (c->unused_hooks_ & hook_bit(hook)) {
+            unused_hooks_by_type_[typeid(*c)] |= hook_bit(hook);
+            leave_hook_list(*c, h);
+        }
     }
 }
 
@@ -189,7 +245,7 @@ void Engine::run_fixed_steps() {
         clock_.fixed_time += clock_.fixed_delta;
         clock_.in_fixed_step = true;
         run_first_frame_starts();
-        run_hook(&Component::on_fixed_step, "on_fixed_step");
+        run_hook(RepeatingHook::FixedStep);
         run_systems(SystemPhase::AfterFixedStep);
         routines_.resume_fixed_step_waits();
         clock_.in_fixed_step = false;
@@ -215,20 +271,16 @@ void Engine::run_frame(double delta) {
     run_fixed_steps();
     run_systems(SystemPhase::BeforeFrame);
     run_first_frame_starts();
-    run_hook(&Component::on_frame, "on_frame");
+    run_hook(RepeatingHook::Frame);
     delayed_calls_.run_due(clock_.time);
     routines_.resume_frame_waits();
-    run_hook(&Component::on_late_frame, "on_late_frame");
+    run_hook(RepeatingHook::LateFrame);
     run_systems(SystemPhase::AfterLateFrame);
     routines_.resume_end_of_frame_waits();
     run_deferred_destroys();
     scenes_.run_pending();
 
-    if (live_holes_ > live_.size() / 2) {
-        std::erase(live_, nullptr);
-        for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->registry_slot_ = i;
-        live_holes_ = 0;
-    }
+    compact_hook_lists();
     graveyard_components_.clear();
     graveyard_objects_.clear();
 }

@@ -6,12 +6,17 @@
 // due (each followed by the after-fixed-step systems such as overlap reports, then fixed-step
 // routines), before-frame systems (input), frame hooks, delayed calls, routines, late hooks,
 // after-late systems (layout, drawing), end-of-frame routines, then deferred destroys and scene loads.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "Component.h"
 #include "DelayedCalls.h"
 #include "RoutineScheduler.h"
 #include "Scenes.h"
@@ -69,6 +74,9 @@ public:
 
     std::vector<SceneObject*> roots() const;
 
+    // How many components the runtime calls at that hook: the ones that override it.
+    std::size_t hook_callee_count(RepeatingHook hook) const;
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -85,8 +93,12 @@ private:
     void deliver_disable(Component& c);
     void end_batch();
     void run_first_frame_starts();
-    // A frame hook of every live component that has had its first frame.
-    void run_hook(void (Component::*hook)(), const char* name);
+    // A repeating hook of every component in its list that has had its first frame.
+    void run_hook(RepeatingHook hook);
+    void join_hook_lists(Component& c);
+    void leave_hook_list(Component& c, std::size_t hook);
+    void leave_hook_lists(Component& c);
+    void compact_hook_lists();
     void run_systems(SystemPhase phase);
     void run_fixed_steps();
     void destroy_now(SceneObject& object);
@@ -101,9 +113,15 @@ private:
     SceneRegistry scenes_;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    // Components that are active and enabled, in the order they became so; holes are compacted.
-    std::vector<Component*> live_;
-    std::size_t live_holes_ = 0;
+    // Per repeating hook: the active and enabled components that override it, in the order they
+    // became active and enabled; a component that leaves leaves a hole, compacted after a frame.
+    struct HookList {
+        std::vector<Component*> members;
+        std::size_t holes = 0;
+    };
+    std::array<HookList, repeating_hook_count> hook_lists_;
+    // The repeating hooks each component type was seen not to override.
+    std::unordered_map<std::type_index, std::uint8_t> unused_hooks_by_type_;
     std::vector<Component*> batch_queue_;
     int batch_depth_ = 0;
     std::vector<Ref<Component>> pending_starts_;

@@ -1,0 +1,235 @@
+// Firmware and screen versions against the version files of a firmware server on loopback, and
+// the firmware package kept only when it arrived whole and sound.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "EngineHarness.h"
+#include "HttpTestServer.h"
+#include "LinkScene.h"
+#include "engine/core/Settings.h"
+#include "link/HexText.h"
+#include "link/Manager.h"
+#include "link/VersionCheck.h"
+#include "link/VersionCheck_Package.h"
+
+namespace {
+
+using version_check::Order;
+namespace fs = std::filesystem;
+
+TEST(VersionCompare, DottedNumbersAfterTheirPrefix) {
+    struct Case {
+        const char* installed;
+        const char* online;
+        Order order;
+    };
+    const Case cases[] = {
+        {"V1.10.0", "V1.9.0", Order::Newer},   {"V1.9.0", "V1.10.0", Order::Older},  {"V1.2.0", "V1.3.0", Order::Older},
+        {"v1.3.0 ", "V1.3.0", Order::Equal},   {"V1.3", "V1.3.0", Order::Equal},     {"V2.0.0", "V1.99.99", Order::Newer},
+        {"Vs1.10", "Vs1.9", Order::Newer},     {"vs2.1", "Vs2.1\r", Order::Equal},   {"0", "V0.0.1", Order::Older},
+        {"V9999.0.0", "V1.3.0", Order::Newer}, {"Vbeta", "Valpha", Order::Newer},    {"V1.3.0-rc", "V1.3.0", Order::Newer},
+    };
+    for (const Case& c : cases) EXPECT_EQ(version_check::compare(c.installed, c.online), c.order) << c.installed << " / " << c.online;
+}
+
+TEST(VersionFile, LinesAreTrimmedAndABlankOrMissingLineSaysNothing) {
+    EXPECT_EQ(version_check::line_of("V1.3.0\nVs2.1\n", 1), "V1.3.0");
+    EXPECT_EQ(version_check::line_of("V1.3.0\r\nVs2.1\r\n", 2), "Vs2.1");
+    EXPECT_EQ(version_check::line_of("V1.3.0\n", 2), std::nullopt);
+    EXPECT_EQ(version_check::line_of("V1.3.0", 2), std::nullopt);
+    EXPECT_EQ(version_check::line_of("V1.3.0\n  \n", 2), std::nullopt);
+    EXPECT_EQ(version_check::line_of("", 1), std::nullopt);
+}
+
+// Stored zip entries, each with its CRC-32.
+std::vector<std::uint8_t> zip_of(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::uint8_t> zip, directory;
+    auto u16 = [](std::vector<std::uint8_t>& v, std::uint32_t x) { v.push_back(x & 0xFF), v.push_back((x >> 8) & 0xFF); };
+    auto u32 = [&](std::vector<std::uint8_t>& v, std::uint32_t x) { u16(v, x & 0xFFFF), u16(v, x >> 16); };
+    for (const auto& [name, body] : files) {
+        const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+        const auto offset = static_cast<std::uint32_t>(zip.size());
+        u32(zip, 0x04034b50), u16(zip, 20), u16(zip, 0), u16(zip, 0), u32(zip, 0), u32(zip, crc);
+        u32(zip, static_cast<std::uint32_t>(body.size())), u32(zip, static_cast<std::uint32_t>(body.size()));
+        u16(zip, static_cast<std::uint32_t>(name.size())), u16(zip, 0);
+        zip.insert(zip.end(), name.begin(), name.end());
+        zip.insert(zip.end(), body.begin(), body.end());
+        u32(directory, 0x02014b50), u16(directory, 20), u16(directory, 20), u16(directory, 0), u16(directory, 0);
+        u32(directory, 0), u32(directory, crc), u32(directory, static_cast<std::uint32_t>(body.size()));
+        u32(directory, static_cast<std::uint32_t>(body.size())), u16(directory, static_cast<std::uint32_t>(name.size()));
+        u16(directory, 0), u16(directory, 0), u16(directory, 0), u16(directory, 0), u32(directory, 0), u32(directory, offset);
+        directory.insert(directory.end(), name.begin(), name.end());
+    }
+    const auto at = static_cast<std::uint32_t>(zip.size());
+    zip.insert(zip.end(), directory.begin(), directory.end());
+    u32(zip, 0x06054b50), u16(zip, 0), u16(zip, 0), u16(zip, static_cast<std::uint32_t>(files.size()));
+    u16(zip, static_cast<std::uint32_t>(files.size())), u32(zip, static_cast<std::uint32_t>(directory.size())), u32(zip, at), u16(zip, 0);
+    return zip;
+}
+
+const std::vector<std::pair<std::string, std::string>> kPackage = {
+    {"manifest.json", R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})"},
+    {"app.bin", std::string(3000, '\x5A')},
+    {"app.dat", "init packet"},
+};
+
+TEST(FirmwarePackage, OnlyAWholeArchiveWithItsManifestPasses) {
+    const auto good = zip_of(kPackage);
+    EXPECT_EQ(firmware_package::problem(good), std::nullopt);
+    auto flipped = good;
+    flipped[200] ^= 0xFF;  // inside app.bin
+    auto cut = good;
+    cut.resize(good.size() / 2);
+    const std::pair<const char*, std::vector<std::uint8_t>> bad[] = {
+        {"empty", {}},
+        {"an error page", std::vector<std::uint8_t>(std::begin("<html>Not found</html>"), std::end("<html>Not found</html>"))},
+        {"cut in half", cut},
+        {"a changed byte", flipped},
+        {"no manifest", zip_of({{"app.bin", "image"}})},
+    };
+    for (const auto& [what, package] : bad) EXPECT_NE(firmware_package::problem(package), std::nullopt) << what;
+}
+
+std::string reply_hex(const std::string& text) {
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    return *HexText::reverse_pairs(HexText::from_bytes(bytes));
+}
+
+class OnlineVersions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness.register_scene(0, "Editor", [this] {
+            scene.build(link_test::Edition::Veka);
+            // The update panel: a title, then the offer, downloading, downloaded and failed views.
+            auto& panel = engine::SceneObject::create("Update_FW_Panel");
+            engine::SceneObject::create("Title", &panel);
+            auto& views = engine::SceneObject::create("Views", &panel);
+            for (const char* name : {"Caption", "Offer", "Downloading", "Downloaded", "Failed"})
+                engine::SceneObject::create(name, &views).set_active(false);
+            panel.set_active(false);
+            scene.panels->Update_FW_Panel = &panel.add_component<engine::ui::PanelAnimator>();
+        });
+        harness.load(0);
+        harness.frames(1);
+        engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
+        Manager::HARDWARE_VERSION = _hardware_revision::TUSKOS;
+    }
+    void TearDown() override { Manager::HARDWARE_VERSION = _hardware_revision::NULL_; }
+
+    // Frames until the condition holds; the server answers on its own thread, so the deadline is
+    // the wall clock's, and no frame waits for it.
+    bool frames_until(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) harness.frame(1.0 / 60.0);
+        return condition();
+    }
+    engine::SceneObject& panel() const { return scene.panels->Update_FW_Panel->object(); }
+    bool view_shown(std::size_t i) const { return panel().child(1).child(i).active_self(); }
+
+    testing_support::EngineHarness harness;
+    testing_support::HttpTestServer server;
+    link_test::LinkScene scene;
+};
+
+TEST_F(OnlineVersions, ANewerPublishedFirmwareOpensTheUpdatePanel) {
+    struct Case {
+        const char* installed;
+        const char* file;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"V1.2.0", "V1.3.0\n", true},
+        {"V1.9.0", "V1.10.0\n", true},
+        {"V1.10.0", "V1.9.0\n", false},
+        {"v1.3.0 ", "V1.3.0\n", false},
+        {"V1.4.0", "V1.3.0\nVs2.0\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.installed + std::string(" against ") + c.file);
+        panel().set_active(false);
+        server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", 200, c.file);
+        const std::size_t logged = harness.logs().size();
+        scene.hub->Check_Received_Command(reply_hex(c.installed), 0x03);
+        ASSERT_TRUE(frames_until([&] {
+            for (std::size_t i = logged; i < harness.logs().size(); ++i)
+                if (harness.logs()[i].find("UPDATE") != std::string::npos || harness.logs()[i].find("version") != std::string::npos &&
+                    (harness.logs()[i].find("equal") != std::string::npos || harness.logs()[i].find("bigger") != std::string::npos))
+                    return true;
+            return false;
+        }));
+        EXPECT_EQ(panel().active_self(), c.opens);
+        if (c.opens) EXPECT_TRUE(view_shown(1));
+    }
+}
+
+TEST_F(OnlineVersions, AFailedRequestOnlyLogs) {
+    server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", 500, "V9.9.9\n");
+    scene.hub->Check_Received_Command(reply_hex("V1.0.0"), 0x03);
+    ASSERT_TRUE(frames_until([&] { return harness.logged("Error .. "); }));
+    EXPECT_FALSE(panel().active_self());
+}
+
+TEST_F(OnlineVersions, TheDevelopmentSwitchUsesTheTestFolderAndCountsAnyVersionNewer) {
+    scene.hub->Force_Update_FW = true;
+    server.answer("/tolvarzuzadozo/firmware_REV_B_TEST/veka/version", 200, "V0.0.1\n");
+    scene.hub->Check_Received_Command(reply_hex("V5.0.0"), 0x03);
+    ASSERT_TRUE(frames_until([&] { return panel().active_self(); }));
+}
+
+TEST_F(OnlineVersions, AReportedPlaceholderVersionIsShownAsOneZeroZero) {
+    server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", 200, "V1.0.0\n");
+    scene.hub->Check_Received_Command(reply_hex("V9999.0.0"), 0x03);
+    ASSERT_TRUE(frames_until([&] { return scene.hub->fw_version_string == "1.0.0"; }));
+}
+
+TEST_F(OnlineVersions, TheDownloadIsKeptOnlyWhenWholeAndSound) {
+    const fs::path kept = Manager::Firmware_Folder() / "fw.zip";
+    fs::create_directories(kept.parent_path());
+    std::ofstream(kept, std::ios::binary) << "older package";
+    const auto good = zip_of(kPackage);
+    auto flipped = good;
+    flipped[200] ^= 0xFF;
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+    };
+    const Case refused[] = {
+        {"not found", 404, std::string(good.begin(), good.end())},
+        {"a changed byte", 200, std::string(flipped.begin(), flipped.end())},
+        {"an empty answer", 200, ""},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        server.answer("/tolvarzuzadozo/firmware_REV_B/veka/fw.zip", c.status, c.body);
+        scene.hub->Download_FW();
+        EXPECT_TRUE(view_shown(2));
+        ASSERT_TRUE(frames_until([&] { return view_shown(4); }));
+        std::ifstream in(kept, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older package");
+    }
+
+    server.answer("/tolvarzuzadozo/firmware_REV_B/veka/fw.zip", 200, std::string(good.begin(), good.end()));
+    scene.hub->Download_FW();
+    ASSERT_TRUE(frames_until([&] { return view_shown(3); }));
+    EXPECT_EQ(scene.hub->fw_path, kept.string());
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(good.begin(), good.end()));
+}
+
+TEST_F(OnlineVersions, APlainHttpServerElsewhereIsRefused) {
+    engine::Settings::set_string(version_check::SERVER_SETTING, "http://firmware.invalid");
+    EXPECT_EQ(version_check::server_address(), std::nullopt);
+    engine::Settings::set_string(version_check::SERVER_SETTING, "firmware.invalid/");
+    EXPECT_EQ(version_check::server_address(), "https://firmware.invalid");
+    EXPECT_EQ(version_check::address_of(_hardware_revision::ORVAN, "dorv", false, "version"),
+              "https://firmware.invalid/tolvarzuzadozo/firmware/dorv/version");
+    EXPECT_EQ(version_check::address_of(_hardware_revision::NULL_, "dorv", false, "version"), std::nullopt);
+}
+
+}  // namespace
