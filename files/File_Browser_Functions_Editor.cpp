@@ -145,7 +145,8 @@ bool File_Browser_Functions_Editor::Open_File(const std::string& path) {
         return false;
     }
     std::string& text = std::get<std::string>(read);
-    if (auto failure = function ? program_text::check_function(text, read_context()) : program_text::check_program(text, read_context())) {
+    const auto context = read_context();
+    if (auto failure = function ? program_text::check_function(text, context) : program_text::check_program(text, context)) {
         show_failure(path, *failure);
         return false;
     }

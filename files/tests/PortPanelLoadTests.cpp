@@ -71,6 +71,24 @@ constexpr const char* kProgram =
 TEST(PortPanelFromALoad, IsThePanelAndConfigurationOfTheSameDragsByHand) {
     testing_support::EngineHarness harness;
     testing_support::EditorGestures editor(harness, testing_support::EditorBoard::Veka);
+    const auto open = [&](const char* name, const char* text) {
+        const auto path = harness.root_folder() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        ASSERT_TRUE(File_Browser_Functions::Instance->Open_File(path.string())) << name;
+        harness.step(2);
+    };
+    open("ports.qvtr", kProgram);
+    const PanelState by_load = panel_state();
+    ASSERT_EQ(by_load.servos, 1);
+    ASSERT_TRUE(by_load.ultrasonic);
+
+    // A program without components empties the panel, and the configuration says so.
+    open("empty.qvtr", "Start-Block;\nEND\n!--!\n");
+    const PanelState empty = panel_state();
+    EXPECT_EQ(empty.servos, 0);
+    EXPECT_FALSE(empty.ultrasonic);
+    EXPECT_EQ(empty.ultrasonic_waiting, 1u) << "the ultrasonic sensor went back home";
+
     const auto drag = [&](const char* home_name, const char* port) {
         SceneObject* home = SimulatorManager::instance->ReturnInitialParent(home_name);
         ASSERT_TRUE(home && home->child_count() > 0) << home_name;
@@ -81,16 +99,7 @@ TEST(PortPanelFromALoad, IsThePanelAndConfigurationOfTheSameDragsByHand) {
     drag("Motor-Block@Simulator", "B");
     drag("Servo180-Block@Simulator", "C");
     drag("Ultrasonic-Block@Simulator", "3");
-    const PanelState by_hand = panel_state();
-    ASSERT_EQ(by_hand.servos, 1);
-    ASSERT_TRUE(by_hand.ultrasonic);
-
-    const auto path = harness.root_folder() / "ports.qvtr";
-    std::ofstream(path, std::ios::binary) << kProgram;
-    // The load empties the panel first: the hand-placed blocks go, the ultrasonic one home.
-    ASSERT_TRUE(File_Browser_Functions::Instance->Open_File(path.string()));
-    harness.step(2);
-    EXPECT_EQ(panel_state(), by_hand);
+    EXPECT_EQ(panel_state(), by_load);
 }
 
 }  // namespace
