@@ -15,6 +15,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
 #include "files/FBEvent.h"
 #include "files/FBSettingsSO.h"
 #include "files/TOLVARFileBrowser.h"
@@ -76,6 +79,28 @@ void listen(SceneObject& parent, const std::string& name, const std::shared_ptr<
     object.set_active(true);
 }
 
+// The Sarvento board's own program: play and stop it on the board, and the board's web page. They
+// stand over the program area beside its zoom buttons, as the toolbar has no room left, and are
+// shown only on that board (UI_Manager, once the board is known).
+void sarvento_controls(Inventory& registry, UI_Manager& toolbar, Functions& state) {
+    SceneObject& layer = canvas("Sarvento_Controls", 3);
+    SceneObject& controls = box("Controls", layer, {620, 102}, {156, 48}, engine::ui::Color::clear());
+    anchor_to(controls, {1, 0});
+    auto& play = button("Play_Button_Sarvento", controls, "\u25B6", {0, 0}, {48, 48}, [&toolbar] { toolbar.Play_Sarvento_Program(); },
+                        Palette::accent, 26);
+    play.object().add_component<engine::ui::CanvasGroup>();
+    auto& stop = button("Stop_Button_Sarvento", controls, "", {54, 0}, {48, 48}, [&toolbar] { toolbar.Stop_Sarvento_Program(); },
+                        Palette::accent, 26);
+    stop.object().add_component<engine::ui::CanvasGroup>();
+    // A plain square says stop; no font draws it as crisply.
+    box("Square", stop.object(), {14, 14}, {20, 20}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
+    button("Arduino_Info", controls, "i", {108, 0}, {48, 48}, [&state] { state.Open_Arduino_Info(); }, Palette::quiet_button, 26);
+    registry.Play_Button_Sarvento = &play.object();
+    registry.Stop_Button_Sarvento = &stop.object();
+    toolbar.Sarvento_Controls = {&layer};
+    layer.set_active(false);
+}
+
 }  // namespace
 
 void build_editor_toolbar(SceneObject& bar) {
@@ -95,6 +120,7 @@ void build_editor_toolbar(SceneObject& bar) {
     button("Save", bar, "Save", {360, 10}, {90, 60}, [&toolbar] { toolbar.Save_OnClick(); }, Palette::button, 22);
     button("Picture", bar, "Picture", {456, 10}, {90, 60}, [&toolbar] { toolbar.OpenSaveScreenshotFileBrowser(); },
            Palette::quiet_button, 22);
+    sarvento_controls(registry, toolbar, state);
 
     SceneObject& prompts = canvas("Editor_Prompts", 50);
     registry.Save_From_Quit = save_prompt(prompts, "Save_From_Quit", state, &Functions::Yes_From_Quit, &Functions::No_From_Quit,

@@ -7,6 +7,7 @@
 #include "app/shared/BoardFlags.h"
 #include "app/shared/DynamicPopupWindow.h"
 #include "app/shared/EventManager.h"
+#include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/OpenWithSystem.h"
@@ -83,6 +84,12 @@ void UI_Manager::on_startup() {
     allowGenerateCode = true;
 }
 
+// The board is known once every start-up has run.
+void UI_Manager::on_first_frame() {
+    const bool sarvento = BoardFlags::Current && BoardFlags::Current->_isSarvento;
+    for (const auto& control : Sarvento_Controls) show(control, sarvento);
+}
+
 void UI_Manager::on_destroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -94,6 +101,8 @@ void UI_Manager::New_OnClick() {
 }
 
 void UI_Manager::Open_OnClick() {
+    // The toolbar opens whole programs; a function is opened from its block.
+    if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Load_Choice = 0;
     ask_or_run(&Inventory::Save_From_Open, [] {
         if (Functions::Instance) Functions::Instance->Open_File_Browser();
     });
@@ -106,6 +115,7 @@ void UI_Manager::Home_OnClick() {
 }
 
 void UI_Manager::Save_OnClick() {
+    if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Save_Choice = 0;
     if (Functions::Instance) Functions::Instance->Save_File_Browser();
 }
 

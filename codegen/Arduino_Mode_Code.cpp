@@ -241,12 +241,13 @@ std::vector<Arduino_Element*> Arduino_Mode_Code::body_of(Arduino_Element& e, Slo
 }
 
 void Arduino_Mode_Code::mark(Arduino_Element& e, bool is_written) {
-    if (is_written && !e.written) marked_.push_back(&e);
+    if (is_written && !e.written) marked_.emplace_back(&e);
     e.written = is_written;
 }
 
 void Arduino_Mode_Code::clear_marks() {
-    for (Arduino_Element* e : marked_) e->written = false;
+    for (const auto& e : marked_)
+        if (e) e->written = false;
     marked_.clear();
 }
 

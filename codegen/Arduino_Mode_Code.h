@@ -13,6 +13,7 @@
 #include "SketchText.h"
 #include "Words.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class Arduino_Element;
 enum class SlotType : int;
@@ -118,7 +119,7 @@ private:
     Pass pass_;
     codegen::BlockOutline* walked_ = nullptr;
     const Arduino_Element* writer_ = nullptr;  // the block the sketch lines are credited to
-    std::vector<Arduino_Element*> marked_;
+    std::vector<engine::Ref<Arduino_Element>> marked_;
     codegen::Words words_;
     std::string sketch_text_, python_text_;
     codegen::SketchLineMap line_map_;

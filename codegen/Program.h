@@ -169,7 +169,7 @@ private:
     Index index_;
     int depth_ = 0;                              // the depth function being written
     const Arduino_Element* writer_ = nullptr;    // the block its lines are credited to
-    std::vector<Arduino_Element*> marked_;       // written marks set in this pass
+    std::vector<engine::Ref<Arduino_Element>> marked_;  // written marks set in this pass
     codegen::Words words_;
     std::string sketch_text_;
     codegen::SketchLineMap line_map_;

@@ -67,12 +67,14 @@ const Program::Reading kCompassReading{{"int16_t yaw_val;\n", "int16_t pitch_val
 void Program::emit(std::string_view text) { temp_writer.append(text, writer_); }
 
 void Program::set_mark(Arduino_Element& e) {
-    if (!e.written) marked_.push_back(&e);
+    if (!e.written) marked_.emplace_back(&e);
     e.written = true;
 }
 
 void Program::clear_marks() {
-    for (Arduino_Element* e : marked_) e->written = false;
+    // Marks outlive the pass until the next one, and a load may destroy their blocks meanwhile.
+    for (const auto& e : marked_)
+        if (e) e->written = false;
     marked_.clear();
 }
 

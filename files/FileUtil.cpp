@@ -1,31 +1,16 @@
 #include "files/FileUtil.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
-#include <string_view>
 
 #include "app/shared/Util.h"
 #include "files/PathUtil.h"
+#include "files/ProgramFileIO.h"
+#include "files/ProgramText.h"
 
 namespace fs = std::filesystem;
 
 namespace TOLVARFileBrowser {
-
-namespace {
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::string> FileUtil::ReadText(const std::string& path) {
     std::optional<std::string> text;
@@ -40,21 +25,9 @@ std::optional<std::string> FileUtil::ReadText(const std::string& path) {
 }
 
 bool FileUtil::WriteText(const std::string& data, const std::string& path) {
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".saving";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    static constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    const bool complete = write_all(fd, byte_order_mark) && write_all(fd, data) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    std::error_code error;
-    if (complete && closed) fs::rename(temporary, target, error);
-    if (!complete || !closed || error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::string bytes(program_text::kByteOrderMark);
+    bytes += data;
+    return !program_files::replace_file(path, bytes);
 }
 
 bool FileUtil::FileOrDirectoryExists(const std::string& path) {

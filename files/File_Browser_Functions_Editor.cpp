@@ -6,9 +6,12 @@
 #include "app/shared/Functions.h"
 #include "app/shared/MainMenuLoader.h"
 #include "app/shared/Panel_Animation.h"
+#include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Commands_Inventory.h"
+#include "editor/Inventory_Blocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -16,8 +19,32 @@
 #include "files/ProgramFolders.h"
 #include "files/ProgramMessages.h"
 #include "files/ProgramText.h"
+#include "files/Save_Function_Block.h"
 
 namespace {
+
+// A name typed with the extension does not get it twice; an extension inside a folder's name is
+// not one.
+std::string without_extension(const std::string& path, const std::string& extension) {
+    if (extension.empty() || !path.ends_with(extension)) return path;
+    return path.substr(0, path.size() - extension.size());
+}
+
+std::string arduino_mode_sketch() {
+    const Arduino_Mode_Code* code = Arduino_Mode_Code::instance;
+    if (!code) return "\n";
+    return code->libraries + "\n\n" + code->variables + code->setup + "\n\n" + code->loop + "\n\n" + code->functions + "\n";
+}
+
+// false, with the message shown, when the file cannot be written; the previous one then stays.
+bool write_whole_file(const std::string& path, std::string_view bytes) {
+    if (auto why = program_files::replace_file(path, bytes)) {
+        engine::Log::error("Saving failed: " + *why);
+        program_messages::show(program_messages::save_failed(path));
+        return false;
+    }
+    return true;
+}
 
 void collect(engine::SceneObject& object, std::vector<engine::Ref<engine::SceneObject>>& out) {
     out.emplace_back(&object);
@@ -44,7 +71,21 @@ void File_Browser_Functions_Editor::on_startup() {
     }
     Scroll_Content = engine::SceneObject::find("Drop_Panel/Viewport/Drop_Content", true);
     Start_Block = Scroll_Content ? Scroll_Content->find_child("Start-Block") : nullptr;
+    add_function_menus();
     Set_Filename_Opened("");
+}
+
+// Every Function block carries its menu: those made from the template from now on, and the one
+// the palette already holds ready to be dragged.
+void File_Browser_Functions_Editor::add_function_menus() {
+    engine::SceneObject* function =
+        Commands_Inventory::Instance ? Commands_Inventory::Instance->Return_Inventory_Item("Function-Block") : nullptr;
+    if (!function) return;
+    add_function_menu(*function);
+    for (engine::SceneObject* root : engine::SceneObject::roots())
+        for (Inventory_Blocks* cell : root->get_components_in_children<Inventory_Blocks>(true))
+            if (cell->object().name() == function->name() && cell->instantiated_Gameobject)
+                add_function_menu(*cell->instantiated_Gameobject);
 }
 
 // The main menu's choices reach the new scene when its load completes, after the start-ups.
@@ -97,37 +138,54 @@ void File_Browser_Functions_Editor::show_failure(const std::string& path, const 
 }
 
 bool File_Browser_Functions_Editor::Open_File(const std::string& path) {
+    const bool function = Load_Choice == 1;
     auto read = program_files::read_program_file(path);
     if (auto* failure = std::get_if<program_text::LoadFailure>(&read)) {
         show_failure(path, *failure);
         return false;
     }
     std::string& text = std::get<std::string>(read);
-    if (auto failure = program_text::check_program(text, read_context())) {
+    const auto context = read_context();
+    if (auto failure = function ? program_text::check_function(text, context) : program_text::check_program(text, context)) {
         show_failure(path, *failure);
         return false;
+    }
+    if (function) {
+        // The rest of the program stays as it is, with its name and its IR thresholds.
+        start_load(text, path);
+        return true;
     }
     Clear_Blocks(0.1);
     if (Functions::Instance) Functions::Instance->Reset_IR_Thresholds();
     Set_Filename_Opened(path);
     Functions::Opened_File_Path = path;
-    Rest_Open(text);
+    start_load(text, path);
     return true;
 }
 
 bool File_Browser_Functions_Editor::Save_File(const std::string& path) {
-    if (Program::instance) Program::instance->Generate_Program();
-    std::string text(program_text::kByteOrderMark);
-    text += GetProgramText();
-    text += std::string(program_text::kTrailer) + "\n";
-    if (Tusko_Code::instance) text += Tusko_Code::instance->Tusko_code;
-    if (auto why = program_files::replace_file(path, text)) {
-        engine::Log::error("Saving the program failed: " + *why);
+    const bool function = Save_Choice == 1;
+    engine::SceneObject* function_root = Save_Function_Root.get();
+    if ((function && !function_root) || (!function && Save_Choice != 0)) {
+        engine::Log::error("Nothing to save: save choice " + std::to_string(Save_Choice) + " without its block");
         program_messages::show(program_messages::save_failed(path));
         return false;
     }
-    Set_Filename_Opened(path);
-    Functions::Opened_File_Path = path;
+    if (Program::instance) Program::instance->Generate_Program();
+    // On the Sarvento board in Arduino mode the sketch is kept beside the program, and the
+    // program gets the mode's own extension.
+    const bool with_sketch = !function && read_context().sarvento_arduino_mode;
+    const std::string extension = function ? ".tkf" : with_sketch && Functions::Instance ? Functions::Instance->File_extension() : "";
+    if (with_sketch && !write_whole_file(path + ".ino", arduino_mode_sketch())) return false;
+    const std::string target = without_extension(path, extension);
+    std::string text(program_text::kByteOrderMark);
+    text += function ? program_text::function_group(*function_root) : GetProgramText();
+    text += std::string(program_text::kTrailer) + "\n";
+    if (Tusko_Code::instance) text += Tusko_Code::instance->Tusko_code;
+    if (!write_whole_file(target + extension, text)) return false;
+    // A saved function is a file of its own: the program keeps its name.
+    if (!function) Set_Filename_Opened(path);
+    Functions::Opened_File_Path = target;
     invoke("Check_Save_State", 0.3, [this] { Check_Save_State(); });
     return true;
 }

@@ -62,8 +62,10 @@ public:
 
     // ---- Loading ----
     void Rest_Open(const std::string& program_text) override;
-    // Rest_Open without its waits: checks the text, then builds it on the empty canvas.
+    // Rest_Open without its waits: checks the text, then builds it on the empty canvas, or with
+    // Load_Choice 1 reads a saved function into Save_Function_Root in place of its blocks.
     std::optional<program_text::LoadFailure> Read_Program_Text(const std::string& program_text);
+    void Clear_Blocks_In_Function(engine::SceneObject& root);
     void Open_File_Ending() override;
     void Resize_Blocks();
     engine::SceneObject* Create_Block_In_Flow(engine::SceneObject* parent, const std::string& name,
@@ -92,8 +94,11 @@ private:
     engine::SceneObject* create_block(engine::SceneObject* parent, const std::string& name,
                                       const std::vector<std::string>& fields, PendingSlots* pending);
     static void attach_to_slot(engine::SceneObject& block, Drop_Slot& slot);
+    void add_function_menus();
     void read_program_repeat(Arduino_Element& start, const std::string& field);
-    engine::Routine rest_open(std::string program_text);
+    // path: the file the text came from, named when it cannot be read.
+    void start_load(const std::string& program_text, const std::string& path);
+    engine::Routine rest_open(std::string program_text, std::string path);
     void show_failure(const std::string& path, const program_text::LoadFailure& failure);
     void move_to_destroyer(engine::SceneObject& block);
     void clear_port_slots();

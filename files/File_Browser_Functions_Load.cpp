@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/shared/UI_Manager.h"
 #include "app/shared/Functions.h"
+#include "app/shared/PortPanelBlocks.h"
+#include "app/shared/UI_Manager.h"
 #include "app/shared/Inventory.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "editor/Arduino_Element.h"
@@ -69,12 +70,20 @@ void remove_template_children(SceneObject& block) {
         if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
 }
 
+// The panel shows what the record holds. Filling opens the panel; it stays as open as it was.
+void show_in_panel(Block_ID& id) {
+    const bool was_open = id.Properties && id.Properties->active_self();
+    id.Set_Properties();
+    if (id.Properties && !was_open) id.Properties->set_active(false);
+}
+
 }  // namespace
 
 // Builds a checked text onto the canvas through the component's block operations.
 class CanvasBuilder final : public program_text::ProgramBuilder {
 public:
-    explicit CanvasBuilder(File_Browser_Functions_Editor& files) : files_(files) {}
+    // function: the Function block a saved function is read into; none for a whole program.
+    CanvasBuilder(File_Browser_Functions_Editor& files, SceneObject* function) : files_(files), function_(function) {}
 
     void attach_all() {
         for (auto at = pending_.attachments.rbegin(); at != pending_.attachments.rend(); ++at)
@@ -82,9 +91,16 @@ public:
     }
 
     void begin(std::size_t line_count, int highest_block_number) override {
-        // Numbers of new blocks must not repeat one that is loaded: parents are found by name.
-        Inventory_Blocks::count = std::max(static_cast<int>(line_count) - 2, highest_block_number + 1);
+        // Numbers of new blocks must not repeat one that is loaded: parents are found by name. A
+        // function joins a program whose blocks stay, so their numbers count too.
+        const int floor = function_ ? Inventory_Blocks::count : static_cast<int>(line_count) - 2;
+        Inventory_Blocks::count = std::max(floor, highest_block_number + 1);
         files_.function_loaded_offset = 500;
+    }
+    SceneObject* function_root(const program_text::ProgramLine& line) override {
+        if (auto* record = function_ ? function_->get_component<Arduino_Element>() : nullptr)
+            program_text::read_properties(Flowcontrols::Function, line.fields, *record, files_.read_context(), files_.words_);
+        return function_;
     }
     // Earlier versions wrote the Start block's repeat choice and never read it back, so a program
     // set to repeat came back set to run once.
@@ -103,13 +119,16 @@ public:
 
 private:
     File_Browser_Functions_Editor& files_;
+    SceneObject* function_;
     File_Browser_Functions_Editor::PendingSlots pending_;
 };
 
-void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) {
-    // A load that has not begun yet gives way: two would build both programs onto one canvas.
+void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) { start_load(program_text, filename_opened); }
+
+// A load that has not begun yet gives way: two would build both programs onto one canvas.
+void File_Browser_Functions_Editor::start_load(const std::string& program_text, const std::string& path) {
     if (loading_) stop_routine(loading_);
-    loading_ = start_routine(rest_open(program_text));
+    loading_ = start_routine(rest_open(program_text, path));
 }
 
 void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, const std::string& field) {
@@ -123,11 +142,11 @@ void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, 
     }
 }
 
-engine::Routine File_Browser_Functions_Editor::rest_open(std::string text) {
+engine::Routine File_Browser_Functions_Editor::rest_open(std::string text, std::string path) {
     UI_Manager::allowGenerateCode = false;
     co_await engine::wait_seconds(0.5);
     loading_ = 0;
-    if (auto failure = Read_Program_Text(text)) show_failure(filename_opened, *failure);
+    if (auto failure = Read_Program_Text(text)) show_failure(path, *failure);
     start_routine(Clear_Destroyer(1));
     Open_File_Ending();
 }
@@ -136,10 +155,23 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
     if (!Scroll_Content || !Start_Block)
         return program_text::LoadFailure{0, "The editor has no program canvas.", "no Start block"};
     words_ = {};
-    if (auto failure = program_text::check_program(text, read_context())) return failure;
-    CanvasBuilder builder(*this);
-    program_text::build_program(text, builder);
+    const bool function = Load_Choice == 1;
+    SceneObject* root = function ? Save_Function_Root.get() : nullptr;
+    if (function && !root) return program_text::LoadFailure{0, "The Function block is not there any more.", "no function root"};
+    if (auto failure = function ? program_text::check_function(text, read_context())
+                                : program_text::check_program(text, read_context()))
+        return failure;
+    if (root) Clear_Blocks_In_Function(*root);
+    CanvasBuilder builder(*this, root);
+    if (root) program_text::build_function(text, builder);
+    else program_text::build_program(text, builder);
     builder.attach_all();
+    // A function keeps a name no other Function block has, as one typed into its panel does, and
+    // its panel shows the name it came with.
+    if (root) {
+        if (auto* record = root->get_component<Arduino_Element>()) record->Check_If_Same_Function_Name();
+        if (auto* id = root->get_component<Block_ID>()) show_in_panel(*id);
+    }
     // Once for the whole text: every block now knows its parent for what follows.
     if (Functions::Instance) Functions::Instance->Set_Relationship();
     return std::nullopt;
@@ -188,7 +220,9 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
             return nullptr;
         }
     }
-    SceneObject& block = SceneObject::instantiate(*original, nullptr);
+    // Made inside the canvas content: a block lying at the root would carry a root canvas, which
+    // takes the size of the screen.
+    SceneObject& block = SceneObject::instantiate(*original, Scroll_Content.get());
     block.set_name(name);
     instantiated_Gameobject = &block;
     ++Inventory_Blocks::count;
@@ -243,10 +277,7 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     // panel wakes all its controls, which costs the depth of the tree above it: a block of a
     // load does it before it joins the tree.
     if (auto* id = block.get_component<Block_ID>()) {
-        // Filling opens the panel; a loaded block shows closed, as one just dropped does.
-        const bool was_open = id->Properties && id->Properties->active_self();
-        id->Set_Properties();
-        if (id->Properties && !was_open) id->Properties->set_active(false);
+        show_in_panel(*id);
         newBlocks.emplace_back(id);
     }
     if (!placed) {
@@ -272,6 +303,13 @@ void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
     }
     clear_port_slots();
     start_routine(Clear_Destroyer(seconds));
+}
+
+void File_Browser_Functions_Editor::Clear_Blocks_In_Function(SceneObject& root) {
+    Drop_Slot* slot = first_slot(root);
+    if (!slot || slot->object().child_count() < 2) return;
+    move_to_destroyer(slot->object().child(1));
+    slot->isFull = false;
 }
 
 void File_Browser_Functions_Editor::Resize_Blocks() {
@@ -304,6 +342,8 @@ void File_Browser_Functions_Editor::Open_File_Ending() {
         if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
             slot->object().child(1).transform().set_local_scale({1, 1, 1});
     if (Functions::Instance) Functions::Instance->Set_Relationship();
+    // The panel's blocks of the load become the configuration, sent on the connected link.
+    if (PortPanelBlocks::Current) PortPanelBlocks::Current->slots_changed();
     invoke("Delete_Tolvar_Path_at_StreamingAssets", 0.5, [] { program_folders::Delete_Tolvar_Path_at_StreamingAssets(); });
     // Generating also sizes every block's connector line, now that each knows its parent.
     UI_Manager::allowGenerateCode = true;

@@ -1,19 +1,13 @@
 // The port panel's blocks placed for a loaded program, the robot of the command line or a
 // device's report, and the Destroyer where removed blocks wait to be destroyed.
-#include <array>
-
 #include "app/shared/BoardFlags.h"
+#include "app/shared/PortPanelBlocks.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
 #include "files/File_Browser_Functions_Editor.h"
 
 namespace {
@@ -31,34 +25,12 @@ SimulatorBlock_DragHandler* held_block(const SceneObject& slot) {
     return slot.child_count() > 0 ? slot.child(0).get_component<SimulatorBlock_DragHandler>() : nullptr;
 }
 
-S component_of(const std::string& port_template) {
-    if (port_template == "Led-Block") return S::Led;
-    if (port_template == "Motor-Block") return S::Motor;
-    if (port_template == "SimpleTouch-Block") return S::SimpleTouchSensor;
-    if (port_template == "IRObject-Block") return S::IRObject;
-    if (port_template == "Servo180-Block") return S::Servo180;
-    if (port_template == "Servo360-Block") return S::Servo360;
-    if (port_template == "ProxColorSensor-Block") return S::ProximityColor;
-    return S::Null;
-}
-
-// A port-panel block made from its template name. The port panel's own block templates replace
-// this plain tile, which shows the component's name.
-SceneObject& make_port_block(const std::string& port_template, SceneObject& slot) {
-    const std::string name = port_template + "@Simulator";
-    SceneObject& block = engine::ui::create_ui_object(name, &slot);
-    block.set_as_first_sibling();
-    const engine::Vec2 size = engine::ui::rect_of(slot).size();
-    engine::ui::rect_of(block).place_at({size.x * 0.25f, 4}, {size.x * 0.75f - 4, size.y - 8});
-    block.add_component<engine::ui::Image>().set_color(engine::ui::Color::rgba8(255, 196, 64));
-    SceneObject& label = engine::ui::create_ui_object("Label", &block);
-    engine::ui::rect_of(label).place_at({8, 0}, {size.x * 0.75f - 20, size.y - 8});
-    auto& text = label.add_component<engine::ui::Text>();
-    text.set_text(port_template.substr(0, port_template.find("-Block")));
-    text.set_font_size(22);
-    text.set_alignment(engine::ui::TextAnchor::MiddleLeft);
-    block.add_component<SimulatorBlock_DragHandler>().blockID = component_of(port_template);
-    return block;
+// Puts a block the panel made or holds into the slot, as a loaded program leaves it.
+void place_in_slot(SimulatorBlock_DragHandler& block, SceneObject& slot) {
+    block.createdFromLoadFile = true;
+    block.dragState = DragState::NoDrag;
+    block.dropState = DropState::Slot;
+    block.SetFinalPosition(slot);
 }
 
 }  // namespace
@@ -80,9 +52,22 @@ void File_Browser_Functions_Editor::Create_Block_In_Simulator(Flowcontrols kind,
         else if (label == "B") label = "A";
     }
     if (label == "NULL") return;
-    const auto place = [this](const std::string& port, const std::string& port_template) {
+    PortPanelBlocks* panel = PortPanelBlocks::Current;
+    if (!panel) {
+        engine::Log::debug("No port panel takes the block for " + template_name + " on port " + label);
+        return;
+    }
+    const auto place = [this, panel](const std::string& port, const std::string& port_template) {
         SceneObject* slot = port_slot(port);
-        if (slot && !held_block(*slot)) make_port_block(port_template, *slot);
+        if (!slot || held_block(*slot)) return;
+        if (SimulatorBlock_DragHandler* block = panel->new_block(port_template + "@Simulator")) place_in_slot(*block, *slot);
+        else engine::Log::warning("The port panel has no block " + port_template + "@Simulator");
+    };
+    // The colour, distance and motion sensors exist once: the one waiting in its home moves.
+    const auto move_unique = [this, panel](const std::string& port, S id) {
+        SceneObject* slot = port_slot(port);
+        if (!slot || held_block(*slot)) return;
+        if (SimulatorBlock_DragHandler* block = panel->waiting_block(id)) place_in_slot(*block, *slot);
     };
     switch (kind) {
         case K::Led:
@@ -109,25 +94,24 @@ void File_Browser_Functions_Editor::Create_Block_In_Simulator(Flowcontrols kind,
             return;
         }
         case K::ColorSensor:
-        case K::ColorSensorGetValue:
-        case K::Ultrasonic:
-        case K::MPU6050:
-        case K::Compass:
-            // The single colour, distance and motion sensors live in the port panel's palette,
-            // which this scene does not have yet.
-            engine::Log::debug("No port-panel palette holds the sensor for " + template_name + " on port " + label);
-            return;
+        case K::ColorSensorGetValue: return move_unique(label, S::ColorSensor);
+        case K::Ultrasonic: return move_unique(label, S::Ultrasonic);
+        case K::MPU6050: return move_unique(label, S::MPU6050);
+        case K::Compass: return move_unique(label, S::Compass);
         default: return;
     }
 }
 
 void File_Browser_Functions_Editor::clear_port_slots() {
-    std::vector<SceneObject*> removed;
+    std::vector<SimulatorBlock_DragHandler*> held;
     for (std::size_t i = 1; i < Simulator_Ports.size(); ++i)
         if (Simulator_Ports[i])
-            if (SimulatorBlock_DragHandler* held = held_block(*Simulator_Ports[i]); held && !is_unique(held->blockID))
-                removed.push_back(&held->object());
-    for (SceneObject* block : removed) move_to_destroyer(*block);
+            if (SimulatorBlock_DragHandler* block = held_block(*Simulator_Ports[i])) held.push_back(block);
+    for (SimulatorBlock_DragHandler* block : held) {
+        // The sensors that exist once go back to their palette home; the others are destroyed.
+        if (is_unique(block->blockID)) block->RemoveBlockFromSlot();
+        else move_to_destroyer(block->object());
+    }
 }
 
 void File_Browser_Functions_Editor::Clear_Simulator_BLocks() {

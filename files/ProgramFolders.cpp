@@ -3,10 +3,12 @@
 #include <array>
 #include <exception>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "files/ProgramFileIO.h"
 
 namespace program_folders {
 
@@ -41,9 +43,10 @@ void Copy_Preloaded(const fs::path& folder) {
             engine::Log::error("The example program " + source.string() + " is missing; the examples after it are not copied");
             return;
         }
-        std::ofstream out(folder / example, std::ios::binary | std::ios::trunc);
-        out << in.rdbuf();
-        if (!out) throw fs::filesystem_error("cannot write", folder / example, std::make_error_code(std::errc::io_error));
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (auto why = program_files::replace_file(folder / example, text.str()))
+            throw fs::filesystem_error(*why, folder / example, std::make_error_code(std::errc::io_error));
     }
 }
 

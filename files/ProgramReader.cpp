@@ -65,7 +65,8 @@ bool offers_slot(const BlockTemplate& owner, SlotType type) {
 // One pass over the lines; check decides whether lines are read (true) or built (false).
 class Walk {
 public:
-    Walk(const ReadContext* context, ProgramBuilder* builder) : context_(context), builder_(builder) {}
+    Walk(const ReadContext* context, ProgramBuilder* builder, bool function)
+        : context_(context), builder_(builder), function_(function) {}
 
     std::optional<LoadFailure> run(std::string_view text) {
         Lines lines;
@@ -109,6 +110,7 @@ private:
     std::optional<LoadFailure> line(std::size_t index, std::string_view text) {
         if (text.empty()) return std::nullopt;
         ProgramLine line{index + 1, split_fields(text), Flowcontrols::Null};
+        if (function_) return function_line(index, line);
         const std::string& name = line.fields[0];
         if (name == kStartRoot) {
             become_root(name, find_block_template(kStartRoot), builder_ ? builder_->start_root(line) : nullptr);
@@ -118,6 +120,27 @@ private:
         const bool variable_root = contains(name, "InitVar-Block");
         if (function_root || variable_root) return root(index, line, function_root);
         if (index == 0 || line.fields.size() < 2 || !has_root_) return std::nullopt;
+        return block(index, line);
+    }
+
+    std::optional<LoadFailure> function_line(std::size_t index, ProgramLine& line) {
+        if (!has_root_) {
+            const std::string& name = line.fields[0];
+            const BlockTemplate* root_template = find_block_template(template_of(name));
+            if (!root_template || root_template->kind != Flowcontrols::Function)
+                return fail(index, "The file is not a saved function.", name);
+            line.kind = Flowcontrols::Function;
+            if (!builder_)
+                if (auto failure = read(index, line)) return failure;
+            become_root(name, root_template, builder_ ? builder_->function_root(line) : nullptr);
+            function_root_name_ = name;
+            return std::nullopt;
+        }
+        if (line.fields.size() < 2) return std::nullopt;
+        if (!first_block_read_) {
+            first_block_read_ = true;
+            line.fields[1] = function_root_name_;
+        }
         return block(index, line);
     }
 
@@ -165,6 +188,10 @@ private:
 
     const ReadContext* context_;
     ProgramBuilder* builder_;
+    // Reading a saved function: its head names the root, and its first block joins that root.
+    bool function_;
+    std::string function_root_name_;
+    bool first_block_read_ = false;
     EnglishWords words_;
     Arduino_Element scratch_;
     // The current root and the blocks made below it, by name; the first of a name is kept.
@@ -175,12 +202,21 @@ private:
 }  // namespace
 
 std::optional<LoadFailure> check_program(std::string_view text, const ReadContext& context) {
-    return Walk(&context, nullptr).run(text);
+    return Walk(&context, nullptr, false).run(text);
 }
 
 void build_program(std::string_view text, ProgramBuilder& builder) {
-    if (auto failure = Walk(nullptr, &builder).run(text))
+    if (auto failure = Walk(nullptr, &builder, false).run(text))
         engine::Log::error("A program text was built without being checked: " + failure->detail);
+}
+
+std::optional<LoadFailure> check_function(std::string_view text, const ReadContext& context) {
+    return Walk(&context, nullptr, true).run(text);
+}
+
+void build_function(std::string_view text, ProgramBuilder& builder) {
+    if (auto failure = Walk(nullptr, &builder, true).run(text))
+        engine::Log::error("A function text was built without being checked: " + failure->detail);
 }
 
 }  // namespace program_text

@@ -51,11 +51,19 @@ public:
     virtual engine::SceneObject* make_root(const ProgramLine& line) = 0;
     // nullptr: the block found no place (its slot was full), and lines below it are skipped.
     virtual engine::SceneObject* make_block(engine::SceneObject& parent, const ProgramLine& line) = 0;
+    // A saved function's head: the Function block its blocks go below, named as the head says.
+    virtual engine::SceneObject* function_root(const ProgramLine&) { return nullptr; }
 };
 
 // The failure of the first line that cannot be read, or nothing.
 std::optional<LoadFailure> check_program(std::string_view text, const ReadContext& context);
 // Builds a checked text.
 void build_program(std::string_view text, ProgramBuilder& builder);
+
+// A saved function's text: a head of the Function block's name and the function's name, its
+// block lines and "END". Its first block joins the function root whatever parent it names, so
+// the function goes into any Function block.
+std::optional<LoadFailure> check_function(std::string_view text, const ReadContext& context);
+void build_function(std::string_view text, ProgramBuilder& builder);
 
 }  // namespace program_text

@@ -22,7 +22,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "files/ComponentSetter.h"
 #include "files/PathUtil.h"
+#include "files/TransformUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -321,14 +323,10 @@ void FileBrowser::AddItem(int id, bool isFile, bool selecting) {
     const auto path = GetItemInfo(id);
     if (ItemMap.contains(id) || !path || !m_MainContentSR || !m_MainContentSR->content()) return;
     engine::SceneObject& row = CheckPool();
-    row.set_parent(m_MainContentSR->content(), false);
-    row.set_active(true);
     // Along the top edge of the content, one row height per index (y runs down).
-    auto& rect = engine::ui::rect_of(row);
-    rect.set_anchors({0, 0}, {1, 0});
-    rect.set_pivot({0, 0});
-    rect.set_anchored_position({0, FILE_BASE_HEIGHT * static_cast<float>(id)});
-    rect.set_size_delta({0, FILE_BASE_HEIGHT});
+    ComponentSetter::RectTransform(engine::ui::rect_of(row), m_MainContentSR->content(), {0, 0}, {1, 0},
+                                   {0, FILE_BASE_HEIGHT * static_cast<float>(id)}, {0, FILE_BASE_HEIGHT}, {0, 0});
+    row.set_active(true);
 
     const fs::path entry(*path);
     std::string extension = entry.extension().string();
@@ -368,8 +366,7 @@ engine::SceneObject& FileBrowser::CheckPool() {
 }
 
 void FileBrowser::ClearItems() {
-    if (m_MainContentSR && m_MainContentSR->content())
-        for (engine::SceneObject* row : m_MainContentSR->content()->children()) engine::SceneObject::destroy_immediate(*row);
+    if (m_MainContentSR && m_MainContentSR->content()) TransformUtil::Clear(*m_MainContentSR->content());
     ItemMap.clear();
     PrevShownID = -1;
 }
@@ -549,14 +546,16 @@ void FileBrowser::Close() {
 
 void FileBrowser::ReloadBookMark() {
     if (!m_NavPanel || !m_BookMarkTemp) return;
-    for (engine::SceneObject* child : m_NavPanel->children()) engine::SceneObject::destroy_immediate(*child);
-    const float height = engine::ui::rect_of(*m_BookMarkTemp).size_delta().y;
+    TransformUtil::Clear(*m_NavPanel);
+    const auto& mark_rect = engine::ui::rect_of(*m_BookMarkTemp);
     for (std::size_t i = 0; i < m_BookMarkList.Count(); ++i) {
         const BookMark& mark = m_BookMarkList.Item(i);
-        engine::SceneObject& copy = engine::SceneObject::instantiate(*m_BookMarkTemp, m_NavPanel.get());
+        engine::SceneObject& copy = engine::SceneObject::instantiate(*m_BookMarkTemp, nullptr);
         copy.set_name(mark.Label);
-        auto& rect = engine::ui::rect_of(copy);
-        rect.place_at({0, static_cast<float>(i) * (height + 8)}, rect.size_delta());
+        // One under the other from the top-left corner of the column.
+        ComponentSetter::RectTransform(engine::ui::rect_of(copy), m_NavPanel.get(), {0, 0}, {0, 0},
+                                       {0, static_cast<float>(i) * (mark_rect.size_delta().y + 8)}, mark_rect.size_delta(),
+                                       {0, 0});
         copy.set_active(true);
         if (engine::SceneObject* text = copy.find_child("Text"))
             if (auto* label = text->get_component<engine::ui::Text>()) label->set_text(Phrase(mark.Label));

@@ -26,6 +26,7 @@ bool same_name_ignoring_case(const std::string& a, const std::string& b) { retur
 
 void SimulatorManager::on_startup() {
     instance = this;
+    PortPanelBlocks::Current = this;
     engine::Log::info("Scene type :: " + std::to_string(static_cast<int>(Helper::SceneType)));
     // The same slot objects the configuration side reads, chosen by the board in use.
     if (Panel_Animation::Instance && Panel_Animation::Instance->slots) SlotsParent = Panel_Animation::Instance->slots;
@@ -52,6 +53,7 @@ void SimulatorManager::on_disable() { subscriptions_.clear(); }
 
 void SimulatorManager::on_destroy() {
     if (instance == this) instance = nullptr;
+    if (PortPanelBlocks::Current == this) PortPanelBlocks::Current = nullptr;
 }
 
 void SimulatorManager::read_slots() {
@@ -145,3 +147,23 @@ engine::SceneObject* SimulatorManager::ReturnInitialParent(const std::string& na
         if (home && home->name() == name) found = home.get();
     return found;
 }
+
+SimulatorBlock_DragHandler* SimulatorManager::new_block(const std::string& template_name) {
+    engine::SceneObject* made_from = templates ? templates->Return_Inventory_Item(template_name) : nullptr;
+    if (!made_from) return nullptr;
+    engine::SceneObject& block = engine::SceneObject::instantiate(*made_from, nullptr);
+    block.set_name(template_name);
+    auto* handler = block.get_component<SimulatorBlock_DragHandler>();
+    if (handler) handler->initialParent = ReturnInitialParent(template_name);
+    return handler;
+}
+
+SimulatorBlock_DragHandler* SimulatorManager::waiting_block(SimulatorBlock_ID id) {
+    SimulatorBlock_DragHandler* found = nullptr;
+    for (const auto& home : SimulatorBlockParents)
+        if (home && home->active_self())
+            if (SimulatorBlock_DragHandler* block = port_panel::block_in(*home); block && block->blockID == id) found = block;
+    return found;
+}
+
+void SimulatorManager::slots_changed() { CheckParents(true, BeginDragState::Null); }

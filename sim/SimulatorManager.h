@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shared/EventSubscription.h"
+#include "app/shared/PortPanelBlocks.h"
 #include "app/shared/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,8 +18,9 @@ class SceneObject;
 }
 enum class BeginDragState : int;
 class Inventory_Simulator;
+class SimulatorBlock_DragHandler;
 
-class SimulatorManager : public engine::Component {
+class SimulatorManager : public engine::Component, public PortPanelBlocks {
 public:
     static SimulatorManager* instance;
 
@@ -39,6 +41,11 @@ public:
     void CheckPool(engine::SceneObject& home);
     // The palette home of that name (the last match), or nullptr.
     engine::SceneObject* ReturnInitialParent(const std::string& name) const;
+
+    // The program files fill the panel through these.
+    SimulatorBlock_DragHandler* new_block(const std::string& template_name) override;
+    SimulatorBlock_DragHandler* waiting_block(SimulatorBlock_ID id) override;
+    void slots_changed() override;
 
 private:
     void read_slots();

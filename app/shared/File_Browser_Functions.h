@@ -8,6 +8,7 @@
 
 #include "app/shared/Flowcontrols.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -17,9 +18,11 @@ class File_Browser_Functions : public engine::Component {
 public:
     static File_Browser_Functions* Instance;
 
-    // What a save writes and an open reads: 0 the whole program, 1 one function.
+    // What a save writes and an open reads: 0 the whole program, 1 one function (".tkf").
     int Save_Choice = 0;
     int Load_Choice = 0;
+    // The Function block a function save writes, or a function load fills and renames.
+    engine::Ref<engine::SceneObject> Save_Function_Root;
     // Set: the next save asks for a path even when the program has its file.
     bool Is_Save_As = false;
     // The program's file; empty for a program never saved.
@@ -28,8 +31,10 @@ public:
     // Writes the program (or the chosen function) to path; the action waiting in
     // Functions::Save_State follows once it is written. false (and a message) on failure.
     virtual bool Save_File(const std::string& path) = 0;
-    // Reads the program file at path into blocks; false (and a message) when it is refused.
+    // Reads the program file at path into blocks, or with Load_Choice 1 the saved function into
+    // Save_Function_Root; false (and a message) when it is refused.
     virtual bool Open_File(const std::string& path) = 0;
+    void Set_Function_Root(engine::SceneObject& root) { Save_Function_Root = &root; }
     // Runs 0.3 s after each save (by name): what Functions::Save_State waits for — quit, open
     // the load dialog, a new program or the home screen. Defined with the file dialogs (files/).
     void Check_Save_State();

@@ -112,6 +112,9 @@ public:
     // The Sarvento board's own stored program; nothing happens without a link.
     void Play_Sarvento_Program();
     void Stop_Sarvento_Program();
+    // The web page about the Sarvento board in the browser; its address is the setting
+    // "Arduino_Info_Address" (only a web address is opened).
+    void Open_Arduino_Info();
     void Receive_Program();
 
     // ---- Save prompts and file dialogs ----

@@ -6,8 +6,10 @@
 // the shell's (app/UI_Manager.cpp), and only the shell calls them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -32,6 +34,8 @@ public:
 
     int resWidth = 1280, resHeight = 720, scale = 1;
     std::shared_ptr<TOLVARFileBrowser::FBSettingsSO> PCSaveScreenshotSettings;
+    // The toolbar's controls of the Sarvento board, shown only on that board.
+    std::vector<engine::Ref<engine::SceneObject>> Sarvento_Controls;
 
     void New_OnClick();
     void Open_OnClick();
@@ -63,6 +67,7 @@ public:
     UI_Manager();
     ~UI_Manager() override;
     void on_startup() override;
+    void on_first_frame() override;
     void on_destroy() override;
 
 private:

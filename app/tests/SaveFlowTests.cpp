@@ -1,6 +1,7 @@
 // Leaving a program from the editor's toolbar: New, Open, Home and quitting each ask to save when
 // the canvas holds blocks, and the action waits until the save is written. The program files
-// are a stand-in here that writes what it is given and then carries out the waiting action.
+// are a stand-in there that writes what it is given and then carries out the waiting action;
+// the last test saves and opens a program through the dialog with the program files themselves.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,9 +29,12 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "files/FileUtil.h"
+#include "files/File_Browser_Functions_Editor.h"
 #include "files/TOLVARFileBrowser.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +77,8 @@ public:
     void Open_File_Ending() override {}
 };
 
-class SaveFlow : public ::testing::Test {
+// The editor of the DORV board, opened from the main menu.
+class EditorDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         PhraseStore::instance().clear();
@@ -90,7 +95,6 @@ protected:
         ui.click("Menu_Canvas/Boards/DORV");
         harness.frames(3);
         ASSERT_EQ(engine::Scenes::active_name(), "Editor");
-        add_program_files();
     }
     void TearDown() override {
         UI_Manager::force_quit = false;
@@ -101,6 +105,25 @@ protected:
     void add_program_files() {
         engine::SceneObject::create("File_Browser_Functions").add_component<StandInProgramFiles>();
         harness.frames(1);
+    }
+    void add_new_folder(const std::string& name) {
+        ui.click(kCard + "Tools/NewFolder");
+        ui.click(kDialog + "/NewFolderPanel/Card/Name");
+        ui.type(name);
+        ui.key(engine::ui::Key::Enter);
+        ui.click(kDialog + "/NewFolderPanel/Card/Create");
+    }
+    // Double-clicks the listed folder of that name.
+    void enter_folder(const std::string& name) {
+        auto* dialog = Inventory::Instance->TVLFileBrowser.get();
+        int row = -1;
+        for (int i = 0; i < dialog->DirNum(); ++i)
+            for (auto* text : dialog->ItemRow(i)->get_components_in_children<engine::ui::Text>())
+                if (text->plain_text() == name) row = i;
+        ASSERT_GE(row, 0) << name;
+        const auto row_center = [&] { return engine::ui::rect_of(*dialog->ItemRow(row)).screen_rect().center(); };
+        ui.click(row_center());
+        ui.click(row_center());
     }
     void add_block() {
         auto& block = engine::SceneObject::create("Led-Block#1", &harness.require("Drop_Panel/Viewport/Drop_Content"));
@@ -128,6 +151,14 @@ protected:
     testing_support::EngineHarness harness;
     testing_support::UiDriver ui{harness};
     fs::path documents = engine::Paths::documents();
+};
+
+class SaveFlow : public EditorDialogs {
+protected:
+    void SetUp() override {
+        EditorDialogs::SetUp();
+        add_program_files();
+    }
 };
 
 TEST_F(SaveFlow, AnEmptyCanvasLeavesAtOnce) {
@@ -174,22 +205,9 @@ TEST_F(SaveFlow, YesSavesIntoANewFolderAndThenStartsTheNewProgram) {
     EXPECT_EQ(harness.require(kCard + "Address").get_component<engine::ui::InputField>()->text(),
               (documents / "MAZET Programs").string() + "/") << "programs go to their folder first";
 
-    ui.click(kCard + "Tools/NewFolder");
-    ui.click(kDialog + "/NewFolderPanel/Card/Name");
-    ui.type("racing");
-    ui.key(engine::ui::Key::Enter);
-    ui.click(kDialog + "/NewFolderPanel/Card/Create");
+    add_new_folder("racing");
     ASSERT_TRUE(fs::is_directory(documents / "MAZET Programs" / "racing"));
-    auto* dialog = Inventory::Instance->TVLFileBrowser.get();
-    // The new folder is listed beside the ones the program keeps there (its examples).
-    int racing = -1;
-    for (int i = 0; i < dialog->DirNum(); ++i)
-        for (auto* text : dialog->ItemRow(i)->get_components_in_children<engine::ui::Text>())
-            if (text->plain_text() == "racing") racing = i;
-    ASSERT_GE(racing, 0);
-    const auto row_center = [&] { return engine::ui::rect_of(*dialog->ItemRow(racing)).screen_rect().center(); };
-    ui.click(row_center());
-    ui.click(row_center());
+    enter_folder("racing");
     save_as("car");
     const fs::path file = documents / "MAZET Programs" / "racing" / "car.qvtm";
     EXPECT_EQ(StandInProgramFiles::saved, std::vector<std::string>{file.string()});
@@ -282,6 +300,62 @@ TEST_F(SaveFlow, QuittingWithoutBlocksOrOutsideTheEditorAsksNothing) {
     ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
     EXPECT_TRUE(UI_Manager::WantsToQuit()) << "no program to lose in the main menu";
     EXPECT_TRUE(engine::Application::quit());
+}
+
+std::string read_all(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The program files themselves, not a stand-in: what is saved through the dialog opens again as
+// the same program.
+using ProgramThroughTheDialog = EditorDialogs;
+
+TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgram) {
+    auto* files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
+    ASSERT_NE(files, nullptr);
+    files->Rest_Open(read_all(engine::Paths::streaming_assets() / "Preloaded" / "Drive.qvtm"));
+    harness.step(2);
+    const std::string program = files->GetProgramText();
+    const std::string script = read_all(engine::Paths::persistent_data() / "send.txt");
+    ASSERT_NE(program.find("Start-Block"), std::string::npos) << program;
+    ASSERT_FALSE(script.empty());
+
+    ui.click("Editor_Canvas/Toolbar/Save");
+    ASSERT_TRUE(shown(kDialog)) << "a program without its file asks where";
+    add_new_folder("trips");
+    enter_folder("trips");
+    save_as("drive");
+    const fs::path file = documents / "MAZET Programs" / "trips" / "drive.qvtm";
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(files->filename_opened, file.string());
+
+    // A new program, then the saved one from the dialog.
+    ui.click("Editor_Canvas/Toolbar/New");
+    ui.click("Editor_Prompts/Save_From_New/Card/No");
+    harness.frames(3);
+    files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->GetProgramText(), "");
+    ui.click("Editor_Canvas/Toolbar/Open");
+    ASSERT_TRUE(shown(kDialog));
+    auto* dialog = Inventory::Instance->TVLFileBrowser.get();
+    dialog->Goto(file.parent_path().string());
+    ASSERT_EQ(dialog->FileNum(), 1);
+    ui.click(engine::ui::rect_of(*dialog->ItemRow(dialog->DirNum())).screen_rect().center());
+    ui.click(kCard + "Submit");
+    harness.step(2);
+    EXPECT_EQ(files->GetProgramText(), program);
+    // Each block keeps the size of its kind, not that of the screen.
+    for (const char* name : {"MoveForward-Block#1", "Motor-Block#4"}) {
+        const engine::SceneObject* block = harness.require("Drop_Panel/Viewport/Drop_Content").find_descendant(name);
+        ASSERT_NE(block, nullptr) << name;
+        EXPECT_LT(engine::ui::rect_of(*block).size().x, engine::ui::Screen::size().x) << name;
+    }
+    EXPECT_EQ(read_all(engine::Paths::persistent_data() / "send.txt"), script);
+    EXPECT_EQ(files->filename_opened, file.string());
 }
 
 }  // namespace

@@ -39,17 +39,21 @@ TEST_F(FileUtilities, WrittenTextStartsWithTheByteOrderMarkAndReadsBackWithoutIt
     ASSERT_TRUE(FileUtil::WriteText("Start-Block;x\nπ\n", file.string()));
     EXPECT_EQ(bytes_of(file), "\xEF\xBB\xBFStart-Block;x\nπ\n");
     EXPECT_EQ(FileUtil::ReadText(file.string()), "Start-Block;x\nπ\n");
-    EXPECT_FALSE(fs::exists(root / "p.qvtd.saving")) << "no temporary file stays behind";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 1) << "no temporary file stays behind";
 }
 
 TEST_F(FileUtilities, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     const fs::path file = root / "keep.qvtd";
     ASSERT_TRUE(FileUtil::WriteText("old", file.string()));
     EXPECT_FALSE(FileUtil::WriteText("new", (root / "missing" / "x.qvtd").string()));
-    // A folder standing where the temporary file would go makes the write fail midway.
-    fs::create_directory(root / "keep.qvtd.saving");
-    EXPECT_FALSE(FileUtil::WriteText("new", file.string()));
+    // A folder that holds a file stands where the file would go: the finished text cannot
+    // replace it, and nothing is left beside it.
+    fs::create_directories(root / "taken");
+    ASSERT_TRUE(FileUtil::WriteText("inside", (root / "taken" / "a.qvtd").string()));
+    EXPECT_FALSE(FileUtil::WriteText("new", (root / "taken").string()));
+    EXPECT_EQ(FileUtil::ReadText((root / "taken" / "a.qvtd").string()), "inside");
     EXPECT_EQ(FileUtil::ReadText(file.string()), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 2) << "only keep.qvtd and the folder";
 }
 
 TEST_F(FileUtilities, AnUnreadableFileGivesNothingRatherThanEmptyText) {

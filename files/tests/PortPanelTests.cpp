@@ -5,10 +5,12 @@
 #include "ProgramFileFixture.h"
 #include "app/shared/MainMenuLoader.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
+#include "app/shared/SimulatorBlock_Rules.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
 #include "files/File_Browser_Functions_Editor.h"
+#include "sim/SimulatorManager.h"
 
 namespace {
 
@@ -44,7 +46,6 @@ TEST_F(PortPanel, KindsPlaceTheBlockOfTheirComponent) {
     const Case cases[] = {
         {Flowcontrols::BooleanTouchSensor, "BooleanTouchSensor-Block", "1", "SimpleTouch-Block@Simulator"},
         {Flowcontrols::BooleanIRSensor, "BooleanIRSensor-Block", "2", "IRObject-Block@Simulator"},
-        {Flowcontrols::ProxColorSensorGetValue, "ProxColorSensorGetValue-Block", "3", "ProxColorSensor-Block@Simulator"},
         {Flowcontrols::LWX_Motor, "LWX_Motor-Block", "4", "Motor-Block@Simulator"},
         {Flowcontrols::Servo180, "Servo180-Block", "C", "Servo180-Block@Simulator"},
     };
@@ -56,6 +57,30 @@ TEST_F(PortPanel, KindsPlaceTheBlockOfTheirComponent) {
     // Blocks that use no port place nothing.
     files->Create_Block_In_Simulator(Flowcontrols::Wait, line_with_port("A"), "Wait-Block");
     EXPECT_EQ(held("A"), "");
+}
+
+TEST_F(PortPanel, PlacedBlocksAreThePanelsOwnAndIgnoreSlotsUntilDragged) {
+    files->Create_Block_In_Simulator(Flowcontrols::Motor, line_with_port("A"), "Motor-Block");
+    auto* motor = port_block("A")->get_component<SimulatorBlock_DragHandler>();
+    EXPECT_EQ(motor->AllowedPorts, port_panel::allowed_ports(SimulatorBlock_ID::Motor, false));
+    EXPECT_TRUE(motor->createdFromLoadFile);
+    EXPECT_EQ(motor->initialParent.get(), SimulatorManager::instance->ReturnInitialParent("Motor-Block@Simulator"));
+}
+
+TEST_F(PortPanel, ASensorThatExistsOnceMovesFromItsHomeAndGoesBackOnAClear) {
+    engine::SceneObject* home = SimulatorManager::instance->ReturnInitialParent("Ultrasonic-Block@Simulator");
+    ASSERT_EQ(home->child_count(), 1u);
+    files->Create_Block_In_Simulator(Flowcontrols::Ultrasonic, line_with_port("3"), "Ultrasonic-Block");
+    EXPECT_EQ(held("3"), "Ultrasonic-Block@Simulator");
+    EXPECT_EQ(home->child_count(), 0u);
+    files->Create_Block_In_Simulator(Flowcontrols::Ultrasonic, line_with_port("4"), "Ultrasonic-Block");
+    EXPECT_EQ(held("4"), "") << "there is only one";
+
+    files->Clear_Simulator_BLocks();
+    harness.step(0.2);
+    EXPECT_EQ(held("3"), "");
+    ASSERT_EQ(home->child_count(), 1u);
+    EXPECT_EQ(home->child(0).name(), "Ultrasonic-Block@Simulator") << "back home, not destroyed";
 }
 
 TEST_F(PortPanel, AMoveFillsBothPortsOfItsPairThatAreEmpty) {

@@ -6,6 +6,7 @@
 
 #include "app/shared/UI_Manager.h"
 #include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
 #include "codegen/Generate_Arduino_Code.h"
@@ -14,6 +15,7 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
 #include "engine/ui/InputField.h"
 #include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +27,7 @@
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramText.h"
 #include "link/Manager.h"
+#include "sim/Simulator_Ports.h"
 
 ProgramFileFixture::ProgramFileFixture() {
     setenv("ZUZADOZO_ASSETS_DIR", ZZ_ASSETS_DIR, 1);
@@ -37,12 +40,7 @@ ProgramFileFixture::ProgramFileFixture() {
     tree.canvas().add_component<Start_Flow_Arduino>();
     // As in the editor scene, the canvas's root is a canvas, so the blocks' own ones nest in it.
     tree.canvas().root().add_component<engine::ui::Canvas>();
-    testing_support::add_block_registry();
-    for (const char* port : {"A", "B", "C", "1", "2", "3", "4"}) {
-        engine::SceneObject& slot = engine::ui::create_ui_object(std::string("port") + port, &tree.port_panel());
-        engine::ui::rect_of(slot).place_at({0, 0}, {260, 68});
-        engine::ui::create_ui_object("Name", &slot);
-    }
+    engine::SceneObject& block_templates = testing_support::add_block_registry();
     // The message strip: child 1 carries the text.
     engine::SceneObject& strip = engine::ui::create_ui_object("Error_Message_Panel");
     engine::ui::create_ui_object("Icon", &strip);
@@ -51,7 +49,11 @@ ProgramFileFixture::ProgramFileFixture() {
     auto& animator = strip.add_component<engine::ui::PanelAnimator>();
     panels = &engine::SceneObject::create("Panel_Animation").add_component<Panel_Animation>();
     panels->error_message_Panel = &animator;
-    panels->slots = &tree.port_panel();
+    // The editor's own port panel, with the seven ports A, B, C, 1 to 4 of the VEKA board.
+    build_simulator_ports(engine::ui::create_ui_object("Ports", &tree.port_panel()), *panels, *Inventory::Instance,
+                          tree.functions(), *block_templates.get_component<Commands_Inventory>());
+    panels->slots = panels->slots_Veka;
+    panels->slots->set_active(true);
 }
 
 ProgramFileFixture::~ProgramFileFixture() {
@@ -121,7 +123,7 @@ std::string ProgramFileFixture::message() const {
 }
 
 engine::SceneObject* ProgramFileFixture::port_block(const std::string& label) const {
-    engine::SceneObject* slot = tree.port_panel().find_child("port" + label);
+    engine::SceneObject* slot = panels->slots->find_child("port" + label);
     if (!slot || slot->child_count() == 0) return nullptr;
     engine::SceneObject& first = slot->child(0);
     return first.name().find("@Simulator") != std::string::npos ? &first : nullptr;

@@ -1,0 +1,3 @@
+#include "app/shared/PortPanelBlocks.h"
+
+PortPanelBlocks* PortPanelBlocks::Current = nullptr;
