@@ -122,8 +122,10 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_across(bar, 0);
     button("Home", bar, "Home", {10, 10}, {150, 60},
            [home_offset] { MainMenu_Functions::LoadScene(engine::Scenes::active_index() - home_offset); }, Palette::accent);
-    auto& title = label("Board", bar, "Program", {340, 0}, {600, 80}, 36, Palette::light_text);
-    anchor_to(title.object(), {0.5f, 0});
+    // The board's name fills the room between the file buttons and the link's buttons, which
+    // follow the right edge; a long name wraps onto a second line.
+    auto& title = label("Board", bar, "Program", {554, 0}, {158, 80}, 26, Palette::light_text);
+    stretch_across(title.object(), 1280 - 712);
     auto& open_settings = button("Settings", bar, "Settings", {1110, 10}, {160, 60}, [&registry] {
         if (registry.Settings_Panel) registry.Settings_Panel->set_active(true);
     });
@@ -153,7 +155,8 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
     anchor_to(ports, {1, 0});
     stretch_to_bottom(ports, 10);
-    label("Title", ports, "Ports", {0, 10}, {300, 50}, 28);
+    // Between the data-log and the Wi-Fi buttons of the header row.
+    label("Title", ports, "Ports", {116, 10}, {78, 50}, 18);
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
     build_data_log_panel(ports, panels);
 
@@ -172,12 +175,13 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Connecting_Panel = &connecting;
 
     // Rests below the bottom edge until a message slides it up.
-    auto& error_panel = box("Error_Message_Panel", overlay, {340, 740}, {600, 70}, Palette::accent);
+    // Tall enough for three lines of a message.
+    auto& error_panel = box("Error_Message_Panel", overlay, {340, 740}, {600, 96}, Palette::accent);
     anchor_to(error_panel, {0.5f, 1});
-    box("Icon", error_panel, {0, 0}, {70, 70}, Palette::bar);
-    label("Message", error_panel, "", {80, 0}, {510, 70}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+    box("Icon", error_panel, {0, 0}, {70, 96}, Palette::bar);
+    label("Message", error_panel, "", {80, 0}, {510, 96}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
     auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
-    error_animator.set_slide({-300, 20}, {-300, -80}, 0.25);
+    error_animator.set_slide({-300, 20}, {-300, -106}, 0.25);
     panels.error_message_Panel = &error_animator;
     error_panel.add_component<Disable_Animation>();
 

@@ -34,11 +34,11 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
     wifi.RedOn = red.get_component<engine::ui::Image>();
     wifi.GreenOn = green.get_component<engine::ui::Image>();
 
-    auto& connect = button("Wifi_Connect", port_panel, "Wi-Fi", {192, 14}, {100, 44}, [] {
+    auto& connect = button("Wifi_Connect", port_panel, "Wi-Fi", {196, 14}, {96, 44}, [] {
         link_panels::show_connecting();
         if (WIFISend::Instance) WIFISend::Instance->setupSocket();
     }, Palette::button, 20);
-    auto& disconnect = button("Wifi_Disconnect", port_panel, "Disconnect", {192, 14}, {100, 44}, [] {
+    auto& disconnect = button("Wifi_Disconnect", port_panel, "Disconnect", {196, 14}, {96, 44}, [] {
         if (Functions::Instance) Functions::Instance->Disconnect();
     }, Palette::quiet_button, 17);
     // In the place of the USB link's send control, which shows only while USB is connected.

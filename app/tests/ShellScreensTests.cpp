@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 #include "testing/Screenshot.h"
@@ -125,27 +126,33 @@ protected:
         EXPECT_TRUE(testing_support::screenshot(file).has_value()) << file;
     }
 
+    // From the splash through the first-run panels to the main menu, each screen checked when asked.
+    void reach_menu(bool check) {
+        harness.step(0.5);
+        if (check) expect_texts_fit("splash");
+        harness.step(1.7);
+        ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+        if (check) expect_texts_fit("privacy");
+        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
+        harness.frames(2);
+        if (check) expect_texts_fit("agreement");
+        ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
+        harness.frames(2);
+        if (check) expect_texts_fit("language");
+        const std::array<const char*, 3> buttons{"English", "Português", "Español"};
+        ui.click(std::string("Menu_Canvas/Language_Panel/Card/Languages/") +
+                 buttons.at(static_cast<std::size_t>(GetParam().language)));
+        harness.frames(3);
+        if (check) expect_texts_fit("menu");
+    }
+
     std::shared_ptr<engine::render::FontLibrary> fonts = std::make_shared<engine::render::FontLibrary>();
     testing_support::EngineHarness harness;
     testing_support::UiDriver ui{harness};
 };
 
 TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
-    harness.step(0.5);
-    expect_texts_fit("splash");
-    harness.step(1.7);
-    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
-    expect_texts_fit("privacy");
-    ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
-    harness.frames(2);
-    expect_texts_fit("agreement");
-    ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
-    harness.frames(2);
-    expect_texts_fit("language");
-    const std::array<const char*, 3> buttons{"English", "Português", "Español"};
-    ui.click(std::string("Menu_Canvas/Language_Panel/Card/Languages/") + buttons.at(static_cast<std::size_t>(GetParam().language)));
-    harness.frames(3);
-    expect_texts_fit("menu");
+    reach_menu(true);
     ui.click("Menu_Canvas/Boards/DORV");
     harness.frames(3);
     ASSERT_EQ(engine::Scenes::active_name(), "Editor");
@@ -168,6 +175,78 @@ TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
     expect_texts_fit("home");
 }
 
+// Where a header item shows on the screen: a text where its lines are drawn in its box, anything
+// else its whole rectangle.
+engine::ui::Rect shown_rect(const engine::SceneObject& item) {
+    const auto& rect = engine::ui::rect_of(item);
+    const engine::ui::Rect on_screen = rect.screen_rect();
+    const auto* text = item.get_component<engine::ui::Text>();
+    if (!text || item.get_component<engine::ui::Button>()) return on_screen;
+    const float scale = rect.rect().width > 0 ? on_screen.width / rect.rect().width : 1;
+    float widest = 0;
+    for (const auto& line : text->lines()) widest = std::max(widest, line.width);
+    const float width = widest * scale, height = text->line_height() * scale * static_cast<float>(text->lines().size());
+    const int column = static_cast<int>(text->alignment()) % 3, row = static_cast<int>(text->alignment()) / 3;
+    return {on_screen.x + (on_screen.width - width) * 0.5f * static_cast<float>(column),
+            on_screen.y + (on_screen.height - height) * 0.5f * static_cast<float>(row), width, height};
+}
+
+// The shown texts and buttons of a header row: the object's active children that lie wholly
+// between its top and `below` (in the object's units).
+std::vector<const engine::SceneObject*> header_items(const engine::SceneObject& row, float below) {
+    std::vector<const engine::SceneObject*> items;
+    const engine::ui::Rect header = engine::ui::rect_of(row).rect();
+    for (const engine::SceneObject* child : row.children()) {
+        if (!child->active_in_hierarchy()) continue;
+        const engine::ui::Rect r = engine::ui::rect_of(*child).screen_rect();
+        const engine::ui::Rect row_on_screen = engine::ui::rect_of(row).screen_rect();
+        const float scale = header.height > 0 ? row_on_screen.height / header.height : 1;
+        if (r.top() < row_on_screen.top() - 0.5f || r.bottom() > row_on_screen.top() + below * scale + 0.5f) continue;
+        const auto* text = child->get_component<engine::ui::Text>();
+        if (child->get_component<engine::ui::Button>() || (text && !text->plain_text().empty())) items.push_back(child);
+    }
+    return items;
+}
+
+// Every edition's editor in every language and window shape: the toolbar's and the port panel's
+// header texts and buttons keep clear of each other, and no strip is cut by the window's edge.
+class EditorHeaders : public ShellScreens {};
+
+TEST_P(EditorHeaders, TitlesAndButtonsNeverOverlapAndStayOnTheScreen) {
+    reach_menu(false);
+    for (const char* board : {"DORV", "VEKA", "Sarvento", "KALMO", "Blue DORV", "Quillan robot"}) {
+        ui.click(std::string("Menu_Canvas/Boards/") + board);
+        harness.frames(3);
+        ASSERT_NE(engine::Scenes::active_name(), "MainMenu") << board;
+        Panel_Animation::Instance->Set_Error_Message_Text(
+            "The board did not answer. Check that it is switched on and that its cable is plugged in.");
+        harness.step(0.5);
+        engine::ui::refresh_layout();
+        const engine::ui::Rect window{0, 0, static_cast<float>(engine::ui::Screen::width()),
+                                      static_cast<float>(engine::ui::Screen::height())};
+        // 4 canvas units, in pixels: the canvas scales by the window's narrower side against 1280 x 720.
+        const float gap = 4 * std::min(window.width / 1280, window.height / 720);
+        for (const char* strip : {"Editor_Canvas/Toolbar", "Editor_Canvas/Ports", "Editor_Panels/Error_Message_Panel"}) {
+            const engine::ui::Rect whole = engine::ui::rect_of(harness.require(strip)).screen_rect();
+            EXPECT_EQ(engine::ui::Rect::intersection(whole, window), whole) << board << ": " << strip << " is cut by the window's edge";
+        }
+        for (const auto& [row, below] : {std::pair{"Editor_Canvas/Toolbar", 80.0f}, std::pair{"Editor_Canvas/Ports", 60.0f}}) {
+            const auto items = header_items(harness.require(row), below);
+            for (std::size_t i = 0; i < items.size(); ++i)
+                for (std::size_t j = i + 1; j < items.size(); ++j) {
+                    engine::ui::Rect a = shown_rect(*items[i]);
+                    a = {a.x - gap, a.y, a.width + 2 * gap, a.height};
+                    EXPECT_FALSE(a.overlaps(shown_rect(*items[j])))
+                        << board << ": " << items[i]->path() << " and " << items[j]->path() << " touch";
+                }
+        }
+        expect_texts_fit(std::string("editor-") + board);
+        ui.click("Editor_Canvas/Toolbar/Home");
+        harness.frames(3);
+        ASSERT_EQ(engine::Scenes::active_name(), "MainMenu") << board;
+    }
+}
+
 std::string case_name(const ::testing::TestParamInfo<ScreensCase>& info) {
     const std::array<const char*, 3> names{"English", "Portuguese", "Spanish"};
     return std::string(names.at(static_cast<std::size_t>(info.param.language))) + "_" + std::to_string(info.param.width) +
@@ -177,6 +256,11 @@ std::string case_name(const ::testing::TestParamInfo<ScreensCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Languages, ShellScreens,
                          ::testing::Values(ScreensCase{0, 1280, 800}, ScreensCase{1, 1280, 800}, ScreensCase{2, 1280, 800},
                                            ScreensCase{2, 1024, 768}, ScreensCase{1, 1920, 1080}, ScreensCase{2, 2560, 1080}),
+                         case_name);
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorHeaders,
+                         ::testing::Values(ScreensCase{0, 1280, 800}, ScreensCase{1, 1280, 800}, ScreensCase{2, 1280, 800},
+                                           ScreensCase{1, 1024, 640}, ScreensCase{2, 1024, 640}, ScreensCase{0, 1920, 1080}),
                          case_name);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "EngineHarness.h"
@@ -251,6 +252,36 @@ TEST_F(UiDrawingTest, TextsDrawInTheirColoursAndAlignment) {
     EXPECT_GT(count_pixels_near(f, 10, 90, 60, 120, red), 30);
     EXPECT_EQ(count_pixels_near(f, 10, 90, 60, 120, blue), 0);
     EXPECT_GT(count_pixels_near(f, 70, 90, 130, 120, blue), 30);
+}
+
+// Columns of a picture region that hold at least one pixel near the colour, as runs of
+// neighbouring columns: one run per upright stroke of a row of "I"s.
+std::vector<int> ink_runs(const ui::Texture& f, int x0, int y0, int x1, int y1, testing_support::Rgba ink) {
+    std::vector<int> runs;
+    int length = 0;
+    for (int x = x0; x <= x1; ++x) {
+        const bool inked = x < x1 && count_pixels_near(f, x, y0, x + 1, y1, ink, 90) > 0;
+        if (inked) ++length;
+        else if (length > 0) runs.push_back(std::exchange(length, 0));
+    }
+    return runs;
+}
+
+// A canvas scaled by 0.8 puts a 20-unit text at 16 pixels on a place between pixels; its letters
+// must come out as whole as the same text drawn at 16 pixels on whole pixels.
+TEST_F(UiDrawingTest, TextsOnScaledCanvasesKeepEveryColumnOfTheirLetters) {
+    make_label("Whole", canvas, {10, 10}, {180, 30}, "IIIIIIII", 16, ui::Color::black());
+    SceneObject& scaled = make_render_canvas(200, 150, "Scaled");
+    scaled.get_component<ui::Canvas>()->set_reference_resolution({250, 187.5f});
+    for (const float x : {13.0f, 13.3f, 13.6f, 13.9f}) {
+        auto& label = make_label("Between", scaled, {x, 63.3f}, {225, 37.5f}, "IIIIIIII", 20, ui::Color::black());
+        label.set_alignment(ui::TextAnchor::UpperLeft);
+        const ui::Texture f = shot();
+        const std::vector<int> whole = ink_runs(f, 0, 10, 200, 40, black);
+        ASSERT_EQ(whole.size(), 8u);
+        EXPECT_EQ(ink_runs(f, 0, 50, 200, 80, black), whole) << "at " << x;
+        SceneObject::destroy_immediate(label.object());
+    }
 }
 
 TEST_F(UiDrawingTest, ALabelTooShortForItsFirstLineShowsNothing) {
