@@ -35,11 +35,13 @@ void PropertyTab::set_own_image(bool on) {
 
 void PropertyTab::on_startup() {
     key_ = next_key_++;
+    resize_check_ = 0;  // a copy must not take over its original's pending check
     const float offset = _LocalBlock ? _LocalBlock->TAB_WIDTH_OFFSET : 25.0f;
     TAB_WIDTH_EXPANDED = content_size().x + collapsed_width() + offset;
     TAB_HEIGHT = content_size().y;
     ExpandCollapse();
     height_listener_ = LocalBlockVariables::onTabHeightChange.add([this] { Change_TabHeight(); });
+    if (TabContent) content_listener_ = ui::rect_of(*TabContent).on_resized.add([this] { request_resize_check(); });
     if (auto* header = get_component<ui::Button>()) {
         engine::Ref<PropertyTab> self(this);
         header->on_click.add([self] {
@@ -56,12 +58,29 @@ void PropertyTab::on_startup() {
         }
 }
 
+void PropertyTab::on_enable() { request_resize_check(); }
+
+void PropertyTab::on_disable() {
+    if (resize_check_) stop_routine(resize_check_);
+    resize_check_ = 0;
+}
+
 void PropertyTab::on_destroy() {
     if (height_listener_) LocalBlockVariables::onTabHeightChange.remove(height_listener_);
     height_listener_ = 0;
+    if (content_listener_ && TabContent) ui::rect_of(*TabContent).on_resized.remove(content_listener_);
+    content_listener_ = 0;
 }
 
-void PropertyTab::on_fixed_step() {
+// Nothing else changes what the check finds, so a tab need not look at every step.
+void PropertyTab::request_resize_check() {
+    if (resize_check_ || state != TabState::EXPANDED || !is_active_and_enabled()) return;
+    resize_check_ = start_routine(resize_check_after_fixed_step());
+}
+
+engine::Routine PropertyTab::resize_check_after_fixed_step() {
+    co_await engine::next_fixed_step();
+    resize_check_ = 0;
     if (state == TabState::EXPANDED) Check_ExpandedResize();
 }
 
@@ -70,6 +89,7 @@ void PropertyTab::ExpandCollapse() {
         state = TabState::EXPANDED;
         set_width(TAB_WIDTH_EXPANDED);
         Enable_TabContent();
+        request_resize_check();
     } else if (state == TabState::EXPANDED) {
         state = TabState::COLLAPSED;
         set_width(collapsed_width());
