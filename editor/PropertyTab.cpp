@@ -35,10 +35,11 @@ void PropertyTab::set_own_image(bool on) {
 
 void PropertyTab::on_startup() {
     key_ = next_key_++;
-    resize_check_ = 0;  // a copy must not take over its original's pending check
     const float offset = _LocalBlock ? _LocalBlock->TAB_WIDTH_OFFSET : 25.0f;
     TAB_WIDTH_EXPANDED = content_size().x + collapsed_width() + offset;
     TAB_HEIGHT = content_size().y;
+    // Idle until something changes what the check would find.
+    pause_hook(engine::RepeatingHook::FixedStep);
     ExpandCollapse();
     height_listener_ = LocalBlockVariables::onTabHeightChange.add([this] { Change_TabHeight(); });
     if (TabContent) content_listener_ = ui::rect_of(*TabContent).on_resized.add([this] { request_resize_check(); });
@@ -60,11 +61,6 @@ void PropertyTab::on_startup() {
 
 void PropertyTab::on_enable() { request_resize_check(); }
 
-void PropertyTab::on_disable() {
-    if (resize_check_) stop_routine(resize_check_);
-    resize_check_ = 0;
-}
-
 void PropertyTab::on_destroy() {
     if (height_listener_) LocalBlockVariables::onTabHeightChange.remove(height_listener_);
     height_listener_ = 0;
@@ -72,15 +68,13 @@ void PropertyTab::on_destroy() {
     content_listener_ = 0;
 }
 
-// Nothing else changes what the check finds, so a tab need not look at every step.
+// Nothing else changes what the check finds, so the tab sleeps between changes.
 void PropertyTab::request_resize_check() {
-    if (resize_check_ || state != TabState::EXPANDED || !is_active_and_enabled()) return;
-    resize_check_ = start_routine(resize_check_after_fixed_step());
+    if (state == TabState::EXPANDED) resume_hook(engine::RepeatingHook::FixedStep);
 }
 
-engine::Routine PropertyTab::resize_check_after_fixed_step() {
-    co_await engine::next_fixed_step();
-    resize_check_ = 0;
+void PropertyTab::on_fixed_step() {
+    pause_hook(engine::RepeatingHook::FixedStep);
     if (state == TabState::EXPANDED) Check_ExpandedResize();
 }
 

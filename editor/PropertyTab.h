@@ -41,7 +41,7 @@ public:
 
     void on_startup() override;
     void on_enable() override;
-    void on_disable() override;
+    void on_fixed_step() override;
     void on_destroy() override;
     void remap_references(const engine::CloneMap& map) override;
 
@@ -51,11 +51,9 @@ private:
     void set_width(float width);
     void set_own_image(bool on);
     void request_resize_check();
-    engine::Routine resize_check_after_fixed_step();
 
     static int next_key_;
     int key_ = 0;  // this tab's entry among its block's recorded heights
     engine::ui::ListenerId height_listener_ = 0;
     engine::ui::ListenerId content_listener_ = 0;
-    engine::RoutineHandle resize_check_ = 0;
 };
