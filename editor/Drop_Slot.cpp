@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "editor/Arduino_DragHandeler.h"
+#include "editor/BlockArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -51,6 +53,18 @@ bool Drop_Slot::Check_For_Allowed_Slots(std::string_view slotString) const {
 }
 
 void Drop_Slot::Check_SlotF_for_children() { isFull = object().child_count() > 1; }
+
+void Drop_Slot::on_overlap_continues(engine::ui::TriggerBox& other) {
+    if (object().name() != "Bin" || other.object().name() == "Bin" || !Arduino_DragHandeler::itemBeingDragged) return;
+    const auto* handler = other.get_component<Arduino_DragHandeler>();
+    if (!handler || handler->snapped || !slot_image || !OpenBin) return;
+    show_picture(*slot_image, OpenBin);
+}
+
+void Drop_Slot::on_overlap_ended(engine::ui::TriggerBox&) {
+    if (object().name() != "Bin" || !Arduino_DragHandeler::itemBeingDragged || !slot_image || !ClosedBin) return;
+    show_picture(*slot_image, ClosedBin);
+}
 
 void Drop_Slot::Disable_Slot_Color() {
     if (slot_image) slot_image->set_color(initial_Color);

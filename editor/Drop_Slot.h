@@ -2,6 +2,7 @@
 // One connector of a block (a slot object), the canvas bin, or a port slot of the controller port
 // panel. Child 0 of a slot object is its picture (or a placeholder named "empty"); a block
 // attached to the slot is its child 1.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/TriggerBox.h"
 
 #include "SlotType.h"
 
@@ -17,10 +19,11 @@ class SceneObject;
 namespace ui {
 class Image;
 class Slider;
+struct Sprite;
 }  // namespace ui
 }  // namespace engine
 
-class Drop_Slot : public engine::Copyable<Drop_Slot> {
+class Drop_Slot : public engine::Copyable<Drop_Slot>, public engine::ui::OverlapHandler {
 public:
     SlotType slotType = SlotType::TYPE_10;
     engine::Ref<engine::ui::Image> slot_image;  // found when the slot starts
@@ -37,6 +40,9 @@ public:
     std::string IR_Object_Value;  // decimal text, as files, sliders and the link store it
     engine::Ref<engine::SceneObject> Parent;  // the block that owns the slot
     engine::Ref<engine::ui::Image> white_slot_image;
+    // The bin's lid pictures: open while a loose block is held over it.
+    std::shared_ptr<const engine::ui::Sprite> OpenBin;
+    std::shared_ptr<const engine::ui::Sprite> ClosedBin;
 
     // Exact (case-sensitive) match of a block tag against the accepted tags.
     bool Check_For_Allowed_Slots(std::string_view slotString) const;
@@ -48,5 +54,7 @@ public:
     void Set_IR_Object_Slider();
 
     void on_startup() override;
+    void on_overlap_continues(engine::ui::TriggerBox& other) override;
+    void on_overlap_ended(engine::ui::TriggerBox& other) override;
     void remap_references(const engine::CloneMap& map) override;
 };

@@ -114,6 +114,8 @@ ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewpor
     show_picture(lid.add_component<ui::Image>(), editor_sprite(EditorPicture::BinClosed));
     auto& bin_slot = bin.add_component<Drop_Slot>();
     bin_slot.slotType = SlotType::TYPE_BIN;
+    bin_slot.OpenBin = editor_sprite(EditorPicture::BinOpen);
+    bin_slot.ClosedBin = editor_sprite(EditorPicture::BinClosed);
     bin.add_component<ui::TriggerBox>();
     bin.add_component<ui::CanvasGroup>().set_alpha(0.5f);
     bin.add_component<ui::PanelAnimator>().add_state("Bin_Animation", 0.3, wobble);

@@ -38,8 +38,11 @@ void PropertyTab::on_startup() {
     const float offset = _LocalBlock ? _LocalBlock->TAB_WIDTH_OFFSET : 25.0f;
     TAB_WIDTH_EXPANDED = content_size().x + collapsed_width() + offset;
     TAB_HEIGHT = content_size().y;
+    // Idle until something changes what the check would find.
+    pause_hook(engine::RepeatingHook::FixedStep);
     ExpandCollapse();
     height_listener_ = LocalBlockVariables::onTabHeightChange.add([this] { Change_TabHeight(); });
+    if (TabContent) content_listener_ = ui::rect_of(*TabContent).on_resized.add([this] { request_resize_check(); });
     if (auto* header = get_component<ui::Button>()) {
         engine::Ref<PropertyTab> self(this);
         header->on_click.add([self] {
@@ -56,12 +59,22 @@ void PropertyTab::on_startup() {
         }
 }
 
+void PropertyTab::on_enable() { request_resize_check(); }
+
 void PropertyTab::on_destroy() {
     if (height_listener_) LocalBlockVariables::onTabHeightChange.remove(height_listener_);
     height_listener_ = 0;
+    if (content_listener_ && TabContent) ui::rect_of(*TabContent).on_resized.remove(content_listener_);
+    content_listener_ = 0;
+}
+
+// Nothing else changes what the check finds, so the tab sleeps between changes.
+void PropertyTab::request_resize_check() {
+    if (state == TabState::EXPANDED) resume_hook(engine::RepeatingHook::FixedStep);
 }
 
 void PropertyTab::on_fixed_step() {
+    pause_hook(engine::RepeatingHook::FixedStep);
     if (state == TabState::EXPANDED) Check_ExpandedResize();
 }
 
@@ -70,6 +83,7 @@ void PropertyTab::ExpandCollapse() {
         state = TabState::EXPANDED;
         set_width(TAB_WIDTH_EXPANDED);
         Enable_TabContent();
+        request_resize_check();
     } else if (state == TabState::EXPANDED) {
         state = TabState::COLLAPSED;
         set_width(collapsed_width());

@@ -2,7 +2,8 @@
 // One tab of a block's property panel: a header with an icon and a content area holding some of
 // the panel's controls. Collapsed it shows the header only, expanded the content too, hidden it
 // leaves the row. Expanded tabs follow their content's width; every tab of a block takes the
-// tallest content height its LocalBlockVariables recorded.
+// tallest content height its LocalBlockVariables recorded. An expanded tab checks its content's
+// width at the fixed step after that content was resized, or after the tab opened or woke.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,7 @@ public:
     void Check_ExpandedResize();
 
     void on_startup() override;
+    void on_enable() override;
     void on_fixed_step() override;
     void on_destroy() override;
     void remap_references(const engine::CloneMap& map) override;
@@ -48,8 +50,10 @@ private:
     engine::Vec2 content_size() const;
     void set_width(float width);
     void set_own_image(bool on);
+    void request_resize_check();
 
     static int next_key_;
     int key_ = 0;  // this tab's entry among its block's recorded heights
     engine::ui::ListenerId height_listener_ = 0;
+    engine::ui::ListenerId content_listener_ = 0;
 };

@@ -52,39 +52,40 @@ Arduino_Element* root_record(SceneObject& object) {
     return record && is_root_kind(record->Flowcontrol) ? record : nullptr;
 }
 
-// The block holding the slot this block sits in.
-SceneObject* owner_block(const SceneObject& block) {
-    for (SceneObject* at = block.parent(); at; at = at->parent())
-        if (at->get_component<Arduino_Element>()) return at;
-    return nullptr;
-}
+// A block of a root's subtree and the block holding the slot it sits in (none for the root).
+struct Hanging {
+    Arduino_Element* record;
+    SceneObject* owner;
+};
 
-// Every block of a root's subtree in hierarchy order, the root first. Property panels hold no
-// blocks and are most of a block's objects, so the walk does not enter them.
-void collect_blocks(SceneObject& object, std::vector<Arduino_Element*>& out) {
+// Every block of a root's subtree in hierarchy order, the root first, each with its owner, found
+// on the way down. Property panels hold no blocks and are most of a block's objects, so the walk
+// does not enter them.
+void collect_blocks(SceneObject& object, SceneObject* owner, std::vector<Hanging>& out) {
     const SceneObject* panel = nullptr;
     if (auto* record = object.get_component<Arduino_Element>()) {
-        out.push_back(record);
+        out.push_back({record, owner});
+        owner = &object;
         if (const Block_ID* id = record->block_ID_script.get()) panel = id->Properties.get();
     }
     for (std::size_t i = 0; i < object.child_count(); ++i) {
         SceneObject& child = object.child(i);
-        if (&child != panel) collect_blocks(child, out);
+        if (&child != panel) collect_blocks(child, owner, out);
     }
 }
 
-std::vector<Arduino_Element*> blocks_of(SceneObject& root) {
-    std::vector<Arduino_Element*> blocks;
-    collect_blocks(root, blocks);
+std::vector<Hanging> blocks_of(SceneObject& root) {
+    std::vector<Hanging> blocks;
+    collect_blocks(root, nullptr, blocks);
     return blocks;
 }
 
-void write_block_lines(const std::vector<Arduino_Element*>& blocks, std::string& out, EnglishWords& words) {
+void write_block_lines(const std::vector<Hanging>& blocks, std::string& out, EnglishWords& words) {
     for (std::size_t i = 1; i < blocks.size(); ++i) {
-        Arduino_Element& e = *blocks[i];
+        Arduino_Element& e = *blocks[i].record;
         SceneObject& block = e.object();
         const Drop_Slot* slot = block.parent() ? block.parent()->get_component<Drop_Slot>() : nullptr;
-        SceneObject* owner = owner_block(block);
+        SceneObject* owner = blocks[i].owner;
         if (!slot || !owner) {
             engine::Log::warning("Block " + block.name() + " sits in no slot and is not saved");
             continue;
@@ -287,7 +288,7 @@ std::string program_groups(SceneObject& canvas) {
         SceneObject& root = canvas.child(i);
         Arduino_Element* record = root_record(root);
         if (!record) continue;  // blocks lying loose on the canvas are not part of the program
-        const std::vector<Arduino_Element*> blocks = blocks_of(root);
+        const std::vector<Hanging> blocks = blocks_of(root);
         if (record->Flowcontrol == K::InitVar) {
             out += (Line() << root.name() << record->VariableTypeSet() << record->VariableNameSet()
                            << record->VariableInitialValue() << root_position(root))

@@ -3,6 +3,9 @@
 // take them.
 #include <gtest/gtest.h>
 
+#include "editor/BlockArt.h"
+#include "engine/ui/Image.h"
+
 #include <functional>
 
 #include "EditorGestures.h"
@@ -160,6 +163,28 @@ TEST_F(DragAndDrop, AForeverLoopInFrontOfAChainSetsTheChainFreeBesideIt) {
     EXPECT_NEAR(now.y, was.y + 500 * zoom * 1.5f, 1.0f);
     EXPECT_FLOAT_EQ(alpha_of(motor), 0.8f);
     EXPECT_EQ(editor.send_file().find("MOTOR"), std::string::npos) << editor.send_file();
+}
+
+TEST_F(DragAndDrop, TheBinOpensItsLidOnlyWhileABlockIsHeldOverIt) {
+    SceneObject& led = editor.drop_new("Led-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
+    editor.settle();
+    const auto& lid = *editor.bin().child(0).get_component<engine::ui::Image>();
+    EXPECT_EQ(lid.sprite(), editor_sprite(EditorPicture::BinClosed));
+    engine::ui::refresh_layout();
+    const engine::Vec2 from = EditorGestures::grab_point(led);
+    const engine::Vec2 over_bin = engine::ui::rect_of(editor.bin()).screen_rect().center();
+    auto& pointer = editor.pointer();
+    pointer.move(from);
+    pointer.press();
+    for (int i = 1; i <= 8; ++i) pointer.move(from + (over_bin - from) * (static_cast<float>(i) / 8));
+    harness.frames(4);
+    EXPECT_EQ(lid.sprite(), editor_sprite(EditorPicture::BinOpen));
+    pointer.move(from);
+    harness.frames(4);
+    EXPECT_EQ(lid.sprite(), editor_sprite(EditorPicture::BinClosed));
+    pointer.release();
+    harness.frames(2);
+    EXPECT_EQ(lid.sprite(), editor_sprite(EditorPicture::BinClosed));
 }
 
 TEST_F(DragAndDrop, TheBinDeletesTheWholeSubtreeAndThePaletteKeepsOneWaitingBlock) {

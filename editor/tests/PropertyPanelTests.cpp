@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PanelTestSupport.h"
+#include "engine/core/Time.h"
 #include "UiDriver.h"
 #include "editor/LocalBlockVariables.h"
 #include "app/shared/Functions.h"
@@ -134,6 +135,41 @@ TEST_F(PanelTest, GrowingContentRaisesEveryTabOfTheBlockToTheTallestWholeHeight)
     EXPECT_FLOAT_EQ(a.sizes.TAB_HEIGHT_MAX, 180);
     EXPECT_FLOAT_EQ(ui::rect_of(a.tab.object()).size().y, 210);
     EXPECT_FLOAT_EQ(ui::rect_of(other.object()).size().y, 210);
+}
+
+TEST_F(PanelTest, AnExpandedTabFollowsItsContentAtTheFixedStepAfterAResize) {
+    LoneTab t = lone_tab(tree.canvas(), true, 300, State::COLLAPSED);
+    const double fixed = engine::Time::fixed_delta_time();
+    harness.step(2 * fixed);
+    ui::rect_of(t.content).place_at({0, 0}, {400, 60});
+    harness.frame(fixed / 4);  // no fixed step in this frame
+    EXPECT_FLOAT_EQ(width(t.tab), 470);
+    harness.frame(fixed);
+    EXPECT_FLOAT_EQ(width(t.tab), 400 + 145 + 25);
+
+    // Folded it stays folded; opened again it takes up what changed meanwhile.
+    t.tab.ExpandCollapse();
+    ui::rect_of(t.content).place_at({0, 0}, {200, 60});
+    harness.step(2 * fixed);
+    EXPECT_FLOAT_EQ(width(t.tab), 145);
+    t.tab.ExpandCollapse();
+    harness.frame(fixed);
+    EXPECT_FLOAT_EQ(width(t.tab), 200 + 145 + 25);
+
+    // A resize while the tab is asleep or switched off counts once it is back.
+    t.holder.set_active(false);
+    ui::rect_of(t.content).place_at({0, 0}, {250, 60});
+    harness.step(2 * fixed);
+    t.holder.set_active(true);
+    harness.frame(fixed);
+    EXPECT_FLOAT_EQ(width(t.tab), 250 + 145 + 25);
+    t.tab.set_enabled(false);
+    ui::rect_of(t.content).place_at({0, 0}, {280, 60});
+    harness.step(2 * fixed);
+    EXPECT_FLOAT_EQ(width(t.tab), 250 + 145 + 25);
+    t.tab.set_enabled(true);
+    harness.frame(fixed);
+    EXPECT_FLOAT_EQ(width(t.tab), 280 + 145 + 25);
 }
 
 TEST_F(PanelTest, FillingThePanelSelectsStoredValuesIgnoringSpaces) {

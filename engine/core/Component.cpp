@@ -59,6 +59,18 @@ bool Component::is_invoking(const std::string& name) const {
 
 bool Component::is_invoking() const { return Engine::current().delayed_calls().is_pending(*this); }
 
+void Component::pause_hook(RepeatingHook hook) {
+    paused_hooks_ |= hook_bit(hook);
+    if (Engine* engine = Engine::current_or_null()) engine->leave_hook_list(*this, static_cast<std::size_t>(hook));
+}
+
+void Component::resume_hook(RepeatingHook hook) {
+    if (!(paused_hooks_ & hook_bit(hook))) return;
+    paused_hooks_ &= static_cast<std::uint8_t>(~hook_bit(hook));
+    if (Engine* engine = Engine::current_or_null(); engine && enable_delivered_)
+        engine->join_hook_list(*this, static_cast<std::size_t>(hook));
+}
+
 std::unique_ptr<Component> Component::clone_component() const {
     throw std::logic_error(std::string("component ") + typeid(*this).name() +
                            " cannot be copied; derive it from engine::Copyable");

@@ -72,6 +72,11 @@ public:
 
     const LifeToken& life_token() const { return life_; }
 
+    // A component that overrides a repeating hook but has nothing to do there for a while leaves
+    // it until resumed, so an idle component costs nothing per frame or step.
+    void pause_hook(RepeatingHook hook);
+    void resume_hook(RepeatingHook hook);
+
     virtual void on_startup() {}
     virtual void on_enable() {}
     virtual void on_first_frame() {}
@@ -97,6 +102,7 @@ private:
     // Whether unused_hooks_ has been filled from what is known of this component's type.
     bool hooks_known_ = false;
     std::uint8_t unused_hooks_ = 0;
+    std::uint8_t paused_hooks_ = 0;
     // Place in each repeating hook's list of the runtime, or no_hook_slot.
     std::array<std::size_t, repeating_hook_count> hook_slots_{no_hook_slot, no_hook_slot, no_hook_slot};
 };

@@ -165,11 +165,14 @@ void Engine::join_hook_lists(Component& c) {
             c.unused_hooks_ |= it->second;
         c.hooks_known_ = true;
     }
-    for (std::size_t h = 0; h < repeating_hook_count; ++h) {
-        if (c.unused_hooks_ & hook_bit(static_cast<RepeatingHook>(h))) continue;
-        c.hook_slots_[h] = hook_lists_[h].members.size();
-        hook_lists_[h].members.push_back(&c);
-    }
+    for (std::size_t h = 0; h < repeating_hook_count; ++h) join_hook_list(c, h);
+}
+
+void Engine::join_hook_list(Component& c, std::size_t h) {
+    const std::uint8_t bit = hook_bit(static_cast<RepeatingHook>(h));
+    if ((c.unused_hooks_ & bit) || (c.paused_hooks_ & bit) || c.hook_slots_[h] != no_hook_slot) return;
+    c.hook_slots_[h] = hook_lists_[h].members.size();
+    hook_lists_[h].members.push_back(&c);
 }
 
 void Engine::leave_hook_list(Component& c, std::size_t h) {

@@ -96,6 +96,7 @@ private:
     // A repeating hook of every component in its list that has had its first frame.
     void run_hook(RepeatingHook hook);
     void join_hook_lists(Component& c);
+    void join_hook_list(Component& c, std::size_t hook);
     void leave_hook_list(Component& c, std::size_t hook);
     void leave_hook_lists(Component& c);
     void compact_hook_lists();

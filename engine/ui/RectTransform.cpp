@@ -133,6 +133,7 @@ void RectTransform::values_changed(bool resized) {
     sync_local_position();
     mark_stale();
     tell_layout(resized);
+    if (resized && !on_resized.empty()) on_resized.invoke();
 }
 
 void RectTransform::tell_layout(bool resized) const {

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+#include "ListenerList.h"
 #include "Rect.h"
 #include "engine/core/Transform.h"
 
@@ -48,6 +49,10 @@ public:
     void set_offset_max(Vec2 v);
     // Sets the width or height while keeping the anchors and the pivot's place.
     void set_size_with_current_anchors(Axis axis, float size);
+
+    // Told when this rectangle's own size, anchors or pivot were set (not when only its parent's
+    // size changed), so a watcher of a fixed-anchor rectangle needs no polling.
+    ListenerList<> on_resized;
 
     // The rectangle in its own space: x, y is the top-left corner relative to the pivot.
     Rect rect() const;
