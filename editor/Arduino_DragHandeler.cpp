@@ -272,7 +272,9 @@ void Arduino_DragHandeler::OnPointerDown(const ui::PointerEvent&) {
         if (const auto* pointer = CustomStandaloneInputModule::GetPointerData()) OnEndDrag(*pointer);
 }
 
-void Arduino_DragHandeler::OnPointerClick(const ui::PointerEvent&) {
+void Arduino_DragHandeler::OnPointerClick(const ui::PointerEvent& event) {
+    // The right button opens the context panel (on pointer down) and nothing else.
+    if (event.button != ui::PointerButton::Left) return;
     if (inInventory || !expand_btn || !shrink_btn) return;
     Toggle_Expand_Shrink_Buttons(!expand_btn->active_self(), !shrink_btn->active_self());
 }

@@ -21,6 +21,7 @@
 #include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,11 @@ Duplicate_Blocks& Duplicate_Blocks::build(SceneObject& overlay, SceneObject& dro
     SceneObject& panel = ui::create_ui_object("Duplicate_Panel", &overlay);
     ui::rect_of(panel).place_at({0, 0}, {entry_size.x + 16, 3 * entry_size.y + 32});
     panel.add_component<ui::Image>().set_color(ui::Color::rgba8(70, 84, 110));
+    // A layer of its own above every block, even one being dragged (1010 at most): a free copy
+    // lying where the panel opens must not cover it.
+    auto& layer = panel.add_component<ui::Canvas>();
+    layer.set_override_sorting(true);
+    layer.set_sorting_order(1100);
     auto& context = panel.add_component<Duplicate_Blocks>();
     engine::Ref<Duplicate_Blocks> self(&context);
     entry(panel, "Close", "Close", 8, [self] {

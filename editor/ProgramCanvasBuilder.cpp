@@ -88,6 +88,9 @@ ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewpor
     scroll.set_viewport(&viewport_area);
     scroll.set_content(&canvas);
     scroll.set_movement_type(ui::MovementType::Unrestricted);
+    // The canvas stops where the pointer lets go: a gliding canvas moves the blocks away from
+    // the child's next tap.
+    scroll.set_inertia(false);
 
     // The Start block heads the program; its next-block slot (child 0) holds the main chain.
     SceneObject& start = SceneObject::instantiate(start_template, &canvas);

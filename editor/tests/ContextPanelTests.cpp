@@ -14,6 +14,7 @@
 #include "editor/Drop_Slot.h"
 #include "editor/Duplicate_Blocks.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
 using engine::SceneObject;
@@ -220,3 +221,54 @@ TEST_F(ContextPanel, DeletingTheSetupBlockOpensItsPaletteCellAgain) {
 }
 
 }  // namespace
+
+TEST_F(ContextPanel, ARightClickOpensOnlyThePanelAndLeavesTheBlockSettingsAsTheyWere) {
+    EditorGestures editor(harness, EditorBoard::Dorv);
+    SceneObject& motor = editor.drop_new("Motor-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    SceneObject& settings = *motor.get_component<Block_ID>()->Properties;
+    const bool shown_before = settings.active_self();
+
+    right_click(editor, motor);
+    harness.frames(2);
+    EXPECT_TRUE(Duplicate_Blocks::instance->is_open());
+    EXPECT_EQ(settings.active_self(), shown_before);
+
+    // A left click still folds or unfolds them.
+    editor.pointer().click(std::string(kPanel) + "Close");
+    editor.pointer().click(EditorGestures::grab_point(motor));
+    harness.frames(2);
+    EXPECT_NE(settings.active_self(), shown_before);
+}
+
+TEST_F(ContextPanel, ThePanelOpensAboveAFreeCopyLyingUnderIt) {
+    EditorGestures editor(harness, EditorBoard::Dorv);
+    SceneObject& led = editor.drop_new("Led-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    // Where the panel's Delete entry shows when the Led is right-clicked.
+    right_click(editor, led);
+    harness.frames(1);
+    SceneObject& entry = *harness.find(std::string(kPanel) + "Delete");
+    const engine::Vec2 entry_point = EditorGestures::top_left(entry) + engine::Vec2{6, 6};
+    // A duplicate dropped free right there.
+    editor.pointer().click(std::string(kPanel) + "Duplicate");
+    harness.step(0.2);
+    SceneObject& copy = editor.canvas().child(editor.canvas().child_count() - 1);
+    for (int i = 1; i <= 6; ++i) editor.pointer().move(entry_point - engine::Vec2{4, 4});
+    editor.pointer().click(entry_point - engine::Vec2{4, 4});
+    editor.settle();
+    ASSERT_FALSE(copy.get_component<Arduino_DragHandeler>()->isdragging);
+    const auto under = engine::ui::EventSystem::current().raycast_all(entry_point);
+    ASSERT_FALSE(under.empty());
+    bool copy_there = false;
+    for (SceneObject* o = under.front().object; o; o = o->parent()) copy_there = copy_there || o == &copy;
+    ASSERT_TRUE(copy_there) << "the copy does not lie under the entry";
+
+    right_click(editor, led);
+    harness.frames(2);
+    const auto hits = engine::ui::EventSystem::current().raycast_all(entry_point);
+    ASSERT_FALSE(hits.empty());
+    bool entry_on_top = false;
+    for (SceneObject* o = hits.front().object; o; o = o->parent()) entry_on_top = entry_on_top || o == &entry;
+    EXPECT_TRUE(entry_on_top) << "top object: " << hits.front().object->name();
+}

@@ -142,11 +142,21 @@ void ScrollRect::on_begin_drag(PointerEvent& event) {
     if (event.button != PointerButton::Left) return;
     dragging_ = true;
     velocity_ = {};
+    // The content follows the pointer from where it was pressed, so the distance the pointer
+    // travelled before the drag began is not lost.
+    drag_origin_ = event.press_position;
+    if (RectTransform* content = rect_of(content_.get())) {
+        const Vec3 p = content->world_position();
+        content_origin_ = {p.x, p.y};
+    }
 }
 
 void ScrollRect::on_drag(PointerEvent& event) {
     if (!dragging_ || event.button != PointerButton::Left) return;
-    move_content(event.delta);
+    RectTransform* content = rect_of(content_.get());
+    if (!content) return;
+    const Vec3 now_at = content->world_position();
+    move_content(content_origin_ + (event.position - drag_origin_) - Vec2{now_at.x, now_at.y});
     double dt = Time::unscaled_delta_time();
     if (dt > 0) {
         Vec2 now = event.delta / static_cast<float>(dt);

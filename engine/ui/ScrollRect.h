@@ -86,7 +86,8 @@ private:
     ListenerId vertical_listener_ = 0;
     Vec2 velocity_;
     bool dragging_ = false;
-    Vec2 last_position_;
+    Vec2 drag_origin_;     // pointer position where the drag was pressed
+    Vec2 content_origin_;  // content position when the drag began
     bool updating_scrollbars_ = false;
 };
 

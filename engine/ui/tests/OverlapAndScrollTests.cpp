@@ -104,6 +104,15 @@ TEST_F(ScrollViewTest, DraggingAndTheWheelMoveContentButNeverPastItsEdges) {
     EXPECT_NEAR(content_top(), 100 - 150, 1e-3f);
 }
 
+TEST_F(ScrollViewTest, ContentFollowsThePointerOneToOneFromWhereItWasPressed) {
+    // Steps of 3: the drag starts only once the pointer is 10 pixels away, and those first
+    // pixels count too.
+    driver.drag(Vec2{200, 180}, Vec2{200, 150}, 10);
+    EXPECT_NEAR(content_top(), 100 - 30, 1e-3f);
+    driver.drag(Vec2{200, 150}, Vec2{200, 163}, 13);
+    EXPECT_NEAR(content_top(), 100 - 17, 1e-3f);
+}
+
 TEST_F(ScrollViewTest, ScrollbarFollowsAndDrivesThePosition) {
     SceneObject& bar_object = make_panel("Bar", canvas, {300, 100}, {10, 100});
     SceneObject& handle = make_panel("Handle", bar_object, {0, 0}, {10, 10});
