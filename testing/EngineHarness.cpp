@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Settings.h"
+#include "engine/ui/Screen.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -42,6 +43,8 @@ EngineHarness::EngineHarness(double frame_delta)
 }
 
 EngineHarness::~EngineHarness() {
+    // A test that sized the screen must not leave that size to the tests after it in this process.
+    engine::ui::Screen::set_size(engine::ui::Screen::default_width, engine::ui::Screen::default_height);
     engine_.reset();
     engine::Log::set_sink(std::move(previous_sink_));
     unsetenv("ZUZADOZO_DATA_DIR");
