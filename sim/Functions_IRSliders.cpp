@@ -125,13 +125,22 @@ public:
     ThresholdSliderDrag(Functions& shared, engine::SceneObject& panel) : shared_(&shared), panel_(&panel) {}
 
     void on_pointer_down(engine::ui::PointerEvent&) override {
+        pressed_ = true;
         if (shared_) shared_->Set_Slider_Dragging_True();
     }
     void on_pointer_up(engine::ui::PointerEvent&) override {
+        pressed_ = false;
         if (shared_ && panel_) shared_->IR_Sensor_Slider_For_BT_ONLY(*panel_);
+    }
+    // A slider hidden mid-drag (its block taken off the port) gets no release: the drag ends here,
+    // else the readings would stop correcting the controller's threshold until the next commit.
+    void on_disable() override {
+        if (pressed_ && shared_) shared_->Slider_Dragging = false;
+        pressed_ = false;
     }
 
 private:
+    bool pressed_ = false;
     engine::Ref<Functions> shared_;
     engine::Ref<engine::SceneObject> panel_;
 };
