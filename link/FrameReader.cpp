@@ -90,6 +90,12 @@ void FrameReader::Read_Bytes_State_Machine_Arr(const std::vector<std::uint8_t>& 
                 }
                 break;
             case State::QVT_UART_ADDRESS_BYTE_LSB:
+                // No address begins with a start byte: a third one means the first was stray, and
+                // the frame begins at the last two.
+                if (b == Constants::START_BYTE) {
+                    frame_start_ = i - 1;
+                    break;
+                }
                 mu.address = b;
                 put_read_byte(b);
                 mu.state = State::QVT_UART_ADDRESS_BYTE_MSB;

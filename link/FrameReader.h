@@ -3,12 +3,14 @@
 // frame's payload on. Each link (USB serial, Wi-Fi) owns one and runs a reading pass after every
 // read that returned bytes.
 //
-// A pass decodes again, from the start, whatever has accumulated since the last frame ended. Two
+// A pass decodes again, from the start, whatever has accumulated since the last frame ended. Three
 // choices keep frames from being lost or stuck:
 //  - bytes that follow a frame in the same read stay for the next pass (the start of the next
 //    frame is not thrown away with the one that ended);
 //  - a length above the largest frame the protocol uses resets the reader at once instead of
-//    waiting for data that never comes.
+//    waiting for data that never comes;
+//  - a stray start byte just before a frame's two start bytes is skipped, so the frame is read
+//    from its real start.
 // A frame that stops arriving is dropped by the watchdog one second after the first pass that met
 // its first start byte; the watchdog runs as a named delayed call ("State_Timer") of the owning
 // component.

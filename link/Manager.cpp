@@ -50,6 +50,12 @@ void Manager::on_startup() {
         _isSarvento = menu->_is_SARVENTO;
         _blue_DORV = menu->_blue_DORV;
     }
+    // One editor scene serves every edition, so its scene type (which picks the port panel's slot
+    // set) follows the edition in use; without one the scene's own value stays.
+    if (_isQuillan) sceneType = SceneLoaded_Type::Quillan;
+    else if (_isSarvento) sceneType = SceneLoaded_Type::SARVENTO;
+    else if (_isVeka) sceneType = SceneLoaded_Type::VEKA;
+    else if (_isDorv) sceneType = SceneLoaded_Type::DORV;
     // Linux is a desktop: no touch screen.
     isTouchScreen = false;
 }

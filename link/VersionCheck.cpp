@@ -89,6 +89,8 @@ std::string board_of(const BoardFlags& edition) {
     return "";
 }
 
+bool server_configured() { return !trimmed(engine::Settings::get_string(SERVER_SETTING)).empty(); }
+
 std::optional<std::string> server_address() {
     std::string address = trimmed(engine::Settings::get_string(SERVER_SETTING));
     if (address.empty()) return std::nullopt;

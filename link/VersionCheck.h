@@ -34,5 +34,7 @@ std::string board_of(const BoardFlags& edition);
 
 // The server address from the setting, with its scheme; nothing when unset or refused.
 std::optional<std::string> server_address();
+// Whether the setting names a server at all.
+bool server_configured();
 
 }  // namespace version_check

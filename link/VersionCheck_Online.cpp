@@ -39,8 +39,15 @@ void open_update_panel() {
     Functions::Play_Open_Panel(*panels->Update_FW_Panel);
 }
 
-std::shared_ptr<const platform::HttpClient> request(const std::optional<std::string>& address) {
-    return platform::HttpClient::get(address.value_or(""));
+// The address of a version file, or nothing, said in one log line, when no check can be made.
+std::optional<std::string> version_file_address(_hardware_revision revision, const std::string& board, bool test) {
+    if (!version_check::server_configured()) {
+        engine::Log::info("No firmware server is set: versions are not checked online");
+        return std::nullopt;
+    }
+    auto address = version_check::address_of(revision, board, test, "version");
+    if (!address) engine::Log::warning("No firmware server address for this board: its versions are not checked online");
+    return address;
 }
 
 const char* outcome_text(Order order) {
@@ -57,28 +64,37 @@ const char* outcome_text(Order order) {
 std::filesystem::path Manager::Firmware_Folder() { return engine::Paths::documents() / "MAZET Programs" / "fw"; }
 
 engine::Routine Manager::Check_Firmware_Version_Online(std::string fw_version) {
-    const auto address = version_check::address_of(HARDWARE_VERSION, version_check::board_of(*this), Force_Update_FW, "version");
-    auto answer = request(address);
-    co_await engine::wait_until([answer] { return answer->done(); });
-    if (!answer->succeeded()) {
-        engine::Log::error("Error .. " + answer->error());
-    } else if (const auto online = version_check::line_of(answer->body_text(), 1)) {
-        const std::string installed = Force_Update_FW ? "0" : fw_version;
-        engine::Log::info("Found online... ==>" + *online + "<==");
-        engine::Log::info("Found current... ==>" + installed + "<==");
-        const Order order = version_check::compare(installed, *online);
-        engine::Log::info(outcome_text(order));
-        if (order == Order::Older) open_update_panel();
-    } else {
-        engine::Log::warning("The firmware version file names no version");
+    if (const auto address = version_file_address(HARDWARE_VERSION, version_check::board_of(*this), Force_Update_FW)) {
+        auto answer = platform::HttpClient::get(*address);
+        co_await engine::wait_until([answer] { return answer->done(); });
+        if (!answer->succeeded()) {
+            engine::Log::error("Error .. " + answer->error());
+        } else if (const auto online = version_check::line_of(answer->body_text(), 1)) {
+            const std::string installed = Force_Update_FW ? "0" : fw_version;
+            engine::Log::info("Found online... ==>" + *online + "<==");
+            engine::Log::info("Found current... ==>" + installed + "<==");
+            const Order order = version_check::compare(installed, *online);
+            engine::Log::info(outcome_text(order));
+            if (order == Order::Older) open_update_panel();
+        } else {
+            engine::Log::warning("The firmware version file names no version");
+        }
     }
     if (fw_version.find("V9999.0.0") != std::string::npos) fw_version_string = "1.0.0";
 }
 
 engine::Routine Manager::Check_Screen_Version_Online(std::string screen_version) {
     if (!_isSarvento) co_return;
-    const auto address = version_check::address_of(HARDWARE_VERSION, "sarvento", Force_Update_Screen, "version");
-    auto answer = request(address);
+    auto* usb = dynamic_cast<UsbSerialLink*>(USBsend::Instance);
+    // Without a server the screen says nothing either way: the firmware's version is still asked
+    // for, and its check says once that nothing is checked online.
+    if (!version_check::server_configured()) {
+        if (usb) usb->Check_For_FW_Update();
+        co_return;
+    }
+    const auto address = version_file_address(HARDWARE_VERSION, "sarvento", Force_Update_Screen);
+    if (!address) co_return;
+    auto answer = platform::HttpClient::get(*address);
     co_await engine::wait_until([answer] { return answer->done(); });
     if (!answer->succeeded()) {
         engine::Log::error("Error .. " + answer->error());
@@ -91,7 +107,7 @@ engine::Routine Manager::Check_Screen_Version_Online(std::string screen_version)
     if (!online) engine::Log::warning("The version file names no screen version");
     if (order != Order::Older) {
         if (online) engine::Log::info(outcome_text(order));
-        if (auto* usb = dynamic_cast<UsbSerialLink*>(USBsend::Instance)) usb->Check_For_FW_Update();
+        if (usb) usb->Check_For_FW_Update();
         co_return;
     }
     engine::Log::info(std::string("UPDATE ") + (HARDWARE_VERSION == _hardware_revision::ORVAN ? "ORVAN" : "TUSKOS"));

@@ -12,10 +12,14 @@
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "link/UsbSerialLink.h"
+#include "link/WifiTcpLink.h"
+#include "sim/IRThresholdSlider.h"
 
 namespace {
 
@@ -99,15 +103,61 @@ void commit_threshold(Functions& shared, engine::SceneObject& panel, Receiver re
                 block->Set_IR_Object_Threshold(decimal);
         }
 
-    if (receiver == Receiver::Cable && shared.isConnected_USB())
-        if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Send_IR_Threshold(hex, label);
+    if (receiver == Receiver::Cable) {
+        if (shared.isConnected_USB()) {
+            if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Send_IR_Threshold(hex, label);
+        } else if (shared.isConnected_WIFI()) {
+            if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Send_IR_Threshold(hex, label);
+        }
+    }
 
     if (Generate_Arduino_Code* generator = shared.generate_arduino ? shared.generate_arduino.get() : Generate_Arduino_Code::Instance)
         generator->Generate_Code();
     if (receiver == Receiver::Bluetooth) shared.Slider_Dragging = false;
 }
 
+// Marks the drag on its slider and commits when the pointer lets go. It sits before the slider on
+// their object, so the drag is marked before the press moves the handle.
+class ThresholdSliderDrag final : public engine::Component,
+                                  public engine::ui::PointerDownHandler,
+                                  public engine::ui::PointerUpHandler {
+public:
+    ThresholdSliderDrag(Functions& shared, engine::SceneObject& panel) : shared_(&shared), panel_(&panel) {}
+
+    void on_pointer_down(engine::ui::PointerEvent&) override {
+        pressed_ = true;
+        if (shared_) shared_->Set_Slider_Dragging_True();
+    }
+    void on_pointer_up(engine::ui::PointerEvent&) override {
+        pressed_ = false;
+        if (shared_ && panel_) shared_->IR_Sensor_Slider_For_BT_ONLY(*panel_);
+    }
+    // A slider hidden mid-drag (its block taken off the port) gets no release: the drag ends here,
+    // else the readings would stop correcting the controller's threshold until the next commit.
+    void on_disable() override {
+        if (pressed_ && shared_) shared_->Slider_Dragging = false;
+        pressed_ = false;
+    }
+
+private:
+    bool pressed_ = false;
+    engine::Ref<Functions> shared_;
+    engine::Ref<engine::SceneObject> panel_;
+};
+
 }  // namespace
+
+engine::ui::Slider& add_ir_threshold_slider(engine::SceneObject& track, Functions& shared, engine::SceneObject& panel) {
+    track.add_component<ThresholdSliderDrag>(shared, panel);
+    auto& slider = track.add_component<engine::ui::Slider>();
+    engine::Ref<Functions> owner(&shared);
+    engine::Ref<engine::SceneObject> panel_ref(&panel);
+    // A value set without the pointer commits at once; a drag commits on release.
+    slider.on_value_changed.add([owner, panel_ref](float) {
+        if (owner && panel_ref && !owner->Slider_Dragging) owner->IR_Sensor_Slider_For_BT_ONLY(*panel_ref);
+    });
+    return slider;
+}
 
 void Functions::Set_Slider_Dragging_True() { Slider_Dragging = true; }
 

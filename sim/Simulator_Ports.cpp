@@ -25,6 +25,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "sim/IRThresholdSlider.h"
 #include "sim/Inventory_Simulator.h"
 #include "sim/LiveToolsPanel.h"
 #include "sim/ReadingWidget.h"
@@ -133,15 +134,10 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
     text("Number", track, {0, -18}, {86, 18}, 14);
     box("Marker1", panel, {-280, 0}, {2, 2}, Color::clear());
     box("Marker2", panel, {-280, 0}, {2, 2}, Color::clear());
-    auto& slider = track.add_component<engine::ui::Slider>();
+    auto& slider = add_ir_threshold_slider(track, shared, panel);
     slider.set_fill_rect(&fill);
     slider.set_handle_rect(&handle);
     slider.set_value_without_notify(1);
-    engine::Ref<Functions> owner(&shared);
-    engine::Ref<SceneObject> panel_ref(&panel);
-    slider.on_value_changed.add([owner, panel_ref](float) {
-        if (owner && panel_ref) owner->IR_Sensor_Slider_For_BT_ONLY(*panel_ref);
-    });
     holder.set_active(false);
     return slider;
 }

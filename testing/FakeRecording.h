@@ -3,6 +3,7 @@
 // then one 24-byte record of six 32-bit little-endian fields per move.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace testing_support {
@@ -16,7 +17,7 @@ struct RecordedMove {
     std::uint32_t start_ms = 0;
 };
 
-inline std::vector<std::uint8_t> recording_of(std::initializer_list<RecordedMove> moves) {
+inline std::vector<std::uint8_t> recording_of(std::span<const RecordedMove> moves) {
     std::vector<std::uint8_t> bytes;
     auto put = [&bytes](std::uint32_t value) {
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -26,6 +27,10 @@ inline std::vector<std::uint8_t> recording_of(std::initializer_list<RecordedMove
         put(m.type), put(m.duration_ms), put(m.start_ms), put(m.delay_ms), put(m.speed), put(m.previous);
     }
     return bytes;
+}
+
+inline std::vector<std::uint8_t> recording_of(std::initializer_list<RecordedMove> moves) {
+    return recording_of(std::span<const RecordedMove>(moves.begin(), moves.size()));
 }
 
 }  // namespace testing_support

@@ -6,10 +6,15 @@
 // input steer it: "unplug" drops the line, "battery <mV>" sets the level, "port <index> <hex>"
 // sets the value bytes a port reports in its live readings (configuration index 0 to 6, A, B, C,
 // 1, 3, 2, 4; "port 3 2C01" reports 300 cm from an ultrasonic sensor on port 1), "state <n>" the
-// run state the readings carry, "config" prints the configuration it was sent, "quit" ends.
+// run state the readings carry, "config" prints the configuration it was sent, "record <type>
+// <ms> <speed> ..." holds a recording of those moves (move type, duration, speed; each after the
+// one before) for the next receive request ("record" alone forgets it), "last <command hex>"
+// prints the data of the last frame received with that command ("last 4C": the keypad mask),
+// "quit" ends.
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -19,7 +24,22 @@
 #include <vector>
 
 #include "FakeController.h"
+#include "FakeRecording.h"
 #include "PtyPair.h"
+
+namespace {
+
+std::string hex_of(const std::vector<std::uint8_t>& bytes) {
+    std::string hex;
+    char digits[3];
+    for (std::uint8_t b : bytes) {
+        std::snprintf(digits, sizeof digits, "%02X", b);
+        hex += digits;
+    }
+    return hex;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string board = "veka";
@@ -73,14 +93,20 @@ int main(int argc, char** argv) {
                     values.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
                 fake->answers.port_values[index] = values;
             }
-            if (command == "config") {
+            if (command == "config") std::cout << hex_of(fake->configuration()) << std::endl;
+            if (command == "record") {
+                std::vector<testing_support::RecordedMove> moves;
+                testing_support::RecordedMove move;
+                while (words >> move.type >> move.duration_ms >> move.speed) moves.push_back(move);
+                fake->answers.recording = moves.empty() ? std::vector<std::uint8_t>{} : testing_support::recording_of(moves);
+            }
+            if (command == "last") {
                 std::string hex;
-                char digits[3];
-                for (std::uint8_t b : fake->configuration()) {
-                    std::snprintf(digits, sizeof digits, "%02X", b);
-                    hex += digits;
-                }
-                std::cout << hex << std::endl;
+                words >> hex;
+                const auto wanted = static_cast<std::uint8_t>(std::stoi(hex.empty() ? "0" : hex, nullptr, 16));
+                const auto& frames = fake->received();
+                auto it = std::find_if(frames.rbegin(), frames.rend(), [&](const auto& f) { return f.command == wanted; });
+                std::cout << (it == frames.rend() ? std::string("none") : hex_of(it->data)) << std::endl;
             }
             std::cout << "ok " << line << " (" << fake->received().size() << " frames, " << fake->uploaded().size()
                       << " bytes uploaded)" << std::endl;

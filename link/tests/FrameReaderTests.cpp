@@ -88,6 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"AbsurdLengthInItsOwnRead",
                    {Bytes{0x2A, 0x2A, 0x02, 0x00, 0x3C, 0x00, 0x01, 0x40}, kVersion},
                    {{0x03, "3156"}}},
+        // A stray start byte must not shift the next frame by one byte.
+        StreamCase{"StrayStartByteBeforeAFrame", {join({Bytes{0x2A}, kHeartbeat})}, {{0x4D, "A00F"}}},
+        StreamCase{"StrayStartBytesBeforeAFrame", {join({Bytes{0x2A, 0x2A, 0x2A}, kHeartbeat})}, {{0x4D, "A00F"}}},
+        StreamCase{"StrayStartByteInItsOwnRead", {Bytes{0x2A}, kHeartbeat}, {{0x4D, "A00F"}}},
+        StreamCase{"StrayStartByteBetweenFrames",
+                   {join({kVersion, Bytes{0x2A}, kHeartbeat})},
+                   {{0x03, "3156"}, {0x4D, "A00F"}}},
+        StreamCase{"StrayStartByteEndsARead",
+                   {join({kVersion, Bytes{0x2A}}), slice(kHeartbeat, 0, 3), slice(kHeartbeat, 3, kHeartbeat.size())},
+                   {{0x03, "3156"}, {0x4D, "A00F"}}},
         StreamCase{"AnyAddressIsRead", {frame(0x01, {'Q'}, 0xFFFF)}, {{0x01, "51"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "FakeController.h"
 #include "PtyPair.h"
 #include "app/shared/BoardFlags.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/MainMenuLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -75,6 +77,50 @@ INSTANTIATE_TEST_SUITE_P(Manager, EditionCopy,
                                            EditionCase{"Kalmo", true, true, false, false, false},
                                            EditionCase{"BlueDorv", false, true, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SceneTypeCase {
+    const char* name;
+    bool kalmo, dorv, veka, sarvento, blue, quillan;
+    SceneLoaded_Type expected;
+};
+
+class SceneTypeOfEdition : public ::testing::TestWithParam<SceneTypeCase> {};
+
+// The port panel finds its slot set through the scene type, so each edition must get its own.
+TEST_P(SceneTypeOfEdition, PicksTheEditionsSlotSet) {
+    EngineHarness harness;
+    const SceneTypeCase& c = GetParam();
+    auto& registry = engine::SceneObject::create("Inventory").add_component<Inventory>();
+    registry.SlotsParent_DORV = &engine::SceneObject::create("Slots_DORV");
+    registry.SlotsParent_VEKA = &engine::SceneObject::create("Slots_VEKA");
+    registry.SlotsParent_SARVENTO = &engine::SceneObject::create("Slots_SARVENTO");
+    registry.SlotsParent_Quillan = &engine::SceneObject::create("Slots_Quillan");
+    make_menu(c.kalmo, c.dorv, c.veka, c.sarvento, c.blue);
+    Manager& manager = make_manager([&](Manager& m) { m._isQuillan = c.quillan; });
+    EXPECT_EQ(manager.sceneType, c.expected);
+    const std::map<SceneLoaded_Type, std::string> slot_set{{SceneLoaded_Type::DORV, "Slots_DORV"},
+                                                           {SceneLoaded_Type::VEKA, "Slots_VEKA"},
+                                                           {SceneLoaded_Type::SARVENTO, "Slots_SARVENTO"},
+                                                           {SceneLoaded_Type::Quillan, "Slots_Quillan"}};
+    engine::SceneObject* slots = Helper::GetSlotsParent();
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots->name(), slot_set.at(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Manager, SceneTypeOfEdition,
+                         ::testing::Values(SceneTypeCase{"Dorv", false, true, false, false, false, false, SceneLoaded_Type::DORV},
+                                           SceneTypeCase{"Kalmo", true, true, false, false, false, false, SceneLoaded_Type::DORV},
+                                           SceneTypeCase{"BlueDorv", false, true, false, false, true, false, SceneLoaded_Type::DORV},
+                                           SceneTypeCase{"Veka", false, false, true, false, false, false, SceneLoaded_Type::VEKA},
+                                           SceneTypeCase{"Sarvento", false, false, false, true, false, false, SceneLoaded_Type::SARVENTO},
+                                           SceneTypeCase{"Quillan", false, false, false, false, false, true, SceneLoaded_Type::Quillan}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manager, WithoutAnEditionTheScenesTypeStays) {
+    EngineHarness harness;
+    Manager& manager = make_manager([](Manager& m) { m.sceneType = SceneLoaded_Type::RUVO; });
+    EXPECT_EQ(manager.sceneType, SceneLoaded_Type::RUVO);
+}
 
 TEST(Manager, WithoutTheMenuTheSceneValuesStay) {
     EngineHarness harness;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,21 @@ TEST_F(OnlineVersions, AFailedRequestOnlyLogs) {
     server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", 500, "V9.9.9\n");
     scene.hub->Check_Received_Command(reply_hex("V1.0.0"), 0x03);
     ASSERT_TRUE(frames_until([&] { return harness.logged("Error .. "); }));
+    EXPECT_FALSE(panel().active_self());
+}
+
+TEST_F(OnlineVersions, WithoutAServerTheCheckIsSkippedWithOneLogLine) {
+    engine::Settings::set_string(version_check::SERVER_SETTING, "");
+    const std::size_t before = harness.logs().size();
+    scene.hub->Check_Received_Command(reply_hex("V1.0.0"), 0x03);
+    harness.frames(5);
+    std::vector<std::string> said(harness.logs().begin() + static_cast<std::ptrdiff_t>(before), harness.logs().end());
+    const auto skipped = std::count_if(said.begin(), said.end(), [](const std::string& line) {
+        return line.find("No firmware server is set") != std::string::npos;
+    });
+    EXPECT_EQ(skipped, 1);
+    for (const std::string& line : said) EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+    EXPECT_EQ(scene.hub->fw_version_string, "V1.0.0");
     EXPECT_FALSE(panel().active_self());
 }
 

@@ -4,6 +4,7 @@
 // reports disconnected, the piano, the white balance and button recording.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -239,6 +240,36 @@ TEST_F(LiveReadings, ASliderMoveSendsTheThresholdAndRewritesTheScript) {
     EXPECT_EQ(last_data(0x20), (Bytes{0x05, 75}));
 }
 
+// The controller keeps echoing its old threshold while the user drags: the drag must hold the
+// push back and send the dragged value once, on release.
+TEST_F(LiveReadings, DraggingTheSliderSendsItsThresholdOnlyOnRelease) {
+    connect();
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    engine::ui::Slider& slider = *slot("2").get_component<Drop_Slot>()->IR_Object_Slider;
+    ASSERT_TRUE(slider.object().active_in_hierarchy());
+    // The configuration told the controller the slider's threshold; it echoes it back.
+    harness.step(1.0);
+    const std::size_t before = fake.count(0x20);
+
+    const engine::Vec2 from = centre(slider.object());
+    editor->pointer().move(from);
+    editor->pointer().press();
+    for (int step = 1; step <= 10; ++step) {
+        editor->pointer().move({from.x - 3.0f * static_cast<float>(step), from.y});
+        // Several live replies with the old threshold arrive meanwhile.
+        harness.step(0.15);
+    }
+    EXPECT_TRUE(Functions::Instance->Slider_Dragging);
+    EXPECT_EQ(fake.count(0x20), before);
+    editor->pointer().release();
+    const int dragged = static_cast<int>(slider.value() * 100);
+    ASSERT_LT(dragged, 100);
+    ASSERT_TRUE(step_until([&] { return fake.count(0x20) > before; }, 2));
+    EXPECT_FALSE(Functions::Instance->Slider_Dragging);
+    EXPECT_EQ(last_data(0x20), (Bytes{0x05, static_cast<std::uint8_t>(dragged)}));
+    EXPECT_EQ(slot("2").get_component<Drop_Slot>()->IR_Object_Value, std::to_string(dragged));
+}
+
 TEST_F(LiveReadings, PianoKeysPlayOverTheConnectedLinkWithItsAddress) {
     connect();
     SceneObject* open_tools = SceneObject::find("Open_Live_Tools", true);
@@ -319,27 +350,52 @@ public:
     void on_frame() override { fake->poll(); }
 };
 
-TEST_F(LiveReadings, OverWifiThePanelsConfigurationGoesOutAndItsReadingsComeBack) {
-    open(EditorBoard::Veka);
-    std::unique_ptr<FakeController> board = FakeController::listen_on_loopback();
-    engine::Settings::set_string(WifiTcpLink::HOST_SETTING, "127.0.0.1");
-    engine::Settings::set_int(WifiTcpLink::PORT_SETTING, board->port());
-    WifiTcpLink* wifi = WifiTcpLink::Current();
-    ASSERT_NE(wifi, nullptr);
-    wifi->neighbour_table = [] { return std::string("127.0.0.1 0x1 0x2 aa:bb:cc:dd:ee:01 * wlan0\n"); };
-    SceneObject::create("Board").add_component<LoopbackPoller>().fake = board.get();
-    wifi->setupSocket();
-    // The connect thread hands over through a flag; its wait has a deadline of real time.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (wifi->Connect_Pending() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-    ASSERT_TRUE(step_until([&] { return wifi->isConnected; }, 10));
+class LiveReadingsOverWifi : public LiveReadings {
+protected:
+    void connect_wifi() {
+        open(EditorBoard::Veka);
+        board = FakeController::listen_on_loopback();
+        engine::Settings::set_string(WifiTcpLink::HOST_SETTING, "127.0.0.1");
+        engine::Settings::set_int(WifiTcpLink::PORT_SETTING, board->port());
+        wifi = WifiTcpLink::Current();
+        ASSERT_NE(wifi, nullptr);
+        wifi->neighbour_table = [] { return std::string("127.0.0.1 0x1 0x2 aa:bb:cc:dd:ee:01 * wlan0\n"); };
+        SceneObject::create("Board").add_component<LoopbackPoller>().fake = board.get();
+        wifi->setupSocket();
+        // The connect thread hands over through a flag; its wait has a deadline of real time.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (wifi->Connect_Pending() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        ASSERT_TRUE(step_until([&] { return wifi->isConnected; }, 10));
+    }
+    void TearDown() override {
+        if (wifi) wifi->Close_Connection();
+    }
 
+    std::unique_ptr<FakeController> board;
+    WifiTcpLink* wifi = nullptr;
+};
+
+TEST_F(LiveReadingsOverWifi, ASliderMoveSendsTheThreshold) {
+    connect_wifi();
+    // The controller holds 40 on port 2 whatever it is told, so the readings push the slider's
+    // first value and then stay quiet: only the move itself can send 40.
+    board->answers.port_values[5] = {0x00, 0x28};
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    ASSERT_TRUE(step_until([&] { return board->count(0x20) > 0; }, 3));
+    slot("2").get_component<Drop_Slot>()->IR_Object_Slider->set_value(0.4f);
+    ASSERT_TRUE(step_until([&] { return board->ir_threshold(5) == 40; }, 3));
+    const auto& frames = board->received();
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const auto& f) { return f.command == 0x20; });
+    EXPECT_EQ(last->address, 1);
+}
+
+TEST_F(LiveReadingsOverWifi, ThePanelsConfigurationGoesOutAndItsReadingsComeBack) {
+    connect_wifi();
     drag_to_slot("Servo180-Block@Simulator", "B");
     ASSERT_TRUE(step_until([&] { return board->configuration().size() == 14 && board->configuration()[2] == 0x07; }, 3));
     EXPECT_EQ(board->received().back().address, 1);
     board->answers.port_values[1] = {0x78};
     ASSERT_TRUE(step_until([this] { return shown("B", "Servo") == "120"; }, 5));
-    wifi->Close_Connection();
 }
 
 }  // namespace

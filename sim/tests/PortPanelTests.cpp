@@ -203,6 +203,22 @@ TEST_F(PortPanel, TheThresholdSliderSetsSlotBlocksAndTheScript) {
     EXPECT_EQ(Manager::Instance->Configuration_Codes(Simulator_Buttons::Instance->Slots_Components).substr(20, 4), "0228");
 }
 
+// A slider hidden while it is dragged never sees its release; the drag must not stay marked.
+TEST_F(PortPanel, ASliderHiddenMidDragEndsTheDrag) {
+    open(EditorBoard::Veka);
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    engine::ui::Slider& slider = *slot("2").get_component<Drop_Slot>()->IR_Object_Slider;
+    const engine::Vec2 from = centre(slider.object());
+    editor->pointer().move(from);
+    editor->pointer().press();
+    editor->pointer().move({from.x - 20, from.y});
+    harness.step(0.1);
+    ASSERT_TRUE(Functions::Instance->Slider_Dragging);
+    slot("2").find_child("IR")->set_active(false);
+    EXPECT_FALSE(Functions::Instance->Slider_Dragging);
+    editor->pointer().release();
+}
+
 }  // namespace
 
 namespace {
