@@ -24,13 +24,14 @@ using TOLVAROnScreenKeyboard::KeyboardManager;
 namespace {
 
 struct NameField {
+    // Before the harness: the field ends its edit, and stores once more, when the harness tears down.
+    std::vector<std::string> stored;
     testing_support::EngineHarness harness;
     testing_support::UiDriver pointer{harness};
     Manager& hub = SceneObject::create("Manager").add_component<Manager>();
     KeyboardManager& keyboard = KeyboardManager::build();
     SceneObject& screen = ui::create_ui_object("Screen", nullptr);
     ui::InputField* field = nullptr;
-    std::vector<std::string> stored;
 
     explicit NameField(bool touch_screen) {
         harness.frames(1);
