@@ -74,7 +74,7 @@ engine::ui::Dropdown& choice(engine::SceneObject& parent, const std::string& nam
 
 // Title, then the waiting view (what is on ports A, B and C, and the receive control), then the
 // views for the board's two one-byte answers.
-void receive_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, Inventory& registry, Manager& hub) {
+void receive_panel(engine::SceneObject& board_controls, engine::SceneObject& overlay, Inventory& registry, Manager& hub) {
     auto& panel = box("Receive_panel", overlay, {390, 170}, {500, 380}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
     label("Title", panel, "Receive the board's program", {0, 10}, {500, 50}, 28);
@@ -112,10 +112,9 @@ void receive_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, I
     }
     panel.set_active(false);
     registry.Receive_panel = &panel;
-    auto& open = button("Receive", toolbar, "Receive", {580, 10}, {130, 60}, [] {
+    auto& open = button("Receive", board_controls, "Receive", {106, 0}, {100, 48}, [] {
         if (Functions::Instance) Functions::Instance->OpenReceiveProgramPanel();
-    });
-    anchor_to(open.object(), {1, 0});
+    }, Palette::button, 18);
     open.object().set_active(false);
     registry.USB_receive_Button = &open.object();
     if (engine::SceneObject* link = engine::SceneObject::find("USBsend", true))
@@ -181,7 +180,7 @@ void record_warning_panel(engine::SceneObject& overlay, Membrane_Buttons& keypad
     panel.set_active(false);
 }
 
-void keypad_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, Inventory& registry, Manager& hub) {
+void keypad_panel(engine::SceneObject& board_controls, engine::SceneObject& overlay, Inventory& registry, Manager& hub) {
     disable_while_recording_panel(overlay, registry);
     auto& panel = box("Keypad_Panel", overlay, {290, 150}, {700, 440}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
@@ -218,17 +217,26 @@ void keypad_panel(engine::SceneObject& toolbar, engine::SceneObject& overlay, In
     button("Close", panel, "Close", {370, 376}, {200, 54}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
     record_warning_panel(overlay, keypad, hub);
     panel.set_active(false);
-    auto& open = button("GamePad_Button", toolbar, "Keypad", {440, 10}, {130, 60}, [&panel] { panel.set_active(true); });
-    anchor_to(open.object(), {1, 0});
+    auto& open = button("GamePad_Button", board_controls, "Keypad", {0, 0}, {100, 48}, [&panel] { panel.set_active(true); },
+                        Palette::button, 18);
     open.object().set_active(false);
     hub.GamePad_Button = &open.object();
 }
 
+// The toolbar has no room left: the buttons that open the keypad and the receive panel stand over
+// the program area's top edge, left of its Graphs button: what they make are blocks.
+engine::SceneObject& board_controls(engine::SceneObject& program_area) {
+    auto& row = box("Board_Controls", program_area, {0, 0}, {206, 48}, engine::ui::Color::clear());
+    pin_top_right(row, {-454, 12});
+    return row;
+}
+
 }  // namespace
 
-void build_controller_panels(engine::SceneObject& toolbar, engine::SceneObject& overlay, Inventory& registry,
+void build_controller_panels(engine::SceneObject& program_area, engine::SceneObject& overlay, Inventory& registry,
                              Panel_Animation& panels, Manager& hub) {
-    receive_panel(toolbar, overlay, registry, hub);
+    engine::SceneObject& controls = board_controls(program_area);
+    receive_panel(controls, overlay, registry, hub);
     update_panel(overlay, panels, hub);
-    keypad_panel(toolbar, overlay, registry, hub);
+    keypad_panel(controls, overlay, registry, hub);
 }

@@ -8,5 +8,5 @@ class Inventory;
 class Manager;
 class Panel_Animation;
 
-void build_controller_panels(engine::SceneObject& toolbar, engine::SceneObject& overlay, Inventory& registry,
+void build_controller_panels(engine::SceneObject& program_area, engine::SceneObject& overlay, Inventory& registry,
                              Panel_Animation& panels, Manager& hub);

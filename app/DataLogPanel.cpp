@@ -93,7 +93,7 @@ DeviceLogDownload& download_card(SceneObject& layer) {
 
 }  // namespace
 
-void build_data_log_panel(SceneObject& port_column, Panel_Animation& panels) {
+void build_data_log_panel(SceneObject& program_area, Panel_Animation& panels) {
     // Above the editor, below the shared panels, so messages show over it.
     SceneObject& layer = canvas("Data_Log_Canvas", 1);
     SceneObject& shade = fill("Data_Log_Panel", layer, Palette::shade);
@@ -150,12 +150,14 @@ void build_data_log_panel(SceneObject& port_column, Panel_Animation& panels) {
     }, Palette::quiet_button);
     shade.set_active(false);
 
-    // In the port panel's header, between its link light and its title.
-    button("Graphs", port_column, "Graphs", {40, 14}, {74, 40}, [&shade, started_readings] {
+    // Over the program area's top edge, left of the board's own controls and the zoom buttons: the
+    // port panel's header has no room left.
+    auto& open = button("Graphs", program_area, "Graphs", {0, 0}, {100, 48}, [&shade, started_readings] {
         shade.set_active(true);
         if (Functions* shared = Functions::Instance; shared && !shared->Simulator_Panel_Open) {
             shared->Start_Simulator_Reading();
             *started_readings = true;
         }
-    }, Palette::button, 16);
+    }, Palette::button, 18);
+    pin_top_right(open.object(), {-348, 12});
 }

@@ -155,10 +155,10 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
     anchor_to(ports, {1, 0});
     stretch_to_bottom(ports, 10);
-    // Between the data-log and the Wi-Fi buttons of the header row.
+    // Between the board's picture and the Wi-Fi button of the header row.
     label("Title", ports, "Ports", {116, 10}, {78, 50}, 18);
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
-    build_data_log_panel(ports, panels);
+    build_data_log_panel(area, panels);
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);
@@ -198,7 +198,7 @@ void build_work_scene(bool quillan, int home_offset) {
     build_usb_link_panels(bar, registry);
     build_wifi_link_panels(bar, ports, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
-    build_controller_panels(bar, overlay, registry, panels, hub);
+    build_controller_panels(area, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);
     registry.HUE_RGBColorBlock = &ColorPicker::build(overlay);
     Keyboard::build(overlay);

@@ -49,6 +49,13 @@ void anchor_to(engine::SceneObject& object, engine::Vec2 anchor) {
     rect.set_anchored_position({position.x - anchor.x * reference_size.x, position.y - anchor.y * reference_size.y});
 }
 
+void pin_top_right(engine::SceneObject& object, engine::Vec2 offset) {
+    auto& rect = engine::ui::rect_of(object);
+    rect.set_anchors({1, 0}, {1, 0});
+    rect.set_pivot({1, 0});
+    rect.set_anchored_position(offset);
+}
+
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color) {
     auto& object = engine::ui::create_ui_object(name, &parent);
     auto& rect = engine::ui::rect_of(object);

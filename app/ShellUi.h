@@ -47,6 +47,9 @@ void stretch_across(engine::SceneObject& object, float margin);
 // it stands on the reference screen, so it keeps its place to that point when the window's shape
 // differs. For boxes on a canvas or on a box as large as the reference.
 void anchor_to(engine::SceneObject& object, engine::Vec2 anchor);
+// Ties a box's top-right corner to its parent's, `offset` from it (x leftwards negative), for
+// parents of any size.
+void pin_top_right(engine::SceneObject& object, engine::Vec2 offset);
 // A box that fills its parent.
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color);
 // A label whose text its owner sets.

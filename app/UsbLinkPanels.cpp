@@ -153,7 +153,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     });
     auto& disconnect = button("Disconnect", toolbar, "Disconnect", {720, 10}, {150, 60}, [] {
         if (Functions::Instance) Functions::Instance->Disconnect();
-    }, Palette::quiet_button);
+    }, Palette::quiet_button, 22);
     auto& send = button("Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
     for (engine::ui::Button* b : {&connect, &disconnect, &send}) anchor_to(b->object(), {1, 0});
     disconnect.object().set_active(false);

@@ -200,7 +200,7 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
     registry.Sarvento_Sprite = icon_sprite("board-sarvento.svg");
     registry.Quillan_Sprite = icon_sprite("board-quillan.svg");
     registry.Skarn_Sprite = icon_sprite("board-skarn.svg");
-    auto& device_icon = *box("Device_Icon", column, {52, 8}, {44, 37}, Color::white()).get_component<engine::ui::Image>();
+    auto& device_icon = *box("Device_Icon", column, {68, 10}, {44, 37}, Color::white()).get_component<engine::ui::Image>();
     device_icon.set_raycast_target(false);
     device_icon.object().set_active(false);
     registry.Device_Icon_Image = &device_icon;

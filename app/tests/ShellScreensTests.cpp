@@ -15,6 +15,7 @@
 #include "TextContrast.h"
 #include "UiDriver.h"
 #include "app/SceneFlow.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
@@ -28,7 +29,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "link/Manager.h"
+#include "link/UIManager.h"
 #include "testing/Screenshot.h"
 
 namespace {
@@ -191,9 +195,19 @@ engine::ui::Rect shown_rect(const engine::SceneObject& item) {
             on_screen.y + (on_screen.height - height) * 0.5f * static_cast<float>(row), width, height};
 }
 
-// The shown texts and buttons of a header row: the object's active children that lie wholly
-// between its top and `below` (in the object's units).
+// The shown texts, buttons and pictures of a header row: the object's active children that lie
+// wholly between its top and `below` (in the object's units). A picture is an image of its own or
+// of one of its children (a link light shows one of two).
 std::vector<const engine::SceneObject*> header_items(const engine::SceneObject& row, float below) {
+    const auto shows_picture = [](const engine::SceneObject& object) {
+        const auto shown = [](const engine::SceneObject& o) {
+            const auto* image = o.get_component<engine::ui::Image>();
+            return o.active_in_hierarchy() && image && image->color().a > 0;
+        };
+        const auto children = object.children();
+        return shown(object) ||
+               std::any_of(children.begin(), children.end(), [&shown](const engine::SceneObject* child) { return shown(*child); });
+    };
     std::vector<const engine::SceneObject*> items;
     const engine::ui::Rect header = engine::ui::rect_of(row).rect();
     for (const engine::SceneObject* child : row.children()) {
@@ -203,13 +217,36 @@ std::vector<const engine::SceneObject*> header_items(const engine::SceneObject& 
         const float scale = header.height > 0 ? row_on_screen.height / header.height : 1;
         if (r.top() < row_on_screen.top() - 0.5f || r.bottom() > row_on_screen.top() + below * scale + 0.5f) continue;
         const auto* text = child->get_component<engine::ui::Text>();
-        if (child->get_component<engine::ui::Button>() || (text && !text->plain_text().empty())) items.push_back(child);
+        if (child->get_component<engine::ui::Button>() || (text && !text->plain_text().empty()) || shows_picture(*child))
+            items.push_back(child);
     }
     return items;
 }
 
-// Every edition's editor in every language and window shape: the toolbar's and the port panel's
-// header texts and buttons keep clear of each other, and no strip is cut by the window's edge.
+// No two of the items touch, nor come closer sideways than `gap` pixels.
+void expect_apart(const std::vector<const engine::SceneObject*>& items, float gap, const std::string& where) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            engine::ui::Rect a = shown_rect(*items[i]);
+            a = {a.x - gap, a.y, a.width + 2 * gap, a.height};
+            EXPECT_FALSE(a.overlaps(shown_rect(*items[j]))) << where << ": " << items[i]->path() << " and " << items[j]->path() << " touch";
+        }
+}
+
+// What a board's connection shows, as the USB link shows it once the board answered.
+void show_connected_board() {
+    Inventory& registry = *Inventory::Instance;
+    engine::SceneObject* link = engine::SceneObject::find("USBsend", true);
+    ASSERT_TRUE(link && link->get_component<UIManager>());
+    link->get_component<UIManager>()->DeviceConnected_UI();
+    for (engine::SceneObject* shown : {registry.Disconnect_Button.get(), Manager::Instance->GamePad_Button.get(),
+                                       registry.Play_Button_Sarvento.get()})
+        if (shown) shown->set_active(true);
+}
+
+// Every edition's editor in every language and window shape, with no board and with one connected:
+// the texts, buttons and pictures of the toolbar, of the port panel's header and over the program
+// area keep clear of each other, and no strip is cut by the window's edge.
 class EditorHeaders : public ShellScreens {};
 
 TEST_P(EditorHeaders, TitlesAndButtonsNeverOverlapAndStayOnTheScreen) {
@@ -230,17 +267,23 @@ TEST_P(EditorHeaders, TitlesAndButtonsNeverOverlapAndStayOnTheScreen) {
             const engine::ui::Rect whole = engine::ui::rect_of(harness.require(strip)).screen_rect();
             EXPECT_EQ(engine::ui::Rect::intersection(whole, window), whole) << board << ": " << strip << " is cut by the window's edge";
         }
-        for (const auto& [row, below] : {std::pair{"Editor_Canvas/Toolbar", 80.0f}, std::pair{"Editor_Canvas/Ports", 60.0f}}) {
-            const auto items = header_items(harness.require(row), below);
-            for (std::size_t i = 0; i < items.size(); ++i)
-                for (std::size_t j = i + 1; j < items.size(); ++j) {
-                    engine::ui::Rect a = shown_rect(*items[i]);
-                    a = {a.x - gap, a.y, a.width + 2 * gap, a.height};
-                    EXPECT_FALSE(a.overlaps(shown_rect(*items[j])))
-                        << board << ": " << items[i]->path() << " and " << items[j]->path() << " touch";
-                }
-        }
+        const auto check_rows = [&](const std::string& state) {
+            engine::ui::refresh_layout();
+            for (const auto& [row, below] : {std::pair{"Editor_Canvas/Toolbar", 80.0f}, std::pair{"Editor_Canvas/Ports", 60.0f}})
+                expect_apart(header_items(harness.require(row), below), gap, board + (": " + state));
+            // Over the program area's top edge: Graphs, the zoom buttons, the Sarvento board's own
+            // controls and the connected board's buttons.
+            std::vector<const engine::SceneObject*> over_program{&harness.require("Drop_Panel/Viewport/Graphs")};
+            for (const char* row : {"Drop_Panel/Viewport/Zoom", "Drop_Panel/Viewport/Board_Controls", "Sarvento_Controls/Controls"})
+                for (const auto* item : header_items(harness.require(row), 48)) over_program.push_back(item);
+            expect_apart(over_program, gap, board + (": " + state));
+        };
+        check_rows("not connected");
         expect_texts_fit(std::string("editor-") + board);
+        show_connected_board();
+        harness.frames(2);
+        check_rows("connected");
+        expect_texts_fit(std::string("editor-connected-") + board);
         ui.click("Editor_Canvas/Toolbar/Home");
         harness.frames(3);
         ASSERT_EQ(engine::Scenes::active_name(), "MainMenu") << board;

@@ -37,7 +37,7 @@ protected:
     void open(testing_support::EditorBoard board = testing_support::EditorBoard::Veka) {
         editor = std::make_unique<testing_support::EditorGestures>(harness, board);
         tools = std::make_unique<testing_support::FakeTools>(harness.root_folder() / "tools");
-        press("Editor_Canvas/Ports/Graphs");
+        press("Drop_Panel/Viewport/Graphs");
     }
 
     // A component on the slot of that port label, as a drop leaves it.

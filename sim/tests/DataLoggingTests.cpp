@@ -140,7 +140,7 @@ TEST_F(DataLog, CloseWritesNoFileAndTheNextStartClearsTheTable) {
     press("Data_Log_Canvas/Data_Log_Panel/Card/Close");
     EXPECT_FALSE(std::filesystem::exists(DataLogging::getPath()));
     EXPECT_FALSE(find("Data_Log_Canvas/Data_Log_Panel").active_self());
-    press("Editor_Canvas/Ports/Graphs");
+    press("Drop_Panel/Viewport/Graphs");
     record(true);
     ASSERT_TRUE(step_until_rows(1, 1));
     record(false);
