@@ -2,24 +2,16 @@
 
 #include "app/shared/Keyboard.h"
 #include "engine/core/SceneObject.h"
+#include "editor/OnScreenKeyboardField.h"
 #include "engine/ui/InputField.h"
-#include "link/Manager.h"
 
 namespace ui = engine::ui;
 
-namespace {
-bool touch_screen() { return Manager::Instance && Manager::Instance->isTouchScreen; }
-}  // namespace
-
 void Find_Keyboard::connect() {
-    if (!touch_screen()) return;
+    if (!on_touch_screen()) return;
     inputfield = get_component<ui::InputField>();
     if (!inputfield) return;
-    // The system keyboard never opens for the field, and it must not look disabled.
-    inputfield->set_interactable(false);
-    ui::ColorBlock colors = inputfield->colors();
-    colors.disabled = ui::Color::rgba8(255, 255, 255);
-    inputfield->set_colors(colors);
+    hand_to_on_screen_keyboard(*inputfield);
     engine::SceneObject* pad = engine::SceneObject::find_with_tag("keyboard", true);
     keyboard = pad ? pad->get_component<Keyboard>() : nullptr;
     if (!keyboard || limit_listener_) return;
@@ -30,7 +22,7 @@ void Find_Keyboard::connect() {
 }
 
 void Find_Keyboard::open() {
-    if (!touch_screen() || beganDrag) return;
+    if (!on_touch_screen() || beganDrag) return;
     if (!keyboard) connect();
     if (!keyboard || !inputfield) return;
     keyboard->Set_Input_Field(inputfield.get());

@@ -2,30 +2,21 @@
 
 #include "app/shared/KeyboardManager.h"
 #include "engine/core/SceneObject.h"
+#include "editor/OnScreenKeyboardField.h"
 #include "engine/ui/InputField.h"
-#include "link/Manager.h"
 
 namespace ui = engine::ui;
 using TOLVAROnScreenKeyboard::KeyboardManager;
 
-namespace {
-bool touch_screen() { return Manager::Instance && Manager::Instance->isTouchScreen; }
-}  // namespace
-
 void Find_TextKeyboard::on_startup() {
-    if (!touch_screen()) return;
+    if (!on_touch_screen()) return;
     inputfield = get_component<ui::InputField>();
-    if (!inputfield) return;
-    // The system keyboard never opens for the field, and it must not look disabled.
-    inputfield->set_interactable(false);
-    ui::ColorBlock colors = inputfield->colors();
-    colors.disabled = ui::Color::rgba8(255, 255, 255);
-    inputfield->set_colors(colors);
+    if (inputfield) hand_to_on_screen_keyboard(*inputfield);
 }
 
 void Find_TextKeyboard::open() {
     KeyboardManager* keyboard = KeyboardManager::instance;
-    if (!touch_screen() || !inputfield || !keyboard) return;
+    if (!on_touch_screen() || !inputfield || !keyboard) return;
     // The keyboard keeps what was typed last; a child changes this field's own name.
     if (keyboard->messageTypedInputField) keyboard->messageTypedInputField->set_text(inputfield->text());
     keyboard->LoadKeyboard(inputfield.get());

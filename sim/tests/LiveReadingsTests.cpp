@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeController.h"
+#include "FakeControllerPoller.h"
 #include "PortPanelFixture.h"
 #include "PtyPair.h"
 #include "testing/Screenshot.h"
@@ -43,17 +44,6 @@ using testing_support::FakeController;
 using testing_support::PtyPair;
 using Bytes = std::vector<std::uint8_t>;
 
-// Polls the fake once per frame, before the link reads.
-class FakePoller : public engine::Component {
-public:
-    PtyPair* pty = nullptr;
-    FakeController* fake = nullptr;
-    void on_frame() override {
-        // What the link wrote may still be on its way through the kernel.
-        pty->wait_master_readable(1);
-        if (fake->poll()) pty->wait_slave_readable(1000);
-    }
-};
 
 class LiveReadings : public port_panel_test::PortPanel {
 protected:
@@ -62,7 +52,7 @@ protected:
         usb = UsbSerialLink::Current();
         ASSERT_NE(usb, nullptr);
         usb->list_ports = [this] { return std::vector<std::string>{pty.slave_path()}; };
-        auto& poller = SceneObject::create("Fake").add_component<FakePoller>();
+        auto& poller = SceneObject::create("Fake").add_component<testing_support::FakeControllerPoller>();
         poller.pty = &pty;
         poller.fake = &fake;
         usb->Connect();
@@ -138,7 +128,7 @@ TEST_F(LiveReadings, APanelFilledBeforeConnectingIsTheConfigurationSentOnConnect
     drag_to_slot("Led-Block@Simulator", "C");
     usb = UsbSerialLink::Current();
     usb->list_ports = [this] { return std::vector<std::string>{pty.slave_path()}; };
-    auto& poller = SceneObject::create("Fake").add_component<FakePoller>();
+    auto& poller = SceneObject::create("Fake").add_component<testing_support::FakeControllerPoller>();
     poller.pty = &pty;
     poller.fake = &fake;
     usb->Connect();

@@ -10,6 +10,7 @@
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "FakeController.h"
+#include "FakeControllerPoller.h"
 #include "PtyPair.h"
 #include "app/shared/Functions.h"
 #include "engine/core/Component.h"
@@ -22,16 +23,6 @@ using testing_support::EditorBoard;
 using testing_support::FakeController;
 using testing_support::PtyPair;
 
-class PeerPoller : public engine::Component {
-public:
-    PtyPair* pty = nullptr;
-    FakeController* fake = nullptr;
-    void on_frame() override {
-        // What the link wrote may still be on its way through the kernel.
-        pty->wait_master_readable(1);
-        if (fake->poll()) pty->wait_slave_readable(1000);
-    }
-};
 
 class EditorWithController : public ::testing::Test {
 protected:
@@ -39,7 +30,7 @@ protected:
         fake.answers = std::move(answers);
         engine::Settings::set_string("serial_ports_extra", pty.slave_path());
         editor = std::make_unique<testing_support::EditorGestures>(harness, board);
-        auto& poller = engine::SceneObject::create("Peers").add_component<PeerPoller>();
+        auto& poller = engine::SceneObject::create("Peers").add_component<testing_support::FakeControllerPoller>();
         poller.pty = &pty;
         poller.fake = &fake;
     }
