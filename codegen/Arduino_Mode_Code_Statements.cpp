@@ -37,7 +37,7 @@ bool has_text(K kind) {
         case K::BooleanTouchSensor: case K::BooleanIRSensor: case K::DigitalRead: case K::AnalogRead:
         case K::Compass: case K::ColorSensorGetValue: case K::ColorSensor: case K::Millis: case K::Variable:
         case K::LogicalOperator: case K::ArithmeticOperators: case K::ArithmeticCheck: case K::BooleanCheck:
-        case K::Number:
+        case K::Number: case K::Float:
             return true;
         default:
             return false;
@@ -86,7 +86,7 @@ void Arduino_Mode_Code::Check_State(Arduino_Element& e) {
         case K::SimpleTouchSensor: case K::Ultrasonic: case K::BooleanTouchSensor: case K::BooleanIRSensor:
         case K::DigitalRead: case K::AnalogRead: case K::Compass: case K::ColorSensorGetValue: case K::ColorSensor:
         case K::Millis: case K::Variable: case K::LogicalOperator: case K::ArithmeticOperators:
-        case K::ArithmeticCheck: case K::BooleanCheck: case K::Number:
+        case K::ArithmeticCheck: case K::BooleanCheck: case K::Number: case K::Float:
             return write_value_block(e);
         default:
             return write_statement(e);

@@ -70,8 +70,10 @@ void Arduino_Mode_Code::write_value_block(Arduino_Element& e) {
         }
         case K::ColorSensor: return write_colour_window(e);
         case K::Millis: return write_millis();
-        case K::Number: {
-            const std::string& typed = codegen::checked_number(e, e.InputFieldNumber(), "the number");
+        case K::Number:
+        case K::Float: {
+            const std::string& typed =
+                codegen::checked_number(e, e.Flowcontrol == K::Number ? e.InputFieldNumber() : e.InputFieldFloat(), "the number");
             sk(typed);
             return py(typed);
         }

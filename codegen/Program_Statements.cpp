@@ -33,7 +33,7 @@ bool writes_text(Flowcontrols kind) {
         case Flowcontrols::Variable: case Flowcontrols::LogicalOperator: case Flowcontrols::ArithmeticOperators:
         case Flowcontrols::ArithmeticCheck: case Flowcontrols::BooleanCheck: case Flowcontrols::ColorSensor:
         case Flowcontrols::ColorSensorGetValue: case Flowcontrols::Compass: case Flowcontrols::InitVar:
-        case Flowcontrols::ConfigColourSensor: case Flowcontrols::Number:
+        case Flowcontrols::ConfigColourSensor: case Flowcontrols::Number: case Flowcontrols::Float:
             return true;
         default:
             return false;
@@ -265,6 +265,7 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
             return emit("analogRead(" + p + ")");
         }
         case Flowcontrols::Number: return emit(codegen::checked_number(e, e.InputFieldNumber(), "the number"));
+        case Flowcontrols::Float: return emit(codegen::checked_number(e, e.InputFieldFloat(), "the number"));
         case Flowcontrols::Variable: {
             const std::string& name = e.VariableNameSet();
             return emit(name.empty() || name == "--" ? "true" : codegen::checked_name(e, name, "the variable"));

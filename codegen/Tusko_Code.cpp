@@ -24,7 +24,7 @@ bool writes_nothing(Flowcontrols kind) {
         case Flowcontrols::IRLine: case Flowcontrols::LedPWM: case Flowcontrols::DigitalWrite:
         case Flowcontrols::AnalogWrite: case Flowcontrols::DigitalRead: case Flowcontrols::AnalogRead:
         case Flowcontrols::Check: case Flowcontrols::Boolean:
-        case Flowcontrols::SimpleColorSensor: case Flowcontrols::Float: case Flowcontrols::Together:
+        case Flowcontrols::SimpleColorSensor: case Flowcontrols::Together:
         case Flowcontrols::Servo360: case Flowcontrols::MPU6050: case Flowcontrols::Stop:
         case Flowcontrols::Setup: case Flowcontrols::ConfigCompass: case Flowcontrols::ConfigColourSensor:
         case Flowcontrols::Millis: case Flowcontrols::Break: case Flowcontrols::Duration:

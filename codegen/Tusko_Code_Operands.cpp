@@ -158,6 +158,10 @@ Field Tusko_Code::write_operand(Arduino_Element& e) {
             const std::string& typed = codegen::checked_number(e, e.InputFieldNumber(), "the number");
             return {typed, typed};
         }
+        case Flowcontrols::Float: {
+            const std::string& typed = codegen::checked_number(e, e.InputFieldFloat(), "the number");
+            return {typed, typed};
+        }
         case Flowcontrols::Variable:
             if (!e.VariableNameSet().empty() && e.VariableNameSet() != "--")
                 codegen::checked_name(e, e.VariableNameSet(), "the variable");

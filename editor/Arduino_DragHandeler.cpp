@@ -318,8 +318,7 @@ void Arduino_DragHandeler::Begin_Drag() {
     if (snapped && parent)
         if (auto* slot = parent->get_component<Drop_Slot>()) {
             slot->isFull = false;
-            if (static_cast<int>(slot->slotType) >= 30 && parent->parent())
-                if (auto* row = parent->parent()->get_component<MultiField>()) row->SetIgnoreLayout(false);
+            if (auto* row = MultiField::row_of(*slot)) row->SetIgnoreLayout(false);
             if (slot->white_slot_image) slot->white_slot_image->object().set_active(true);
         }
 
@@ -636,8 +635,7 @@ void Arduino_DragHandeler::drop_in_slot() {
         rect.set_anchored_position({0, 0});
         if (slot) {
             const int type = static_cast<int>(slot->slotType);
-            if (type > 29 && slot_object.parent())
-                if (auto* row = slot_object.parent()->get_component<MultiField>()) row->SetIgnoreLayout(true);
+            if (auto* row = MultiField::row_of(*slot)) row->SetIgnoreLayout(true);
             if (slot->white_slot_image) slot->white_slot_image->object().set_active(false);
             if (type != 10 && type != 11 && type != 12)
                 if (auto* box = slot_object.get_component<ui::TriggerBox>()) box->set_enabled(false);
@@ -646,7 +644,7 @@ void Arduino_DragHandeler::drop_in_slot() {
     }
     snapped = true;
     relink();
-    if (Flowcontrol == K::Number) Assign_Properties(K::Number);
+    if (Flowcontrol == K::Number || Flowcontrol == K::Float) Assign_Properties(Flowcontrol);
     if (Flowcontrol == K::Setup) {
         if (Functions::Instance) Functions::Instance->Setup_Block_used = true;
         if (startParent) startParent->set_active(false);
@@ -706,24 +704,29 @@ void Arduino_DragHandeler::Number_Reset() {
 
 void Arduino_DragHandeler::Assign_Properties(Flowcontrols kind) {
     auto* record = get_component<Arduino_Element>();
-    if (kind != K::Number || !record || !record->my_Parent) return;
+    const bool whole = kind == K::Number;
+    if ((!whole && kind != K::Float) || !record || !record->my_Parent) return;
     ui::InputField* field = value_field_of(object());
     if (!field) return;
     SceneObject& parent = *record->my_Parent;
     if (auto* keypad = field->get_component<Find_Keyboard>()) keypad->limit = inputfield_limit;
-    if (auto* parent_handler = parent.get_component<Arduino_DragHandeler>())
+    // A decimal block stays decimal whatever its host takes.
+    if (auto* parent_handler = parent.get_component<Arduino_DragHandeler>(); parent_handler && whole)
         field->set_content_type(parent_handler->inputfield_type);
     field->on_end_edit.clear();
     engine::Ref<Arduino_Element> number(record);
     engine::Ref<Arduino_Element> host(parent.get_component<Arduino_Element>());
     engine::Ref<ui::InputField> typed(field);
-    field->on_end_edit.add([number, host, typed](const std::string&) {
+    field->on_end_edit.add([number, host, typed, whole](const std::string&) {
         if (!typed) return;
-        if (number) number->Set_InputFieldNumber(*typed);
-        if (host && host->Flowcontrol == K::AnalogRead)
-            host->Set_AnalogRead_Value(*typed);
-        else if (host && host->Flowcontrol == K::ColorSensor)
-            host->Set_ColorSensor_Value(*typed);
+        if (number && !whole) number->Set_InputFieldFloat(*typed);
+        if (whole) {
+            if (number) number->Set_InputFieldNumber(*typed);
+            if (host && host->Flowcontrol == K::AnalogRead)
+                host->Set_AnalogRead_Value(*typed);
+            else if (host && host->Flowcontrol == K::ColorSensor)
+                host->Set_ColorSensor_Value(*typed);
+        }
         EventManager::Raise_OnGenerateProgram();
     });
     field->on_end_edit.invoke("1");

@@ -338,8 +338,9 @@ public:
     // Whether the simulator's port slot "port"+portID holds a component this block stands for.
     bool Check_Port(std::string_view portID) const;
 
-    // Handlers of the value field of a number block plugged into this block.
+    // Handlers of the value field of a number or decimal block plugged into this block.
     void Set_InputFieldNumber(const engine::ui::InputField& field) { _inputfieldnumber = field.text(); }
+    void Set_InputFieldFloat(const engine::ui::InputField& field) { _inputfieldfloat = field.text(); }
     void Set_ColorSensor_Value(const engine::ui::InputField& field) { _colorsensorvalue = field.text(); }
     void Set_AnalogRead_Value(const engine::ui::InputField& field) { _analogreadvalue = field.text(); }
 

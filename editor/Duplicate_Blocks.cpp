@@ -81,8 +81,7 @@ void free_slot(SceneObject& slot_object) {
             c.a = 0;
             image->set_color(c);
         }
-    if (static_cast<int>(slot->slotType) >= 30 && slot_object.parent())
-        if (auto* row = slot_object.parent()->get_component<MultiField>()) row->SetIgnoreLayout(false);
+    if (auto* row = MultiField::row_of(*slot)) row->SetIgnoreLayout(false);
 }
 
 SceneObject& entry(SceneObject& panel, const std::string& name, const std::string& words, float y,

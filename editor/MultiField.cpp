@@ -52,12 +52,22 @@ void MultiField::lay_out_fields(engine::SceneObject& row, float spacing) {
     if (!holds_dropdown) row.add_component<ui::RectMask>();
 }
 
+bool MultiField::is_value_slot(const Drop_Slot& slot) {
+    return static_cast<int>(slot.slotType) >= 30 || slot.BlockNum;
+}
+
+MultiField* MultiField::row_of(const Drop_Slot& slot) {
+    if (!is_value_slot(slot)) return nullptr;
+    engine::SceneObject* row = slot.object().parent();
+    return row ? row->get_component<MultiField>() : nullptr;
+}
+
 std::vector<MultiField*> MultiField::attach_rows(engine::SceneObject& block,
                                                 const std::vector<std::vector<engine::SceneObject*>>& fields) {
     std::vector<MultiField*> rows(fields.size(), nullptr);
     std::vector<Drop_Slot*> values;
     for (Drop_Slot* slot : block.get_components_in_children<Drop_Slot>(true))
-        if (static_cast<int>(slot->slotType) >= 30 && slot->Parent.get() == &block) values.push_back(slot);
+        if (is_value_slot(*slot) && slot->Parent.get() == &block) values.push_back(slot);
     std::stable_sort(values.begin(), values.end(),
                      [](const Drop_Slot* a, const Drop_Slot* b) { return a->slotType < b->slotType; });
     for (std::size_t i = 0; i < values.size() && i < fields.size(); ++i) {

@@ -10,6 +10,7 @@
 namespace engine {
 class SceneObject;
 }
+class Drop_Slot;
 
 class MultiField : public engine::Copyable<MultiField> {
 public:
@@ -24,7 +25,12 @@ public:
     // fields in its layout; a field that steps out is cut off at the row's edge or covered by the
     // next one (a row with a dropdown is not cut, so its open list shows whole).
     static void lay_out_fields(engine::SceneObject& row, float spacing);
-    // Gives the rows of a block's value slots (type 30 and up, in type order) the fields each
+    // Whether the slot holds a value that stands for a typed one: the inputs of action blocks
+    // (type 30 and up) and any slot that takes number blocks, such as a loop's count.
+    static bool is_value_slot(const Drop_Slot& slot);
+    // The row in which the typed fields of a value slot give way, if it has one.
+    static MultiField* row_of(const Drop_Slot& slot);
+    // Gives the rows of a block's value slots (in type order) the fields each
     // replaces, one list per slot; slots without a list get no row. Returns the row of each list
     // (nullptr where there is none).
     static std::vector<MultiField*> attach_rows(engine::SceneObject& block,

@@ -303,6 +303,8 @@ private:
             case Control::Delay:
             case Control::Duration:
             case Control::Time:
+            case Control::RepeatTimes:
+            case Control::RepeatDuration:
             case Control::VarValue: value_fields_.push_back(content.children()); break;
             case Control::Hue:
                 for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()})

@@ -237,8 +237,7 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
             placed = false;
         } else {
             // A value slot's row keeps its place while the block fills it.
-            if (target->slotType >= SlotType::TYPE_30)
-                if (auto* row = slot.parent() ? slot.parent()->get_component<MultiField>() : nullptr) row->SetIgnoreLayout(true);
+            if (auto* row = MultiField::row_of(*target)) row->SetIgnoreLayout(true);
             if (target->white_slot_image) target->white_slot_image->object().set_active(false);
             if (pending) {
                 pending->claimed.insert(target);
@@ -322,11 +321,13 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
         for (const auto& slot : block->Slots)
             if (slot && slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
         const auto* record = block->ardElement.get();
-        if (!record || (record->Flowcontrol != K::Number && record->Flowcontrol != K::Boolean)) continue;
+        if (!record) continue;
+        const K kind = record->Flowcontrol;
+        if (kind != K::Number && kind != K::Float && kind != K::Boolean) continue;
         // A number's own field is where its value is read from: it shows the loaded one first.
-        if (record->Flowcontrol == K::Number)
+        if (kind != K::Boolean)
             if (auto* field = block->object().get_component_in_children<engine::ui::InputField>(true))
-                field->set_text_without_notify(record->InputFieldNumber());
+                field->set_text_without_notify(kind == K::Number ? record->InputFieldNumber() : record->InputFieldFloat());
         if (auto* drag = block->get_component<Arduino_DragHandeler>()) drag->Assign_Properties(record->Flowcontrol);
     }
     newBlocks.clear();

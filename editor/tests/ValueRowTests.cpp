@@ -65,6 +65,9 @@ TEST_F(ValueRows, EachValueSlotOfABlockGivesWayInTheTabOfTheValueItReplaces) {
     SceneObject& motor = editor.drop_new("Motor-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
     SceneObject& led = editor.drop_new("Led-Block", EditorGestures::slot_of(motor, S::TYPE_10));
     SceneObject& rgb = editor.drop_new("RGB-Block", EditorGestures::slot_of(led, S::TYPE_10));
+    SceneObject& repeat = editor.drop_new("REPEAT-Block", EditorGestures::slot_of(rgb, S::TYPE_10));
+    SceneObject& timed = editor.drop_new("RepeatDuration-Block", EditorGestures::slot_of(repeat, S::TYPE_10));
+    SceneObject& wait = editor.drop_new("Wait-Block", EditorGestures::slot_of(timed, S::TYPE_10));
     struct Case {
         SceneObject* block;
         S slot;
@@ -76,7 +79,10 @@ TEST_F(ValueRows, EachValueSlotOfABlockGivesWayInTheTabOfTheValueItReplaces) {
                          Case{&led, S::TYPE_30, &BlockProperties::Delay_Inputfield},
                          Case{&led, S::TYPE_31, &BlockProperties::Duration_Inputfield},
                          Case{&rgb, S::TYPE_31, &BlockProperties::Green_Inputfield},
-                         Case{&rgb, S::TYPE_34, &BlockProperties::Duration_Inputfield}}) {
+                         Case{&rgb, S::TYPE_34, &BlockProperties::Duration_Inputfield},
+                         Case{&repeat, S::TYPE_20, &BlockProperties::RepeatTimes_Inputfield},
+                         Case{&timed, S::TYPE_20, &BlockProperties::RepeatDuration_Inputfield},
+                         Case{&wait, S::TYPE_30, &BlockProperties::Time_Inputfield}}) {
         const MultiField* row = row_of(*c.block, c.slot);
         ASSERT_NE(row, nullptr) << c.block->name() << " " << static_cast<int>(c.slot);
         ASSERT_EQ(row->Fields.size(), 1u);
@@ -121,6 +127,23 @@ TEST_F(ValueRows, APluggedValueReplacesTheTypedDurationUntilItIsDraggedOut) {
     editor.settle();
     EXPECT_FALSE(ignored(panel.Duration_Inputfield));
     EXPECT_EQ(line_of(editor.send_file(), "MOTOR: "), typed_line);
+}
+
+TEST_F(ValueRows, APluggedNumberReplacesTheTypedCountOfARepeatUntilItIsDraggedOut) {
+    SceneObject& repeat = editor.drop_new("REPEAT-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
+    editor.settle();
+    BlockProperties& panel = panel_of(repeat);
+    const SceneObject& count = EditorGestures::slot_of(repeat, S::TYPE_20);
+    SceneObject& number = editor.drop_new("Number-Block", count);
+    editor.settle();
+    ASSERT_EQ(EditorGestures::held(count), &number);
+    EXPECT_TRUE(ignored(panel.RepeatTimes_Inputfield));
+    EXPECT_FLOAT_EQ(ui::rect_of(*panel.RepeatTimes_Inputfield->object().parent()).size().x, 0);
+
+    editor.move_to(number, {700, 600});
+    editor.settle();
+    EXPECT_EQ(EditorGestures::held(count), nullptr);
+    EXPECT_FALSE(ignored(panel.RepeatTimes_Inputfield));
 }
 
 TEST(ArduinoModeInputs, DelayAndDurationInputsShowOnlyOutsideArduinoMode) {
