@@ -205,6 +205,8 @@ std::string block_properties(Flowcontrols kind, Arduino_Element& e, EnglishWords
         case K::Wait:
         case K::Delay: line << e.DelayTime(); break;
         case K::Number: line << e.InputFieldNumber(); break;
+        // Older files leave this field empty; the sketches and the script now write a Float's number.
+        case K::Float: line << e.InputFieldFloat(); break;
         case K::Check: line << e.CheckOperator(); break;
         case K::Boolean: line << e.BooleanDropDown(); break;
         case K::SimpleTouchSensor:

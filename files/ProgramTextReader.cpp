@@ -289,6 +289,10 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
         case K::Wait:
         case K::Delay: return e.DelayTime(f.p(1));
         case K::Number: return e.InputFieldNumber(f.p(1));
+        case K::Float:
+            // An older file's empty field keeps the template's number.
+            if (!f.p(1).empty()) e.InputFieldFloat(f.p(1));
+            return;
         case K::Check: return e.CheckOperator(f.p(1));
         case K::Boolean: return e.BooleanDropDown(f.p(1));
         case K::SimpleTouchSensor:

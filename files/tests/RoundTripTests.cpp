@@ -52,6 +52,7 @@ void set_like_panel(E& e, const Board& board, bool with_previous) {
     e.RepeatTime("3"), e.RepeatDuration("4");
     e.DelayTime("2");
     e.InputFieldNumber("7");
+    e.InputFieldFloat("2.5");
     e.LogicalOperator("OR");
     e.ArithmeticOperator("*"), e.Arithmetic_Operator_Left_Value("2"), e.Arithmetic_Operator_Right_Value("3");
     e.Arithmetic_Check_Operator("<"), e.Arithmetic_Check_Left_Value("1"), e.Arithmetic_Check_Right_Value("9");
