@@ -82,6 +82,8 @@ void Generate_Arduino_Code::Generate_Code() {
 void Generate_Arduino_Code::Test() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return;
+    // A drop relinks just before it asks for the code; the relink set these same links and lines.
+    if (Functions::Instance && Functions::Instance->Relationship_Current()) return;
     codegen::for_each_block(*canvas, codegen::Inactive::Include, [](Block_ID& ids, Arduino_Element& element) {
         engine::SceneObject& block = ids.object();
         if (!block.get_component<Arduino_DragHandeler>()) return;

@@ -244,6 +244,8 @@ void relink_block(const BlockView& b, const Hanging& hanging, bool hide_every_li
 
     // Arduino-mode sketches have no WITH grouping, so no block shows the line.
     if (hide_every_linker) choice.show_linker(false);
+    // The parent is known here: sizing the line now spares the generation a pass of its own.
+    record->Set_Linker();
 }
 
 // Visits every block below object, each before the blocks that hang under it. Blocks hang only in
@@ -298,7 +300,11 @@ void Functions::Set_Relationship() {
     // A parent block is relinked before the blocks that hang under it, and they read its fields
     // as this pass left them.
     relink_below(viewport, nullptr, hide_every_linker);
+    // Taken after the pass: showing and hiding lines changes the hierarchy too.
+    relinked_hierarchy_ = SceneObject::hierarchy_version();
 }
+
+bool Functions::Relationship_Current() const { return relinked_hierarchy_ == SceneObject::hierarchy_version(); }
 
 SceneObject* Functions::Return_Slot(const Block_ID& block_id, SlotType type) {
     for (const auto& slot : block_id.Slots)

@@ -3,6 +3,7 @@
 // program-file extension of the chosen board and the action waiting for a save. It also routes the
 // editor's device buttons to whichever link is connected, and carries the port, text and number
 // helpers the generators and the block record use.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -171,6 +172,9 @@ public:
     // function), locks or frees each Previous dropdown and shows or hides each WITH linker. Forcing
     // a dropdown re-enters it through the dropdown's handler; the nested pass is harmless.
     void Set_Relationship();
+    // Whether nothing in the hierarchy changed since the last relink, so its links and WITH line
+    // sizes still hold.
+    bool Relationship_Current() const;
     // The first slot of that type in the block's slot list (nullptr: none). A block attached to it
     // is the slot's child 1.
     static engine::SceneObject* Return_Slot(const Block_ID& block_id, SlotType type);
@@ -218,4 +222,5 @@ private:
     bool _isConnected_BT = false;
     bool _arduino_mode = false;
     std::string _file_extension;
+    std::optional<std::uint64_t> relinked_hierarchy_;
 };

@@ -140,6 +140,18 @@ TEST_F(GenerationTrigger, LinkingPassRepairsParentAndNextBlockLinks) {
     EXPECT_EQ(testing_support::BlockTree::record(tree.start()).my_Child.get(), &led);
 }
 
+TEST_F(GenerationTrigger, LinkingPassStillRepairsWhatChangedAfterTheLastRelink) {
+    auto made = tree.program({block("Led-Block"), block("Buzzer-Block")});
+    tree.relink();
+    engine::SceneObject& loose = tree.make("Motor-Block");
+    E& loose_record = testing_support::BlockTree::record(loose);
+    loose_record.my_Parent = made[0];  // stale: the block was made after the relink
+
+    trigger->Test();
+    EXPECT_EQ(loose_record.my_Parent.get(), nullptr);
+    EXPECT_EQ(testing_support::BlockTree::record(*made[1]).my_Parent.get(), made[0]);
+}
+
 class PortCheck : public GeneratorFixture {
 protected:
     engine::ui::Image& image_of(engine::SceneObject& block) {
