@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ArduinoModeFixture.h"
+#include "PluggedOperands.h"
 #include "SketchFixture.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
@@ -17,16 +18,9 @@ BlockDescription decimal(std::string typed) {
     return block("Float-Block").with([typed](E& e) { e.InputFieldFloat(typed); });
 }
 
-BlockDescription count_at_least(std::string typed) {
-    return block("ArithmeticCheck-Block")
-        .with([](E& e) { e.Arithmetic_Check_Operator(">="); })
-        .in(SlotType::TYPE_20, block("Variable-Block").with([](E& e) { e.VariableNameSet("count"); }))
-        .in(SlotType::TYPE_21, decimal(std::move(typed)));
-}
+BlockDescription count_at_least(std::string typed) { return plugged::count_at_least(decimal(std::move(typed))); }
 
-BlockDescription led_on_1() {
-    return block("Led-Block").with([](E& e) { e.Generalport("1"); });
-}
+using plugged::led_on_1;
 
 class FloatBlockOperand : public SketchFixture {};
 

@@ -2,6 +2,7 @@
 // the timed sketch alike; a field holding one is never left empty.
 #include <string>
 
+#include "PluggedOperands.h"
 #include "SketchFixture.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
@@ -16,16 +17,9 @@ BlockDescription number(std::string typed) {
     return block("Number-Block").with([typed](E& e) { e.InputFieldNumber(typed); });
 }
 
-BlockDescription count_at_least(std::string typed) {
-    return block("ArithmeticCheck-Block")
-        .with([](E& e) { e.Arithmetic_Check_Operator(">="); })
-        .in(SlotType::TYPE_20, block("Variable-Block").with([](E& e) { e.VariableNameSet("count"); }))
-        .in(SlotType::TYPE_21, number(std::move(typed)));
-}
+BlockDescription count_at_least(std::string typed) { return plugged::count_at_least(number(std::move(typed))); }
 
-BlockDescription led_on_1() {
-    return block("Led-Block").with([](E& e) { e.Generalport("1"); });
-}
+using plugged::led_on_1;
 
 class NumberBlockOperand : public SketchFixture {};
 
