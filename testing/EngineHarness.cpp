@@ -103,4 +103,13 @@ bool EngineHarness::logged(const std::string& fragment) const {
     return false;
 }
 
+bool EngineHarness::step_until(const std::function<bool()>& condition, double limit) {
+    const double frame_length = 1.0 / 60.0;
+    for (double t = 0; t < limit; t += frame_length) {
+        if (condition()) return true;
+        frame(frame_length);
+    }
+    return condition();
+}
+
 }  // namespace testing_support

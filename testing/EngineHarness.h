@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Runs the runtime in a test: its own data folders, a virtual clock, scene builders, lookups by
 // path and a readable dump of the object tree. Nothing sleeps; time moves only when a test steps it.
 #include <filesystem>
@@ -25,6 +26,8 @@ public:
     void register_scene(int build_index, const std::string& name, engine::SceneRegistry::Builder builder);
     void load(int build_index);
 
+    // Steps the virtual clock in frames of 1/60 s until the condition holds, at most limit seconds.
+    bool step_until(const std::function<bool()>& condition, double limit);
     // Runs frames of frame_delta until at least seconds have passed.
     void step(double seconds);
     void frames(int count);

@@ -79,13 +79,7 @@ protected:
         Helper::SceneType = SceneLoaded_Type::PELTA;
     }
 
-    bool step_until(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            harness.frame(1.0 / 60.0);
-        }
-        return condition();
-    }
+    bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }
 
     bool connect() {
         decoder->InitialiseUSBConnection();

@@ -89,14 +89,7 @@ protected:
     }
 
     // Steps the virtual clock until the condition holds, at most limit seconds.
-    bool step_until(const std::function<bool()>& condition, double limit) {
-        const double frame = 1.0 / 60.0;
-        for (double t = 0; t < limit; t += frame) {
-            if (condition()) return true;
-            harness.frame(frame);
-        }
-        return condition();
-    }
+    bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }
 
     // Connects and waits until the board reported its revision.
     bool connect() {

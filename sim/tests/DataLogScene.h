@@ -84,11 +84,7 @@ protected:
 
     // Steps frames until the data log holds that many rows, at most limit seconds of virtual time.
     bool step_until_rows(std::size_t rows, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60.0) {
-            if (logging().rows_logged() >= rows) return true;
-            harness.frame(1.0 / 60.0);
-        }
-        return logging().rows_logged() >= rows;
+        return harness.step_until([&] { return logging().rows_logged() >= rows; }, limit);
     }
 
     // What the fake xdg-open was started with, once it has recorded count calls (it runs as its

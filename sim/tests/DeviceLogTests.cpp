@@ -51,13 +51,7 @@ protected:
             << "no live readings";
     }
 
-    bool step_until(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            harness.frame(1.0 / 60.0);
-        }
-        return condition();
-    }
+    bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }
 
     testing_support::FakeController& fake() { return ports.front()->fake; }
     engine::SceneObject& progress_card() const { return find("Data_Log_Canvas/Device_Log_Panel"); }

@@ -59,13 +59,7 @@ protected:
         ASSERT_TRUE(step_until([this] { return usb->isConnected; }, 10));
     }
 
-    bool step_until(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (condition()) return true;
-            harness.frame(1.0 / 60);
-        }
-        return condition();
-    }
+    bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }
 
     // The text the port's reading widget shows in its view of that name, or "" when it is hidden.
     std::string shown(const std::string& port, const std::string& view) {

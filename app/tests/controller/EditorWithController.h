@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EditorGestures.h"
 #include "EngineHarness.h"
@@ -13,6 +15,7 @@
 #include "FakeControllerPoller.h"
 #include "PtyPair.h"
 #include "app/shared/Functions.h"
+#include "editor/SlotType.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -40,18 +43,24 @@ protected:
         return step_until([] { return Functions::Instance && Functions::Instance->isConnected_USB(); }, 10);
     }
 
-    bool step_until(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            harness.frame(1.0 / 60.0);
-        }
-        return condition();
-    }
+    bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }
 
     testing_support::EngineHarness harness;
     PtyPair pty;
     FakeController fake{pty};
     std::unique_ptr<testing_support::EditorGestures> editor;
 };
+
+// The names of the blocks chained under Start, in order.
+inline std::vector<std::string> chain_under_start(const testing_support::EditorGestures& editor) {
+    std::vector<std::string> names;
+    const engine::SceneObject* block = &editor.start();
+    using testing_support::EditorGestures;
+    while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
+        names.push_back(next->name());
+        block = next;
+    }
+    return names;
+}
 
 }  // namespace controller_test

@@ -15,19 +15,10 @@
 namespace {
 
 using controller_test::EditorWithController;
+using controller_test::chain_under_start;
 using testing_support::EditorBoard;
 using testing_support::EditorGestures;
 using testing_support::FakeController;
-
-std::vector<std::string> chain_under_start(const EditorGestures& editor) {
-    std::vector<std::string> names;
-    const engine::SceneObject* block = &editor.start();
-    while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-        names.push_back(next->name());
-        block = next;
-    }
-    return names;
-}
 
 const Arduino_Element* record_of(const std::string& name) {
     const engine::SceneObject* block = engine::SceneObject::find(name, true);

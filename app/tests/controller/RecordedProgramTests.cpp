@@ -18,6 +18,7 @@
 namespace {
 
 using controller_test::EditorWithController;
+using controller_test::chain_under_start;
 using testing_support::EditorBoard;
 using testing_support::EditorGestures;
 using testing_support::FakeController;
@@ -26,16 +27,6 @@ using testing_support::recording_of;
 using Move = Constants::movesEnums;
 
 std::uint32_t as_type(Move move) { return static_cast<std::uint32_t>(move); }
-
-std::vector<std::string> chain_under_start(const EditorGestures& editor) {
-    std::vector<std::string> names;
-    const engine::SceneObject* block = &editor.start();
-    while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-        names.push_back(next->name());
-        block = next;
-    }
-    return names;
-}
 
 std::string error_message() {
     const engine::SceneObject* message = engine::SceneObject::find("Editor_Panels/Error_Message_Panel/Message", true);
