@@ -26,7 +26,7 @@ using engine::Vec2;
 namespace ui = engine::ui;
 
 // Where the Start block stands: near the top-left corner of what a reset zoom shows.
-constexpr Vec2 kStartPosition{2700, 3350};
+constexpr Vec2 kStartPosition{2700, 3540};
 
 SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
     SceneObject& object = ui::create_ui_object(name, &parent);

@@ -277,6 +277,10 @@ TEST_P(EditorHeaders, TitlesAndButtonsNeverOverlapAndStayOnTheScreen) {
             for (const char* row : {"Drop_Panel/Viewport/Zoom", "Drop_Panel/Viewport/Board_Controls", "Sarvento_Controls/Controls"})
                 for (const auto* item : header_items(harness.require(row), 48)) over_program.push_back(item);
             expect_apart(over_program, gap, board + (": " + state));
+            // A new program's Start block stays clear of them: a child must see where to begin.
+            const engine::SceneObject& start = harness.require("Drop_Panel/Viewport/Drop_Content/Start-Block");
+            for (const auto* item : over_program)
+                EXPECT_FALSE(shown_rect(*item).overlaps(shown_rect(start))) << board << ": " << state << ": " << item->path() << " covers the Start block";
         };
         check_rows("not connected");
         expect_texts_fit(std::string("editor-") + board);
