@@ -126,12 +126,17 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
     auto& band = *box("Band", panel, {0, 34}, {86, 4}, lit_colour).get_component<engine::ui::Image>();
     band.set_fill_method(engine::ui::FillMethod::Horizontal);
     band.set_fill_amount(1);
-    SceneObject& track = box("Slider", panel, {0, 18}, {86, 14}, Color::rgba8(180, 190, 200));
-    SceneObject& fill = box("Fill", track, {0, 0}, {86, 14}, Color::rgba8(21, 101, 192));
-    SceneObject& handle = box("Handle", track, {0, -2}, {10, 18}, Color::rgba8(30, 40, 50));
+    // The track leaves room for half the handle at either end, so the handle stays inside the slot.
+    SceneObject& track = box("Slider", panel, {5, 18}, {76, 14}, Color::rgba8(180, 190, 200));
+    // The slider stretches the fill from the track's start to the value and centres the handle on
+    // the value: their sizes are what they add to that.
+    SceneObject& fill = box("Fill", track, {0, 0}, {0, 0}, Color::rgba8(21, 101, 192));
+    SceneObject& handle = box("Handle", track, {0, 0}, {10, 4}, Color::rgba8(30, 40, 50));
+    engine::ui::rect_of(fill).set_pivot({0.5f, 0.5f});
+    engine::ui::rect_of(handle).set_pivot({0.5f, 0.5f});
     // The number is the slider's child 3.
-    box("Frame", track, {0, 0}, {86, 14}, Color::clear());
-    text("Number", track, {0, -18}, {86, 18}, 14);
+    box("Frame", track, {0, 0}, {76, 14}, Color::clear());
+    text("Number", track, {-5, -18}, {86, 18}, 14);
     box("Marker1", panel, {-280, 0}, {2, 2}, Color::clear());
     box("Marker2", panel, {-280, 0}, {2, 2}, Color::clear());
     auto& slider = add_ir_threshold_slider(track, shared, panel);

@@ -203,6 +203,30 @@ TEST_F(PortPanel, TheThresholdSliderSetsSlotBlocksAndTheScript) {
     EXPECT_EQ(Manager::Instance->Configuration_Codes(Simulator_Buttons::Instance->Slots_Components).substr(20, 4), "0228");
 }
 
+// The fill runs from the track's start to the value and the handle sits on the value, inside the
+// slot at both ends.
+TEST_F(PortPanel, TheThresholdSliderStaysInsideItsSlot) {
+    open(EditorBoard::Veka);
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    engine::ui::Slider& slider = *slot("2").get_component<Drop_Slot>()->IR_Object_Slider;
+    const engine::ui::Rect slot_rect = engine::ui::rect_of(slot("2")).screen_rect();
+    const engine::ui::Rect track = engine::ui::rect_of(slider.object()).screen_rect();
+    for (float value : {0.0f, 0.5f, 1.0f}) {
+        slider.set_value_without_notify(value);
+        engine::ui::refresh_layout();
+        const engine::ui::Rect fill = engine::ui::rect_of(*slider.object().find_child("Fill")).screen_rect();
+        const engine::ui::Rect handle = engine::ui::rect_of(*slider.object().find_child("Handle")).screen_rect();
+        const float at = track.x + value * track.width;
+        EXPECT_NEAR(fill.x, track.x, 0.5f) << value;
+        EXPECT_NEAR(fill.x + fill.width, at, 0.5f) << value;
+        EXPECT_NEAR(fill.height, track.height, 0.5f) << value;
+        EXPECT_NEAR(handle.x + handle.width / 2, at, 0.5f) << value;
+        EXPECT_LT(handle.height, 2 * track.height) << value;
+        EXPECT_GE(handle.x, slot_rect.x) << value;
+        EXPECT_LE(handle.x + handle.width, slot_rect.x + slot_rect.width + 0.5f) << value;
+    }
+}
+
 // A slider hidden while it is dragged never sees its release; the drag must not stay marked.
 TEST_F(PortPanel, ASliderHiddenMidDragEndsTheDrag) {
     open(EditorBoard::Veka);
