@@ -93,11 +93,13 @@ void Painter::draw(SDL_Texture* texture, const TexturedPiece& piece, const ItemS
         ui::Rect r = space.screen_rect(piece.target);
         SDL_Rect src = whole_pixels(piece.source);
         // Only copies at the picture's own size: a stretched copy picks other picture pixels
-        // when clipped, and a frame that draws part of the window must match a whole one.
-        if (static_cast<int>(r.width) == src.w && static_cast<int>(r.height) == src.h) {
-            cover(r.min(), r.max());
+        // when clipped, and a frame that draws part of the window must match a whole one. The
+        // copy starts on a whole pixel: one that starts between pixels (an item of a scaled
+        // window) samples the picture unevenly and drops or doubles its columns.
+        if (std::lround(r.width) == src.w && std::lround(r.height) == src.h) {
+            const SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+            cover({dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h});
             if (measuring_) return;
-            SDL_FRect dst{r.x, r.y, r.width, r.height};
             tint(texture, c);
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             return;

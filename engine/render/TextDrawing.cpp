@@ -76,8 +76,8 @@ void draw_text(Painter& painter, TextCache& texts, const ui::Text& text, const I
             if (!entry) continue;
             float fade = (line.runs[r].color * tint).a * alpha;
             float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
-            // Whole pixels keep the glyphs sharp.
-            ui::Rect target{std::round(x), std::round(line_top + (line_height - h) * 0.5f), w, h};
+            // The painter puts a run drawn at its own size on whole pixels, which keeps it sharp.
+            ui::Rect target{x, line_top + (line_height - h) * 0.5f, w, h};
             painter.draw(entry->texture, {{0, 0, w, h}, target}, space, ui::Color::white().with_alpha(fade));
             x += w;
         }

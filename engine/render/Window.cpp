@@ -40,13 +40,26 @@ bool start_video() {
     return true;
 }
 
+// The asked size, made smaller where the screen's free area (without panels and docks) is: a
+// window larger than the screen hides its edges, toolbar included, where nobody can reach them.
+SDL_Point fitted_size(const Window::Options& options) {
+    SDL_Point size{options.width, options.height};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        size.x = std::min(size.x, usable.w);
+        size.y = std::min(size.y, usable.h);
+    }
+    return size;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Options& options) {
     if (!start_video()) return nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    const SDL_Point size = fitted_size(options);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+                                          size.x, size.y, flags);
     // Drawn in software straight into the window's pixels, which stay from one frame to the
     // next, so a frame draws and shows only the parts that changed.
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "RenderProbe.h"
@@ -105,6 +106,34 @@ TEST_F(PainterTest, PicturesAreTintedByColourAndAlpha) {
     ui::Texture f = frame();
     EXPECT_TRUE(pixel_near(f, 5, 5, blue));
     EXPECT_TRUE(pixel_near(f, 30, 5, {128, 128, 128, 255}, 3));
+}
+
+// A picture drawn at its own size where its item starts between pixels (a window scaled to a size
+// other than the design's) lands on whole pixels with every column of it: none dropped or doubled.
+TEST_F(PainterTest, APictureAtItsOwnSizeKeepsEveryColumnBetweenPixels) {
+    TextureCache textures(canvas.renderer());
+    auto stripes = std::make_shared<ui::Texture>();
+    stripes->width = 9;
+    stripes->height = 2;
+    stripes->name = "stripes";
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const std::uint8_t v = x % 2 ? 255 : 0;
+            stripes->pixels.insert(stripes->pixels.end(), {v, v, v, 255});
+        }
+    for (const float origin : {10.4f, 10.5f, 10.6f, 10.9999f}) {
+        painter.clear(ui::Color{1, 0, 0, 1});
+        const ItemSpace item = ItemSpace::of(ui::Rect{origin, 3.6f, 20, 10});
+        painter.draw(textures.get(stripes), {{0, 0, 9, 2}, {0, 0, 9, 2}}, item, ui::Color::white());
+        const ui::Texture f = frame();
+        const int left = static_cast<int>(std::lround(origin));
+        for (int x = 0; x < 9; ++x) {
+            const std::uint8_t v = x % 2 ? 255 : 0;
+            EXPECT_TRUE(pixel_near(f, left + x, 4, {v, v, v, 255})) << "origin " << origin << ", column " << x;
+        }
+        EXPECT_TRUE(pixel_near(f, left - 1, 4, red)) << origin;
+        EXPECT_TRUE(pixel_near(f, left + 9, 4, red)) << origin;
+    }
 }
 
 TEST_F(PainterTest, PicturesKeepTheirOwnTransparency) {

@@ -57,6 +57,21 @@ TEST_F(RealWindowTest, DrawsTheUiAndReadsItsPixelsBack) {
     EXPECT_TRUE(pixel_near(*picture, 100, 100, {255, 255, 255, 255}));
 }
 
+// A window asked larger than the screen opens no larger than it.
+TEST(RealWindow, OpensNoLargerThanTheScreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    testing_support::EngineHarness harness;
+    auto display = Display::open(harness.engine(), {"zuzadozo", 20000, 15000});
+    ASSERT_TRUE(display);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const Vec2 pixels = display->window().pixel_size(), per_point = display->window().pixels_per_point();
+    const Vec2 points{pixels.x / per_point.x, pixels.y / per_point.y};
+    EXPECT_GT(points.x, 0);
+    EXPECT_LE(points.x, static_cast<float>(usable.w));
+    EXPECT_LE(points.y, static_cast<float>(usable.h));
+}
+
 TEST_F(RealWindowTest, WindowInputReachesTheUi) {
     harness.frames(1);
     SDL_Event e{};
