@@ -229,7 +229,12 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     SceneObject& item = ui_object("Item", content, {0, 0}, {width, row_height});
     auto& item_picture = item.add_component<ui::Image>();
     item_picture.set_color(control_colour);
-    item.add_component<ui::Toggle>().set_target_graphic(&item_picture);
+    auto& row = item.add_component<ui::Toggle>();
+    row.set_target_graphic(&item_picture);
+    // A row not offered is greyed, not see-through: the open list covers the panels under it.
+    ui::ColorBlock row_colours = row.colors();
+    row_colours.disabled = row_colours.disabled.with_alpha(1);
+    row.set_colors(row_colours);
     choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour, 14));
     choice.set_list_template(&list);
     list.set_active(false);

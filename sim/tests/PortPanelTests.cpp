@@ -178,8 +178,12 @@ TEST_F(PortPanel, AMotorBlocksPortDropdownOffersOnlyMotorPorts) {
     harness.frames(2);
     ASSERT_NE(dropdown.list_object(), nullptr);
     std::vector<bool> selectable;
-    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true))
-        if (toggle->object().active_self()) selectable.push_back(toggle->interactable());
+    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true)) {
+        if (!toggle->object().active_self()) continue;
+        selectable.push_back(toggle->interactable());
+        // A row not offered is greyed, yet covers what lies under the open list like the others.
+        EXPECT_EQ(toggle->object().get_component<engine::ui::Image>()->draw_color().a, 1.0f) << toggle->object().path();
+    }
     // "--", A, B, C: only B holds a motor.
     EXPECT_EQ(selectable, (std::vector<bool>{true, false, true, false}));
 }
