@@ -4,11 +4,13 @@
 // built with come from a fresh copy of its template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "BlockTree.h"
+#include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "editor/Start_Flow_Arduino.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +22,8 @@ using engine::Vec2;
 using testing_support::block;
 using testing_support::BlockDescription;
 using testing_support::BlockTree;
+using testing_support::EditorBoard;
+using testing_support::EditorGestures;
 using S = SlotType;
 
 namespace {
@@ -52,6 +56,15 @@ SceneObject& input_row(const SceneObject& host, S type) {
 }
 SceneObject& input_slot(const SceneObject& host, S type) { return input_row(host, type).child(1); }
 
+// How much of the row a plugged block takes: the block and the button beside it that opens its
+// panel.
+float reach(const SceneObject& value) {
+    const SceneObject* button = value.find_child("Expand_Button");
+    if (!button) return size_of(value).x;
+    const auto& rect = engine::ui::rect_of(*button);
+    return rect.anchor_max().x * size_of(value).x + rect.offset_max().x;
+}
+
 class PluggedInputs : public ::testing::Test {
 protected:
     PluggedInputs() {
@@ -64,18 +77,11 @@ protected:
     }
     // A host under the Start block with its values plugged in.
     SceneObject& host(const BlockDescription& description) { return *tree.program({description})[0]; }
-    // How much more of the row than the empty input the block an input holds takes: the block
-    // and the button beside it that opens its panel.
+    // How much more of the row than the empty input the block an input holds takes.
     static float widening(const SceneObject& host, S type) {
         const SceneObject& slot = input_slot(host, type);
         const SceneObject* value = held(slot);
         return value ? reach(*value) - size_of(slot).x : 0;
-    }
-    static float reach(const SceneObject& value) {
-        const SceneObject* button = value.find_child("Expand_Button");
-        if (!button) return size_of(value).x;
-        const auto& rect = engine::ui::rect_of(*button);
-        return rect.anchor_max().x * size_of(value).x + rect.offset_max().x;
     }
 
     testing_support::EngineHarness harness;
@@ -307,6 +313,34 @@ TEST_F(PluggedInputs, ACopyGivesBackItsOwnPlaces) {
     expected.front().name = copy.name();
     EXPECT_EQ(places(copy), expected);
     EXPECT_EQ(places(original), original_places);
+}
+
+// With the mouse in the editor: a drop hangs the block from its slot's corner, and the layout
+// pass that follows gives it its place on the row.
+TEST(PluggedByMouse, AnOperatorDroppedIntoAMotorPushesTheRestUntilItGoesToTheBin) {
+    testing_support::EngineHarness harness;
+    EditorGestures editor(harness, EditorBoard::Dorv);
+    SceneObject& motor = editor.drop_new("Motor-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
+    editor.settle();
+    const std::vector<Place> built = places(motor);
+
+    // The operator's head is wider than an input: aimed at the first, it may take the second.
+    SceneObject& sum = editor.drop_new("ArithmeticOperators-Block", input_slot(motor, S::TYPE_30));
+    editor.settle();
+    const S holder = held(input_slot(motor, S::TYPE_30)) == &sum ? S::TYPE_30 : S::TYPE_31;
+    ASSERT_EQ(held(input_slot(motor, holder)), &sum);
+    const S next = holder == S::TYPE_30 ? S::TYPE_31 : S::TYPE_32;
+    EXPECT_FLOAT_EQ(position_of(sum).y, (size_of(input_slot(motor, holder)).y - size_of(sum).y) / 2);
+    const auto built_x = [&](S type) {
+        const std::string name = input_row(motor, type).name();
+        return std::find_if(built.begin(), built.end(), [&](const Place& p) { return p.name == name; })->at.x;
+    };
+    EXPECT_FLOAT_EQ(position_of(input_row(motor, next)).x,
+                    built_x(next) + reach(sum) - size_of(input_slot(motor, holder)).x);
+
+    editor.drop_in_bin(sum);
+    editor.settle();
+    EXPECT_EQ(places(motor), built);
 }
 
 }  // namespace
