@@ -1,16 +1,16 @@
 #pragma once
 // The inputs of a plain block give way to the blocks plugged into them. A plugged block sits
 // centred on its input. What stands after a filled input on the block's row moves right by as
-// much as the plugged block is wider than the empty input; the block widens by that once the room
-// its least width left is used up, and what stands beside the block (its panel and the buttons
-// that open it) keeps its distance from the right edge, as the next-block slot keeps the block's
-// width. A plugged block taller than the block's face makes the block as much taller: the row
-// stays in the middle of the face and the next-block slot stays at the bottom. An emptied input
-// gives the built places back.
+// much more room as the plugged block takes than the empty input (the block with the button
+// beside it that opens its panel); the block widens by that once the room its least width left is
+// used up, and what stands beside the block (its panel and the buttons that open it) keeps its
+// distance from the right edge, as the next-block slot keeps the block's width. A plugged block
+// taller than the block's face makes the block as much taller: the row stays in the middle of the
+// face and the next-block slot stays at the bottom. An emptied input gives the built places back.
 //
-// The template keeps where its parts were built and how far the block is grown now; a pass moves
-// parts only by the change, so a block whose inputs hold what they held costs a look at each
-// input and nothing more. Copies of the template carry both.
+// The template keeps where its parts were built and what its inputs held at the last pass; a
+// pass moves parts only by the change, so a block whose inputs hold what they held costs a look
+// at each input and nothing more. Copies of the template carry both.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,7 +37,7 @@ private:
     struct Input {
         engine::Ref<engine::SceneObject> slot;
         engine::Vec2 empty_size;
-        engine::Vec2 excess;  // shown now: how much larger than the empty input the plugged block is
+        engine::Vec2 excess;  // shown now: how much more room than the empty input the plugged block takes
     };
     struct Part {
         engine::Ref<engine::SceneObject> object;
@@ -50,7 +50,7 @@ private:
         engine::Vec2 block;            // how much larger than built the block is
     };
 
-    // How much larger than the empty inputs the blocks they hold are: as shown, and as plugged now.
+    // How much more room than the empty inputs the blocks they hold take: as shown, and as plugged now.
     std::vector<engine::Vec2> shown_excess() const;
     std::vector<engine::Vec2> plugged_excess() const;
     Growth growth_of(const std::vector<engine::Vec2>& excess) const;
