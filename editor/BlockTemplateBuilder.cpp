@@ -26,6 +26,7 @@
 #include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Find_Keyboard.h"
+#include "editor/InputRowLayout.h"
 #include "editor/Override_Drag.h"
 #include "editor/PropertyPanelBuilder.h"
 
@@ -123,6 +124,11 @@ public:
         // generators walk the program in.
         for (auto* slot : block_.get_components_in_children<Drop_Slot>(true)) id_.Slots.emplace_back(slot);
     }
+
+    // How much larger than an empty input a block plugged into a plain block can be before the
+    // block grows: across, what its least width left beside its contents; up and down, its face
+    // above the input's height.
+    Vec2 spare_room() const { return spare_room_; }
 
 private:
     std::shared_ptr<const ui::Sprite> sprite(BlockPart part) const { return block_sprite(part, category_); }
@@ -244,12 +250,14 @@ private:
         const float icon_room = component_icon(d_.kind) ? icon_size + gap : 0;
         const float words_w = label_width(words);
         const float inputs_w = input_count() * (g::input_width + gap);
-        const float w = std::max(g::statement_width, on_grid(edge_room + icon_room + words_w + gap + inputs_w + edge_room));
+        const float needed = on_grid(edge_room + icon_room + words_w + gap + inputs_w + edge_room);
+        const float w = std::max(g::statement_width, needed);
         size_block({w, h});
         fill_root(part);
         // The next-block slot comes first, so the registry lists slots in the order of the objects.
         slot(SlotType::TYPE_10, block_, {0, h - connector_overlap}, {w, connector_overlap});
         const float face = h - connector_overlap - (part == BlockPart::Hat ? hat_rise : 0);
+        spare_room_ = {w - needed, face - g::input_height};
         const float x = edge_room + icon_room;
         label(block_, words, {x, middle - face / 2}, {words_w + 1, face});
         inputs(block_, x + words_w + gap, middle);
@@ -263,9 +271,9 @@ private:
         const float icon_room = component_icon(d_.kind) ? value_icon + gap / 2 : 0;
         const float words_w = number ? 0 : label_width(words);
         const float inputs_w = input_count() * (g::input_width + gap);
-        const float w = number ? g::number_width
-                               : on_grid(std::max(least_value_width, value_edge + icon_room + words_w + gap + inputs_w +
-                                                                         value_edge - gap));
+        const float needed = on_grid(value_edge + icon_room + words_w + gap + inputs_w + value_edge - gap);
+        const float w = number ? g::number_width : std::max(least_value_width, needed);
+        spare_room_ = {w - needed, h - g::input_height};
         size_block({w, h});
         fill_root(block_parts(d_).front());
         const float x = value_edge + icon_room;
@@ -439,6 +447,7 @@ private:
     SceneObject& block_;
     Block_ID& id_;
     BlockCategory category_;
+    Vec2 spare_room_;
 };
 
 bool shows_with_line(const BlockTemplate& descriptor) {
@@ -468,9 +477,12 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
     // The block's own box finds the slot under it while it is dragged; at rest it is off.
     block.add_component<ui::TriggerBox>().set_enabled(false);
 
-    ShapeBuilder(descriptor, block, id).build();
+    ShapeBuilder shape(descriptor, block, id);
+    shape.build();
     Arduino_DragHandeler::fit_head_box(block);
     build_property_panel(block, id, record, descriptor);
+    // Only now is every part of the row in its place.
+    if (block_shape(descriptor.kind) == BlockShape::Plain) InputRowLayout::remember(block, shape.spare_room());
 
     if (shows_with_line(descriptor)) {
         SceneObject& line = ui_object("With-connector", block, {0, 0}, {53, 0});

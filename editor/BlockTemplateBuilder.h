@@ -3,7 +3,8 @@
 // drag behaviour, draw order and trigger box; the pictures and parts of its shape (the layout of
 // the canvas resizes them by child index); its slot objects, each with its highlight picture as
 // child 0 and its own trigger box; the WITH connector line and a property panel with the Previous
-// and Port choices where the kind has them.
+// and Port choices where the kind has them. A plain block with inputs keeps the places its row
+// was built with, so its inputs can give way to plugged blocks and take them back (InputRowLayout).
 //
 // Child order by shape (what the layout and the drop code rely on):
 //   plain:      statements: 0 next-block slot, 1 label, then the open and close buttons, the

@@ -12,6 +12,7 @@
 #include "editor/BlockLook.h"
 #include "editor/BlockShape.h"
 #include "editor/CanvasBlocks.h"
+#include "editor/InputRowLayout.h"
 
 Start_Flow_Arduino* Start_Flow_Arduino::instance = nullptr;
 
@@ -111,7 +112,7 @@ void Start_Flow_Arduino::lay_out() {
             case BlockShape::CBlock: container_rule(block, element); break;
             case BlockShape::IfElse: if_else_rule(block, element); break;
             case BlockShape::WaitUntil: wait_until_rule(block); break;
-            case BlockShape::Plain: break;
+            case BlockShape::Plain: InputRowLayout::lay_out(block); break;
         }
     }
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->Set_Linker();
