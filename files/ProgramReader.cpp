@@ -1,5 +1,6 @@
 #include "files/ProgramReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 
@@ -158,6 +159,7 @@ std::variant<SplitText, LoadFailure> split_text(std::string_view text) {
         return LoadFailure{0, "The file is too large for a program.", std::to_string(text.size()) + " bytes"};
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     SplitText out;
+    out.lines.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kMostLines));
     bool trailer = false;
     std::size_t start = 0;
     // What follows the last line end is never a program line.

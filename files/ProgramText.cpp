@@ -91,6 +91,7 @@ std::string root_position(const SceneObject& root) { return position_text(root.t
 
 std::vector<std::string> split_fields(std::string_view line) {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t end = line.find(';', start);
