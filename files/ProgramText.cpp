@@ -29,7 +29,8 @@ public:
         first_ = false;
         const std::size_t from = out_.size();
         out_ += field;
-        for (std::size_t at = out_.find_first_of(";\n\r", from); at != std::string::npos; at = out_.find_first_of(";\n\r", at + 1))
+        constexpr std::string_view kSplitting = ";\n\r";
+        for (auto at = out_.find_first_of(kSplitting, from); at != std::string::npos; at = out_.find_first_of(kSplitting, at + 1))
             out_[at] = ' ';
         return *this;
     }
