@@ -117,7 +117,9 @@ std::string File_Browser_Functions_Editor::GetProgramText() {
 
 std::string File_Browser_Functions_Editor::Set_Properties(Flowcontrols kind, Arduino_Element& block) {
     program_text::EnglishWords words;
-    return program_text::block_properties(kind, block, words);
+    std::string fields;
+    program_text::write_block_properties(kind, block, words, fields);
+    return fields;
 }
 
 void File_Browser_Functions_Editor::Get_Properties(Flowcontrols kind, Arduino_Element& block,

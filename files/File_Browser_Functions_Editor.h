@@ -5,6 +5,7 @@
 // named on the command line.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -84,15 +85,19 @@ public:
 
 private:
     friend class CanvasBuilder;
-    // Blocks of a load wait beside the canvas until the whole text is made, and are attached to
-    // their slots from the last line to the first: each then joins a parent that is not yet in
-    // the deep canvas tree, which keeps every attachment cheap.
-    struct PendingSlots {
+    // What one load keeps while it builds its lines. Its blocks wait beside the canvas until the
+    // whole text is made, and are attached to their slots from the last line to the first: each
+    // then joins a parent that is not yet in the deep canvas tree, which keeps every attachment
+    // cheap.
+    struct LoadSession {
         std::vector<std::pair<engine::SceneObject*, Drop_Slot*>> attachments;
         std::unordered_set<const Drop_Slot*> claimed;
+        // Whether a template carries blocks inside itself, asked once per template and load: the
+        // templates do not change while a load builds, and the next load asks again.
+        std::unordered_map<const engine::SceneObject*, bool> template_holds_blocks;
     };
     engine::SceneObject* create_block(engine::SceneObject* parent, const std::string& name,
-                                      const std::vector<std::string>& fields, PendingSlots* pending);
+                                      const std::vector<std::string>& fields, LoadSession* session);
     static void attach_to_slot(engine::SceneObject& block, Drop_Slot& slot);
     void add_function_menus();
     void read_program_repeat(Arduino_Element& start, const std::string& field);

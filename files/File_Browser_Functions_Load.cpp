@@ -1,6 +1,7 @@
 // Reading a program text into blocks, clearing the canvas and the steps that end every load.
 #include <algorithm>
 #include <cctype>
+#include <variant>
 
 #include "app/shared/Functions.h"
 #include "app/shared/PortPanelBlocks.h"
@@ -61,6 +62,8 @@ std::vector<Drop_Slot*> Get_Prev_Block_Slots(K kind, SceneObject& block) {
     return slots;
 }
 
+bool holds_blocks(SceneObject& block) { return block.get_components_in_children<Arduino_Element>(true).size() > 1; }
+
 // Blocks a template carries inside itself: the lines of the text make them again.
 void remove_template_children(SceneObject& block) {
     std::vector<SceneObject*> nested;
@@ -86,7 +89,7 @@ public:
     CanvasBuilder(File_Browser_Functions_Editor& files, SceneObject* function) : files_(files), function_(function) {}
 
     void attach_all() {
-        for (auto at = pending_.attachments.rbegin(); at != pending_.attachments.rend(); ++at)
+        for (auto at = session_.attachments.rbegin(); at != session_.attachments.rend(); ++at)
             File_Browser_Functions_Editor::attach_to_slot(*at->first, *at->second);
     }
 
@@ -111,16 +114,16 @@ public:
         return start;
     }
     SceneObject* make_root(const program_text::ProgramLine& line) override {
-        return files_.create_block(nullptr, line.fields[0], line.fields, &pending_);
+        return files_.create_block(nullptr, line.fields[0], line.fields, &session_);
     }
     SceneObject* make_block(SceneObject& parent, const program_text::ProgramLine& line) override {
-        return files_.create_block(&parent, line.fields[0], line.fields, &pending_);
+        return files_.create_block(&parent, line.fields[0], line.fields, &session_);
     }
 
 private:
     File_Browser_Functions_Editor& files_;
     SceneObject* function_;
-    File_Browser_Functions_Editor::PendingSlots pending_;
+    File_Browser_Functions_Editor::LoadSession session_;
 };
 
 void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) { start_load(program_text, filename_opened); }
@@ -158,13 +161,16 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
     const bool function = Load_Choice == 1;
     SceneObject* root = function ? Save_Function_Root.get() : nullptr;
     if (function && !root) return program_text::LoadFailure{0, "The Function block is not there any more.", "no function root"};
-    if (auto failure = function ? program_text::check_function(text, read_context())
-                                : program_text::check_program(text, read_context()))
+    auto split = program_text::split_text(text);
+    if (auto* failure = std::get_if<program_text::LoadFailure>(&split)) return std::move(*failure);
+    const program_text::SplitText& lines = std::get<program_text::SplitText>(split);
+    if (auto failure = function ? program_text::check_function(lines, read_context())
+                                : program_text::check_program(lines, read_context()))
         return failure;
     if (root) Clear_Blocks_In_Function(*root);
     CanvasBuilder builder(*this, root);
-    if (root) program_text::build_function(text, builder);
-    else program_text::build_program(text, builder);
+    if (root) program_text::build_function(lines, builder);
+    else program_text::build_program(lines, builder);
     builder.attach_all();
     // A function keeps a name no other Function block has, as one typed into its panel does, and
     // its panel shows the name it came with.
@@ -172,8 +178,7 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
         if (auto* record = root->get_component<Arduino_Element>()) record->Check_If_Same_Function_Name();
         if (auto* id = root->get_component<Block_ID>()) show_in_panel(*id);
     }
-    // Once for the whole text: every block now knows its parent for what follows.
-    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    // The blocks learn their parents once, at the end of the load.
     return std::nullopt;
 }
 
@@ -198,7 +203,7 @@ void File_Browser_Functions_Editor::attach_to_slot(SceneObject& block, Drop_Slot
 }
 
 SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, const std::string& name,
-                                                         const std::vector<std::string>& fields, PendingSlots* pending) {
+                                                         const std::vector<std::string>& fields, LoadSession* session) {
     const std::string template_name(program_text::template_of(name));
     SceneObject* original =
         Commands_Inventory::Instance ? Commands_Inventory::Instance->Return_Inventory_Item(template_name) : nullptr;
@@ -233,15 +238,15 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
 
     if (target) {
         SceneObject& slot = target->object();
-        if (target->isFull || slot.child_count() > 1 || (pending && pending->claimed.count(target))) {
+        if (target->isFull || slot.child_count() > 1 || (session && session->claimed.count(target))) {
             placed = false;
         } else {
             // A value slot's row keeps its place while the block fills it.
             if (auto* row = MultiField::row_of(*target)) row->SetIgnoreLayout(true);
             if (target->white_slot_image) target->white_slot_image->object().set_active(false);
-            if (pending) {
-                pending->claimed.insert(target);
-                pending->attachments.emplace_back(&block, target);
+            if (session) {
+                session->claimed.insert(target);
+                session->attachments.emplace_back(&block, target);
             } else {
                 attach_to_slot(block, *target);
             }
@@ -271,7 +276,13 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     if (drag) drag->Enable_Children_Box_Collider();
     program_text::read_properties(kind, fields, record, read_context(), words_);
     Create_Block_In_Simulator(kind, fields, template_name);
-    remove_template_children(block);
+    bool template_holds_blocks = true;
+    if (session) {
+        const auto [known, first_time] = session->template_holds_blocks.try_emplace(original, false);
+        if (first_time) known->second = holds_blocks(*original);
+        template_holds_blocks = known->second;
+    }
+    if (template_holds_blocks) remove_template_children(block);
     // The panel shows what the record holds, and its handlers store what it shows. Opening a
     // panel wakes all its controls, which costs the depth of the tree above it: a block of a
     // load does it before it joins the tree.
@@ -333,16 +344,19 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
     newBlocks.clear();
     if (Start_Block)
         if (Drop_Slot* slot = first_slot(*Start_Block)) slot->Check_SlotF_for_children();
-    if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(true);
     if (Start_Flow_Arduino::instance) Start_Flow_Arduino::instance->Check_For_Loops();
 }
 
 void File_Browser_Functions_Editor::Open_File_Ending() {
-    Resize_Blocks();
+    // Shown before the relink: showing it changes the hierarchy, and the generation would link
+    // the blocks once more.
+    if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(true);
     if (Start_Block)
         if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
             slot->object().child(1).transform().set_local_scale({1, 1, 1});
+    // Once for everything made: a number block takes its host's field rules from its parent.
     if (Functions::Instance) Functions::Instance->Set_Relationship();
+    Resize_Blocks();
     // The panel's blocks of the load become the configuration, sent on the connected link.
     if (PortPanelBlocks::Current) PortPanelBlocks::Current->slots_changed();
     invoke("Delete_Tolvar_Path_at_StreamingAssets", 0.5, [] { program_folders::Delete_Tolvar_Path_at_StreamingAssets(); });

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/shared/Flowcontrols.h"
@@ -38,6 +39,14 @@ struct ProgramLine {
     std::size_t number = 0;  // 1-based
     std::vector<std::string> fields;
     Flowcontrols kind = Flowcontrols::Null;
+    const BlockTemplate* block = nullptr;  // the template the first field names, if any
+};
+
+// A text split once into its lines and their fields, which the check and the build then share.
+struct SplitText {
+    std::vector<ProgramLine> lines;  // the lines before the trailer that are not empty
+    std::size_t line_count = 0;      // every line of the text, the script's included
+    int highest_block_number = -1;   // the highest number after a "#" in a block name
 };
 
 // Builds the blocks the walk finds; nothing is asked of it before the whole text has passed.
@@ -55,15 +64,21 @@ public:
     virtual engine::SceneObject* function_root(const ProgramLine&) { return nullptr; }
 };
 
+// The text's lines, or why it is no program text (too large, too many or too long lines, no
+// trailer).
+std::variant<SplitText, LoadFailure> split_text(std::string_view text);
+
 // The failure of the first line that cannot be read, or nothing.
 std::optional<LoadFailure> check_program(std::string_view text, const ReadContext& context);
+std::optional<LoadFailure> check_program(const SplitText& text, const ReadContext& context);
 // Builds a checked text.
-void build_program(std::string_view text, ProgramBuilder& builder);
+void build_program(const SplitText& text, ProgramBuilder& builder);
 
 // A saved function's text: a head of the Function block's name and the function's name, its
 // block lines and "END". Its first block joins the function root whatever parent it names, so
 // the function goes into any Function block.
 std::optional<LoadFailure> check_function(std::string_view text, const ReadContext& context);
-void build_function(std::string_view text, ProgramBuilder& builder);
+std::optional<LoadFailure> check_function(const SplitText& text, const ReadContext& context);
+void build_function(const SplitText& text, ProgramBuilder& builder);
 
 }  // namespace program_text

@@ -5,7 +5,7 @@
 
 #include "app/shared/Functions.h"
 #include "editor/Arduino_Element.h"
-#include "editor/Block_ID.h"
+#include "editor/CanvasBlocks.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -18,21 +18,26 @@ namespace {
 using K = Flowcontrols;
 using engine::SceneObject;
 
-// Field texts of one line, joined with ";".
+// Field texts of one line, joined with ";", written at the end of a text.
 class Line {
 public:
+    explicit Line(std::string& out) : out_(out) {}
     // The format has no escapes: a ";" or a line break inside a value would split the line, so
     // each becomes a space (the editor's fields do not take them).
     Line& operator<<(std::string_view field) {
-        if (!first_) text_ += ';';
-        for (char c : field) text_ += c == ';' || c == '\n' || c == '\r' ? ' ' : c;
+        if (!first_) out_ += ';';
         first_ = false;
+        const std::size_t from = out_.size();
+        out_ += field;
+        constexpr std::string_view kSplitting = ";\n\r";
+        for (auto at = out_.find_first_of(kSplitting, from); at != std::string::npos; at = out_.find_first_of(kSplitting, at + 1))
+            out_[at] = ' ';
         return *this;
     }
-    std::string end() const { return text_ + "\n"; }
+    void end() { out_ += '\n'; }
 
 private:
-    std::string text_;
+    std::string& out_;
     bool first_ = true;
 };
 
@@ -52,41 +57,22 @@ Arduino_Element* root_record(SceneObject& object) {
     return record && is_root_kind(record->Flowcontrol) ? record : nullptr;
 }
 
-// A block of a root's subtree and the block holding the slot it sits in (none for the root).
-struct Hanging {
-    Arduino_Element* record;
-    SceneObject* owner;
-};
-
-// Every block of a root's subtree in hierarchy order, the root first, each with its owner, found
-// on the way down. Property panels hold no blocks and are most of a block's objects, so the walk
-// does not enter them.
-void collect_blocks(SceneObject& object, SceneObject* owner, std::vector<Hanging>& out) {
-    const SceneObject* panel = nullptr;
-    if (auto* record = object.get_component<Arduino_Element>()) {
-        out.push_back({record, owner});
-        owner = &object;
-        if (const Block_ID* id = record->block_ID_script.get()) panel = id->Properties.get();
-    }
-    for (std::size_t i = 0; i < object.child_count(); ++i) {
-        SceneObject& child = object.child(i);
-        if (&child != panel) collect_blocks(child, owner, out);
-    }
+// The block holding the slot a block sits in.
+SceneObject* block_above(const SceneObject& block) {
+    for (SceneObject* o = block.parent(); o; o = o->parent())
+        if (o->get_component<Arduino_Element>()) return o;
+    return nullptr;
 }
 
-std::vector<Hanging> blocks_of(SceneObject& root) {
-    std::vector<Hanging> blocks;
-    collect_blocks(root, nullptr, blocks);
-    return blocks;
-}
-
-void write_block_lines(const std::vector<Hanging>& blocks, std::string& out, EnglishWords& words) {
+// The lines of a root's blocks (blocks_under the root, the root first), each naming its parent
+// block and its slot.
+void write_block_lines(const std::vector<Arduino_Element*>& blocks, std::string& out, EnglishWords& words) {
     for (std::size_t i = 1; i < blocks.size(); ++i) {
-        Arduino_Element& e = *blocks[i].record;
+        Arduino_Element& e = *blocks[i];
         SceneObject& block = e.object();
         const Drop_Slot* slot = block.parent() ? block.parent()->get_component<Drop_Slot>() : nullptr;
-        SceneObject* owner = blocks[i].owner;
-        if (!slot || !owner) {
+        const SceneObject* owner = slot ? block_above(block) : nullptr;
+        if (!owner) {
             engine::Log::warning("Block " + block.name() + " sits in no slot and is not saved");
             continue;
         }
@@ -96,7 +82,7 @@ void write_block_lines(const std::vector<Hanging>& blocks, std::string& out, Eng
         out += ';';
         out += slot_type_name(slot->slotType);
         out += ';';
-        out += block_properties(e.Flowcontrol, e, words);
+        write_block_properties(e.Flowcontrol, e, words, out);
     }
 }
 
@@ -106,6 +92,7 @@ std::string root_position(const SceneObject& root) { return position_text(root.t
 
 std::vector<std::string> split_fields(std::string_view line) {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t end = line.find(';', start);
@@ -162,8 +149,8 @@ const std::string& EnglishWords::english(const std::string& word) {
     return found->second;
 }
 
-std::string block_properties(Flowcontrols kind, Arduino_Element& e, EnglishWords& words) {
-    Line line;
+void write_block_properties(Flowcontrols kind, Arduino_Element& e, EnglishWords& words, std::string& out) {
+    Line line(out);
     switch (kind) {
         case K::Led: line << e.Ledport() << state(e, words) << e.IdleTime() << e.DurationTime() << prev(e); break;
         case K::Motor:
@@ -280,7 +267,7 @@ std::string block_properties(Flowcontrols kind, Arduino_Element& e, EnglishWords
         case K::WirelessStartProgram: line << e.MacAddressValue(); break;
         default: break;
     }
-    return line.end();
+    line.end();
 }
 
 std::string program_groups(SceneObject& canvas) {
@@ -290,21 +277,23 @@ std::string program_groups(SceneObject& canvas) {
         SceneObject& root = canvas.child(i);
         Arduino_Element* record = root_record(root);
         if (!record) continue;  // blocks lying loose on the canvas are not part of the program
-        const std::vector<Hanging> blocks = blocks_of(root);
+        const std::vector<Arduino_Element*> blocks = blocks_under(root);
         if (record->Flowcontrol == K::InitVar) {
-            out += (Line() << root.name() << record->VariableTypeSet() << record->VariableNameSet()
-                           << record->VariableInitialValue() << root_position(root))
-                       .end();
-            out += std::string(kGroupEnd) + "\n";
+            (Line(out) << root.name() << record->VariableTypeSet() << record->VariableNameSet()
+                       << record->VariableInitialValue() << root_position(root))
+                .end();
+            out += kGroupEnd;
+            out += '\n';
         }
         if (blocks.size() < 2) continue;
         switch (record->Flowcontrol) {
-            case K::Start: out += (Line() << kStartRoot << record->ProgramRepeat()).end(); break;
-            case K::InitVar: out += (Line() << root.name() << "").end(); break;
-            default: out += (Line() << root.name() << record->FunctionName() << root_position(root)).end(); break;
+            case K::Start: (Line(out) << kStartRoot << record->ProgramRepeat()).end(); break;
+            case K::InitVar: (Line(out) << root.name() << "").end(); break;
+            default: (Line(out) << root.name() << record->FunctionName() << root_position(root)).end(); break;
         }
         write_block_lines(blocks, out, words);
-        out += std::string(kGroupEnd) + "\n";
+        out += kGroupEnd;
+        out += '\n';
     }
     return out;
 }
@@ -312,9 +301,12 @@ std::string program_groups(SceneObject& canvas) {
 std::string function_group(SceneObject& function_root) {
     EnglishWords words;
     auto* record = function_root.get_component<Arduino_Element>();
-    std::string out = (Line() << function_root.name() << (record ? record->FunctionName() : std::string())).end();
-    write_block_lines(blocks_of(function_root), out, words);
-    return out + std::string(kGroupEnd) + "\n";
+    std::string out;
+    (Line(out) << function_root.name() << (record ? record->FunctionName() : std::string())).end();
+    write_block_lines(blocks_under(function_root), out, words);
+    out += kGroupEnd;
+    out += '\n';
+    return out;
 }
 
 }  // namespace program_text

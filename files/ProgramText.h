@@ -53,9 +53,10 @@ private:
     std::unordered_map<std::string, std::string> known_;
 };
 
-// The property fields of one block line followed by "\n" ("\n" alone for kinds without
-// properties). The block's State becomes its upper-case English form, as the format stores it.
-std::string block_properties(Flowcontrols kind, Arduino_Element& block, EnglishWords& words);
+// Writes at the end of out the property fields of one block line followed by "\n" ("\n" alone
+// for kinds without properties). The block's State becomes its upper-case English form, as the
+// format stores it.
+void write_block_properties(Flowcontrols kind, Arduino_Element& block, EnglishWords& words, std::string& out);
 
 // The groups of every root on the canvas content, in the order of the roots (no trailer).
 std::string program_groups(engine::SceneObject& canvas);

@@ -17,6 +17,7 @@
 #include "codegen/Generate_Arduino_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
@@ -231,6 +232,34 @@ TEST_F(Loading, AnOperandOfAComparisonSitsAtTheTopOfItsSlot) {
     reload(program_of("WaitUntil-Block#2;Start-Block;TYPE_10;\nArithmeticCheck-Block#3;WaitUntil-Block#2;TYPE_20;<;1;2\n"
                       "Number-Block#4;ArithmeticCheck-Block#3;TYPE_21;8"));
     EXPECT_FLOAT_EQ(engine::ui::rect_of(tree.named("Number-Block#4")).anchored_position().y, 0);
+}
+
+// The text makes every block: one a template carries inside itself goes, also when the template
+// came to carry it after an earlier load (a load asks each template once).
+TEST_F(Loading, BlocksATemplateCarriesAreLeftToTheText) {
+    const std::string repeat = program_of("REPEAT-Block#2;Start-Block;TYPE_10;3;0");
+    reload(repeat);
+    ASSERT_NE(in_slot(tree.start(), SlotType::TYPE_10), nullptr);
+    EXPECT_EQ(in_slot(*in_slot(tree.start(), SlotType::TYPE_10), SlotType::TYPE_20), nullptr);
+
+    engine::SceneObject* templates[] = {Commands_Inventory::Instance->Return_Inventory_Item("REPEAT-Block"),
+                                        Commands_Inventory::Instance->Return_Inventory_Item("Number-Block")};
+    ASSERT_TRUE(templates[0] && templates[1]);
+    engine::SceneObject* count = Functions::Return_Slot(*templates[0]->get_component<Block_ID>(), SlotType::TYPE_20);
+    ASSERT_NE(count, nullptr);
+    engine::SceneObject::instantiate(*templates[1], count);
+
+    reload(repeat);
+    engine::SceneObject* loaded = in_slot(tree.start(), SlotType::TYPE_10);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(in_slot(*loaded, SlotType::TYPE_20), nullptr);
+    reload(program_of("REPEAT-Block#2;Start-Block;TYPE_10;3;0\nNumber-Block#3;REPEAT-Block#2;TYPE_20;4"));
+    loaded = in_slot(tree.start(), SlotType::TYPE_10);
+    ASSERT_NE(loaded, nullptr);
+    engine::SceneObject* number = in_slot(*loaded, SlotType::TYPE_20);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->name(), "Number-Block#3");
+    EXPECT_EQ(number->parent()->child_count(), 2u);
 }
 
 TEST_F(Loading, AnEmptyCanvasIsTheTrailerAndTheScript) {

@@ -11,6 +11,7 @@
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockTemplate.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramTextReader.h"
@@ -114,6 +115,27 @@ std::vector<BlockDescription> every_block(const Board& board) {
 
 class RoundTrip : public ProgramFileFixture, public ::testing::WithParamInterface<Board> {};
 
+// The block names of a text's lines, in their order.
+std::vector<std::string> named_in_text(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (line == "!--!") break;
+        if (line.find('#') != std::string::npos) names.push_back(line.substr(0, line.find(';')));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return names;
+}
+
+// Every block of the canvas in hierarchy order, the Start block left out as its line names none.
+std::vector<std::string> named_on_canvas(engine::SceneObject& canvas) {
+    std::vector<std::string> names;
+    for (Arduino_Element* record : canvas.get_components_in_children<Arduino_Element>(true))
+        if (record->object().name().find('#') != std::string::npos) names.push_back(record->object().name());
+    return names;
+}
+
 TEST_P(RoundTrip, TextReadBackIsTheSameProgram) {
     const Board& board = GetParam();
     on_board(board.name, board.arduino_mode);
@@ -133,6 +155,8 @@ TEST_P(RoundTrip, TextReadBackIsTheSameProgram) {
     const std::string script = tusko->Tusko_code;
     const std::string sent = send_file();
     ASSERT_FALSE(script.empty());
+    // Each line comes after its parent's: the lines follow the tree, each root's after the last.
+    EXPECT_EQ(named_in_text(first), named_on_canvas(tree.canvas()));
 
     reload(first);
     const std::string second = file_text();
