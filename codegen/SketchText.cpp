@@ -23,6 +23,10 @@ void SketchText::append(std::string_view text, const Arduino_Element* writer) {
     text_ += text;
 }
 
+void SketchText::append(std::initializer_list<std::string_view> pieces, const Arduino_Element* writer) {
+    for (std::string_view piece : pieces) append(piece, writer);
+}
+
 void SketchText::append(const SketchText& other) {
     if (other.text_.empty()) return;
     auto from = other.writers_.begin();
@@ -38,14 +42,29 @@ void SketchText::insert_line(std::size_t offset, std::string_view line, const Ar
     writers_.insert(writers_.begin() + static_cast<std::ptrdiff_t>(index), writer);
 }
 
-std::string SketchText::release_text() {
-    writers_.clear();
-    return std::move(text_);
+void SketchText::hand_over(std::string& into) {
+    into.swap(text_);
+    clear();
 }
 
 void SketchText::clear() {
     text_.clear();
     writers_.clear();
+}
+
+void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                 const SketchText& functions, const SketchText& loop) {
+    whole.clear();
+    whole.reserve(libraries.text().size() + variables.text().size() + setup.text().size() + functions.text().size() +
+                  loop.text().size() + 3);
+    whole.append(libraries);
+    whole.append("\n", nullptr);
+    whole.append(variables);
+    whole.append(setup);
+    whole.append("\n", nullptr);
+    whole.append(functions);
+    whole.append("\n", nullptr);
+    whole.append(loop);
 }
 
 SketchLineMap::SketchLineMap(const SketchText& sketch) : lines_(sketch.writers().size()) {
