@@ -8,18 +8,13 @@
 
 namespace codegen {
 
+void SketchText::mark_from(std::size_t offset, const Arduino_Element* writer) {
+    if (marks_.empty() || marks_.back().writer != writer) marks_.push_back({offset, writer});
+}
+
 void SketchText::append(std::string_view text, const Arduino_Element* writer) {
     if (text.empty()) return;
-    if (text_.empty() || text_.back() == '\n') writers_.push_back(writer);
-    // Every line feed but a final one begins another line of this text.
-    const char* at = text.data();
-    const char* last = text.data() + text.size() - 1;
-    while (at < last) {
-        const void* feed = std::memchr(at, '\n', static_cast<std::size_t>(last - at));
-        if (!feed) break;
-        writers_.push_back(writer);
-        at = static_cast<const char*>(feed) + 1;
-    }
+    mark_from(text_.size(), writer);
     text_ += text;
 }
 
@@ -28,18 +23,28 @@ void SketchText::append(std::initializer_list<std::string_view> pieces, const Ar
 }
 
 void SketchText::append(const SketchText& other) {
-    if (other.text_.empty()) return;
-    auto from = other.writers_.begin();
-    // A first line that continues an open line of this text keeps that line's writer.
-    if (!text_.empty() && text_.back() != '\n') ++from;
-    writers_.insert(writers_.end(), from, other.writers_.end());
+    const std::size_t base = text_.size();
+    for (const Mark& mark : other.marks_) mark_from(base + mark.offset, mark.writer);
     text_ += other.text_;
 }
 
 void SketchText::insert_line(std::size_t offset, std::string_view line, const Arduino_Element* writer) {
-    const auto index = static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    if (line.empty()) return;
+    if (offset >= text_.size()) return append(line, writer);
+    // The mark whose run holds offset: the line goes into its run, which resumes after it.
+    auto holder = std::upper_bound(marks_.begin(), marks_.end(), offset,
+                                   [](std::size_t at, const Mark& mark) { return at < mark.offset; }) - 1;
     text_.insert(offset, line);
-    writers_.insert(writers_.begin() + static_cast<std::ptrdiff_t>(index), writer);
+    const Arduino_Element* resumed = holder->writer;
+    const bool splits = holder->offset < offset;
+    for (auto later = holder + 1; later != marks_.end(); ++later) later->offset += line.size();
+    if (splits) {
+        const auto at = holder - marks_.begin() + 1;
+        marks_.insert(marks_.begin() + at, {{offset, writer}, {offset + line.size(), resumed}});
+    } else {
+        holder->offset += line.size();
+        marks_.insert(holder, {offset, writer});
+    }
 }
 
 void SketchText::hand_over(std::string& into) {
@@ -49,7 +54,7 @@ void SketchText::hand_over(std::string& into) {
 
 void SketchText::clear() {
     text_.clear();
-    writers_.clear();
+    marks_.clear();
 }
 
 void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
@@ -67,12 +72,21 @@ void join_sketch(SketchText& whole, const SketchText& libraries, const SketchTex
     whole.append(loop);
 }
 
-SketchLineMap::SketchLineMap(const SketchText& sketch) : lines_(sketch.writers().size()) {
-    const auto& writers = sketch.writers();
-    for (std::size_t i = 0; i < writers.size(); ++i) {
-        if (i > 0 && writers[i] == writers[i - 1]) continue;
-        run_starts_.push_back(i);
-        run_writers_.emplace_back(const_cast<Arduino_Element*>(writers[i]));
+SketchLineMap::SketchLineMap(const SketchText& sketch) {
+    const std::string& text = sketch.text();
+    const auto& marks = sketch.marks();
+    std::size_t mark = 0;
+    const Arduino_Element* run_writer = nullptr;
+    for (std::size_t start = 0; start < text.size(); ++lines_) {
+        while (mark + 1 < marks.size() && marks[mark + 1].offset <= start) ++mark;
+        const Arduino_Element* writer = marks[mark].writer;
+        if (lines_ == 0 || writer != run_writer) {
+            run_starts_.push_back(lines_);
+            run_writers_.emplace_back(const_cast<Arduino_Element*>(writer));
+            run_writer = writer;
+        }
+        const void* feed = std::memchr(text.data() + start, '\n', text.size() - start);
+        start = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) + 1 : text.size();
     }
 }
 

@@ -28,14 +28,23 @@ public:
     // Hands the text over into into, leaving this empty with into's former buffer, so that a
     // text rewritten at every pass reuses its memory.
     void hand_over(std::string& into);
-    // The writer of each line, by line index.
-    const std::vector<const Arduino_Element*>& writers() const { return writers_; }
     bool empty() const { return text_.empty(); }
     void clear();
 
+    // From offset on (up to the next mark) the text was written by writer. A line belongs to the
+    // writer of its first character; the marks cover the text, in order.
+    struct Mark {
+        std::size_t offset;
+        const Arduino_Element* writer;
+    };
+    const std::vector<Mark>& marks() const { return marks_; }
+
 private:
+    void mark_from(std::size_t offset, const Arduino_Element* writer);
+
     std::string text_;
-    std::vector<const Arduino_Element*> writers_;
+    // Kept per run of text instead of per line, so that appending needs no search for line feeds.
+    std::vector<Mark> marks_;
 };
 
 // The whole sketch from its sections, as a sketch file holds it: libraries, a blank line,

@@ -168,7 +168,9 @@ TEST_F(SketchSet, AFailedPassLeavesNoMarksThatHideBlocksLater) {
 }
 
 TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
-    auto made = tree.program({motor("A"), block("REPEAT-Block").body({led("1")})});
+    // The compass reading is put in front of the first line of the body that reads it.
+    auto made = tree.program({motor("A"), block("REPEAT-Block").body({led("1")}),
+                              block("WaitUntil-Block").in(SlotType::TYPE_20, block("Compass-Block"))});
     tree.root(block("InitVar-Block").with([](E& e) { e.VariableNameSet("turns"); }));
     generate();
     ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
@@ -180,6 +182,10 @@ TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
         {"QVT.setMotor(MOTORA", made[0]},
         {"if(condition1_count < 10){", made[1]},
         {"QVT.setLed(LED1,true", made[2]},
+        {"while(!(yaw_val)){}", made[3]},
+        {"QVT.getGyroYPR(", made[4]},
+        {"int16_t yaw_val;", made[4]},
+        {"if(step0 == 0){", &tree.start()},
         {"int turns = 0;", &tree.canvas().child(tree.canvas().child_count() - 1)},
         {"int state_changer(", nullptr},
     };
