@@ -38,7 +38,15 @@ void Program::Remove_Tab() {
 }
 
 void Program::index_depths() {
-    index_ = {};
+    // Emptied, not replaced: the tables keep their room for the next pass.
+    index_.owned.clear();
+    index_.else_body.clear();
+    index_.group_of.clear();
+    index_.function_named.clear();
+    index_.owned.reserve(Depths.size());
+    std::size_t blocks = 0;
+    for (const Depth& depth : Depths) blocks += depth.depth_all_blocks.size();
+    index_.group_of.reserve(blocks);
     for (std::size_t i = 0; i < Depths.size(); ++i) {
         const Depth& depth = Depths[i];
         const Arduino_Element* owner = depth.Depth_Parent.get();

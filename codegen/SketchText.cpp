@@ -19,7 +19,12 @@ void SketchText::append(std::string_view text, const Arduino_Element* writer) {
 }
 
 void SketchText::append(std::initializer_list<std::string_view> pieces, const Arduino_Element* writer) {
-    for (std::string_view piece : pieces) append(piece, writer);
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    if (size == 0) return;
+    mark_from(text_.size(), writer);
+    text_.reserve(text_.size() + size);
+    for (std::string_view piece : pieces) text_ += piece;
 }
 
 void SketchText::append(const SketchText& other) {
