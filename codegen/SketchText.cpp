@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "editor/Arduino_Element.h"
 
@@ -80,18 +79,26 @@ void join_sketch(SketchText& whole, const SketchText& libraries, const SketchTex
 SketchLineMap::SketchLineMap(const SketchText& sketch) {
     const std::string& text = sketch.text();
     const auto& marks = sketch.marks();
-    std::size_t mark = 0;
+    run_starts_.reserve(marks.size());
+    run_writers_.reserve(marks.size());
     const Arduino_Element* run_writer = nullptr;
-    for (std::size_t start = 0; start < text.size(); ++lines_) {
-        while (mark + 1 < marks.size() && marks[mark + 1].offset <= start) ++mark;
-        const Arduino_Element* writer = marks[mark].writer;
-        if (lines_ == 0 || writer != run_writer) {
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        const std::size_t begin = marks[m].offset;
+        const std::size_t end = m + 1 < marks.size() ? marks[m + 1].offset : text.size();
+        if (begin >= end) continue;
+        // The lines that start in [begin, end): at begin after a line feed, and after each line
+        // feed inside but the last character.
+        const bool starts_at_begin = begin == 0 || text[begin - 1] == '\n';
+        const auto starts = static_cast<std::size_t>(starts_at_begin) +
+                            static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                                text.begin() + static_cast<std::ptrdiff_t>(end - 1), '\n'));
+        if (starts == 0) continue;
+        if (lines_ == 0 || marks[m].writer != run_writer) {
+            run_writer = marks[m].writer;
             run_starts_.push_back(lines_);
-            run_writers_.emplace_back(const_cast<Arduino_Element*>(writer));
-            run_writer = writer;
+            run_writers_.emplace_back(const_cast<Arduino_Element*>(run_writer));
         }
-        const void* feed = std::memchr(text.data() + start, '\n', text.size() - start);
-        start = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) + 1 : text.size();
+        lines_ += starts;
     }
 }
 
