@@ -2,10 +2,29 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "editor/Arduino_Element.h"
 
 namespace codegen {
+
+namespace {
+
+// The line feeds in [first, last), summed in bytes over short chunks so that the compiler can
+// compare a whole vector of characters at once.
+std::size_t count_feeds(const char* first, const char* last) {
+    std::size_t feeds = 0;
+    while (first < last) {
+        const auto chunk = std::min<std::ptrdiff_t>(last - first, 255);
+        std::uint8_t in_chunk = 0;
+        for (std::ptrdiff_t i = 0; i < chunk; ++i) in_chunk = static_cast<std::uint8_t>(in_chunk + (first[i] == '\n'));
+        feeds += in_chunk;
+        first += chunk;
+    }
+    return feeds;
+}
+
+}  // namespace
 
 void SketchText::mark_from(std::size_t offset, const Arduino_Element* writer) {
     if (marks_.empty() || marks_.back().writer != writer) marks_.push_back({offset, writer});
@@ -89,9 +108,7 @@ SketchLineMap::SketchLineMap(const SketchText& sketch) {
         // The lines that start in [begin, end): at begin after a line feed, and after each line
         // feed inside but the last character.
         const bool starts_at_begin = begin == 0 || text[begin - 1] == '\n';
-        const auto starts = static_cast<std::size_t>(starts_at_begin) +
-                            static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                                text.begin() + static_cast<std::ptrdiff_t>(end - 1), '\n'));
+        const std::size_t starts = (starts_at_begin ? 1 : 0) + count_feeds(text.data() + begin, text.data() + end - 1);
         if (starts == 0) continue;
         if (lines_ == 0 || marks[m].writer != run_writer) {
             run_writer = marks[m].writer;

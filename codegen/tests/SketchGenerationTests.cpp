@@ -9,6 +9,7 @@
 
 #include "ArduinoToolchain.h"
 #include "SketchFixture.h"
+#include "codegen/SketchText.h"
 #include "app/shared/UserTextRule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -198,6 +199,28 @@ TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
     }
     for (const char* message : {"sketch.ino:9999:1: error", "sketch.ino:x:1: error", "collect2: error", "sketch.ino:12"})
         EXPECT_EQ(program->block_of_builder_error(message), nullptr) << message;
+}
+
+TEST_F(SketchSet, ALineBelongsToTheWriterOfItsFirstCharacter) {
+    auto made = tree.program({led("1"), led("2"), led("3")});
+    E* a = &testing_support::BlockTree::record(*made[0]);
+    E* b = &testing_support::BlockTree::record(*made[1]);
+    E* c = &testing_support::BlockTree::record(*made[2]);
+    codegen::SketchText text;
+    text.append("frame\n", nullptr);
+    text.append({"one", "", " piece by piece\n"}, a);
+    text.append("\tsecond ", b);
+    text.append("continued by another\n", c);
+    codegen::SketchText more;
+    more.append("more\n", c);
+    more.append("last, without a line feed", a);
+    text.append(more);
+    text.insert_line(text.text().find('\t'), "read();\n", c);
+    text.insert_line(text.text().find("more"), "first of a run\n", b);
+    const codegen::SketchLineMap map(text);
+    const E* expected[] = {nullptr, nullptr, a, c, b, b, c, a, nullptr};
+    for (std::size_t line = 0; line < std::size(expected); ++line)
+        EXPECT_EQ(map.block_at(line), expected[line]) << "line " << line << " of\n" << text.text();
 }
 
 TEST_F(SketchSet, ARealCompileErrorIsTracedToItsBlock) {
