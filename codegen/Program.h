@@ -39,6 +39,7 @@ public:
     engine::Ref<engine::ui::Text> arduino_code;
 
     // Working state of the sketch being written (the five parts above are replaced at the end).
+    // One function text per depth, emptied at the start of every pass.
     std::vector<codegen::SketchText> Depth_Functions;
     std::string TAB;
     std::vector<std::string> TAB_List;
