@@ -170,21 +170,14 @@ void Arduino_Mode_Code::close_sections() {
 
 void Arduino_Mode_Code::commit(Pass pass) {
     codegen::SketchText whole;
-    whole.append(pass.libraries);
-    whole.append("\n", nullptr);
-    whole.append(pass.variables);
-    whole.append(pass.setup);
-    whole.append("\n", nullptr);
-    whole.append(pass.functions);
-    whole.append("\n", nullptr);
-    whole.append(pass.loop);
+    codegen::join_sketch(whole, pass.libraries, pass.variables, pass.setup, pass.functions, pass.loop);
     line_map_ = codegen::SketchLineMap(whole);
-    sketch_text_ = whole.release_text();
-    libraries = pass.libraries.release_text();
-    variables = pass.variables.release_text();
-    setup = pass.setup.release_text();
-    loop = pass.loop.release_text();
-    functions = pass.functions.release_text();
+    whole.hand_over(sketch_text_);
+    pass.libraries.hand_over(libraries);
+    pass.variables.hand_over(variables);
+    pass.setup.hand_over(setup);
+    pass.loop.hand_over(loop);
+    pass.functions.hand_over(functions);
     python_text_ = pass.PY_libraries + "\n\n" + pass.PY_variables + pass.PY_setup + "\n" + pass.PY_loop + "\n" +
                    pass.PY_functions + "\n\n#---------Start Execution---------\nsetup_function()\nloop_function()";
     PY_libraries = std::move(pass.PY_libraries);

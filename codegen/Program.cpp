@@ -110,22 +110,15 @@ void Program::mark_stale(const std::string& reason, const std::string& block_nam
 }
 
 void Program::commit_sketch() {
-    codegen::SketchText whole;
-    whole.append(sketch_.libraries);
-    whole.append("\n", nullptr);
-    whole.append(sketch_.variables);
-    whole.append(sketch_.setup);
-    whole.append("\n", nullptr);
-    whole.append(sketch_.functions);
-    whole.append("\n", nullptr);
-    whole.append(sketch_.loop);
-    line_map_ = codegen::SketchLineMap(whole);
-    libraries = sketch_.libraries.release_text();
-    variables = sketch_.variables.release_text();
-    setup = sketch_.setup.release_text();
-    functions = sketch_.functions.release_text();
-    loop = sketch_.loop.release_text();
-    sketch_text_ = whole.release_text();
+    codegen::join_sketch(whole_, sketch_.libraries, sketch_.variables, sketch_.setup, sketch_.functions, sketch_.loop);
+    line_map_ = codegen::SketchLineMap(whole_);
+    // The sections take over the buffers of the texts they replace, for the next pass to write.
+    sketch_.libraries.hand_over(libraries);
+    sketch_.variables.hand_over(variables);
+    sketch_.setup.hand_over(setup);
+    sketch_.functions.hand_over(functions);
+    sketch_.loop.hand_over(loop);
+    whole_.hand_over(sketch_text_);
     if (arduino_code) arduino_code->set_text(sketch_text_);
 }
 

@@ -4,6 +4,7 @@
 // program into depths (one per code body), each depth into steps, and then writes the controller
 // script and the sketch, in which every body is a function stepped by millis() timers so that all
 // bodies advance together. Both are built in memory and replace the previous ones together.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +39,7 @@ public:
     engine::Ref<engine::ui::Text> arduino_code;
 
     // Working state of the sketch being written (the five parts above are replaced at the end).
+    // One function text per depth, emptied at the start of every pass.
     std::vector<codegen::SketchText> Depth_Functions;
     std::string TAB;
     std::vector<std::string> TAB_List;
@@ -113,6 +115,7 @@ public:
 private:
     struct Sketch {
         codegen::SketchText libraries, variables, setup, functions, loop;
+        void clear();
     };
     // Where each body's depth sits in Depths and each block's step, for one sketch pass.
     struct Index {
@@ -134,6 +137,7 @@ private:
 
     // Statements and values.
     void emit(std::string_view text);
+    void emit(std::initializer_list<std::string_view> pieces);
     void write_timing(Arduino_Element& e, int group_count, SlotType delay, SlotType duration);
     void write_output_call(Arduino_Element& e, std::string_view head, SlotType delay, SlotType duration);
     void write_drive(Arduino_Element& e, int group_count);
@@ -154,6 +158,8 @@ private:
     const std::string& english(const std::string& word) { return words_.english_upper(word); }
 
     // Conditions.
+    // One line of the depth function being written, at TAB and extra_tabs more.
+    void line(int extra_tabs, std::initializer_list<std::string_view> pieces);
     void line(int extra_tabs, std::string_view text);
     void override_at(int extra_tabs, Arduino_Element& e, const std::vector<Arduino_Element*>& body);
     void off_at(int extra_tabs, const std::vector<Arduino_Element*>& blocks);
@@ -166,6 +172,7 @@ private:
     // The blocks collect_depths walked, handed to the writers of the same pass and then dropped.
     codegen::BlockOutline walked_;
     Sketch sketch_;
+    codegen::SketchText whole_;  // the joined sketch being committed
     Index index_;
     int depth_ = 0;                              // the depth function being written
     const Arduino_Element* writer_ = nullptr;    // the block its lines are credited to

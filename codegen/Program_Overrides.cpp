@@ -73,12 +73,12 @@ void Program::Set_Elements_to_OFF_state(Arduino_Element& e) {
         return TAB + "step" + to_string(list_index(map, e)) + " = 0;\n";
     };
     switch (e.Flowcontrol) {
-        case Flowcontrols::Led: emit(TAB + "QVT.setLed(" + port(e.Ledport()) + ",false,0,0);\n"); break;
-        case Flowcontrols::Motor: emit(TAB + "QVT.setMotor(" + port(e.Motorport()) + ",BRAKE,0,0,0);\n"); break;
-        case Flowcontrols::Buzzer: emit(TAB + "QVT.setBuzzer(0,0,0);\n"); break;
-        case Flowcontrols::RGB: emit(TAB + "QVT.setRGB(0,0,0,0,0);\n"); break;
-        case Flowcontrols::DigitalWrite: emit(TAB + "digitalWrite(" + checked_pin(e, e.DigitalWritePin()) + ", LOW);\n"); break;
-        case Flowcontrols::AnalogWrite: emit(TAB + "analogWrite(" + checked_pin(e, e.AnalogWritePin()) + ", 0);\n"); break;
+        case Flowcontrols::Led: emit({TAB, "QVT.setLed(", port(e.Ledport()), ",false,0,0);\n"}); break;
+        case Flowcontrols::Motor: emit({TAB, "QVT.setMotor(", port(e.Motorport()), ",BRAKE,0,0,0);\n"}); break;
+        case Flowcontrols::Buzzer: emit({TAB, "QVT.setBuzzer(0,0,0);\n"}); break;
+        case Flowcontrols::RGB: emit({TAB, "QVT.setRGB(0,0,0,0,0);\n"}); break;
+        case Flowcontrols::DigitalWrite: emit({TAB, "digitalWrite(", checked_pin(e, e.DigitalWritePin()), ", LOW);\n"}); break;
+        case Flowcontrols::AnalogWrite: emit({TAB, "analogWrite(", checked_pin(e, e.AnalogWritePin()), ", 0);\n"}); break;
         case Flowcontrols::MoveForward:
         case Flowcontrols::MoveBackward:
         case Flowcontrols::MoveLeft:
@@ -87,19 +87,19 @@ void Program::Set_Elements_to_OFF_state(Arduino_Element& e) {
             const auto dash = ports.find('-');
             const std::string x = ports == "NULL" ? "NULL" : ports.substr(0, dash);
             const std::string y = ports == "NULL" || dash == std::string::npos ? "NULL" : ports.substr(dash + 1);
-            emit(TAB + "QVT.setMotor(" + port(x) + ",BRAKE,0,0,0);\n" + TAB + "QVT.setMotor(" + port(y) +
-                 ",BRAKE,0,0,0);\n");
+            emit({TAB, "QVT.setMotor(", port(x), ",BRAKE,0,0,0);\n", TAB, "QVT.setMotor(", port(y),
+                 ",BRAKE,0,0,0);\n"});
             break;
         }
-        case Flowcontrols::If: emit(TAB + "condition" + p + "_met = false;\n" + step_of(index_.owned)); break;
+        case Flowcontrols::If: emit({TAB, "condition", p, "_met = false;\n", step_of(index_.owned)}); break;
         case Flowcontrols::Else:
-            emit(TAB + "condition" + p + "_met = false;\n" + step_of(index_.owned) + TAB + "condition" + p +
-                 "_else = false;\n" + TAB + "condition" + p + "_else_met = false;\n" + step_of(index_.else_body));
+            emit({TAB, "condition", p, "_met = false;\n", step_of(index_.owned), TAB, "condition", p,
+                 "_else = false;\n", TAB, "condition", p, "_else_met = false;\n", step_of(index_.else_body)});
             break;
         case Flowcontrols::While:
         case Flowcontrols::RepeatUntil:
-            emit(TAB + "condition" + p + "_met = false;\n" + TAB + "condition" + p + "_met_once = false;\n" +
-                 step_of(index_.owned));
+            emit({TAB, "condition", p, "_met = false;\n", TAB, "condition", p, "_met_once = false;\n",
+                 step_of(index_.owned)});
             break;
         default: break;
     }
@@ -127,8 +127,8 @@ void Program::Find_Overriden_Elements(int d, Arduino_Element& container, const s
             for (const Arduino_Element* c : slot_blocks(*p, SlotType::TYPE_11))
                 for (const Arduino_Element* s : body)
                     if ((same_output(*c, *s) && !c->is_Control_Parent) || (is_drive(c->Flowcontrol) && is_drive(s->Flowcontrol)))
-                        emit(TAB + "t_total" + b + " = 0;\n" + TAB + "condition" + q + "_met = false;\n" + TAB + "step" +
-                             b + " = 0;\n");
+                        emit({TAB, "t_total", b, " = 0;\n", TAB, "condition", q, "_met = false;\n", TAB, "step",
+                             b, " = 0;\n"});
         }
         out.append(temp_writer);
     }
@@ -140,7 +140,7 @@ void Program::Find_Overriden_Elements(int d, Arduino_Element& container, const s
         if (!contains(previous_elements, e) && !contains(NOT_similar_elements, e)) NOT_similar_elements.push_back(e);
     const std::string ds = to_string(d);
     if (NOT_similar_elements.empty()) {
-        out.append(TAB + "t_total" + ds + " = 0;\n", writer_);
+        out.append({TAB, "t_total", ds, " = 0;\n"}, writer_);
         return;
     }
     // The running step lasts as long as the longest block that keeps its output.
@@ -152,7 +152,7 @@ void Program::Find_Overriden_Elements(int d, Arduino_Element& container, const s
         if (e.Flowcontrol == Flowcontrols::FunctionsUse || e.is_Control_Parent || !slots) continue;
         const std::string var = "var" + to_string(i);
         const std::string duration = e.DurationTime() == "0" ? "2147483" : e.DurationTime();
-        emit(TAB + "unsigned long " + var + " =((");
+        emit({TAB, "unsigned long ", var, " =(("});
         WriteMultifieldValue(e, slots->delay, e.IdleTime());
         emit(" * 1000L)+(");
         WriteMultifieldValue(e, slots->duration, duration);
@@ -160,7 +160,7 @@ void Program::Find_Overriden_Elements(int d, Arduino_Element& container, const s
         names += (names.empty() ? "" : ", ") + var;
     }
     out.append(temp_writer);
-    out.append(TAB + "unsigned long array0[] = { " + names + " };\n" + TAB + "t_total" + ds +
-                   " = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));\n",
+    out.append({TAB, "unsigned long array0[] = { ", names, " };\n", TAB, "t_total", ds,
+                " = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));\n"},
                writer_);
 }

@@ -38,7 +38,15 @@ void Program::Remove_Tab() {
 }
 
 void Program::index_depths() {
-    index_ = {};
+    // Emptied, not replaced: the tables keep their room for the next pass.
+    index_.owned.clear();
+    index_.else_body.clear();
+    index_.group_of.clear();
+    index_.function_named.clear();
+    index_.owned.reserve(Depths.size());
+    std::size_t blocks = 0;
+    for (const Depth& depth : Depths) blocks += depth.depth_all_blocks.size();
+    index_.group_of.reserve(blocks);
     for (std::size_t i = 0; i < Depths.size(); ++i) {
         const Depth& depth = Depths[i];
         const Arduino_Element* owner = depth.Depth_Parent.get();
@@ -84,15 +92,25 @@ bool Program::check_if_functionUse_in_its_function(const Arduino_Element& call, 
     return owner && owner->Flowcontrol == Flowcontrols::Function && owner->FunctionName() == call.FunctionUseName();
 }
 
+void Program::Sketch::clear() {
+    libraries.clear();
+    variables.clear();
+    setup.clear();
+    functions.clear();
+    loop.clear();
+}
+
 void Program::write_sketch() {
     clear_marks();
     words_.forget();
     index_depths();
-    sketch_ = {};
+    sketch_.clear();
     sketch_.libraries.append("#include <tolvarZuzadozo.h>\n", nullptr);
     sketch_.setup.append("void setup() {\n", nullptr);
     sketch_.loop.append("void loop() {\n", nullptr);
-    Depth_Functions.clear();
+    // One text per depth, emptied but kept from the last pass with the memory it had.
+    Depth_Functions.resize(Depths.size());
+    for (codegen::SketchText& body : Depth_Functions) body.clear();
     TAB_List.clear();
     TAB.clear();
     Create_Variables();
@@ -104,13 +122,15 @@ void Program::write_sketch() {
     }
     for (std::size_t d = 0; d < Depths.size(); ++d) write_depth_function(static_cast<int>(d));
     sketch_.setup.append("}\n", nullptr);
-    sketch_.loop.append(TAB + "\tdelay(100);\n}\n", nullptr);
+    sketch_.loop.append({TAB, "\tdelay(100);\n}\n"}, nullptr);
+    std::size_t bodies = sketch_.functions.text().size();
+    for (const codegen::SketchText& body : Depth_Functions) bodies += body.text().size() + 1;
+    sketch_.functions.reserve(bodies);
     // Inner bodies are defined before the bodies that call them.
     for (std::size_t d = Depth_Functions.size(); d-- > 0;) {
         sketch_.functions.append(Depth_Functions[d]);
         sketch_.functions.append("\n", nullptr);
     }
-    Depth_Functions.clear();
 }
 
 void Program::Create_Variables() {
@@ -120,34 +140,34 @@ void Program::Create_Variables() {
         const Depth& depth = Depths[i];
         const std::string d = to_string(i), p = to_string(depth.Depth_Position);
         const Arduino_Element* owner = depth.Depth_Parent.get();
-        std::string text = "int step" + d + ";\nint t_step" + d + ";\nunsigned long timer" + d +
-                           ";\nunsigned long t_total" + d + ";\n";
-        const std::string flag = "bool condition" + p;
+        out.append({"int step", d, ";\nint t_step", d, ";\nunsigned long timer", d, ";\nunsigned long t_total", d, ";\n"},
+                   owner);
+        const std::string_view c = "bool condition";
         switch (kind_of(depth)) {
             case Flowcontrols::If:
             case Flowcontrols::Function:
             case Flowcontrols::RepeatForever:
             // A setup body ends like a function's, clearing both flags, so it needs them too.
-            case Flowcontrols::Setup: text += flag + " = false;\n" + flag + "_met = false;\n"; break;
+            case Flowcontrols::Setup: out.append({c, p, " = false;\n", c, p, "_met = false;\n"}, owner); break;
             case Flowcontrols::Else:
                 if (!depth.Else_Depth)
-                    text += flag + " = false;\n" + flag + "_met = false;\n" + flag + "_met_once = false;\nbool set_off" +
-                            p + "_else = false;\n" + flag + "_else = false;\n" + flag + "_else_met = false;\n";
+                    out.append({c, p, " = false;\n", c, p, "_met = false;\n", c, p, "_met_once = false;\nbool set_off", p,
+                                "_else = false;\n", c, p, "_else = false;\n", c, p, "_else_met = false;\n"},
+                               owner);
                 break;
             case Flowcontrols::While:
             case Flowcontrols::RepeatUntil:
-                text += flag + " = false;\n" + flag + "_met = false;\n" + flag + "_met_once = false;\n";
+                out.append({c, p, " = false;\n", c, p, "_met = false;\n", c, p, "_met_once = false;\n"}, owner);
                 break;
             case Flowcontrols::Repeat:
-                text += flag + " = false;\n" + flag + "_met = false;\nint condition" + p + "_count = 0;\n";
+                out.append({c, p, " = false;\n", c, p, "_met = false;\nint condition", p, "_count = 0;\n"}, owner);
                 break;
             case Flowcontrols::RepeatDuration:
-                text += flag + " = false;\n" + flag + "_met = false;\nunsigned long DurationTimer" + p + "= 0;\n";
+                out.append({c, p, " = false;\n", c, p, "_met = false;\nunsigned long DurationTimer", p, "= 0;\n"}, owner);
                 break;
             default: break;
         }
-        text += "\n";
-        out.append(text, owner);
+        out.append("\n", owner);
     }
 }
 
@@ -219,12 +239,11 @@ void Program::write_depth_function(int d) {
     TAB_List.clear();
     found_condition_count = 0;
     found_condition_in_last_group = false;
-    Depth_Functions.emplace_back();
-    codegen::SketchText& out = Depth_Functions.back();
+    codegen::SketchText& out = Depth_Functions[static_cast<std::size_t>(d)];
     writer_ = owner;
-    if (depth.Else_Depth) out.append("void _Depth" + to_string(depth.Depth_Position) + "_else(){\n", owner);
-    else if (depth.Is_Function) out.append("void " + codegen::checked_name(*owner, owner->FunctionName(), "the function") + "(){\n", owner);
-    else out.append("void _Depth" + to_string(depth.Depth_Position) + "(){\n", owner);
+    if (depth.Else_Depth) out.append({"void _Depth", to_string(depth.Depth_Position), "_else(){\n"}, owner);
+    else if (depth.Is_Function) out.append({"void ", codegen::checked_name(*owner, owner->FunctionName(), "the function"), "(){\n"}, owner);
+    else out.append({"void _Depth", to_string(depth.Depth_Position), "(){\n"}, owner);
     Add_Tab();
     for (std::size_t i = 0; i < depth.after_groups.size(); ++i) {
         const After_Group& group = depth.after_groups[i];
@@ -233,16 +252,16 @@ void Program::write_depth_function(int d) {
         writer_ = owner;
         if (i > 0 && !depth.after_groups[i - 1].condition_blocks.empty()) {
             ++found_condition_count;
-            out.append(TAB + "if(" + guard(depth.after_groups[i - 1], d) + "){\n", owner);
+            out.append({TAB, "if(", guard(depth.after_groups[i - 1], d), "){\n"}, owner);
             Add_Tab();
         }
-        out.append(TAB + "if(step" + ds + " == " + is + "){\n", owner);
+        out.append({TAB, "if(step", ds, " == ", is, "){\n"}, owner);
         Add_Tab();
         if (i > 0)
             for (const Block& block : depth.after_groups[i - 1].condition_blocks) {
                 const int n = Return_Index(block);
                 if (n > 0 && !block.ardElement->Run_In_Parallel())
-                    out.append(TAB + "condition" + to_string(n) + " = false;\n", block.ardElement.get());
+                    out.append({TAB, "condition", to_string(n), " = false;\n"}, block.ardElement.get());
             }
         temp_writer.clear();
         for (std::size_t j = 0; j < group.group_blocks.size(); ++j) {
@@ -254,26 +273,22 @@ void Program::write_depth_function(int d) {
         writer_ = owner;
         out.append(temp_writer);
         out.append("\n", owner);
-        std::string names;
-        for (const std::string& name : after_group_vars) names += (names.empty() ? "" : ", ") + name;
-        out.append(TAB + "reset_step(&t_step" + ds + ", &step" + ds + ", &timer" + ds + ");\n" + TAB +
-                       "unsigned long array0[] = { " + names + " };\n" + TAB + "t_total" + ds +
-                       " = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));\n",
-                   owner);
+        out.append({TAB, "reset_step(&t_step", ds, ", &step", ds, ", &timer", ds, ");\n", TAB, "unsigned long array0[] = { "}, owner);
+        for (std::size_t v = 0; v < after_group_vars.size(); ++v) out.append({v == 0 ? "" : ", ", after_group_vars[v]}, owner);
+        out.append({" };\n", TAB, "t_total", ds, " = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));\n"}, owner);
         for (const Block& block : group.condition_blocks) {
             const int n = Return_Index(block);
             if (n <= 0) continue;
             const Arduino_Element& e = *block.ardElement;
             const std::string ns = to_string(n);
-            std::string text = TAB + "condition" + ns + " = true;\n";
-            if (e.Flowcontrol == Flowcontrols::RepeatDuration) text += TAB + "DurationTimer" + ns + " = millis();\n";
-            else if (e.Flowcontrol == Flowcontrols::Else) text += TAB + "condition" + ns + "_met_once = false;\n";
+            out.append({TAB, "condition", ns, " = true;\n"}, &e);
+            if (e.Flowcontrol == Flowcontrols::RepeatDuration) out.append({TAB, "DurationTimer", ns, " = millis();\n"}, &e);
+            else if (e.Flowcontrol == Flowcontrols::Else) out.append({TAB, "condition", ns, "_met_once = false;\n"}, &e);
             else if (e.Flowcontrol == Flowcontrols::FunctionsUse && !e.Run_In_Parallel())
-                text += TAB + "condition" + ns + "_met = true;\n";
-            out.append(text, &e);
+                out.append({TAB, "condition", ns, "_met = true;\n"}, &e);
         }
         Remove_Tab();
-        out.append(TAB + "}\n\n", owner);
+        out.append({TAB, "}\n\n"}, owner);
         temp_writer.clear();
         for (const Block& block : group.condition_blocks)
             if (block.ardElement) Check_Condition(*block.ardElement, d, block);
@@ -289,62 +304,61 @@ void Program::write_final_step(int d) {
     const std::string ds = to_string(d), p = to_string(depth.Depth_Position);
     const Flowcontrols kind = kind_of(depth);
     writer_ = owner;
+    auto put = [&](std::initializer_list<std::string_view> pieces) { out.append(pieces, owner); };
     // Flags of the last group's containers and calls, "condition" n + suffix, for n above 0.
-    auto last_group_flags = [&](const char* suffix) {
-        std::string text;
+    auto last_group_flags = [&](std::string_view suffix) {
         for (const Block& block : last.condition_blocks)
-            if (const int n = Return_Index(block); n > 0) text += TAB + "condition" + to_string(n) + suffix + ";\n";
-        return text;
+            if (const int n = Return_Index(block); n > 0) put({TAB, "condition", to_string(n), suffix, ";\n"});
     };
     if (!last.condition_blocks.empty()) {
         found_condition_in_last_group = true;
-        out.append(TAB + "if(" + guard(last, d) + "){\n", owner);
+        put({TAB, "if(", guard(last, d), "){\n"});
         Add_Tab();
     }
-    out.append(TAB + "if(step" + ds + " == " + to_string(depth.after_groups.size()) + "){\n", owner);
+    put({TAB, "if(step", ds, " == ", to_string(depth.after_groups.size()), "){\n"});
     Add_Tab();
-    std::string text;
-    if (d == 0 && stops_after_last_step()) text += TAB + "QVT.stopPlaying();\n";
-    text += TAB + "step" + ds + " = 0;\n";
-    if (kind != Flowcontrols::Repeat) text += last_group_flags(" = false");
+    if (d == 0 && stops_after_last_step()) put({TAB, "QVT.stopPlaying();\n"});
+    put({TAB, "step", ds, " = 0;\n"});
+    if (kind != Flowcontrols::Repeat) last_group_flags(" = false");
     if (d == 0) {
-        text += TAB + kStarLine + last_group_flags("_met = false");
+        put({TAB, kStarLine});
+        last_group_flags("_met = false");
     } else {
-        text += TAB + kAmpersandLine;
+        put({TAB, kAmpersandLine});
         switch (kind) {
             case Flowcontrols::Else:
                 if (depth.Else_Depth)
-                    text += TAB + "condition" + p + "_else = false;\n" + TAB + "condition" + p + "_else_met = false;\n";
-                else text += TAB + "condition" + p + "_met = false;\n" + TAB + "condition" + p + "_met_once = false;\n";
+                    put({TAB, "condition", p, "_else = false;\n", TAB, "condition", p, "_else_met = false;\n"});
+                else put({TAB, "condition", p, "_met = false;\n", TAB, "condition", p, "_met_once = false;\n"});
                 break;
             case Flowcontrols::While:
             case Flowcontrols::RepeatUntil:
             case Flowcontrols::RepeatForever: break;
             case Flowcontrols::Repeat:
-                text += TAB + "condition" + p + "_count++;//&&&&&&&&&&\n" + last_group_flags("_met = false");
+                put({TAB, "condition", p, "_count++;//&&&&&&&&&&\n"});
+                last_group_flags("_met = false");
                 break;
             case Flowcontrols::Function:
-                text += TAB + "condition" + p + " = false;\n" + TAB + "condition" + p + "_met = false;\n";
+                put({TAB, "condition", p, " = false;\n", TAB, "condition", p, "_met = false;\n"});
                 break;
-            case Flowcontrols::RepeatDuration: text += last_group_flags("_met = false"); break;
-            default: text += TAB + "condition" + p + "_met = false;\n"; break;
+            case Flowcontrols::RepeatDuration: last_group_flags("_met = false"); break;
+            default: put({TAB, "condition", p, "_met = false;\n"}); break;
         }
     }
     Remove_Tab();
-    text += TAB + "}else{\n";
+    put({TAB, "}else{\n"});
     Add_Tab();
-    text += TAB + "step" + ds + "  = state_changer(timer" + ds + " , t_total" + ds + " , t_step" + ds + " );\n";
+    put({TAB, "step", ds, "  = state_changer(timer", ds, " , t_total", ds, " , t_step", ds, " );\n"});
     Remove_Tab();
-    text += TAB + "}\n";
+    put({TAB, "}\n"});
     if (found_condition_in_last_group) {
         Remove_Tab();
-        text += TAB + "}\n";
+        put({TAB, "}\n"});
     }
     for (int i = 0; i < found_condition_count; ++i) {
         Remove_Tab();
-        text += TAB + "}\n";
+        put({TAB, "}\n"});
     }
     Remove_Tab();
-    text += "}\n";
-    out.append(text, owner);
+    put({"}\n"});
 }

@@ -66,6 +66,8 @@ const Program::Reading kCompassReading{{"int16_t yaw_val;\n", "int16_t pitch_val
 
 void Program::emit(std::string_view text) { temp_writer.append(text, writer_); }
 
+void Program::emit(std::initializer_list<std::string_view> pieces) { temp_writer.append(pieces, writer_); }
+
 void Program::set_mark(Arduino_Element& e) {
     if (!e.written) marked_.emplace_back(&e);
     e.written = true;
@@ -131,7 +133,7 @@ void Program::write_operand(Arduino_Element& e, SlotType slot, const std::string
 
 void Program::write_timing(Arduino_Element& e, int group_count, SlotType delay, SlotType duration) {
     const std::string var = "var" + to_string(group_count);
-    emit(TAB + "unsigned long " + var + " =((");
+    emit({TAB, "unsigned long ", var, " =(("});
     write_value(e, delay, e.IdleTime(), Form::Number, "the delay");
     emit(" * 1000L)+(");
     // A switched-on output without a duration holds its step (2147483 s is the longest that fits).
@@ -156,7 +158,7 @@ void Program::write_drive(Arduino_Element& e, int group_count) {
     const bool on = english(e.State()).find("ON") != std::string::npos;
     const auto [dx, dy] = on ? drive_directions(e.Flowcontrol) : std::pair<const char*, const char*>{"BRAKE", "BRAKE"};
     for (const auto& [motor, direction] : {std::pair{x, dx}, std::pair{y, dy}}) {
-        emit(TAB + "QVT.setMotor(" + port(motor) + "," + direction + ",");
+        emit({TAB, "QVT.setMotor(", port(motor), ",", direction, ","});
         write_value(e, SlotType::TYPE_30, e.MotorSpeed(), Form::Number, "the speed");
         write_output_call(e, "", SlotType::TYPE_31, SlotType::TYPE_32);
     }
@@ -174,7 +176,7 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
         case Flowcontrols::Led: {
             std::string state = upper(e.State());
             if (state != "NULL") state = english(state);
-            emit(TAB + "QVT.setLed(" + port(e.Ledport()) + "," + Functions::Return_Led_State_String(state));
+            emit({TAB, "QVT.setLed(", port(e.Ledport()), ",", Functions::Return_Led_State_String(state)});
             write_output_call(e, "", SlotType::TYPE_30, SlotType::TYPE_31);
             return write_timing(e, group_count, SlotType::TYPE_30, SlotType::TYPE_31);
         }
@@ -182,18 +184,18 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
             std::string direction = upper(e.MotorStage());
             if (direction != "NULL") direction = english(direction);
             if (!codegen::one_of(direction, {"CLOCKWISE", "ANTICLOCKWISE", "BRAKE"})) codegen::refuse_value(e, "the direction", e.MotorStage());
-            emit(TAB + "QVT.setMotor(" + port(e.Motorport()) + "," + direction + ",");
+            emit({TAB, "QVT.setMotor(", port(e.Motorport()), ",", direction, ","});
             write_value(e, SlotType::TYPE_30, e.MotorSpeed(), Form::Number, "the speed");
             write_output_call(e, "", SlotType::TYPE_31, SlotType::TYPE_32);
             return write_timing(e, group_count, SlotType::TYPE_31, SlotType::TYPE_32);
         }
         case Flowcontrols::Buzzer:
-            emit(TAB + "QVT.setBuzzer(");
+            emit({TAB, "QVT.setBuzzer("});
             write_value(e, SlotType::TYPE_30, e.BuzzerFrequency(), Form::Number, "the frequency");
             write_output_call(e, "", SlotType::TYPE_31, SlotType::TYPE_32);
             return write_timing(e, group_count, SlotType::TYPE_31, SlotType::TYPE_32);
         case Flowcontrols::RGB:
-            emit(TAB + "QVT.setRGB(");
+            emit({TAB, "QVT.setRGB("});
             write_value(e, SlotType::TYPE_30, e.Red(), Form::Number, "red");
             emit(",");
             write_value(e, SlotType::TYPE_31, e.Green(), Form::Number, "green");
@@ -202,13 +204,13 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
             write_output_call(e, "", SlotType::TYPE_33, SlotType::TYPE_34);
             return write_timing(e, group_count, SlotType::TYPE_33, SlotType::TYPE_34);
         case Flowcontrols::Servo180:
-            emit(TAB + "QVT.setServo180(" + port(e.ServoPort180()) + ",");
+            emit({TAB, "QVT.setServo180(", port(e.ServoPort180()), ","});
             write_value(e, SlotType::TYPE_30, e.ServoAngle180(), Form::Number, "the angle");
             write_output_call(e, "", SlotType::TYPE_31, SlotType::TYPE_32);
             return write_timing(e, group_count, SlotType::TYPE_31, SlotType::TYPE_32);
         case Flowcontrols::Wait: {
             const std::string var = "var" + to_string(group_count);
-            emit(TAB + "unsigned long " + var + " =((");
+            emit({TAB, "unsigned long ", var, " =(("});
             write_value(e, SlotType::TYPE_30, e.DelayTime(), Form::Number, "the waiting time");
             emit(" * 1000L));\n");
             after_group_vars.push_back(var);
@@ -223,46 +225,46 @@ void Program::Check_State(Arduino_Element& e, int group_count) {
             add_pin_mode(e, p, ",OUTPUT);\n");
             const std::string level = upper(e.DigitalWriteState());
             if (!codegen::one_of(level, {"HIGH", "LOW"})) codegen::refuse_value(e, "the level", e.DigitalWriteState());
-            return emit(TAB + "digitalWrite(" + p + "," + level + ");\n");
+            return emit({TAB, "digitalWrite(", p, ",", level, ");\n"});
         }
         case Flowcontrols::AnalogWrite: {
             const std::string p = codegen::checked_pin(e, e.AnalogWritePin());
             add_pin_mode(e, p, ",OUTPUT);\n");
-            emit(TAB + "analogWrite(" + p + ",");
+            emit({TAB, "analogWrite(", p, ","});
             write_value(e, SlotType::TYPE_30, e.AnalogWriteValue(), Form::Number, "the value");
             return emit(");\n");
         }
         case Flowcontrols::SetVariable: {
             const std::string& name = e.VariableNameSet();
             if (name.empty() || name == "--") return emit("\n");
-            emit(TAB + codegen::checked_name(e, name, "the variable") + " = ");
+            emit({TAB, codegen::checked_name(e, name, "the variable"), " = "});
             write_value(e, SlotType::TYPE_30, e.VariableValue(), Form::Word, "the value");
             return emit(";\n");
         }
         case Flowcontrols::WaitUntil: {
-            emit(TAB + "while(!(");
+            emit({TAB, "while(!("});
             const std::vector<Arduino_Element*> condition = slot_blocks(e, SlotType::TYPE_20);
             if (condition.empty()) emit("false");
             for (std::size_t i = 0; i < condition.size(); ++i) Check_State(*condition[i], static_cast<int>(i));
             return emit(")){}\n");
         }
-        case Flowcontrols::IRObject: return emit("QVT.getIR(" + port(e.IRObjectPort()) + ")");
-        case Flowcontrols::SimpleTouchSensor: return emit("QVT.getTouch(" + port(e.TouchPort()) + ")");
+        case Flowcontrols::IRObject: return emit({"QVT.getIR(", port(e.IRObjectPort()), ")"});
+        case Flowcontrols::SimpleTouchSensor: return emit({"QVT.getTouch(", port(e.TouchPort()), ")"});
         case Flowcontrols::BooleanTouchSensor:
-            return emit("QVT.getTouch(" + port(e.TouchPort()) + ") == " + codegen::checked_word(e, e.TouchvValue(), "the value"));
+            return emit({"QVT.getTouch(", port(e.TouchPort()), ") == ", codegen::checked_word(e, e.TouchvValue(), "the value")});
         case Flowcontrols::BooleanIRSensor:
-            return emit("QVT.getIR(" + port(e.IRObjectPort()) + ") == " + codegen::checked_word(e, e.IRObjectValue(), "the value"));
+            return emit({"QVT.getIR(", port(e.IRObjectPort()), ") == ", codegen::checked_word(e, e.IRObjectValue(), "the value")});
         case Flowcontrols::Ultrasonic: return emit("QVT.getUltrasonic()");
         case Flowcontrols::Millis: return emit("millis()");
         case Flowcontrols::DigitalRead: {
             const std::string p = codegen::checked_pin(e, e.DigitalReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
-            return emit("digitalRead(" + p + ")");
+            return emit({"digitalRead(", p, ")"});
         }
         case Flowcontrols::AnalogRead: {
             const std::string p = codegen::checked_pin(e, e.AnalogReadPin());
             add_pin_mode(e, p, ",INPUT);\n");
-            return emit("analogRead(" + p + ")");
+            return emit({"analogRead(", p, ")"});
         }
         case Flowcontrols::Number: return emit(codegen::checked_number(e, e.InputFieldNumber(), "the number"));
         case Flowcontrols::Float: return emit(codegen::checked_number(e, e.InputFieldFloat(), "the number"));
@@ -295,7 +297,7 @@ void Program::write_compound(Arduino_Element& e) {
     const auto [op, left, right] = codegen::compound_parts(e, word == "AND" ? "&&" : word == "OR" ? "||" : word);
     emit("(");
     write_operand(e, SlotType::TYPE_20, left);
-    emit(" " + op + " ");
+    emit({" ", op, " "});
     write_operand(e, SlotType::TYPE_21, right);
     emit(")");
 }
@@ -316,7 +318,7 @@ void Program::write_colour_test(Arduino_Element& e) {
         text += std::string(names[i]) + " >= " + to_string(std::max(c[i] - 20, 0)) + " && " + names[i] +
                 " <= " + to_string(std::min(c[i] + 20, 255));
     }
-    emit(text + ")");
+    emit({text, ")"});
     add_reading(e, kColourReading);
 }
 

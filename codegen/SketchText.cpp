@@ -2,58 +2,120 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 
 #include "editor/Arduino_Element.h"
 
 namespace codegen {
 
+namespace {
+
+// The line feeds in [first, last), summed in bytes over short chunks so that the compiler can
+// compare a whole vector of characters at once.
+std::size_t count_feeds(const char* first, const char* last) {
+    std::size_t feeds = 0;
+    while (first < last) {
+        const auto chunk = std::min<std::ptrdiff_t>(last - first, 255);
+        std::uint8_t in_chunk = 0;
+        for (std::ptrdiff_t i = 0; i < chunk; ++i) in_chunk = static_cast<std::uint8_t>(in_chunk + (first[i] == '\n'));
+        feeds += in_chunk;
+        first += chunk;
+    }
+    return feeds;
+}
+
+}  // namespace
+
+void SketchText::mark_from(std::size_t offset, const Arduino_Element* writer) {
+    if (marks_.empty() || marks_.back().writer != writer) marks_.push_back({offset, writer});
+}
+
 void SketchText::append(std::string_view text, const Arduino_Element* writer) {
     if (text.empty()) return;
-    if (text_.empty() || text_.back() == '\n') writers_.push_back(writer);
-    // Every line feed but a final one begins another line of this text.
-    const char* at = text.data();
-    const char* last = text.data() + text.size() - 1;
-    while (at < last) {
-        const void* feed = std::memchr(at, '\n', static_cast<std::size_t>(last - at));
-        if (!feed) break;
-        writers_.push_back(writer);
-        at = static_cast<const char*>(feed) + 1;
-    }
+    mark_from(text_.size(), writer);
     text_ += text;
 }
 
+void SketchText::append(std::initializer_list<std::string_view> pieces, const Arduino_Element* writer) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    if (size == 0) return;
+    mark_from(text_.size(), writer);
+    text_.reserve(text_.size() + size);
+    for (std::string_view piece : pieces) text_ += piece;
+}
+
 void SketchText::append(const SketchText& other) {
-    if (other.text_.empty()) return;
-    auto from = other.writers_.begin();
-    // A first line that continues an open line of this text keeps that line's writer.
-    if (!text_.empty() && text_.back() != '\n') ++from;
-    writers_.insert(writers_.end(), from, other.writers_.end());
+    const std::size_t base = text_.size();
+    for (const Mark& mark : other.marks_) mark_from(base + mark.offset, mark.writer);
     text_ += other.text_;
 }
 
 void SketchText::insert_line(std::size_t offset, std::string_view line, const Arduino_Element* writer) {
-    const auto index = static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    if (line.empty()) return;
+    if (offset >= text_.size()) return append(line, writer);
+    // The mark whose run holds offset: the line goes into its run, which resumes after it.
+    auto holder = std::upper_bound(marks_.begin(), marks_.end(), offset,
+                                   [](std::size_t at, const Mark& mark) { return at < mark.offset; }) - 1;
     text_.insert(offset, line);
-    writers_.insert(writers_.begin() + static_cast<std::ptrdiff_t>(index), writer);
+    const Arduino_Element* resumed = holder->writer;
+    const bool splits = holder->offset < offset;
+    for (auto later = holder + 1; later != marks_.end(); ++later) later->offset += line.size();
+    if (splits) {
+        const auto at = holder - marks_.begin() + 1;
+        marks_.insert(marks_.begin() + at, {{offset, writer}, {offset + line.size(), resumed}});
+    } else {
+        holder->offset += line.size();
+        marks_.insert(holder, {offset, writer});
+    }
 }
 
-std::string SketchText::release_text() {
-    writers_.clear();
-    return std::move(text_);
+void SketchText::hand_over(std::string& into) {
+    into.swap(text_);
+    clear();
 }
 
 void SketchText::clear() {
     text_.clear();
-    writers_.clear();
+    marks_.clear();
 }
 
-SketchLineMap::SketchLineMap(const SketchText& sketch) : lines_(sketch.writers().size()) {
-    const auto& writers = sketch.writers();
-    for (std::size_t i = 0; i < writers.size(); ++i) {
-        if (i > 0 && writers[i] == writers[i - 1]) continue;
-        run_starts_.push_back(i);
-        run_writers_.emplace_back(const_cast<Arduino_Element*>(writers[i]));
+void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                 const SketchText& functions, const SketchText& loop) {
+    whole.clear();
+    whole.reserve(libraries.text().size() + variables.text().size() + setup.text().size() + functions.text().size() +
+                  loop.text().size() + 3);
+    whole.append(libraries);
+    whole.append("\n", nullptr);
+    whole.append(variables);
+    whole.append(setup);
+    whole.append("\n", nullptr);
+    whole.append(functions);
+    whole.append("\n", nullptr);
+    whole.append(loop);
+}
+
+SketchLineMap::SketchLineMap(const SketchText& sketch) {
+    const std::string& text = sketch.text();
+    const auto& marks = sketch.marks();
+    run_starts_.reserve(marks.size());
+    run_writers_.reserve(marks.size());
+    const Arduino_Element* run_writer = nullptr;
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        const std::size_t begin = marks[m].offset;
+        const std::size_t end = m + 1 < marks.size() ? marks[m + 1].offset : text.size();
+        if (begin >= end) continue;
+        // The lines that start in [begin, end): at begin after a line feed, and after each line
+        // feed inside but the last character.
+        const bool starts_at_begin = begin == 0 || text[begin - 1] == '\n';
+        const std::size_t starts = (starts_at_begin ? 1 : 0) + count_feeds(text.data() + begin, text.data() + end - 1);
+        if (starts == 0) continue;
+        if (lines_ == 0 || marks[m].writer != run_writer) {
+            run_writer = marks[m].writer;
+            run_starts_.push_back(lines_);
+            run_writers_.emplace_back(const_cast<Arduino_Element*>(run_writer));
+        }
+        lines_ += starts;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Text of the timed sketch that remembers which block wrote each line, so that a compiler message
 // about a line of the sketch can name the block to look at.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,23 +16,41 @@ class SketchText {
 public:
     // Appends text; each line it begins is credited to writer (nullptr: the sketch's own frame).
     void append(std::string_view text, const Arduino_Element* writer);
+    // Appends the pieces as one text, without joining them first.
+    void append(std::initializer_list<std::string_view> pieces, const Arduino_Element* writer);
     // Appends other's text with the writers of its lines.
     void append(const SketchText& other);
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
     // Inserts a whole line (ending in "\n") at offset, which must be the start of a line.
     void insert_line(std::size_t offset, std::string_view line, const Arduino_Element* writer);
 
     const std::string& text() const { return text_; }
-    // Hands the text over, leaving this empty.
-    std::string release_text();
-    // The writer of each line, by line index.
-    const std::vector<const Arduino_Element*>& writers() const { return writers_; }
+    // Hands the text over into into, leaving this empty with into's former buffer, so that a
+    // text rewritten at every pass reuses its memory.
+    void hand_over(std::string& into);
     bool empty() const { return text_.empty(); }
     void clear();
 
+    // From offset on (up to the next mark) the text was written by writer. A line belongs to the
+    // writer of its first character; the marks cover the text, in order.
+    struct Mark {
+        std::size_t offset;
+        const Arduino_Element* writer;
+    };
+    const std::vector<Mark>& marks() const { return marks_; }
+
 private:
+    void mark_from(std::size_t offset, const Arduino_Element* writer);
+
     std::string text_;
-    std::vector<const Arduino_Element*> writers_;
+    // Kept per run of text instead of per line, so that appending needs no search for line feeds.
+    std::vector<Mark> marks_;
 };
+
+// The whole sketch from its sections, as a sketch file holds it: libraries, a blank line,
+// variables, setup, a blank line, functions, a blank line, loop. whole is emptied first.
+void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                 const SketchText& functions, const SketchText& loop);
 
 // The writers of a finished sketch's lines, kept after the pass: blocks may be deleted meanwhile,
 // and such lines then name no block.

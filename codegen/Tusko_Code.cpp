@@ -109,6 +109,9 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
     variables_code.clear();
     line_follow_code.clear();
     std::string& listing = pass.listing;
+    // About as long as the last ones: most passes follow a small edit.
+    script.reserve(Tusko_code.size());
+    listing.reserve(Tolvar_Code_str.size());
     listing = "BEGIN:\n";
     std::vector<engine::Ref<Arduino_Element>>& in_order = pass.in_order;
     tempInitVarBlocksInOrder.clear();
@@ -141,7 +144,7 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
         listing += Return_String_From_Array_Tolvar_Code();
     }
     in_order.insert(in_order.begin(), tempInitVarBlocksInOrder.begin(), tempInitVarBlocksInOrder.end());
-    script = line_follow_code + variables_code + script;
+    if (!line_follow_code.empty() || !variables_code.empty()) script.insert(0, line_follow_code + variables_code);
     listing += "END";
     return pass;
 }

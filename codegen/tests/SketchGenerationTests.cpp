@@ -9,6 +9,7 @@
 
 #include "ArduinoToolchain.h"
 #include "SketchFixture.h"
+#include "codegen/SketchText.h"
 #include "app/shared/UserTextRule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -168,7 +169,9 @@ TEST_F(SketchSet, AFailedPassLeavesNoMarksThatHideBlocksLater) {
 }
 
 TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
-    auto made = tree.program({motor("A"), block("REPEAT-Block").body({led("1")})});
+    // The compass reading is put in front of the first line of the body that reads it.
+    auto made = tree.program({motor("A"), block("REPEAT-Block").body({led("1")}),
+                              block("WaitUntil-Block").in(SlotType::TYPE_20, block("Compass-Block"))});
     tree.root(block("InitVar-Block").with([](E& e) { e.VariableNameSet("turns"); }));
     generate();
     ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
@@ -180,6 +183,10 @@ TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
         {"QVT.setMotor(MOTORA", made[0]},
         {"if(condition1_count < 10){", made[1]},
         {"QVT.setLed(LED1,true", made[2]},
+        {"while(!(yaw_val)){}", made[3]},
+        {"QVT.getGyroYPR(", made[4]},
+        {"int16_t yaw_val;", made[4]},
+        {"if(step0 == 0){", &tree.start()},
         {"int turns = 0;", &tree.canvas().child(tree.canvas().child_count() - 1)},
         {"int state_changer(", nullptr},
     };
@@ -192,6 +199,28 @@ TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
     }
     for (const char* message : {"sketch.ino:9999:1: error", "sketch.ino:x:1: error", "collect2: error", "sketch.ino:12"})
         EXPECT_EQ(program->block_of_builder_error(message), nullptr) << message;
+}
+
+TEST_F(SketchSet, ALineBelongsToTheWriterOfItsFirstCharacter) {
+    auto made = tree.program({led("1"), led("2"), led("3")});
+    E* a = &testing_support::BlockTree::record(*made[0]);
+    E* b = &testing_support::BlockTree::record(*made[1]);
+    E* c = &testing_support::BlockTree::record(*made[2]);
+    codegen::SketchText text;
+    text.append("frame\n", nullptr);
+    text.append({"one", "", " piece by piece\n"}, a);
+    text.append("\tsecond ", b);
+    text.append("continued by another\n", c);
+    codegen::SketchText more;
+    more.append("more\n", c);
+    more.append("last, without a line feed", a);
+    text.append(more);
+    text.insert_line(text.text().find('\t'), "read();\n", c);
+    text.insert_line(text.text().find("more"), "first of a run\n", b);
+    const codegen::SketchLineMap map(text);
+    const E* expected[] = {nullptr, nullptr, a, c, b, b, c, a, nullptr};
+    for (std::size_t line = 0; line < std::size(expected); ++line)
+        EXPECT_EQ(map.block_at(line), expected[line]) << "line " << line << " of\n" << text.text();
 }
 
 TEST_F(SketchSet, ARealCompileErrorIsTracedToItsBlock) {
