@@ -81,6 +81,7 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
 
 void SceneObject::copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
                              std::vector<PendingComponent>& pending) {
+    to.components_.reserve(from.components_.size());
     for (auto& c : from.components_) {
         if (c->destroyed_) continue;
         auto cc = c->clone_component();

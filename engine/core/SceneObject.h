@@ -86,7 +86,7 @@ public:
     void set_transform(std::unique_ptr<Transform> transform);
     template <class T>
     T* transform_as() const {
-        return dynamic_cast<T*>(transform_.get());
+        return transform_cast<T>(transform_.get());
     }
 
     template <class T, class... Args>

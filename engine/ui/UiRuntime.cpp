@@ -156,7 +156,7 @@ public:
 
     WalkState visit(SceneObject& object, WalkState state) {
         Transform& transform = object.transform();
-        auto* rt = dynamic_cast<RectTransform*>(&transform);
+        auto* rt = transform_cast<RectTransform>(&transform);
         if (rt) rt->sync_local_position(state.parent_rect);
         state.matrix = state.matrix * local_affine(transform);
 
