@@ -24,9 +24,10 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
+// Never destroyed, as the answers that use the numbers.
 std::uint32_t Component::number_of_type(const std::type_info& type) {
-    static std::unordered_map<std::type_index, std::uint32_t> numbers;
-    return numbers.try_emplace(type, static_cast<std::uint32_t>(numbers.size())).first->second;
+    static auto* const numbers = new std::unordered_map<std::type_index, std::uint32_t>;
+    return numbers->try_emplace(type, static_cast<std::uint32_t>(numbers->size())).first->second;
 }
 
 Transform& Component::transform() const { return object_->transform(); }

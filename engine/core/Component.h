@@ -125,9 +125,13 @@ private:
 
 namespace detail {
 // Per target type T, indexed by type number: 0 not asked yet, 1 not a T, 2 a T. A type's bases
-// never change, so the answer of one dynamic_cast holds for every component of that type.
+// never change, so the answer of one dynamic_cast holds for every component of that type. Never
+// destroyed, so that objects held by statics may still be looked up while the program ends.
 template <class T>
-inline std::vector<std::uint8_t> is_a_by_type;
+std::vector<std::uint8_t>& is_a_by_type() {
+    static auto* const answers = new std::vector<std::uint8_t>;
+    return *answers;
+}
 }  // namespace detail
 
 // c as a T, or nullptr: the result of dynamic_cast<T*>(c), which runs once per type of component.
@@ -135,7 +139,7 @@ template <class T>
 T* component_cast(Component* c) {
     if (!c) return nullptr;
     const std::uint32_t number = c->type_number();
-    auto& answers = detail::is_a_by_type<T>;
+    auto& answers = detail::is_a_by_type<T>();
     if (number >= answers.size()) answers.resize(number + 1, 0);
     std::uint8_t& answer = answers[number];
     if (answer == 0) answer = dynamic_cast<T*>(c) ? 2 : 1;
