@@ -1,7 +1,9 @@
 #include "Component.h"
 
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "Engine.h"
 #include "Log.h"
@@ -14,9 +16,19 @@ Component::Component() = default;
 // A copy starts a life of its own: only the enabled flag carries over, and what is known of the
 // hooks its type leaves empty (a copy has the same type).
 Component::Component(const Component& other)
-    : enabled_(other.enabled_), hooks_known_(other.hooks_known_), unused_hooks_(other.unused_hooks_) {}
+    : enabled_(other.enabled_),
+      hooks_known_(other.hooks_known_),
+      unused_hooks_(other.unused_hooks_),
+      type_(other.type_),
+      type_number_(other.type_number_) {}
 
 Component::~Component() = default;
+
+// Never destroyed, as the answers that use the numbers.
+std::uint32_t Component::number_of_type(const std::type_info& type) {
+    static auto* const numbers = new std::unordered_map<std::type_index, std::uint32_t>;
+    return numbers->try_emplace(type, static_cast<std::uint32_t>(numbers->size())).first->second;
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 

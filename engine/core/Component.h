@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "Ref.h"
 #include "Routine.h"
@@ -72,6 +74,16 @@ public:
 
     const LifeToken& life_token() const { return life_; }
 
+    // A small number for this component's dynamic type, the same for every component of that type.
+    std::uint32_t type_number() const {
+        const std::type_info& type = typeid(*this);
+        if (&type != type_) {
+            type_ = &type;
+            type_number_ = number_of_type(type);
+        }
+        return type_number_;
+    }
+
     // A component that overrides a repeating hook but has nothing to do there for a while leaves
     // it until resumed, so an idle component costs nothing per frame or step.
     void pause_hook(RepeatingHook hook);
@@ -91,6 +103,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     void hook_not_overridden(RepeatingHook hook) { unused_hooks_ |= hook_bit(hook); }
+    static std::uint32_t number_of_type(const std::type_info& type);
 
     SceneObject* object_ = nullptr;
     LifeToken life_;
@@ -105,7 +118,35 @@ private:
     std::uint8_t paused_hooks_ = 0;
     // Place in each repeating hook's list of the runtime, or no_hook_slot.
     std::array<std::size_t, repeating_hook_count> hook_slots_{no_hook_slot, no_hook_slot, no_hook_slot};
+    // The type type_number_ was found for; checked on every call, so a copy may carry both over.
+    mutable const std::type_info* type_ = nullptr;
+    mutable std::uint32_t type_number_ = 0;
 };
+
+namespace detail {
+// Per target type T, indexed by type number: 0 not asked yet, 1 not a T, 2 a T. A type's bases
+// never change, so the answer of one dynamic_cast holds for every component of that type. Never
+// destroyed, so that objects held by statics may still be looked up while the program ends.
+template <class T>
+std::vector<std::uint8_t>& is_a_by_type() {
+    static auto* const answers = new std::vector<std::uint8_t>;
+    return *answers;
+}
+}  // namespace detail
+
+// c as a T, or nullptr: the result of dynamic_cast<T*>(c), which runs once per type of component.
+template <class T>
+T* component_cast(Component* c) {
+    if (!c) return nullptr;
+    const std::uint32_t number = c->type_number();
+    auto& answers = detail::is_a_by_type<T>();
+    if (number >= answers.size()) answers.resize(number + 1, 0);
+    std::uint8_t& answer = answers[number];
+    if (answer == 0) answer = dynamic_cast<T*>(c) ? 2 : 1;
+    if (answer == 1) return nullptr;
+    if constexpr (std::is_base_of_v<Component, std::remove_cv_t<T>>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
 
 template <class Self, class Base = Component>
 class Copyable : public Base {

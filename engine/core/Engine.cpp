@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <typeinfo>
 
 #include "Component.h"
 #include "Faults.h"
@@ -118,16 +117,24 @@ void Engine::deliver_disable(Component& c) {
 void Engine::refresh_subtree(SceneObject& object) {
     if (object.destroyed_) return;
     const bool active = object.active_in_hierarchy();
-    // Components first, then children, each over a copy since hooks may change the lists.
-    std::vector<Component*> comps;
-    for (auto& c : object.components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // Components first, then children, each over a copy since hooks may change the lists. The
+    // copies share one stack (read by index: hooks below may grow it) instead of two lists per object.
+    const std::size_t first = refresh_components_.size();
+    for (auto& c : object.components_) refresh_components_.push_back(c.get());
+    const std::size_t end = refresh_components_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        Component* c = refresh_components_[i];
         if (active && batch_depth_ > 0 && !c->started_up_) batch_queue_.push_back(c);
         else refresh(*c);
     }
     if (!active)
-        for (Component* c : comps) routines_.stop_all(*c);
-    for (SceneObject* child : object.children()) refresh_subtree(*child);
+        for (std::size_t i = first; i < end; ++i) routines_.stop_all(*refresh_components_[i]);
+    refresh_components_.resize(first);
+    const std::size_t first_child = refresh_children_.size();
+    for (auto& child : object.children_) refresh_children_.push_back(child.get());
+    const std::size_t end_child = refresh_children_.size();
+    for (std::size_t i = first_child; i < end_child; ++i) refresh_subtree(*refresh_children_[i]);
+    refresh_children_.resize(first_child);
 }
 
 void Engine::end_batch() {
@@ -161,8 +168,8 @@ void Engine::run_first_frame_starts() {
 // A component joins only the lists of the hooks its type is not known to leave empty.
 void Engine::join_hook_lists(Component& c) {
     if (!c.hooks_known_) {
-        if (auto it = unused_hooks_by_type_.find(typeid(c)); it != unused_hooks_by_type_.end())
-            c.unused_hooks_ |= it->second;
+        if (const std::uint32_t type = c.type_number(); type < unused_hooks_by_type_.size())
+            c.unused_hooks_ |= unused_hooks_by_type_[type];
         c.hooks_known_ = true;
     }
     for (std::size_t h = 0; h < repeating_hook_count; ++h) join_hook_list(c, h);
@@ -213,7 +220,9 @@ void Engine::run_hook(RepeatingHook hook) {
         call_hook(*c, call.hook, call.name);
         // The default body ran: neither this component nor any other of its type needs the call.
         if (c->unused_hooks_ & hook_bit(hook)) {
-            unused_hooks_by_type_[typeid(*c)] |= hook_bit(hook);
+            const std::uint32_t type = c->type_number();
+            if (type >= unused_hooks_by_type_.size()) unused_hooks_by_type_.resize(type + 1, 0);
+            unused_hooks_by_type_[type] |= hook_bit(hook);
             leave_hook_list(*c, h);
         }
     }

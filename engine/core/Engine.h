@@ -12,8 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "Component.h"
@@ -121,8 +119,11 @@ private:
         std::size_t holes = 0;
     };
     std::array<HookList, repeating_hook_count> hook_lists_;
-    // The repeating hooks each component type was seen not to override.
-    std::unordered_map<std::type_index, std::uint8_t> unused_hooks_by_type_;
+    // The repeating hooks each component type was seen not to override, by type number.
+    std::vector<std::uint8_t> unused_hooks_by_type_;
+    // What refresh_subtree walks, one stretch per object on the way down.
+    std::vector<Component*> refresh_components_;
+    std::vector<SceneObject*> refresh_children_;
     std::vector<Component*> batch_queue_;
     int batch_depth_ = 0;
     std::vector<Ref<Component>> pending_starts_;

@@ -19,7 +19,9 @@ using namespace life_table;
 struct Slots {
     std::mutex lock;
     std::uint32_t used = 1;  // slot 0 stays unused
-    std::vector<std::uint32_t> free;
+    // Given-back slots with the generation each has now: read back in order from this list, which
+    // stays in cache, rather than from scattered places in the table.
+    std::vector<LifeStamp> free;
 };
 
 Slots& slots() {
@@ -37,17 +39,18 @@ LifeToken::LifeToken() {
     Slots& s = slots();
     std::lock_guard guard(s.lock);
     if (!s.free.empty()) {
-        slot_ = s.free.back();
+        slot_ = s.free.back().slot;
+        generation_ = s.free.back().generation;
         s.free.pop_back();
-    } else {
-        const std::uint32_t chunk = s.used >> chunk_bits;
-        if (chunk >= max_chunks) throw std::length_error("too many live scene objects and components");
-        if (!chunks[chunk]) {
-            chunks[chunk] = new std::atomic<std::uint32_t>[chunk_size];
-            for (std::uint32_t i = 0; i < chunk_size; ++i) chunks[chunk][i].store(1, std::memory_order_relaxed);
-        }
-        slot_ = s.used++;
+        return;
     }
+    const std::uint32_t chunk = s.used >> chunk_bits;
+    if (chunk >= max_chunks) throw std::length_error("too many live scene objects and components");
+    if (!chunks[chunk]) {
+        chunks[chunk] = new std::atomic<std::uint32_t>[chunk_size];
+        for (std::uint32_t i = 0; i < chunk_size; ++i) chunks[chunk][i].store(1, std::memory_order_relaxed);
+    }
+    slot_ = s.used++;
     generation_ = generation_of(slot_).load(std::memory_order_relaxed);
 }
 
@@ -61,7 +64,7 @@ void LifeToken::end() {
     std::uint32_t next = generation_ + 1;
     if (next == 0) next = 1;
     generation_of(slot_).store(next, std::memory_order_relaxed);
-    s.free.push_back(slot_);
+    s.free.push_back({slot_, next});
     slot_ = 0;
 }
 

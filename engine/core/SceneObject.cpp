@@ -1,7 +1,6 @@
 #include "SceneObject.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "Component.h"
 #include "Engine.h"
@@ -34,8 +33,10 @@ std::uint64_t SceneObject::hierarchy_version() { return hierarchy_changes; }
 
 void SceneObject::hierarchy_changed() { ++hierarchy_changes; }
 
-SceneObject::SceneObject(std::string name)
-    : name_(std::move(name)), transform_(std::make_unique<Transform>()) {
+SceneObject::SceneObject(std::string name) : SceneObject(std::move(name), std::make_unique<Transform>()) {}
+
+SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
+    : name_(std::move(name)), transform_(std::move(transform)) {
     transform_->object_ = this;
     hierarchy_changed();
 }
@@ -46,6 +47,7 @@ SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
     if (!parent) return Engine::current().adopt_root(std::move(object));
     object->parent_ = parent;
+    object->active_in_hierarchy_ = parent->active_in_hierarchy_;
     parent->children_.push_back(std::move(object));
     return *parent->children_.back();
 }
@@ -58,46 +60,49 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
     copy.active_ = original.active_;
+    copy.active_in_hierarchy_ = copy.active_;
     copy.set_transform(original.transform_->clone());
     map.add(&original, &copy);
 
     // Copy the whole subtree first, then attach components, then remap, so that every component
     // sees a complete copy and start-ups run only when the batch ends.
-    struct Pending {
-        SceneObject* target;
-        std::unique_ptr<Component> component;
-    };
-    std::vector<Pending> pending;
-    std::function<void(const SceneObject&, SceneObject&)> copy_level = [&](const SceneObject& from, SceneObject& to) {
-        for (auto& c : from.components_) {
-            if (c->destroyed_) continue;
-            auto cc = c->clone_component();
-            map.add(c.get(), cc.get());
-            pending.push_back({&to, std::move(cc)});
-        }
-        for (auto& child : from.children_) {
-            if (child->destroyed_) continue;
-            auto owned = std::make_unique<SceneObject>(child->name_);
-            owned->tag_ = child->tag_;
-            owned->layer_ = child->layer_;
-            owned->active_ = child->active_;
-            owned->set_transform(child->transform_->clone());
-            owned->parent_ = &to;
-            map.add(child.get(), owned.get());
-            SceneObject& next = *owned;
-            to.children_.push_back(std::move(owned));
-            copy_level(*child, next);
-        }
-    };
-    copy_level(original, copy);
+    std::vector<PendingComponent> pending;
+    copy_below(original, copy, map, pending);
     if (parent) copy.set_parent(parent, false);
     std::vector<Component*> attached;
+    attached.reserve(pending.size());
     for (auto& p : pending) {
         attached.push_back(p.component.get());
         p.target->attach(std::move(p.component));
     }
     for (Component* c : attached) c->remap_references(map);
     return copy;
+}
+
+void SceneObject::copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
+                             std::vector<PendingComponent>& pending) {
+    to.components_.reserve(from.components_.size());
+    for (auto& c : from.components_) {
+        if (c->destroyed_) continue;
+        auto cc = c->clone_component();
+        map.add(c.get(), cc.get());
+        pending.push_back({&to, std::move(cc)});
+    }
+    to.children_.reserve(from.children_.size());
+    for (auto& child : from.children_) {
+        if (child->destroyed_) continue;
+        auto owned = std::make_unique<SceneObject>(child->name_, child->transform_->clone());
+        owned->transform_->stale_ = true;
+        owned->tag_ = child->tag_;
+        owned->layer_ = child->layer_;
+        owned->active_ = child->active_;
+        owned->parent_ = &to;
+        owned->active_in_hierarchy_ = owned->active_ && to.active_in_hierarchy_;
+        map.add(child.get(), owned.get());
+        SceneObject& next = *owned;
+        to.children_.push_back(std::move(owned));
+        copy_below(*child, next, map, pending);
+    }
 }
 
 void SceneObject::destroy(SceneObject& object, double delay) { Engine::current().schedule_destroy(object, delay); }
@@ -140,16 +145,19 @@ std::vector<SceneObject*> SceneObject::find_all_with_tag(std::string_view tag, b
 
 std::vector<SceneObject*> SceneObject::roots() { return Engine::current().roots(); }
 
-bool SceneObject::active_in_hierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void SceneObject::settle_activity() {
+    const bool active = active_ && (!parent_ || parent_->active_in_hierarchy_);
+    // Below an object whose activity stays, every object's activity stays too.
+    if (active == active_in_hierarchy_) return;
+    active_in_hierarchy_ = active;
+    for (auto& child : children_) child->settle_activity();
 }
 
 void SceneObject::set_active(bool active) {
     if (active_ == active) return;
     const bool was = active_in_hierarchy();
     active_ = active;
+    settle_activity();
     hierarchy_changed();
     if (active_in_hierarchy() != was) Engine::current().refresh_subtree(*this);
 }
@@ -186,6 +194,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
     } else {
         engine.adopt_root(std::move(owned));
     }
+    settle_activity();
     hierarchy_changed();
     transform_->mark_stale();
     if (keep_world) transform_->restore_world(pose);

@@ -1,12 +1,14 @@
 #pragma once
 // An object of a scene: name, tag, layer, active flag, a transform, components and ordered
 // children. Objects are owned by their parent, and root objects by the runtime.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Ref.h"
@@ -15,6 +17,9 @@
 namespace engine {
 
 class Component;
+class CloneMap;
+template <class T>
+T* component_cast(Component* c);
 
 class SceneObject {
 public:
@@ -41,6 +46,8 @@ public:
     static std::uint64_t hierarchy_version();
 
     explicit SceneObject(std::string name);
+    // With a transform of its own (a copy's), so none is made only to be replaced.
+    SceneObject(std::string name, std::unique_ptr<Transform> transform);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -54,7 +61,7 @@ public:
     void set_layer(int layer) { layer_ = layer; }
 
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
     void set_active(bool active);
 
     SceneObject* parent() const { return parent_; }
@@ -79,7 +86,7 @@ public:
     void set_transform(std::unique_ptr<Transform> transform);
     template <class T>
     T* transform_as() const {
-        return dynamic_cast<T*>(transform_.get());
+        return transform_cast<T>(transform_.get());
     }
 
     template <class T, class... Args>
@@ -93,14 +100,14 @@ public:
     template <class T>
     T* get_component() const {
         for (auto& c : components_)
-            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) return p;
+            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) return p;
         return nullptr;
     }
     template <class T>
     std::vector<T*> get_components() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
+            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) out.push_back(p);
         return out;
     }
     // Self first, then the subtree in order.
@@ -140,8 +147,19 @@ private:
     friend class Component;
     friend class SceneRegistry;
     void attach(std::unique_ptr<Component> component);
+    // A copied component waits for the whole copy before it is attached to its object.
+    struct PendingComponent {
+        SceneObject* target;
+        std::unique_ptr<Component> component;
+    };
+    // Copies from's components and, recursively, its children into to.
+    static void copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
+                           std::vector<PendingComponent>& pending);
     static void hierarchy_changed();
     static bool is_gone(const Component& c);
+    // Brings the kept activity of this object and those below it in line with its own flag and
+    // its parent's, after either changed.
+    void settle_activity();
     // Below an active object a child is active exactly when its own flag is set, so the walks
     // test active_ instead of climbing to the root at every node.
     template <class T>
@@ -155,7 +173,7 @@ private:
     template <class T>
     void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
         for (auto& c : components_)
-            if (auto p = dynamic_cast<T*>(c.get()); p && !is_gone(*c)) out.push_back(p);
+            if (auto p = component_cast<T>(c.get()); p && !is_gone(*c)) out.push_back(p);
         for (auto& child : children_)
             if (include_inactive || child->active_) child->collect_in_subtree(out, include_inactive);
     }
@@ -164,6 +182,9 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
+    // active_ of this object and of every parent: kept up to date by whatever changes either
+    // (set_active, set_parent, creation under a parent), so asking costs no walk to the root.
+    bool active_in_hierarchy_ = true;
     bool destroyed_ = false;
     bool kept_across_loads_ = false;
     SceneObject* parent_ = nullptr;
@@ -174,19 +195,21 @@ private:
 };
 
 // Originals and their copies during a deep copy, so copied components can point into the copy.
+// The pairs are kept in plain lists, sorted by original on the first look-up after an add: a
+// copy adds every pair before it looks any up.
 class CloneMap {
 public:
-    void add(const SceneObject* original, SceneObject* copy) { objects_[original] = copy; }
-    void add(const Component* original, Component* copy) { components_[original] = copy; }
+    void add(const SceneObject* original, SceneObject* copy) { add(objects_, original, copy); }
+    void add(const Component* original, Component* copy) { add(components_, original, copy); }
     // The copy of original when it lies in the copied subtree, else original itself.
     template <class T>
     T* map(T* original) const {
         if constexpr (std::is_same_v<std::remove_cv_t<T>, SceneObject>) {
-            auto it = objects_.find(original);
-            return it == objects_.end() ? original : it->second;
+            SceneObject* copy = find(objects_, original);
+            return copy ? copy : original;
         } else {
-            auto it = components_.find(static_cast<const Component*>(original));
-            return it == components_.end() ? original : dynamic_cast<T*>(it->second);
+            Component* copy = find(components_, static_cast<const Component*>(original));
+            return copy ? component_cast<T>(copy) : original;
         }
     }
     template <class T>
@@ -195,8 +218,39 @@ public:
     }
 
 private:
-    std::unordered_map<const SceneObject*, SceneObject*> objects_;
-    std::unordered_map<const Component*, Component*> components_;
+    template <class O>
+    struct Pairs {
+        std::vector<std::pair<const O*, O*>> list;
+        bool sorted = true;
+    };
+    template <class O>
+    static void add(Pairs<O>& pairs, const O* original, O* copy) {
+        pairs.sorted = pairs.list.empty() || (pairs.sorted && pairs.list.back().first < original);
+        pairs.list.emplace_back(original, copy);
+    }
+    template <class O>
+    static O* find(Pairs<O>& pairs, const O* original) {
+        auto by_original = [](const std::pair<const O*, O*>& a, const std::pair<const O*, O*>& b) {
+            return std::less<const O*>()(a.first, b.first);
+        };
+        if (!pairs.sorted) {
+            // A later add of the same original wins, as it did in a map that was assigned to.
+            std::stable_sort(pairs.list.begin(), pairs.list.end(), by_original);
+            auto last = std::unique(pairs.list.rbegin(), pairs.list.rend(),
+                                    [](auto& a, auto& b) { return a.first == b.first; });
+            pairs.list.erase(pairs.list.begin(), last.base());
+            pairs.sorted = true;
+        }
+        auto it = std::lower_bound(pairs.list.begin(), pairs.list.end(), std::pair<const O*, O*>(original, nullptr),
+                                   by_original);
+        return it != pairs.list.end() && it->first == original ? it->second : nullptr;
+    }
+
+    mutable Pairs<SceneObject> objects_;
+    mutable Pairs<Component> components_;
 };
 
 }  // namespace engine
+
+// The casts the lookups above use.
+#include "Component.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent.
 #include <memory>
+#include <typeinfo>
 
 #include "Math.h"
 
@@ -68,5 +69,13 @@ private:
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};
 };
+
+// t as a T, or nullptr, as dynamic_cast<T*>(t) gives it. A transform is nearly always exactly a
+// T when asked (a UI object's), which a comparison of type identities settles without the cast.
+template <class T>
+T* transform_cast(Transform* t) {
+    if (t && &typeid(*t) == &typeid(T)) return static_cast<T*>(t);
+    return dynamic_cast<T*>(t);
+}
 
 }  // namespace engine

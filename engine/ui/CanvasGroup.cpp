@@ -41,13 +41,14 @@ CanvasGroup::Effect CanvasGroup::effect_on(const SceneObject& object) {
     Effect effect;
     for (const SceneObject* o = &object; o; o = o->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->get_components<CanvasGroup>()) {
-            if (!g->is_active_and_enabled()) continue;
+        o->for_each_component([&](Component& c) {
+            CanvasGroup* g = component_cast<CanvasGroup>(&c);
+            if (!g || !g->is_active_and_enabled()) return;
             effect.alpha *= g->alpha_;
             effect.interactable = effect.interactable && g->interactable_;
             effect.blocks_raycasts = effect.blocks_raycasts && g->blocks_raycasts_;
             stop = stop || g->ignore_parent_groups_;
-        }
+        });
         if (stop) break;
     }
     return effect;

@@ -15,7 +15,7 @@ namespace {
 template <class Handler>
 bool has_handler(const SceneObject& object) {
     for (Component* c : object.components())
-        if (dynamic_cast<Handler*>(c) && c->is_active_and_enabled()) return true;
+        if (component_cast<Handler>(c) && c->is_active_and_enabled()) return true;
     return false;
 }
 
@@ -33,9 +33,9 @@ void send(SceneObject* target, Fn fn) {
     if (!target) return;
     std::vector<Ref<Component>> receivers;
     for (Component* c : target->components())
-        if (dynamic_cast<Handler*>(c)) receivers.emplace_back(c);
+        if (component_cast<Handler>(c)) receivers.emplace_back(c);
     for (auto& ref : receivers)
-        if (Component* c = ref.get(); c && c->is_active_and_enabled()) fn(*dynamic_cast<Handler*>(c));
+        if (Component* c = ref.get(); c && c->is_active_and_enabled()) fn(*component_cast<Handler>(c));
 }
 
 template <class Handler, class Fn>

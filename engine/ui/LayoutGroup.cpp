@@ -88,16 +88,19 @@ LayoutSizes layout_sizes_of(const RectTransform& rect, int axis) {
     LayoutSizes s;
     SceneObject* object = rect.object();
     if (!object) return s;
+    // Asked for every child at every level of nested groups: visited in place, without lists.
     bool from_group = false;
-    for (LayoutGroup* group : object->get_components<LayoutGroup>())
-        if (group->is_active_and_enabled()) {
-            s = group->sizes(axis);
-            from_group = true;
-            break;
-        }
+    object->for_each_component([&](Component& c) {
+        auto* group = component_cast<LayoutGroup>(&c);
+        if (from_group || !group || !group->is_active_and_enabled()) return;
+        s = group->sizes(axis);
+        from_group = true;
+    });
     if (!from_group)
-        for (Graphic* graphic : object->get_components<Graphic>())
-            if (graphic->is_active_and_enabled()) s.preferred = std::max(s.preferred, graphic->preferred_size(axis));
+        object->for_each_component([&](Component& c) {
+            if (auto* graphic = component_cast<Graphic>(&c); graphic && graphic->is_active_and_enabled())
+                s.preferred = std::max(s.preferred, graphic->preferred_size(axis));
+        });
     if (auto* element = object->get_component<LayoutElement>(); element && element->is_active_and_enabled()) {
         if (element->min_size(axis) >= 0) s.min = element->min_size(axis);
         if (element->preferred_size(axis) >= 0) s.preferred = element->preferred_size(axis);

@@ -95,8 +95,7 @@ void RectTransform::set_size_with_current_anchors(Axis axis, float size) {
 }
 
 RectTransform* RectTransform::parent_rect_transform() const {
-    Transform* parent = parent_transform();
-    return parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
+    return transform_cast<RectTransform>(parent_transform());
 }
 
 Rect RectTransform::parent_rect() const {

@@ -4,6 +4,8 @@
 // that overlap, overlap-continues to the OverlapHandlers on both objects; a pair that stopped
 // overlapping (or lost a box) reports overlap-ended once. Reports come in the order the boxes
 // were enabled, pair by pair.
+#include <cstddef>
+
 #include "Rect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,6 +23,10 @@ public:
 
 class TriggerBox : public Copyable<TriggerBox> {
 public:
+    TriggerBox() = default;
+    // A copy is not in the toolkit's list of boxes until it is enabled itself.
+    TriggerBox(const TriggerBox& other) : Copyable(other), size_(other.size_), offset_(other.offset_) {}
+
     // A size of zero uses the object's rectangle.
     Vec2 size() const { return size_; }
     void set_size(Vec2 size) { size_ = size; }
@@ -35,8 +41,13 @@ public:
     void on_disable() override;
 
 private:
+    friend class UiRuntime;
+    static constexpr std::size_t not_listed = static_cast<std::size_t>(-1);
+
     Vec2 size_;
     Vec2 offset_;
+    // Its place in the toolkit's list of enabled boxes, or not_listed.
+    std::size_t list_slot_ = not_listed;
 };
 
 }  // namespace engine::ui

@@ -57,7 +57,7 @@ bool is_rotated(const std::array<Vec2, 4>& c) { return c[0].y != c[1].y || c[0].
 template <class Handler, class Fn>
 void tell_overlap(TriggerBox& box, Fn fn) {
     for (Component* c : box.object().components())
-        if (auto* h = dynamic_cast<Handler*>(c); h && c->is_active_and_enabled()) fn(*h);
+        if (auto* h = component_cast<Handler>(c); h && c->is_active_and_enabled()) fn(*h);
 }
 }  // namespace
 
@@ -156,13 +156,13 @@ public:
 
     WalkState visit(SceneObject& object, WalkState state) {
         Transform& transform = object.transform();
-        auto* rt = dynamic_cast<RectTransform*>(&transform);
+        auto* rt = transform_cast<RectTransform>(&transform);
         if (rt) rt->sync_local_position(state.parent_rect);
         state.matrix = state.matrix * local_affine(transform);
 
         object.for_each_component([&](Component& c) {
             if (!c.is_active_and_enabled()) return;
-            if (auto* canvas = dynamic_cast<Canvas*>(&c)) {
+            if (auto* canvas = component_cast<Canvas>(&c)) {
                 if (!state.in_canvas) {
                     // The outermost canvas starts what is drawn: no clip or group above it counts.
                     state.in_canvas = true;
@@ -171,7 +171,7 @@ public:
                     state.group = {};
                 }
                 if (canvas->sorts_separately()) state.layer = on_layer_(*canvas);
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(&c); group && state.in_canvas) {
+            } else if (auto* group = component_cast<CanvasGroup>(&c); group && state.in_canvas) {
                 if (group->ignore_parent_groups()) state.group = {};
                 state.group.alpha *= group->alpha();
                 state.group.interactable = state.group.interactable && group->interactable();
@@ -206,10 +206,10 @@ public:
         bool masks = false;
         object.for_each_component([&](Component& c) {
             if (!c.is_active_and_enabled()) return;
-            if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
+            if (auto* graphic = component_cast<Graphic>(&c)) {
                 item.graphic = graphic;
                 on_graphic_(*graphic, item, state);
-            } else if (dynamic_cast<RectMask*>(&c)) {
+            } else if (component_cast<RectMask>(&c)) {
                 masks = true;
             }
         });
@@ -254,17 +254,17 @@ void UiRuntime::collect_controllers() {
         if (!object.active_self()) return;
         bool in_canvas = under_canvas;
         object.for_each_component([&](Component& c) {
-            auto* canvas = dynamic_cast<Canvas*>(&c);
+            auto* canvas = component_cast<Canvas>(&c);
             if (!canvas || under_canvas || !c.is_active_and_enabled()) return;
             root_canvases_.emplace_back(canvas);
             in_canvas = true;
         });
         if (in_canvas) {
             object.for_each_component([&](Component& c) {
-                if (dynamic_cast<ContentSizeFitter*>(&c) && c.is_active_and_enabled()) controllers_.emplace_back(&c);
+                if (component_cast<ContentSizeFitter>(&c) && c.is_active_and_enabled()) controllers_.emplace_back(&c);
             });
             object.for_each_component([&](Component& c) {
-                if (dynamic_cast<LayoutGroup*>(&c) && c.is_active_and_enabled()) controllers_.emplace_back(&c);
+                if (component_cast<LayoutGroup>(&c) && c.is_active_and_enabled()) controllers_.emplace_back(&c);
             });
         }
         for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i), in_canvas);
@@ -282,8 +282,8 @@ void UiRuntime::run_controllers() {
     for (int axis = 0; axis < 2; ++axis)
         for (auto& ref : controllers_) {
             Component* c = ref.get();
-            if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) fitter->fit_axis(axis);
-            else if (auto* group = dynamic_cast<LayoutGroup*>(c)) group->arrange(axis);
+            if (auto* fitter = component_cast<ContentSizeFitter>(c)) fitter->fit_axis(axis);
+            else if (auto* group = component_cast<LayoutGroup>(c)) group->arrange(axis);
         }
 }
 
@@ -375,11 +375,21 @@ bool UiRuntime::update_moved() {
 }
 
 void UiRuntime::add_trigger(TriggerBox& box) {
-    if (std::find(triggers_.begin(), triggers_.end(), &box) == triggers_.end()) triggers_.emplace_back(&box);
+    if (box.list_slot_ != TriggerBox::not_listed) return;
+    box.list_slot_ = triggers_.size();
+    triggers_.emplace_back(&box);
 }
 
+// Leaves a hole, so that removing every box of a large program costs no shifting per box; the
+// list closes up once holes are more than half of it, keeping the order boxes were enabled in.
 void UiRuntime::remove_trigger(TriggerBox& box) {
-    std::erase_if(triggers_, [&](const Ref<TriggerBox>& r) { return r.get() == &box || !r; });
+    if (box.list_slot_ == TriggerBox::not_listed) return;
+    triggers_[box.list_slot_].reset();
+    box.list_slot_ = TriggerBox::not_listed;
+    if (++trigger_holes_ * 2 <= triggers_.size()) return;
+    std::erase_if(triggers_, [](const Ref<TriggerBox>& r) { return !r; });
+    for (std::size_t i = 0; i < triggers_.size(); ++i) triggers_[i]->list_slot_ = i;
+    trigger_holes_ = 0;
 }
 
 void UiRuntime::report_overlaps() {

@@ -104,7 +104,9 @@ private:
     std::vector<Ref<Canvas>> root_canvases_;
     std::vector<Ref<Component>> controllers_;  // fitters and layout groups, parents before children
 
+    // Enabled boxes in the order they were enabled; a removed box leaves a null hole.
     std::vector<Ref<TriggerBox>> triggers_;
+    std::size_t trigger_holes_ = 0;
     struct Overlap {
         Ref<TriggerBox> a, b;
     };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "EngineHarness.h"
 #include "engine/core/Component.h"
 
@@ -47,6 +52,50 @@ TEST_F(SceneObjects, ActiveInHierarchyFollowsParents) {
     panel.set_active(false);
     EXPECT_TRUE(shown.active_self());
     EXPECT_FALSE(shown.active_in_hierarchy());
+}
+
+// Whether an object is active in the hierarchy is kept rather than worked out up the chain of
+// parents; after every kind of change it must still agree with the flags of the object and its parents.
+TEST_F(SceneObjects, KeptActivityAgreesWithTheParentsAfterEveryChange) {
+    auto walked = [](const SceneObject& o) {
+        for (const SceneObject* at = &o; at; at = at->parent())
+            if (!at->active_self()) return false;
+        return true;
+    };
+    auto expect_agreement = [&](auto&& self, const SceneObject& o, const std::string& step) -> void {
+        EXPECT_EQ(o.active_in_hierarchy(), walked(o)) << o.path() << " after " << step;
+        for (std::size_t i = 0; i < o.child_count(); ++i) self(self, o.child(i), step);
+    };
+    auto& panel = h.require("Drop_Panel");
+    auto& content = h.require("Drop_Panel/Viewport/Drop_Content");
+    auto& hidden = h.require("Drop_Panel/Viewport/Drop_Content/Hidden");
+    auto& shown = h.require("Drop_Panel/Viewport/Drop_Content/Shown");
+    auto& leaf = SceneObject::create("Leaf", &SceneObject::create("Middle", &shown));
+    auto& loose = SceneObject::create("Loose");
+    SceneObject::create("Below_Loose", &loose);
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"switching a root off", [&] { panel.set_active(false); }},
+        {"switching an object off below an inactive root", [&] { content.set_active(false); }},
+        {"switching the root on again", [&] { panel.set_active(true); }},
+        {"creating under an inactive object", [&] { SceneObject::create("New", &content); }},
+        {"switching the middle on again", [&] { content.set_active(true); }},
+        {"moving an active object under an inactive one", [&] { shown.set_parent(&hidden); }},
+        {"moving a subtree to the root", [&] { shown.set_parent(nullptr); }},
+        {"moving a root under an inactive object", [&] { loose.set_parent(&hidden, false); }},
+        {"switching the new parent on", [&] { hidden.set_active(true); }},
+        {"copying a subtree with an inactive object into an inactive parent",
+         [&] {
+             leaf.set_active(false);
+             hidden.set_active(false);
+             SceneObject::instantiate(shown, &hidden);
+             SceneObject::instantiate(shown, &panel);
+         }},
+        {"switching the parent of the copy on", [&] { hidden.set_active(true); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        for (SceneObject* root : SceneObject::roots()) expect_agreement(expect_agreement, *root, step);
+    }
 }
 
 TEST_F(SceneObjects, SiblingOrderCanBeChanged) {
@@ -122,6 +171,31 @@ TEST_F(SceneObjects, RepeatedLookupsFindBasesAtTheirOwnAddress) {
         EXPECT_EQ(without.get_component<Readable>(), nullptr);
         EXPECT_EQ(without.get_component<Probe>(), nullptr);
     }
+}
+
+// The answer to "is this type a T" is kept per component type: it must not keep a destroyed
+// component, nor confuse two types, nor lose the type of a component's copy.
+TEST_F(SceneObjects, TypedLookupsSkipDestroyedComponentsAndFindCopies) {
+    struct Shape : engine::Copyable<Shape> {};
+    struct Circle : engine::Copyable<Circle, Shape> {};
+    struct Square : engine::Copyable<Square, Shape> {};
+    auto& object = SceneObject::create("Shapes");
+    auto& circle = object.add_component<Circle>();
+    auto& square = object.add_component<Square>();
+    EXPECT_EQ(object.get_component<Shape>(), &circle);
+    EXPECT_EQ(object.get_component<Square>(), &square);
+    EXPECT_EQ(object.get_components<Shape>(), (std::vector<Shape*>{&circle, &square}));
+
+    SceneObject::destroy_immediate(circle);
+    EXPECT_EQ(object.get_component<Shape>(), &square) << "a destroyed component is skipped";
+    EXPECT_EQ(object.get_component<Circle>(), nullptr);
+
+    auto& copy = SceneObject::instantiate(object);
+    ASSERT_NE(copy.get_component<Square>(), nullptr);
+    EXPECT_NE(copy.get_component<Square>(), &square) << "the copy's own component";
+    EXPECT_EQ(copy.get_component<Shape>(), copy.get_component<Square>());
+    EXPECT_EQ(copy.get_component<Circle>(), nullptr);
+    EXPECT_EQ(object.get_component<engine::Component>(), &square);
 }
 
 // Lives are slots that later objects reuse: a reference to a destroyed object must stay null

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "UiDriver.h"
 #include "UiTestScene.h"
@@ -66,6 +71,42 @@ TEST(OverlapTest, BoxDraggedAcrossTwoOthersReportsContinuesEachStepAndEndedOnce)
     block.get_component<ui::TriggerBox>()->set_enabled(false);
     harness.frames(2);
     EXPECT_EQ(*journal, (V{"Block ended SlotA", "SlotA ended Block"}));
+}
+
+// Boxes switched off leave the list of boxes and switched on again join its end; a copy of a
+// box is a box of its own. The reports follow that order through every change.
+TEST(OverlapTest, ReportsFollowTheOrderBoxesWereEnabledInAcrossRemovalsAndCopies) {
+    testing_support::EngineHarness harness(0.02);
+    SceneObject& canvas = make_canvas();
+    auto journal = std::make_shared<std::vector<std::string>>();
+    SceneObject& watcher = make_placed_rect("W", canvas, {0, 0}, {20, 20});
+    watcher.add_component<ui::TriggerBox>();
+    watcher.add_component<OverlapRecorder>(journal);
+    std::map<std::string, ui::TriggerBox*> boxes;
+    for (const char* name : {"B", "C", "D", "E", "F"})
+        boxes[name] = &make_placed_rect(name, canvas, {5, 5}, {20, 20}).add_component<ui::TriggerBox>();
+    auto reported = [&] {
+        journal->clear();
+        harness.frames(1);
+        std::string order;
+        for (const std::string& line : *journal)
+            if (line.starts_with("W continues ")) order += line.substr(12) + " ";
+        return order;
+    };
+    using Step = std::pair<std::function<void()>, std::string>;
+    SceneObject* copy = nullptr;
+    const std::vector<Step> steps{
+        {[] {}, "B C D E F "},
+        {[&] { for (const char* name : {"C", "D", "E", "F"}) boxes[name]->set_enabled(false); }, "B "},
+        {[&] { boxes["E"]->set_enabled(true); boxes["C"]->set_enabled(true); }, "B E C "},
+        {[&] { copy = &SceneObject::instantiate(boxes["B"]->object(), &canvas); }, "B E C B(Clone) "},
+        {[&] { copy->get_component<ui::TriggerBox>()->set_enabled(false); }, "B E C "},
+        {[&] { boxes["E"]->set_enabled(false); }, "B C "},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(reported(), steps[i].second) << "step " << i;
+    }
 }
 
 class ScrollViewTest : public ::testing::Test {
