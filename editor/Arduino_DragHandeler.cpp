@@ -120,12 +120,24 @@ void set_index0_alpha(SceneObject& slot, float alpha) {
     }
 }
 
-// A function definition hidden from its call takes no drops.
-bool in_hidden_block(const SceneObject& slot) {
-    for (const SceneObject* at = &slot; at; at = at->parent())
+// Whether the slots in an object could take a drop by what it and the objects above it are: all
+// of them active, none of them a function definition hidden from its call.
+struct Reach {
+    bool active = true;
+    bool hidden = false;
+};
+
+// The reach of object, from that of a known object above it: only the objects between are read.
+// Without one (or if it is not above), everything up to the top is.
+Reach reach_of(const SceneObject& object, const SceneObject* above, Reach above_reach) {
+    Reach reach;
+    for (const SceneObject* at = &object; at; at = at->parent()) {
+        if (at == above) return {reach.active && above_reach.active, reach.hidden || above_reach.hidden};
+        reach.active = reach.active && at->active_self();
         if (const auto* group = at->get_component<ui::CanvasGroup>(); group && group->alpha() == 0 && !group->blocks_raycasts())
-            return true;
-    return false;
+            reach.hidden = true;
+    }
+    return reach;
 }
 
 bool lower_contains(const std::string& name, std::string_view what) {
@@ -240,17 +252,32 @@ void Arduino_DragHandeler::arm_slots() {
     ui::refresh_layout();
     const ui::Rect view = ui::rect_of(*Scroll_ViewPort).screen_rect();
     const std::string& tag = object().tag();
-    for (Arduino_Element* record : blocks_under(Start_Flow_Arduino::instance->object()))
-        for (const auto& slot_ref : record->block_ID_script->Slots) {
+    const std::vector<TreeBlock> blocks = block_tree_under(Start_Flow_Arduino::instance->object());
+    // Each block's reach comes from that of the block it hangs under, one walk down the tree.
+    std::vector<Reach> reaches(blocks.size());
+    for (std::size_t at = 0; at < blocks.size();) {
+        const TreeBlock& block = blocks[at];
+        SceneObject& block_object = block.record->object();
+        // This block's own slots, and those of everything under it, hold nothing it could drop into.
+        if (&block_object == &object()) {
+            at = block.end;
+            continue;
+        }
+        const bool on_top = block.above == TreeBlock::none;
+        reaches[at] = reach_of(block_object, on_top ? nullptr : &blocks[block.above].record->object(),
+                               on_top ? Reach{} : reaches[block.above]);
+        for (const auto& slot_ref : block.record->block_ID_script->Slots) {
             Drop_Slot* slot = slot_ref.get();
-            if (!slot || !slot->object().active_in_hierarchy()) continue;
-            if (slot->isFull || !slot->Check_For_Allowed_Slots(tag) || slot->object().is_child_of(object())) continue;
-            if (in_hidden_block(slot->object())) continue;
+            if (!slot || slot->isFull || !slot->Check_For_Allowed_Slots(tag)) continue;
+            const Reach reach = reach_of(slot->object(), &block_object, reaches[at]);
+            if (!reach.active || reach.hidden) continue;
             auto* box = slot->get_component<ui::TriggerBox>();
             if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
             box->set_enabled(true);
             armed_boxes.emplace_back(box);
         }
+        ++at;
+    }
 }
 
 void Arduino_DragHandeler::disarm_slots() {

@@ -1,5 +1,6 @@
 #include "editor/Start_Flow_Arduino.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -62,14 +63,14 @@ struct Body {
 
 // The statement blocks of a body that belong to this container (not those of containers inside).
 template <class Belongs>
-Body body_under(SceneObject* slot, Belongs belongs) {
+Body body_in(std::span<const TreeBlock> blocks, std::size_t at, const SceneObject* slot, Belongs belongs) {
     Body body;
     if (!slot) return body;
-    for (Arduino_Element* element : blocks_under(*slot)) {
-        body.last = &element->object();
-        if (!belongs(*element)) continue;
+    for (const TreeBlock& element : held_in(blocks, at, *slot)) {
+        body.last = &element.record->object();
+        if (!belongs(*element.record)) continue;
         ++body.count;
-        body.heights += size_of(element->object()).y;
+        body.heights += size_of(element.record->object()).y;
     }
     return body;
 }
@@ -103,19 +104,20 @@ engine::Routine Start_Flow_Arduino::pass_later() {
 }
 
 void Start_Flow_Arduino::lay_out() {
-    const std::vector<Arduino_Element*> elements = blocks_under(object());
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        Arduino_Element& element = **it;
+    // The bodies are read from this one list: the pass changes sizes and places, never the tree.
+    const std::vector<TreeBlock> blocks = block_tree_under(object());
+    for (std::size_t at = blocks.size(); at-- > 0;) {
+        Arduino_Element& element = *blocks[at].record;
         SceneObject& block = element.object();
         switch (block_shape(element.Flowcontrol)) {
             case BlockShape::Compare: compare_rule(block); break;
-            case BlockShape::CBlock: container_rule(block, element); break;
-            case BlockShape::IfElse: if_else_rule(block, element); break;
+            case BlockShape::CBlock: container_rule(blocks, at); break;
+            case BlockShape::IfElse: if_else_rule(blocks, at); break;
             case BlockShape::WaitUntil: wait_until_rule(block); break;
             case BlockShape::Plain: InputRowLayout::lay_out(block); break;
         }
     }
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->Set_Linker();
+    for (std::size_t at = blocks.size(); at-- > 0;) blocks[at].record->Set_Linker();
 }
 
 void Start_Flow_Arduino::compare_rule(SceneObject& block) {
@@ -188,7 +190,9 @@ void Start_Flow_Arduino::compare_rule(SceneObject& block) {
     set_block_size(block, {size_of(*left).x + size_of(*middle).x + size_of(*right).x, size_of(*left).y});
 }
 
-void Start_Flow_Arduino::container_rule(SceneObject& block, Arduino_Element& record) {
+void Start_Flow_Arduino::container_rule(std::span<const TreeBlock> blocks, std::size_t at) {
+    Arduino_Element& record = *blocks[at].record;
+    SceneObject& block = record.object();
     SceneObject* body_picture = child_at(block, 0);
     SceneObject* top_picture = child_at(block, 1);
     SceneObject* top = child_at(block, 2);
@@ -214,7 +218,7 @@ void Start_Flow_Arduino::container_rule(SceneObject& block, Arduino_Element& rec
     set_size(*down, {size_of(*top).x, size_of(*down).y});
 
     // Change_control_Top_Down.
-    const Body body = body_under(child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
+    const Body body = body_in(blocks, at, child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
     if (body.last) record.control_last_child = body.last;
     record.control_children = body.count;
     set_size(*down, {size_of(*down).x, body_height(body, size_of(*down).y, 49)});
@@ -223,7 +227,9 @@ void Start_Flow_Arduino::container_rule(SceneObject& block, Arduino_Element& rec
     set_block_size(block, {size_of(*top).x, size_of(*top).y + size_of(*down).y - CONNECTOR_HEIGHT});
 }
 
-void Start_Flow_Arduino::if_else_rule(SceneObject& block, Arduino_Element& record) {
+void Start_Flow_Arduino::if_else_rule(std::span<const TreeBlock> blocks, std::size_t at) {
+    Arduino_Element& record = *blocks[at].record;
+    SceneObject& block = record.object();
     SceneObject* then_picture = child_at(block, 0);
     SceneObject* else_picture = child_at(block, 1);
     SceneObject* top_picture = child_at(block, 2);
@@ -252,8 +258,8 @@ void Start_Flow_Arduino::if_else_rule(SceneObject& block, Arduino_Element& recor
 
     // Change_control_Top_Down_IF_ELSE.
     const Body then_body =
-        body_under(child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
-    const Body else_body = body_under(child_at(*middle, 0), [&](const Arduino_Element& e) {
+        body_in(blocks, at, child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
+    const Body else_body = body_in(blocks, at, child_at(*middle, 0), [&](const Arduino_Element& e) {
         return e.if_else_parent == &block && !e.control_parent;
     });
     set_size(*middle, {size_of(*middle).x, body_height(then_body, size_of(*middle).y, 49)});

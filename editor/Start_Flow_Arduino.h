@@ -4,13 +4,16 @@
 // conditions and compare blocks around their operands; blocks are visited after everything
 // inside them, so a container reads the final sizes of its contents. Sizes and positions are
 // canvas units measured from the parent's top-left corner, y down.
+#include <cstddef>
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 class SceneObject;
 }
-class Arduino_Element;
+struct TreeBlock;
 
 class Start_Flow_Arduino : public engine::Component {
 public:
@@ -48,7 +51,7 @@ public:
 private:
     engine::Routine pass_later();
     void compare_rule(engine::SceneObject& block);
-    void container_rule(engine::SceneObject& block, Arduino_Element& record);
-    void if_else_rule(engine::SceneObject& block, Arduino_Element& record);
+    void container_rule(std::span<const TreeBlock> blocks, std::size_t at);
+    void if_else_rule(std::span<const TreeBlock> blocks, std::size_t at);
     void wait_until_rule(engine::SceneObject& block);
 };

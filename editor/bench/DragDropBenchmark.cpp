@@ -1,5 +1,6 @@
-// A drag frame over a large canvas (the overlap checks and the changed frame laid out), and a
-// drop into a large program (relinking, the layout pass and the regeneration together).
+// A drag frame over a large canvas (the overlap checks and the changed frame laid out), a drop
+// into a large program (relinking, the layout pass and the regeneration together) and picking a
+// block up from one.
 #include <benchmark/benchmark.h>
 
 #include "BlockTree.h"
@@ -101,6 +102,36 @@ void BM_DropIntoProgram(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DropIntoProgram)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Picking a block up from the middle of a large program: what a child waits for between pressing
+// on a block and seeing it lifted, the frame that draws it included. The block goes back where it
+// was between runs.
+void BM_PickUpFromProgram(benchmark::State& state) {
+    Editor editor(static_cast<int>(state.range(0)));
+    // The first statement of a loop body in the middle of the program, with the two after it.
+    SceneObject& loop = *editor.made[editor.made.size() / 2];
+    SceneObject& picked = *editor.made[editor.made.size() / 2 + 1];
+    SceneObject& slot = *picked.parent();
+    auto& handler = *picked.get_component<Arduino_DragHandeler>();
+    handler.snapped = true;
+    for (auto _ : state) {
+        handler.OnBeginDrag({});
+        editor.harness.frame(0.02);
+        benchmark::DoNotOptimize(engine::ui::draw_list().size());
+        state.PauseTiming();
+        handler.slot_Parent = &slot;
+        handler.allow_drop_on_slot = true;
+        handler.OnEndDrag({});
+        editor.layout->lay_out();
+        // A frame passes before the next press, laying the canvas out as it draws.
+        editor.harness.frames(1);
+        state.ResumeTiming();
+    }
+    if (picked.parent() != &slot || !loop.is_child_of(editor.tree.start()))
+        state.SkipWithError("the block did not go back into its slot");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PickUpFromProgram)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 
 }  // namespace

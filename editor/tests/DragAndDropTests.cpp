@@ -6,6 +6,7 @@
 #include "editor/BlockArt.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "EditorGestures.h"
@@ -313,3 +314,58 @@ INSTANTIATE_TEST_SUITE_P(Editor, OnePerProgramBlocks,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Picking a block up arms the slots it could be dropped into: not those of the chain it carries,
+// nor those of a block hidden from the pointer or switched off.
+struct ArmingCase {
+    const char* name;
+    std::function<void(SceneObject& repeat)> prepare;
+    bool body_armed;
+};
+
+class PickUpArming : public DragAndDrop, public ::testing::WithParamInterface<ArmingCase> {};
+
+TEST_P(PickUpArming, OnlyReachableSlotsOutsideTheCarriedChainTakePart) {
+    SceneObject& motor = editor.drop_new("Motor-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    SceneObject& led = editor.drop_new("Led-Block", slot(motor, S::TYPE_10));
+    editor.settle();
+    SceneObject& buzzer = editor.drop_new("Buzzer-Block", slot(led, S::TYPE_10));
+    editor.settle();
+    SceneObject& repeat = editor.drop_new_at("REPEAT-Block", {900, 500});
+    editor.settle();
+    ASSERT_EQ(repeat.parent(), &editor.canvas());
+    GetParam().prepare(repeat);
+    const auto armed = [](const SceneObject& slot_object) {
+        return std::ranges::any_of(Arduino_DragHandeler::armed_boxes,
+                                   [&](const auto& box) { return box && &box->object() == &slot_object; });
+    };
+
+    led.get_component<Arduino_DragHandeler>()->OnBeginDrag({});
+    EXPECT_TRUE(armed(slot(editor.start(), S::TYPE_10)));
+    for (const auto& box : Arduino_DragHandeler::armed_boxes)
+        EXPECT_FALSE(box->object().is_child_of(led)) << box->object().path();
+    EXPECT_FALSE(armed(slot(buzzer, S::TYPE_10)));
+    EXPECT_EQ(armed(slot(repeat, S::TYPE_11)), GetParam().body_armed);
+}
+
+const ArmingCase kArmingCases[] = {
+    {"Shown", [](SceneObject&) {}, true},
+    {"HiddenFromThePointer",
+     [](SceneObject& repeat) {
+         auto& group = *repeat.get_component<engine::ui::CanvasGroup>();
+         group.set_alpha(0);
+         group.set_blocks_raycasts(false);
+     },
+     false},
+    {"SeeThroughButTakingThePointer",
+     [](SceneObject& repeat) {
+         auto& group = *repeat.get_component<engine::ui::CanvasGroup>();
+         group.set_alpha(0);
+         group.set_blocks_raycasts(true);
+     },
+     true},
+    {"BodyPartSwitchedOff", [](SceneObject& repeat) { slot(repeat, S::TYPE_11).parent()->set_active(false); }, false},
+};
+INSTANTIATE_TEST_SUITE_P(Editor, PickUpArming, ::testing::ValuesIn(kArmingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
