@@ -23,7 +23,7 @@ void Graphic::set_tint(Color c) {
 void Graphic::set_raycast_target(bool on) {
     if (on == raycast_target_) return;
     raycast_target_ = on;
-    UiRuntime::structure_changed();
+    UiRuntime::raycast_target_changed(*this);
 }
 
 RectTransform& Graphic::rect_transform() const {

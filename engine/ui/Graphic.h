@@ -62,10 +62,9 @@ private:
         static std::uint64_t next();
     };
     Look look_;
-    // Where the last full layout pass put it in the draw list and raycast targets.
+    // Where the last full layout pass put it in the draw list.
     std::uint64_t lists_stamp_ = 0;
     std::size_t item_index_ = 0;
-    std::ptrdiff_t ray_index_ = -1;
 };
 
 }  // namespace engine::ui

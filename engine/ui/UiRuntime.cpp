@@ -94,6 +94,16 @@ void UiRuntime::structure_changed() {
     if (auto* r = current_or_null()) r->structure_dirty_ = true;
 }
 
+void UiRuntime::raycast_target_changed(const Graphic& graphic) {
+    UiRuntime* r = current_or_null();
+    if (!r) return;
+    r->raycast_targets_dirty_ = true;
+    // A graphic missing from the last full pass is not drawn, or its enabling marked the
+    // structure changed: the next full pass reads its flag then.
+    if (graphic.lists_stamp_ == r->lists_stamp_ && graphic.item_index_ < r->item_rays_.size())
+        r->item_rays_[graphic.item_index_].target = graphic.raycast_target();
+}
+
 void UiRuntime::placement_changed(SceneObject& object) {
     if (auto* r = current_or_null()) r->moved_.emplace_back(&object);
 }
@@ -227,7 +237,8 @@ private:
 
 void UiRuntime::refresh() {
     if (SceneObject::hierarchy_version() != seen_hierarchy_) structure_dirty_ = true;
-    if (!structure_dirty_ && !layout_dirty_ && moved_.empty() && !appearance_dirty_) return;
+    if (!structure_dirty_ && !layout_dirty_ && moved_.empty() && !appearance_dirty_ && !raycast_targets_dirty_)
+        return;
     bool visible = appearance_dirty_;
     appearance_dirty_ = false;
     if (structure_dirty_ || layout_dirty_ || !moved_.empty()) ++layout_passes_;
@@ -241,6 +252,8 @@ void UiRuntime::refresh() {
     } else {
         visible = update_moved() || visible;
     }
+    // After the moves, which the picked entries copy from the draw list.
+    if (raycast_targets_dirty_) pick_raycast_targets();
     if (visible) ++visible_version_;
 }
 
@@ -294,7 +307,7 @@ bool UiRuntime::rebuild_lists() {
     struct Layer {
         int sorting_order;
         std::vector<DrawItem> items;
-        std::vector<RaycastEntry> rays;
+        std::vector<ItemRays> rays;
         std::vector<Graphic*> graphics;
     };
     std::vector<Layer> layers;
@@ -303,10 +316,7 @@ bool UiRuntime::rebuild_lists() {
             Layer& layer = layers[state.layer];
             layer.items.push_back(item);
             layer.graphics.push_back(&graphic);
-            graphic.ray_index_ = -1;
-            if (graphic.raycast_target() && state.group.blocks_raycasts)
-                layer.rays.push_back({item.rect, item.corners, item.rotated, item.clip, item.clipped, &graphic,
-                                      const_cast<SceneObject*>(item.object), static_cast<int>(layer.items.size() - 1)});
+            layer.rays.push_back({state.group.blocks_raycasts, graphic.raycast_target(), -1});
         },
         [&](Canvas& canvas) {
             layers.push_back({canvas.sorting_order(), {}, {}, {}});
@@ -320,10 +330,10 @@ bool UiRuntime::rebuild_lists() {
                      [&](std::size_t a, std::size_t b) { return layers[a].sorting_order < layers[b].sorting_order; });
     std::vector<DrawItem> previous = std::move(draw_list_);
     draw_list_.clear();
-    raycast_targets_.clear();
+    item_rays_.clear();
     for (std::size_t index : order) {
         Layer& layer = layers[index];
-        const int base = static_cast<int>(draw_list_.size());
+        item_rays_.insert(item_rays_.end(), layer.rays.begin(), layer.rays.end());
         for (std::size_t i = 0; i < layer.items.size(); ++i) {
             DrawItem& item = layer.items[i];
             item.order = static_cast<int>(draw_list_.size());
@@ -332,13 +342,25 @@ bool UiRuntime::rebuild_lists() {
             graphic.item_index_ = draw_list_.size();
             draw_list_.push_back(item);
         }
-        for (RaycastEntry& ray : layer.rays) {
-            ray.order += base;
-            const_cast<Graphic*>(ray.graphic)->ray_index_ = static_cast<std::ptrdiff_t>(raycast_targets_.size());
-            raycast_targets_.push_back(ray);
-        }
     }
+    pick_raycast_targets();
     return previous != draw_list_;
+}
+
+// A walk of the draw list, not of the hierarchy: switching pictures off the pointer while a
+// block is dragged, and back on at the drop, costs no layout pass.
+void UiRuntime::pick_raycast_targets() {
+    raycast_targets_dirty_ = false;
+    raycast_targets_.clear();
+    for (std::size_t i = 0; i < draw_list_.size(); ++i) {
+        ItemRays& rays = item_rays_[i];
+        rays.ray = -1;
+        if (!rays.target || !rays.lets_rays_through) continue;
+        rays.ray = static_cast<std::ptrdiff_t>(raycast_targets_.size());
+        const DrawItem& item = draw_list_[i];
+        raycast_targets_.push_back({item.rect, item.corners, item.rotated, item.clip, item.clipped, item.graphic,
+                                    const_cast<SceneObject*>(item.object), item.order});
+    }
 }
 
 bool UiRuntime::update_moved() {
@@ -353,8 +375,9 @@ bool UiRuntime::update_moved() {
             if (updated == item) return;
             item = updated;
             visible = true;
-            if (graphic.ray_index_ < 0) return;
-            RaycastEntry& ray = raycast_targets_[static_cast<std::size_t>(graphic.ray_index_)];
+            const std::ptrdiff_t at = item_rays_[graphic.item_index_].ray;
+            if (at < 0) return;
+            RaycastEntry& ray = raycast_targets_[static_cast<std::size_t>(at)];
             ray.rect = item.rect;
             ray.corners = item.corners;
             ray.rotated = item.rotated;

@@ -5,7 +5,8 @@
 //
 // The pass does only what the changes since the last one need: nothing in a frame where nothing
 // changed; the placements below a moved transform when only transforms moved; the layout
-// groups and fitters when sizes they read changed; the lists built again from the whole
+// groups and fitters when sizes they read changed; the raycast targets picked again from the
+// draw list when graphics only switched their raycast flag; the lists built again from the whole
 // hierarchy when objects, components or the draw order changed.
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,8 @@ public:
     static void layout_changed();
     // Which graphics, canvases, groups or masks there are, or their order, changed.
     static void structure_changed();
+    // The graphic switched whether it is a raycast target; nothing drawn changed.
+    static void raycast_target_changed(const Graphic& graphic);
     // The transform of object, and so everything below it, moved (told by its transform).
     static void placement_changed(SceneObject& object);
 
@@ -86,12 +89,15 @@ private:
     // Both return whether what is drawn changed.
     bool rebuild_lists();
     bool update_moved();
+    // Picks the raycast targets from the draw list and tells each graphic its entry.
+    void pick_raycast_targets();
 
     Engine& engine_;
     EventSystem events_;
     bool structure_dirty_ = true;
     bool layout_dirty_ = true;
     bool appearance_dirty_ = true;
+    bool raycast_targets_dirty_ = true;
     std::uint64_t seen_hierarchy_ = 0;
     std::vector<Ref<SceneObject>> moved_;
     std::uint64_t visible_version_ = 1;
@@ -100,6 +106,14 @@ private:
     // Stamps the graphics' places in the lists of the last full pass.
     std::uint64_t lists_stamp_ = 0;
     std::vector<DrawItem> draw_list_;
+    // For each draw item, what picks it as a raycast target and its place among them. The full
+    // pass sets them; a graphic's switch of its flag updates its own.
+    struct ItemRays {
+        bool lets_rays_through;  // by its canvas groups
+        bool target;             // the graphic's flag
+        std::ptrdiff_t ray;      // its entry in raycast_targets_, -1 for none
+    };
+    std::vector<ItemRays> item_rays_;
     std::vector<RaycastEntry> raycast_targets_;
     std::vector<Ref<Canvas>> root_canvases_;
     std::vector<Ref<Component>> controllers_;  // fitters and layout groups, parents before children

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UiTestScene.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -114,6 +116,76 @@ TEST_F(ChangeMarkingTest, AnObjectMovedWhileSwitchedOffIsPlacedWhenShownAgain) {
     holder.set_active(true);
     harness.frames(1);
     EXPECT_EQ(item_of(block).rect, (ui::Rect{110, 110, 100, 40}));
+}
+
+std::vector<std::pair<const SceneObject*, int>> hits_at(Vec2 point) {
+    std::vector<std::pair<const SceneObject*, int>> out;
+    for (const auto& hit : ui::EventSystem::current().raycast_all(point)) out.emplace_back(hit.object, hit.order);
+    return out;
+}
+
+TEST_F(ChangeMarkingTest, ASwitchOfTheRaycastFlagIsSeenAtOnceWithoutALayoutPass) {
+    SceneObject& cover = make_panel("Cover", canvas, {90, 90}, {50, 50});
+    harness.frames(1);
+    const auto before = hits_at({110, 110});
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[0].first, &cover);
+    EXPECT_EQ(before[2].first, &block);
+    const auto passes = runtime.layout_passes(), version = runtime.visible_version();
+
+    cover.get_component<ui::Image>()->set_raycast_target(false);
+    EXPECT_EQ(hits_at({110, 110}), (std::vector{before[1], before[2]})) << "the rest keep their order";
+    harness.frames(1);
+    EXPECT_EQ(runtime.layout_passes(), passes);
+    EXPECT_EQ(runtime.visible_version(), version);
+    EXPECT_EQ(item_of(cover).rect, (ui::Rect{90, 90, 50, 50})) << "still drawn";
+
+    cover.get_component<ui::Image>()->set_raycast_target(true);
+    EXPECT_EQ(hits_at({110, 110}), before);
+}
+
+TEST_F(ChangeMarkingTest, ARaycastFlagSwitchedInTheFrameOfAMoveIsHitWhereTheGraphicIsNow) {
+    auto& image = *block.get_component<ui::Image>();
+    const std::vector<std::function<void(Vec2, bool)>> orders = {
+        [&](Vec2 to, bool on) {
+            ui::rect_of(block).set_anchored_position(to);
+            image.set_raycast_target(on);
+        },
+        [&](Vec2 to, bool on) {
+            image.set_raycast_target(on);
+            ui::rect_of(block).set_anchored_position(to);
+        },
+    };
+    for (const auto& change : orders) {
+        const auto full = runtime.full_passes();
+        change({150, 120}, false);
+        EXPECT_EQ(ui::EventSystem::current().raycast({248, 158}), nullptr);
+        harness.frames(1);
+        EXPECT_EQ(ui::EventSystem::current().raycast({248, 158}), nullptr);
+        change({100, 100}, true);
+        EXPECT_EQ(ui::EventSystem::current().raycast({198, 138}), &block);
+        EXPECT_EQ(ui::EventSystem::current().raycast({248, 158}), nullptr);
+        change({150, 120}, true);
+        harness.frames(1);
+        EXPECT_EQ(ui::EventSystem::current().raycast({248, 158}), &block);
+        EXPECT_EQ(ui::EventSystem::current().raycast({102, 102}), nullptr);
+        change({100, 100}, true);
+        EXPECT_EQ(runtime.full_passes(), full);
+    }
+}
+
+TEST_F(ChangeMarkingTest, ARaycastFlagSwitchedWhileHiddenHoldsWhenShownAgain) {
+    auto& image = *block.get_component<ui::Image>();
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        block.set_active(false);
+        harness.frames(1);
+        image.set_raycast_target(on);
+        harness.frames(1);
+        block.set_active(true);
+        harness.frames(1);
+        EXPECT_EQ(ui::EventSystem::current().raycast({198, 138}), on ? &block : nullptr);
+    }
 }
 
 TEST_F(ChangeMarkingTest, ALayoutGroupPutsBackAChildMovedByHand) {
