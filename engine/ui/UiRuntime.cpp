@@ -304,47 +304,49 @@ bool UiRuntime::rebuild_lists() {
     ++full_passes_;
     ++lists_stamp_;
     moved_.clear();
-    struct Layer {
-        int sorting_order;
-        std::vector<DrawItem> items;
-        std::vector<ItemRays> rays;
-        std::vector<Graphic*> graphics;
-    };
-    std::vector<Layer> layers;
+    // The layers and the previous list keep their buffers from pass to pass: a pass over a large
+    // program allocates nothing once one has run.
+    std::size_t layer_count = 0;
+    for (DrawLayer& layer : layers_) {
+        layer.items.clear();
+        layer.rays.clear();
+        layer.graphics.clear();
+    }
     Walk walk(
         [&](Graphic& graphic, const DrawItem& item, const WalkState& state) {
-            Layer& layer = layers[state.layer];
+            DrawLayer& layer = layers_[state.layer];
             layer.items.push_back(item);
             layer.graphics.push_back(&graphic);
             layer.rays.push_back({state.group.blocks_raycasts, graphic.raycast_target(), -1});
         },
         [&](Canvas& canvas) {
-            layers.push_back({canvas.sorting_order(), {}, {}, {}});
-            return layers.size() - 1;
+            if (layer_count == layers_.size()) layers_.emplace_back();
+            layers_[layer_count].sorting_order = canvas.sorting_order();
+            return layer_count++;
         });
     for (SceneObject* root : engine_.roots()) walk.subtree(*root, WalkState{});
 
-    std::vector<std::size_t> order(layers.size());
+    std::vector<std::size_t> order(layer_count);
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return layers[a].sorting_order < layers[b].sorting_order; });
-    std::vector<DrawItem> previous = std::move(draw_list_);
+                     [&](std::size_t a, std::size_t b) { return layers_[a].sorting_order < layers_[b].sorting_order; });
+    previous_draw_list_.swap(draw_list_);
     draw_list_.clear();
     item_rays_.clear();
     for (std::size_t index : order) {
-        Layer& layer = layers[index];
+        DrawLayer& layer = layers_[index];
+        const std::size_t base = draw_list_.size();
         item_rays_.insert(item_rays_.end(), layer.rays.begin(), layer.rays.end());
+        draw_list_.insert(draw_list_.end(), layer.items.begin(), layer.items.end());
         for (std::size_t i = 0; i < layer.items.size(); ++i) {
-            DrawItem& item = layer.items[i];
-            item.order = static_cast<int>(draw_list_.size());
+            draw_list_[base + i].order = static_cast<int>(base + i);
             Graphic& graphic = *layer.graphics[i];
             graphic.lists_stamp_ = lists_stamp_;
-            graphic.item_index_ = draw_list_.size();
-            draw_list_.push_back(item);
+            graphic.item_index_ = base + i;
         }
     }
     pick_raycast_targets();
-    return previous != draw_list_;
+    return previous_draw_list_ != draw_list_;
 }
 
 // A walk of the draw list, not of the hierarchy: switching pictures off the pointer while a

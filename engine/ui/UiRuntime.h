@@ -114,6 +114,16 @@ private:
         std::ptrdiff_t ray;      // its entry in raycast_targets_, -1 for none
     };
     std::vector<ItemRays> item_rays_;
+    // What a full pass gathers for each canvas drawn as a layer of its own, before the layers are
+    // put in their sorting order.
+    struct DrawLayer {
+        int sorting_order = 0;
+        std::vector<DrawItem> items;
+        std::vector<ItemRays> rays;
+        std::vector<Graphic*> graphics;
+    };
+    std::vector<DrawLayer> layers_;
+    std::vector<DrawItem> previous_draw_list_;
     std::vector<RaycastEntry> raycast_targets_;
     std::vector<Ref<Canvas>> root_canvases_;
     std::vector<Ref<Component>> controllers_;  // fitters and layout groups, parents before children
