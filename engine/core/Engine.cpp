@@ -74,6 +74,7 @@ std::unique_ptr<SceneObject> Engine::release_root(SceneObject& object) {
 
 std::vector<SceneObject*> Engine::roots() const {
     std::vector<SceneObject*> out;
+    out.reserve(roots_.size());
     for (auto& r : roots_)
         if (!r->destroyed_) out.push_back(r.get());
     return out;
@@ -139,10 +140,10 @@ void Engine::refresh_subtree(SceneObject& object) {
 
 void Engine::end_batch() {
     if (--batch_depth_ > 0) return;
-    auto queue = std::move(batch_queue_);
+    // Every start-up of the batch first, then the enables, as one scene loading at once. The
+    // queue keeps its room for the next batch, which a hook below may already begin.
+    std::vector<Ref<Component>> refs(batch_queue_.begin(), batch_queue_.end());
     batch_queue_.clear();
-    // Every start-up of the batch first, then the enables, as one scene loading at once.
-    std::vector<Ref<Component>> refs(queue.begin(), queue.end());
     for (auto& r : refs)
         if (Component* c = r.get(); c && !c->started_up_ && c->object_->active_in_hierarchy()) {
             c->started_up_ = true;

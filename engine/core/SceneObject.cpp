@@ -27,6 +27,8 @@ SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inac
 
 std::uint64_t hierarchy_changes = 0;
 
+constexpr std::string_view clone_suffix = "(Clone)";
+
 }  // namespace
 
 std::uint64_t SceneObject::hierarchy_version() { return hierarchy_changes; }
@@ -55,8 +57,14 @@ SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
 SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* parent) {
     Engine& engine = Engine::current();
     Engine::StartupBatch batch(engine);
+    // Sized up front: the lists of a copy of dozens of objects would otherwise grow several times.
+    const SubtreeSize size = subtree_size(original);
     CloneMap map;
-    SceneObject& copy = create(original.name_ + "(Clone)");
+    map.reserve(size.objects, size.components);
+    std::string name;
+    name.reserve(original.name_.size() + clone_suffix.size());
+    name.append(original.name_).append(clone_suffix);
+    SceneObject& copy = create(std::move(name));
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
     copy.active_ = original.active_;
@@ -67,6 +75,7 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
     // Copy the whole subtree first, then attach components, then remap, so that every component
     // sees a complete copy and start-ups run only when the batch ends.
     std::vector<PendingComponent> pending;
+    pending.reserve(size.components);
     copy_below(original, copy, map, pending);
     if (parent) copy.set_parent(parent, false);
     std::vector<Component*> attached;
@@ -77,6 +86,18 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
     }
     for (Component* c : attached) c->remap_references(map);
     return copy;
+}
+
+SceneObject::SubtreeSize SceneObject::subtree_size(const SceneObject& root) {
+    SubtreeSize size{1, 0};
+    for (auto& c : root.components_) size.components += c->destroyed_ ? 0 : 1;
+    for (auto& child : root.children_) {
+        if (child->destroyed_) continue;
+        const SubtreeSize below = subtree_size(*child);
+        size.objects += below.objects;
+        size.components += below.components;
+    }
+    return size;
 }
 
 void SceneObject::copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
