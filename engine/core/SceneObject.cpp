@@ -64,12 +64,13 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
     std::string name;
     name.reserve(original.name_.size() + clone_suffix.size());
     name.append(original.name_).append(clone_suffix);
-    SceneObject& copy = create(std::move(name));
+    SceneObject& copy =
+        engine.adopt_root(std::make_unique<SceneObject>(std::move(name), original.transform_->clone()));
+    copy.transform_->stale_ = true;
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
     copy.active_ = original.active_;
     copy.active_in_hierarchy_ = copy.active_;
-    copy.set_transform(original.transform_->clone());
     map.add(&original, &copy);
 
     // Copy the whole subtree first, then attach components, then remap, so that every component
@@ -89,10 +90,9 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
 }
 
 SceneObject::SubtreeSize SceneObject::subtree_size(const SceneObject& root) {
-    SubtreeSize size{1, 0};
-    for (auto& c : root.components_) size.components += c->destroyed_ ? 0 : 1;
+    // Destroyed components are counted too: they would cost a visit to each component.
+    SubtreeSize size{1, root.components_.size()};
     for (auto& child : root.children_) {
-        if (child->destroyed_) continue;
         const SubtreeSize below = subtree_size(*child);
         size.objects += below.objects;
         size.components += below.components;

@@ -157,7 +157,7 @@ private:
         std::size_t objects;
         std::size_t components;
     };
-    // What a copy of root makes: its live objects (root too) and their live components.
+    // At most what a copy of root makes: its objects (root too) and their components.
     static SubtreeSize subtree_size(const SceneObject& root);
     // Copies from's components and, recursively, its children into to.
     static void copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
