@@ -74,6 +74,7 @@ std::unique_ptr<SceneObject> Engine::release_root(SceneObject& object) {
 
 std::vector<SceneObject*> Engine::roots() const {
     std::vector<SceneObject*> out;
+    out.reserve(roots_.size());
     for (auto& r : roots_)
         if (!r->destroyed_) out.push_back(r.get());
     return out;
@@ -139,10 +140,10 @@ void Engine::refresh_subtree(SceneObject& object) {
 
 void Engine::end_batch() {
     if (--batch_depth_ > 0) return;
-    auto queue = std::move(batch_queue_);
+    // Every start-up of the batch first, then the enables, as one scene loading at once. The
+    // queue keeps its room for the next batch, which a hook below may already begin.
+    std::vector<Ref<Component>> refs(batch_queue_.begin(), batch_queue_.end());
     batch_queue_.clear();
-    // Every start-up of the batch first, then the enables, as one scene loading at once.
-    std::vector<Ref<Component>> refs(queue.begin(), queue.end());
     for (auto& r : refs)
         if (Component* c = r.get(); c && !c->started_up_ && c->object_->active_in_hierarchy()) {
             c->started_up_ = true;
@@ -336,10 +337,18 @@ void Engine::destroy_now(Component& c) {
 void Engine::destroy_now(SceneObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
-    std::vector<Component*> comps;
-    for (auto& c : object.components_) comps.push_back(c.get());
-    for (Component* c : comps) destroy_now(*c);
-    for (SceneObject* child : object.children()) destroy_now(*child);
+    // Over copies, since hooks may change the lists; as in refresh_subtree the copies share one
+    // stack per kind (read by index: the destroys below grow it) instead of two lists per object.
+    const std::size_t first = destroy_components_.size();
+    for (auto& c : object.components_) destroy_components_.push_back(c.get());
+    const std::size_t end = destroy_components_.size();
+    for (std::size_t i = first; i < end; ++i) destroy_now(*destroy_components_[i]);
+    destroy_components_.resize(first);
+    const std::size_t first_child = destroy_children_.size();
+    for (auto& child : object.children_) destroy_children_.push_back(child.get());
+    const std::size_t end_child = destroy_children_.size();
+    for (std::size_t i = first_child; i < end_child; ++i) destroy_now(*destroy_children_[i]);
+    destroy_children_.resize(first_child);
     object.life_.end();
     // Detach now so lookups no longer see it; the memory goes at the end of the frame.
     std::unique_ptr<SceneObject> owned;

@@ -124,6 +124,9 @@ private:
     // What refresh_subtree walks, one stretch per object on the way down.
     std::vector<Component*> refresh_components_;
     std::vector<SceneObject*> refresh_children_;
+    // What destroy_now walks, the same way.
+    std::vector<Component*> destroy_components_;
+    std::vector<SceneObject*> destroy_children_;
     std::vector<Component*> batch_queue_;
     int batch_depth_ = 0;
     std::vector<Ref<Component>> pending_starts_;

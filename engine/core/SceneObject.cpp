@@ -27,6 +27,8 @@ SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inac
 
 std::uint64_t hierarchy_changes = 0;
 
+constexpr std::string_view clone_suffix = "(Clone)";
+
 }  // namespace
 
 std::uint64_t SceneObject::hierarchy_version() { return hierarchy_changes; }
@@ -55,18 +57,26 @@ SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
 SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* parent) {
     Engine& engine = Engine::current();
     Engine::StartupBatch batch(engine);
+    // Sized up front: the lists of a copy of dozens of objects would otherwise grow several times.
+    const SubtreeSize size = subtree_size(original);
     CloneMap map;
-    SceneObject& copy = create(original.name_ + "(Clone)");
+    map.reserve(size.objects, size.components);
+    std::string name;
+    name.reserve(original.name_.size() + clone_suffix.size());
+    name.append(original.name_).append(clone_suffix);
+    SceneObject& copy =
+        engine.adopt_root(std::make_unique<SceneObject>(std::move(name), original.transform_->clone()));
+    copy.transform_->stale_ = true;
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
     copy.active_ = original.active_;
     copy.active_in_hierarchy_ = copy.active_;
-    copy.set_transform(original.transform_->clone());
     map.add(&original, &copy);
 
     // Copy the whole subtree first, then attach components, then remap, so that every component
     // sees a complete copy and start-ups run only when the batch ends.
     std::vector<PendingComponent> pending;
+    pending.reserve(size.components);
     copy_below(original, copy, map, pending);
     if (parent) copy.set_parent(parent, false);
     std::vector<Component*> attached;
@@ -77,6 +87,17 @@ SceneObject& SceneObject::instantiate(const SceneObject& original, SceneObject* 
     }
     for (Component* c : attached) c->remap_references(map);
     return copy;
+}
+
+SceneObject::SubtreeSize SceneObject::subtree_size(const SceneObject& root) {
+    // Destroyed components are counted too: they would cost a visit to each component.
+    SubtreeSize size{1, root.components_.size()};
+    for (auto& child : root.children_) {
+        const SubtreeSize below = subtree_size(*child);
+        size.objects += below.objects;
+        size.components += below.components;
+    }
+    return size;
 }
 
 void SceneObject::copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Ref.h"
+#include "SmallVector.h"
 #include "Transform.h"
 
 namespace engine {
@@ -152,6 +153,12 @@ private:
         SceneObject* target;
         std::unique_ptr<Component> component;
     };
+    struct SubtreeSize {
+        std::size_t objects;
+        std::size_t components;
+    };
+    // At most what a copy of root makes: its objects (root too) and their components.
+    static SubtreeSize subtree_size(const SceneObject& root);
     // Copies from's components and, recursively, its children into to.
     static void copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
                            std::vector<PendingComponent>& pending);
@@ -188,8 +195,8 @@ private:
     bool destroyed_ = false;
     bool kept_across_loads_ = false;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    SmallVector<std::unique_ptr<SceneObject>, 2> children_;
+    SmallVector<std::unique_ptr<Component>, 2> components_;
     std::unique_ptr<Transform> transform_;
     LifeToken life_;
 };
@@ -199,6 +206,10 @@ private:
 // copy adds every pair before it looks any up.
 class CloneMap {
 public:
+    void reserve(std::size_t objects, std::size_t components) {
+        objects_.list.reserve(objects);
+        components_.list.reserve(components);
+    }
     void add(const SceneObject* original, SceneObject* copy) { add(objects_, original, copy); }
     void add(const Component* original, Component* copy) { add(components_, original, copy); }
     // The copy of original when it lies in the copied subtree, else original itself.

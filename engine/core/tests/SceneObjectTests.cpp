@@ -240,6 +240,54 @@ TEST_F(SceneObjects, DeepCopyCopiesTheSubtreeAndRemapsInnerReferences) {
     EXPECT_EQ(copy.child(0).get_component<Pointer>()->target, &outside) << "outside references stay";
 }
 
+// Wider than the room objects keep inside themselves: order and count must survive the copy.
+TEST_F(SceneObjects, DeepCopyKeepsTheOrderOfManyChildrenAndComponents) {
+    struct Numbered : engine::Copyable<Numbered> {
+        int number = 0;
+    };
+    auto& block = SceneObject::create("Block");
+    for (int i = 0; i < 5; ++i) {
+        block.add_component<Numbered>().number = i;
+        SceneObject::create("Part" + std::to_string(i), &block);
+    }
+    auto& copy = SceneObject::instantiate(block);
+    ASSERT_EQ(copy.child_count(), 5u);
+    std::vector<int> numbers;
+    for (auto* n : copy.get_components<Numbered>()) numbers.push_back(n->number);
+    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(copy.child(static_cast<std::size_t>(i)).name(), "Part" + std::to_string(i));
+}
+
+// A destroy hook may destroy other objects of the subtree being destroyed, and make new ones:
+// every component is destroyed once, and what the hook made stays.
+TEST_F(SceneObjects, DestroyHooksMayDestroyAndMakeObjectsOnTheWay) {
+    struct Counter : engine::Component {
+        int* destroyed = nullptr;
+        std::function<void()> also;
+        void on_destroy() override {
+            ++*destroyed;
+            if (also) std::exchange(also, nullptr)();
+        }
+    };
+    int destroyed = 0;
+    auto& root = SceneObject::create("Root");
+    std::vector<SceneObject*> parts;
+    for (int i = 0; i < 4; ++i) {
+        parts.push_back(&SceneObject::create("Part", &root));
+        for (int k = 0; k < 3; ++k) parts.back()->add_component<Counter>().destroyed = &destroyed;
+    }
+    engine::Ref<SceneObject> made;
+    auto& first = *parts.front()->get_component<Counter>();
+    first.also = [&] {
+        SceneObject::destroy_immediate(*parts.back());
+        made = &SceneObject::create("Made");
+    };
+    SceneObject::destroy_immediate(root);
+    EXPECT_EQ(destroyed, 12);
+    ASSERT_NE(made.get(), nullptr);
+    EXPECT_FALSE(made->is_destroyed());
+}
+
 TEST_F(SceneObjects, ComponentsThatCannotBeCopiedSayWhy) {
     struct Plain : engine::Component {};
     auto& a = SceneObject::create("A");
