@@ -14,6 +14,18 @@ namespace engine {
 namespace {
 Engine* current_engine = nullptr;
 
+// Visits the items of list as they are now, over a copy on stack, since the visits may change the
+// list. One stack per kind serves every level of a walk (read by index: deeper visits grow it)
+// instead of a new list per object.
+template <class T, class List, class Visit>
+void for_each_of_copy(std::vector<T*>& stack, const List& list, Visit visit) {
+    const std::size_t first = stack.size();
+    for (auto& item : list) stack.push_back(item.get());
+    const std::size_t end = stack.size();
+    for (std::size_t i = first; i < end; ++i) visit(*stack[i]);
+    stack.resize(first);
+}
+
 using Hook = void (Component::*)();
 
 struct RepeatingHookCall {
@@ -119,7 +131,7 @@ void Engine::refresh_subtree(SceneObject& object) {
     if (object.destroyed_) return;
     const bool active = object.active_in_hierarchy();
     // Components first, then children, each over a copy since hooks may change the lists. The
-    // copies share one stack (read by index: hooks below may grow it) instead of two lists per object.
+    // copies share one stack per kind (read by index: hooks below may grow it).
     const std::size_t first = refresh_components_.size();
     for (auto& c : object.components_) refresh_components_.push_back(c.get());
     const std::size_t end = refresh_components_.size();
@@ -131,11 +143,7 @@ void Engine::refresh_subtree(SceneObject& object) {
     if (!active)
         for (std::size_t i = first; i < end; ++i) routines_.stop_all(*refresh_components_[i]);
     refresh_components_.resize(first);
-    const std::size_t first_child = refresh_children_.size();
-    for (auto& child : object.children_) refresh_children_.push_back(child.get());
-    const std::size_t end_child = refresh_children_.size();
-    for (std::size_t i = first_child; i < end_child; ++i) refresh_subtree(*refresh_children_[i]);
-    refresh_children_.resize(first_child);
+    for_each_of_copy(refresh_children_, object.children_, [&](SceneObject& child) { refresh_subtree(child); });
 }
 
 void Engine::end_batch() {
@@ -337,18 +345,9 @@ void Engine::destroy_now(Component& c) {
 void Engine::destroy_now(SceneObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
-    // Over copies, since hooks may change the lists; as in refresh_subtree the copies share one
-    // stack per kind (read by index: the destroys below grow it) instead of two lists per object.
-    const std::size_t first = destroy_components_.size();
-    for (auto& c : object.components_) destroy_components_.push_back(c.get());
-    const std::size_t end = destroy_components_.size();
-    for (std::size_t i = first; i < end; ++i) destroy_now(*destroy_components_[i]);
-    destroy_components_.resize(first);
-    const std::size_t first_child = destroy_children_.size();
-    for (auto& child : object.children_) destroy_children_.push_back(child.get());
-    const std::size_t end_child = destroy_children_.size();
-    for (std::size_t i = first_child; i < end_child; ++i) destroy_now(*destroy_children_[i]);
-    destroy_children_.resize(first_child);
+    // Over copies, since hooks may change the lists.
+    for_each_of_copy(destroy_components_, object.components_, [&](Component& c) { destroy_now(c); });
+    for_each_of_copy(destroy_children_, object.children_, [&](SceneObject& child) { destroy_now(child); });
     object.life_.end();
     // Detach now so lookups no longer see it; the memory goes at the end of the frame.
     std::unique_ptr<SceneObject> owned;
