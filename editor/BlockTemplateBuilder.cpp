@@ -60,16 +60,10 @@ float label_width(const std::string& text) {
     return ui::TextMeasurer::current().width(text, g::label_font, ui::FontStyle::Bold);
 }
 
-SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::rect_of(object).place_at(position, size);
-    return object;
-}
-
 // A picture of the block art; pictures never take pointer hits apart from a block's own.
 SceneObject& art(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size,
                  std::shared_ptr<const ui::Sprite> sprite) {
-    SceneObject& object = ui_object(name, parent, position, size);
+    SceneObject& object = ui::create_ui_object(name, parent, position, size);
     auto& image = object.add_component<ui::Image>();
     show_picture(image, std::move(sprite));
     image.set_raycast_target(false);
@@ -78,7 +72,7 @@ SceneObject& art(const std::string& name, SceneObject& parent, Vec2 position, Ve
 
 // One line in its box, white, bold; the font gets smaller only when the words do not fit.
 ui::Text& label(SceneObject& parent, const std::string& text, Vec2 position, Vec2 size) {
-    SceneObject& object = ui_object("Label", parent, position, size);
+    SceneObject& object = ui::create_ui_object("Label", parent, position, size);
     auto& words = object.add_component<ui::Text>();
     words.set_text(text);
     const float measured = label_width(text);
@@ -145,7 +139,7 @@ private:
     SceneObject* slot(SlotType type, SceneObject& holder, Vec2 position, Vec2 size) {
         const SlotDescriptor* descriptor = descriptor_of(type);
         if (!descriptor) return nullptr;
-        SceneObject& object = ui_object(slot_name(type), holder, position, size);
+        SceneObject& object = ui::create_ui_object(slot_name(type), holder, position, size);
         object.set_tag(slot_tag(*descriptor));
         const BlockPart lit = lit_slot_picture(*descriptor);
         const bool statement_glow = lit == BlockPart::SlotStatementLit;
@@ -182,7 +176,7 @@ private:
         if (!descriptor) return;
         const Vec2 size{g::input_width, g::input_height};
         const std::string number = std::to_string(static_cast<int>(type));
-        SceneObject& row = ui_object("Input_" + number, holder, position, size);
+        SceneObject& row = ui::create_ui_object("Input_" + number, holder, position, size);
         SceneObject& field = empty_field("Field_" + number, row, *descriptor, {0, 0}, size);
         SceneObject* made = slot(type, row, {0, 0}, size);
         made->get_component<Drop_Slot>()->white_slot_image = field.get_component<ui::Image>();
@@ -286,13 +280,13 @@ private:
     // Child 1 -> child 0: the white field a child types the number into.
     void value_field() {
         const Vec2 size{g::number_width - 48, g::value_height - 32};
-        SceneObject& row = ui_object("Field", block_, {24, 16}, size);
+        SceneObject& row = ui::create_ui_object("Field", block_, {24, 16}, size);
         SceneObject& field = art("Value", row, {0, 0}, size, sprite(BlockPart::Field));
         field.get_component<ui::Image>()->set_raycast_target(true);
         auto& input_field = field.add_component<ui::InputField>();
         field.add_component<Find_Keyboard>();
         field.add_component<Override_Drag>().Drag_Handler_Parent = block_.get_component<Arduino_DragHandeler>();
-        SceneObject& shown = ui_object("Text", field, {16, 0}, {size.x - 32, size.y});
+        SceneObject& shown = ui::create_ui_object("Text", field, {16, 0}, {size.x - 32, size.y});
         auto& text = shown.add_component<ui::Text>();
         text.set_font_size(56);
         text.set_color(kValueText);
@@ -326,7 +320,7 @@ private:
                 art("Slot_Picture", picture, {0, 0}, empty_slot_size,
                     sprite(descriptor ? empty_slot_picture(*descriptor).value_or(BlockPart::SlotValue) : BlockPart::SlotValue));
             centred_left(slot_picture, slot_x, empty_slot_size);
-            ui_object("Value", picture, {slot_x, 20}, empty_slot_size);
+            ui::create_ui_object("Value", picture, {slot_x, 20}, empty_slot_size);
             if (SceneObject* operand = slot(type, picture, {0, 0}, empty_slot_size)) {
                 centred_left(*operand, slot_x, empty_slot_size);
                 ui::rect_of(*operand).set_pivot({0, 0});
@@ -389,10 +383,10 @@ private:
         art("Body_Picture", block_, {0, g::body_part_y}, {w, g::empty_body_height}, sprite(parts[0]));
         SceneObject& top_picture = top_bar_picture(parts[1], w);
         const float condition_x = top_bar_contents(top_picture, w);
-        SceneObject& top = ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
+        SceneObject& top = ui::create_ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
         body_slot(top, w);
         condition_slot(top_picture, top, condition_x);
-        SceneObject& bottom = ui_object("Bottom", block_, {0, g::body_part_y}, {w, g::empty_body_height});
+        SceneObject& bottom = ui::create_ui_object("Bottom", block_, {0, g::body_part_y}, {w, g::empty_body_height});
         bottom_next_slot(bottom, w);
     }
 
@@ -406,10 +400,10 @@ private:
         art("Else_Picture", block_, {0, down_y}, {w, g::empty_body_height}, sprite(parts[1]));
         SceneObject& top_picture = top_bar_picture(parts[2], w);
         const float condition_x = top_bar_contents(top_picture, w);
-        SceneObject& top = ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
+        SceneObject& top = ui::create_ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
         body_slot(top, w);
         condition_slot(top_picture, top, condition_x);
-        SceneObject& middle = ui_object("Middle", block_, {0, g::body_part_y}, {w, g::empty_body_height});
+        SceneObject& middle = ui::create_ui_object("Middle", block_, {0, g::body_part_y}, {w, g::empty_body_height});
         // The else body starts where the else bar's tab leads into the lower mouth.
         if (SceneObject* else_slot = slot(SlotType::TYPE_12, middle, {0, 0}, {w - block_geometry::container_arm_width, connector_overlap})) {
             auto& rect = ui::rect_of(*else_slot);
@@ -417,7 +411,7 @@ private:
             rect.set_pivot({0, 0});
             rect.set_anchored_position({block_geometry::container_arm_width, -connector_overlap});
         }
-        SceneObject& bottom = ui_object("Bottom", block_, {0, down_y}, {w, g::empty_body_height});
+        SceneObject& bottom = ui::create_ui_object("Bottom", block_, {0, down_y}, {w, g::empty_body_height});
         bottom_next_slot(bottom, w);
         // "else" on the bar at the bottom of the "then" part, which grows with that body.
         const std::string words = PhraseStore::instance().text("else", "else");
@@ -435,8 +429,8 @@ private:
         bottom_next_slot(block_, w);
         SceneObject& top_picture = top_bar_picture(block_parts(d_).front(), w);
         const float condition_x = top_bar_contents(top_picture, w);
-        SceneObject& top = ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
-        ui_object("Value", top, {0, 0}, {0, 0});
+        SceneObject& top = ui::create_ui_object("Top", block_, {0, 0}, {w, g::top_bar_height});
+        ui::create_ui_object("Value", top, {0, 0}, {0, 0});
         condition_slot(top_picture, top, condition_x);
     }
 
@@ -485,7 +479,7 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
     if (block_shape(descriptor.kind) == BlockShape::Plain) InputRowLayout::remember(block, shape.spare_room());
 
     if (shows_with_line(descriptor)) {
-        SceneObject& line = ui_object("With-connector", block, {0, 0}, {53, 0});
+        SceneObject& line = ui::create_ui_object("With-connector", block, {0, 0}, {53, 0});
         show_picture(line.add_component<ui::Image>(), editor_sprite(EditorPicture::Connector));
         line.set_active(false);
     }

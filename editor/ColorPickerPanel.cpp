@@ -60,12 +60,6 @@ std::shared_ptr<const ui::Sprite> colour_wheel() {
     return sprite;
 }
 
-SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 top_left, Vec2 size) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::rect_of(object).place_at(top_left, size);
-    return object;
-}
-
 ui::Text& words(SceneObject& object, const std::string& text, ui::Color colour, int size) {
     auto& shown = object.add_component<ui::Text>();
     shown.set_text(text);
@@ -78,22 +72,22 @@ ui::Text& words(SceneObject& object, const std::string& text, ui::Color colour, 
 
 // Child 0 of a holder beside the pad: the number of one colour part, shown only.
 engine::Ref<ui::InputField> number(SceneObject& pad, const char* name, const char* letter, float y) {
-    SceneObject& holder = ui_object(name, pad, {pad_size + 24, y}, {120, 40});
-    SceneObject& box = ui_object("Field", holder, {36, 0}, {84, 40});
+    SceneObject& holder = ui::create_ui_object(name, pad, {pad_size + 24, y}, {120, 40});
+    SceneObject& box = ui::create_ui_object("Field", holder, {36, 0}, {84, 40});
     box.add_component<ui::Image>().set_color(field_colour);
     auto& field = box.add_component<ui::InputField>();
-    field.set_text_component(&words(ui_object("Text", box, {4, 0}, {76, 40}), "", text_colour, 20));
+    field.set_text_component(&words(ui::create_ui_object("Text", box, {4, 0}, {76, 40}), "", text_colour, 20));
     field.set_interactable(false);
-    words(ui_object("Letter", holder, {0, 0}, {32, 40}), letter, ui::Color::rgba8(255, 255, 255), 20);
+    words(ui::create_ui_object("Letter", holder, {0, 0}, {32, 40}), letter, ui::Color::rgba8(255, 255, 255), 20);
     return &field;
 }
 
 }  // namespace
 
 SceneObject& ColorPicker::build(SceneObject& overlay) {
-    SceneObject& panel = ui_object("HUE_RGBColorBlock", overlay, {420, 180}, {pad_size + 200, pad_size + 96});
+    SceneObject& panel = ui::create_ui_object("HUE_RGBColorBlock", overlay, {420, 180}, {pad_size + 200, pad_size + 96});
     panel.add_component<ui::Image>().set_color(panel_colour);
-    SceneObject& pad = ui_object("Colorpad", panel, {16, 16}, {pad_size, pad_size});
+    SceneObject& pad = ui::create_ui_object("Colorpad", panel, {16, 16}, {pad_size, pad_size});
     // Held by its middle, so a knob at local (0, 0), where a new block's knob starts, is on white.
     ui::rect_of(pad).set_pivot({0.5f, 0.5f});
     ui::rect_of(pad).set_anchored_position({16 + pad_size / 2, 16 + pad_size / 2});
@@ -104,28 +98,28 @@ SceneObject& ColorPicker::build(SceneObject& overlay) {
     picker.colorpad = &pad_image;
 
     // Placed by its middle, which is the point whose colour it takes.
-    SceneObject& knob = ui_object("Knob", pad, {pad_size / 2, pad_size / 2}, {knob_size, knob_size});
+    SceneObject& knob = ui::create_ui_object("Knob", pad, {pad_size / 2, pad_size / 2}, {knob_size, knob_size});
     ui::rect_of(knob).set_pivot({0.5f, 0.5f});
     auto& ring = knob.add_component<ui::Image>();
     ring.set_color(ui::Color::rgba8(30, 34, 40));
     ring.set_raycast_target(false);
     picker.knob = &knob;
-    SceneObject& indicator = ui_object("Indicator", pad, {pad_size + 24, 0}, {120, 56});
+    SceneObject& indicator = ui::create_ui_object("Indicator", pad, {pad_size + 24, 0}, {120, 56});
     picker.Image_Indicator = &indicator.add_component<ui::Image>();
     picker._red_if = number(pad, "Red", "R", 72);
     picker._green_if = number(pad, "Green", "G", 124);
     picker._blue_if = number(pad, "Blue", "B", 176);
     // On the rim, at the right end of the pad's middle line.
-    SceneObject& rim = ui_object("Rim", pad, {pad_size - 1, pad_size / 2 - 1}, {2, 2});
+    SceneObject& rim = ui::create_ui_object("Rim", pad, {pad_size - 1, pad_size / 2 - 1}, {2, 2});
     picker.fake_go = &rim;
 
-    SceneObject& close = ui_object("Close", panel, {(pad_size + 200) / 2 - 80, pad_size + 32}, {160, 48});
+    SceneObject& close = ui::create_ui_object("Close", panel, {(pad_size + 200) / 2 - 80, pad_size + 32}, {160, 48});
     close.add_component<ui::Image>().set_color(ui::Color::rgba8(245, 130, 40));
     engine::Ref<SceneObject> shown(&panel);
     close.add_component<ui::Button>().on_click.add([shown] {
         if (shown) shown->set_active(false);
     });
-    words(ui_object("Text", close, {0, 0}, {160, 48}), "OK", ui::Color::rgba8(255, 255, 255), 24);
+    words(ui::create_ui_object("Text", close, {0, 0}, {160, 48}), "OK", ui::Color::rgba8(255, 255, 255), 24);
     panel.set_active(false);
     return panel;
 }

@@ -40,14 +40,8 @@ constexpr float cell_gap = 16;
 constexpr float cell_inset = 8;
 constexpr float end_room = 720;
 
-SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::rect_of(object).place_at(position, size);
-    return object;
-}
-
 ui::Text& text(SceneObject& parent, const std::string& words, Vec2 position, Vec2 size, int font, ui::Color color) {
-    auto& label = ui_object("Label", parent, position, size).add_component<ui::Text>();
+    auto& label = ui::create_ui_object("Label", parent, position, size).add_component<ui::Text>();
     label.set_text(words);
     label.set_font_size(font);
     label.set_color(color);
@@ -114,7 +108,7 @@ void PaletteCells::fill(const PaletteChoice& choice) {
     float y = 0;
     for (int c = 0; c < block_category_count; ++c) {
         const auto category = static_cast<BlockCategory>(c);
-        SceneObject& section = ui_object(std::string(category_title(category)), *strip, {0, y}, {strip_width, 0});
+        SceneObject& section = ui::create_ui_object(std::string(category_title(category)), *strip, {0, y}, {strip_width, 0});
         text(section, localised(category_title(category)), {8, 0}, {strip_width - 8, section_title_height}, 20,
              category_colours(category).outline);
         float inside = section_title_height;
@@ -127,7 +121,7 @@ void PaletteCells::fill(const PaletteChoice& choice) {
             if (auto* handler = original->get_component<Arduino_DragHandeler>())
                 handler->initial_Size = std::min(handler->initial_Size, scale);
             const Vec2 block_size = ui::rect_of(*original).size_delta() * scale;
-            SceneObject& cell = ui_object(std::string(descriptor.name), section, {cell_inset, inside}, block_size);
+            SceneObject& cell = ui::create_ui_object(std::string(descriptor.name), section, {cell_inset, inside}, block_size);
             add_cell_picture(cell, *original, scale);
             cell.add_component<Inventory_Blocks>().make_waiting_block();
             if (PhraseStore::instance().find("Tip_" + std::string(descriptor.name)))
@@ -144,7 +138,7 @@ void PaletteCells::fill(const PaletteChoice& choice) {
 }
 
 SceneObject& build_palette(SceneObject& palette) {
-    SceneObject& holder = ui_object("Blocks", palette, {0, 60}, {tab_column_width + strip_width, 0});
+    SceneObject& holder = ui::create_ui_object("Blocks", palette, {0, 60}, {tab_column_width + strip_width, 0});
     auto& holder_rect = ui::rect_of(holder);
     holder_rect.set_anchors({0, 0}, {0, 1});
     holder_rect.set_offset_min({0, 60});
@@ -152,7 +146,7 @@ SceneObject& build_palette(SceneObject& palette) {
 
     // The hidden templates of every block kind.
     auto& registry = holder.add_component<Commands_Inventory>();
-    SceneObject& templates = ui_object("Block_Templates", holder, {0, 0}, {0, 0});
+    SceneObject& templates = ui::create_ui_object("Block_Templates", holder, {0, 0}, {0, 0});
     templates.set_active(false);
     for (const auto& descriptor : block_templates())
         registry.Inventory_Items.emplace_back(&build_block_template(descriptor, &templates));
@@ -166,7 +160,7 @@ SceneObject& build_palette(SceneObject& palette) {
     viewport_rect.set_offset_max({tab_column_width + strip_width, 0});
     viewport.add_component<ui::Image>().set_color(ui::Color::rgba8(248, 250, 252));
     viewport.add_component<ui::RectMask>();
-    SceneObject& strip = ui_object("Content", viewport, {0, 0}, {strip_width, 0});
+    SceneObject& strip = ui::create_ui_object("Content", viewport, {0, 0}, {strip_width, 0});
     auto& scroll = holder.add_component<ui::ScrollRect>();
     scroll.set_viewport(&viewport);
     scroll.set_content(&strip);
@@ -176,11 +170,11 @@ SceneObject& build_palette(SceneObject& palette) {
     tabs.Content = &strip;
     for (int c = 0; c < block_category_count; ++c) {
         const auto category = static_cast<BlockCategory>(c);
-        SceneObject& tab = ui_object(std::string(category_title(category)) + "_Tab", holder,
+        SceneObject& tab = ui::create_ui_object(std::string(category_title(category)) + "_Tab", holder,
                                      {8, 8 + static_cast<float>(c) * 52}, {c == 0 ? 40.0f : 30.0f, 40});
         show_picture(tab.add_component<ui::Image>(), block_sprite(BlockPart::Tab, category));
         // An icon, not a letter: categories share first letters in some languages.
-        SceneObject& icon = ui_object("Icon", tab, {4, 9}, {22, 22});
+        SceneObject& icon = ui::create_ui_object("Icon", tab, {4, 9}, {22, 22});
         auto& picture = icon.add_component<ui::Image>();
         show_picture(picture, icon_sprite(category_icon(category)));
         picture.set_raycast_target(false);

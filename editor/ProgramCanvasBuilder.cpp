@@ -28,16 +28,10 @@ namespace ui = engine::ui;
 // Where the Start block stands: near the top-left corner of what a reset zoom shows.
 constexpr Vec2 kStartPosition{2700, 3540};
 
-SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::rect_of(object).place_at(position, size);
-    return object;
-}
-
 ui::Button& round_button(const std::string& name, SceneObject& parent, const std::string& sign, Vec2 at) {
-    SceneObject& object = ui_object(name, parent, at, {48, 48});
+    SceneObject& object = ui::create_ui_object(name, parent, at, {48, 48});
     object.add_component<ui::Image>().set_color(ui::Color::rgba8(0x15, 0x65, 0xC0));
-    auto& label = ui_object("Label", object, {0, 0}, {48, 48}).add_component<ui::Text>();
+    auto& label = ui::create_ui_object("Label", object, {0, 0}, {48, 48}).add_component<ui::Text>();
     label.set_text(sign);
     label.set_font_size(30);
     label.set_color(ui::Color::white());
@@ -100,20 +94,20 @@ ProgramCanvas build_program_canvas(SceneObject& drop_panel, SceneObject& viewpor
     made.start = &start;
 
     // Zoom buttons at the viewport's top-right corner.
-    SceneObject& zoom = ui_object("Zoom", viewport_area, {0, 0}, {164, 48});
+    SceneObject& zoom = ui::create_ui_object("Zoom", viewport_area, {0, 0}, {164, 48});
     pin_right(zoom, 0, {-12, 12});
     round_button("Zoom_In", zoom, "+", {0, 0}).on_click.add([&content] { content.Zoom_In(); });
     round_button("Zoom_Out", zoom, "-", {58, 0}).on_click.add([&content] { content.Zoom_Out(); });
     round_button("Zoom_Original", zoom, "=", {116, 0}).on_click.add([&content] { content.Zoom_Original(); });
 
     // The bin: the scroll view's last child, at the viewport's bottom-right corner.
-    SceneObject& bin = ui_object("Bin", drop_panel, {0, 0}, {96, 96});
+    SceneObject& bin = ui::create_ui_object("Bin", drop_panel, {0, 0}, {96, 96});
     bin.set_tag("Bin");
     auto& bin_rect = ui::rect_of(bin);
     bin_rect.set_anchors({1, 1}, {1, 1});
     bin_rect.set_pivot({1, 1});
     bin_rect.set_anchored_position({-340, -22});
-    SceneObject& lid = ui_object("Picture", bin, {0, 0}, {96, 96});
+    SceneObject& lid = ui::create_ui_object("Picture", bin, {0, 0}, {96, 96});
     show_picture(lid.add_component<ui::Image>(), editor_sprite(EditorPicture::BinClosed));
     auto& bin_slot = bin.add_component<Drop_Slot>();
     bin_slot.slotType = SlotType::TYPE_BIN;

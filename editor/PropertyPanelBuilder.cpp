@@ -197,12 +197,6 @@ std::vector<std::string> states_of(K kind) {
     }
 }
 
-SceneObject& ui_object(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    SceneObject& object = ui::create_ui_object(name, &parent);
-    ui::rect_of(object).place_at(position, size);
-    return object;
-}
-
 ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colour, int size = 16) {
     auto& text = object.add_component<ui::Text>();
     text.set_text(words);
@@ -216,17 +210,17 @@ ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colou
 // A dropdown whose list opens under it, one row per option.
 ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options,
                        float width = dropdown_width) {
-    SceneObject& object = ui_object(name, parent, {x, 0}, {width, row_height});
+    SceneObject& object = ui::create_ui_object(name, parent, {x, 0}, {width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& choice = object.add_component<ui::Dropdown>();
-    choice.set_caption_text(&text_in(ui_object("Label", object, {6, 0}, {width - 26, row_height}), "", text_colour, 14));
-    text_in(ui_object("Arrow", object, {width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
+    choice.set_caption_text(&text_in(ui::create_ui_object("Label", object, {6, 0}, {width - 26, row_height}), "", text_colour, 14));
+    text_in(ui::create_ui_object("Arrow", object, {width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
     const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
-    SceneObject& list = ui_object("Template", object, {0, row_height}, {width, list_height});
+    SceneObject& list = ui::create_ui_object("Template", object, {0, row_height}, {width, list_height});
     list.add_component<ui::Image>().set_color(control_colour);
-    SceneObject& viewport = ui_object("Viewport", list, {0, 0}, {width, list_height});
-    SceneObject& content = ui_object("Content", viewport, {0, 0}, {width, list_height});
-    SceneObject& item = ui_object("Item", content, {0, 0}, {width, row_height});
+    SceneObject& viewport = ui::create_ui_object("Viewport", list, {0, 0}, {width, list_height});
+    SceneObject& content = ui::create_ui_object("Content", viewport, {0, 0}, {width, list_height});
+    SceneObject& item = ui::create_ui_object("Item", content, {0, 0}, {width, row_height});
     auto& item_picture = item.add_component<ui::Image>();
     item_picture.set_color(control_colour);
     auto& row = item.add_component<ui::Toggle>();
@@ -235,7 +229,7 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     ui::ColorBlock row_colours = row.colors();
     row_colours.disabled = row_colours.disabled.with_alpha(1);
     row.set_colors(row_colours);
-    choice.set_item_text(&text_in(ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour, 14));
+    choice.set_item_text(&text_in(ui::create_ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour, 14));
     choice.set_list_template(&list);
     list.set_active(false);
     choice.add_options(options);
@@ -247,11 +241,11 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
 // Shows the template record's value, so a new block's panel shows what the block holds.
 ui::InputField& field(SceneObject& parent, const std::string& name, float x, ui::ContentType type,
                       const std::string& shown, float width = field_width) {
-    SceneObject& object = ui_object(name, parent, {x, 0}, {width, row_height});
+    SceneObject& object = ui::create_ui_object(name, parent, {x, 0}, {width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& input = object.add_component<ui::InputField>();
     input.set_content_type(type);
-    input.set_text_component(&text_in(ui_object("Text", object, {4, 0}, {width - 8, row_height}), "", text_colour));
+    input.set_text_component(&text_in(ui::create_ui_object("Text", object, {4, 0}, {width - 8, row_height}), "", text_colour));
     input.set_text_without_notify(shown);
     return input;
 }
@@ -273,7 +267,7 @@ public:
 
     void tab(const TabDescriptor& tab_descriptor, bool first) {
         const float collapsed_width = first ? first_collapsed : collapsed;
-        SceneObject& tab_object = ui_object(tab_descriptor.name, panel_, {0, 0}, {collapsed_width, row_height + height_offset});
+        SceneObject& tab_object = ui::create_ui_object(tab_descriptor.name, panel_, {0, 0}, {collapsed_width, row_height + height_offset});
         tab_object.add_component<ui::Image>().set_color(header_colour);
         tab_object.add_component<ui::Button>();  // the header folds and unfolds the tab
         auto& tab = tab_object.add_component<PropertyTab>();
@@ -281,10 +275,10 @@ public:
         tab._LocalBlock = &sizes_;
         // Saved collapsed, so the tab opens expanded when it wakes.
         tab.state = PropertyTab::TabState::COLLAPSED;
-        SceneObject& icon = ui_object("Icon", tab_object, {4, 0}, {collapsed_width - 6, row_height + height_offset});
+        SceneObject& icon = ui::create_ui_object("Icon", tab_object, {4, 0}, {collapsed_width - 6, row_height + height_offset});
         text_in(icon, Functions::Translate_Word(tab_descriptor.title), light_text, 11);
         tab.TabIcon = &icon;
-        SceneObject& content = ui_object("Content", tab_object, {collapsed_width, height_offset / 2}, {0, row_height});
+        SceneObject& content = ui::create_ui_object("Content", tab_object, {collapsed_width, height_offset / 2}, {0, row_height});
         content.add_component<ui::CanvasGroup>();
         tab.TabContent = &content;
         ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(tab_descriptor.control, content));
@@ -330,7 +324,7 @@ private:
         input.set_character_limit(static_cast<int>(user_text::longest_name) + 8);
         input.object().add_component<Find_TextKeyboard>();
         // Two lines: the longest refusal does not fit on one at this width.
-        SceneObject& line = ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 40});
+        SceneObject& line = ui::create_ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 40});
         p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
         p_.name_message->set_alignment(ui::TextAnchor::UpperLeft);
         p_.name_message->set_vertical_overflow(ui::VerticalOverflow::Overflow);
@@ -385,10 +379,10 @@ private:
                 p_.Choose_Function_Dropdown = &dropdown(c, "Choose_Function_Dropdown", 0, {});
                 return dropdown_width;
             case Control::RunInParallel: {
-                SceneObject& box = ui_object("Run_In_Parallel_Toggle", c, {0, 0}, {row_height, row_height});
+                SceneObject& box = ui::create_ui_object("Run_In_Parallel_Toggle", c, {0, 0}, {row_height, row_height});
                 box.add_component<ui::Image>().set_color(control_colour);
                 auto& toggle = box.add_component<ui::Toggle>();
-                SceneObject& mark = ui_object("Checkmark", box, {0, 0}, {row_height, row_height});
+                SceneObject& mark = ui::create_ui_object("Checkmark", box, {0, 0}, {row_height, row_height});
                 toggle.set_graphic(&text_in(mark, "\u2713", text_colour, 20));
                 toggle.set_is_on_without_notify(false);
                 p_.Run_In_Parallel_Toggle = &toggle;
@@ -470,10 +464,10 @@ private:
                     &showing(dropdown(c, "LWX_ProximityValue_Dropdown", 0, {"true", "false"}), r.ProximityBooleanValue());
                 return dropdown_width;
             case Control::RobotInfo: {
-                SceneObject& button = ui_object("LWX_Info_Button", c, {0, 0}, {row_height, row_height});
+                SceneObject& button = ui::create_ui_object("LWX_Info_Button", c, {0, 0}, {row_height, row_height});
                 button.add_component<ui::Image>().set_color(control_colour);
                 p_.LWX_Info_Button = &button.add_component<ui::Button>();
-                text_in(ui_object("Sign", button, {9, 0}, {row_height - 9, row_height}), "?", text_colour, 18);
+                text_in(ui::create_ui_object("Sign", button, {9, 0}, {row_height - 9, row_height}), "?", text_colour, 18);
                 return row_height;
             }
         }
@@ -482,7 +476,7 @@ private:
 
     // The block's colour, which opens the colour pad when touched.
     float swatch(SceneObject& c, float x) {
-        SceneObject& object = ui_object("Hue_Swatch", c, {x, 0}, {row_height, row_height});
+        SceneObject& object = ui::create_ui_object("Hue_Swatch", c, {x, 0}, {row_height, row_height});
         auto& picture = object.add_component<ui::Image>();
         const auto part = [](const std::string& text) { return Arduino_Element::FloatParse(text).value_or(255.0f) / 255.0f; };
         picture.set_color({part(record_.Red()), part(record_.Green()), part(record_.Blue()), 1.0f});
@@ -590,10 +584,10 @@ void hang_from_right_edge(SceneObject& object, float block_width) {
 void open_close_buttons(SceneObject& block, bool plain, bool follows_width, float middle) {
     const float x = ui::rect_of(block).size().x + beside_gap;
     const auto button = [&](const char* name, const char* sign) {
-        SceneObject& object = ui_object(name, block, {x, middle - button_size / 2}, {button_size, button_size});
+        SceneObject& object = ui::create_ui_object(name, block, {x, middle - button_size / 2}, {button_size, button_size});
         object.add_component<ui::Image>().set_color(header_colour);
         object.add_component<ui::Button>();
-        auto& mark = text_in(ui_object("Sign", object, {0, 0}, {button_size, button_size}), sign, light_text, 56);
+        auto& mark = text_in(ui::create_ui_object("Sign", object, {0, 0}, {button_size, button_size}), sign, light_text, 56);
         mark.set_alignment(ui::TextAnchor::MiddleCenter);
         return &object;
     };
@@ -628,7 +622,7 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
 
     const float middle = head_middle(block);
     const float panel_height = row_height + height_offset;
-    SceneObject& panel = ui_object("Properties", block,
+    SceneObject& panel = ui::create_ui_object("Properties", block,
                                    {ui::rect_of(block).size().x + 2 * beside_gap + button_size,
                                     middle - panel_height * panel_scale / 2},
                                    {0, panel_height});

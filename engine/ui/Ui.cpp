@@ -13,6 +13,12 @@ SceneObject& create_ui_object(std::string name, SceneObject* parent) {
     return object;
 }
 
+SceneObject& create_ui_object(std::string name, SceneObject& parent, Vec2 top_left, Vec2 size) {
+    SceneObject& object = create_ui_object(std::move(name), &parent);
+    rect_of(object).place_at(top_left, size);
+    return object;
+}
+
 RectTransform* rect_transform(const SceneObject& object) { return object.transform_as<RectTransform>(); }
 
 RectTransform& rect_of(const SceneObject& object) {

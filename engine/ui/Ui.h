@@ -12,6 +12,8 @@ namespace engine::ui {
 
 // A scene object whose transform is a RectTransform, under parent (nullptr: a root object).
 SceneObject& create_ui_object(std::string name, SceneObject* parent = nullptr);
+// Same, under parent with its rectangle's top-left corner at top_left of the parent's and this size.
+SceneObject& create_ui_object(std::string name, SceneObject& parent, Vec2 top_left, Vec2 size);
 // The object's RectTransform; nullptr when it is not a UI object.
 RectTransform* rect_transform(const SceneObject& object);
 // Same, for objects known to be UI objects (fails loudly otherwise).
