@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "BoardEditor.h"
 #include "EngineHarness.h"
 #include "FakeTools.h"
 #include "UiDriver.h"
-#include "app/SceneFlow.h"
 #include "app/shared/File_Browser_Functions.h"
-#include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -23,18 +21,7 @@ namespace {
 
 class SarventoToolbar : public ::testing::Test {
 protected:
-    void open_editor(const std::string& board) {
-        PhraseStore::instance().clear();
-        engine::Settings::set_int("privacy_policy", 1);
-        engine::Settings::set_int("License_Agreement", 1);
-        engine::Settings::set_int("Language_Set", 1);
-        register_application_scenes(harness.engine());
-        harness.load(MainMenu_Scene);
-        harness.frames(2);
-        ui.click("Menu_Canvas/Boards/" + board);
-        harness.frames(3);
-        ASSERT_EQ(engine::Scenes::active_name(), "Editor");
-    }
+    void open_editor(const std::string& board) { open_board_editor(harness, ui, board); }
     bool shown(const std::string& path) const {
         const engine::SceneObject* object = harness.find(path);
         return object && object->active_in_hierarchy();

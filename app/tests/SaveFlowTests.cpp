@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "BoardEditor.h"
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/SceneFlow.h"
 #include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -27,7 +27,6 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
-#include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -81,20 +80,11 @@ public:
 class EditorDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        PhraseStore::instance().clear();
         StandInProgramFiles::saved.clear();
         StandInProgramFiles::opened.clear();
         StandInProgramFiles::fail = false;
         UI_Manager::force_quit = false;
-        engine::Settings::set_int("privacy_policy", 1);
-        engine::Settings::set_int("License_Agreement", 1);
-        engine::Settings::set_int("Language_Set", 1);
-        register_application_scenes(harness.engine());
-        harness.load(MainMenu_Scene);
-        harness.frames(2);
-        ui.click("Menu_Canvas/Boards/DORV");
-        harness.frames(3);
-        ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+        open_board_editor(harness, ui, "DORV");
     }
     void TearDown() override {
         UI_Manager::force_quit = false;
