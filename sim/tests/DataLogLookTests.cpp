@@ -55,14 +55,7 @@ protected:
 
 TEST_P(DataLogLook, TenSecondsOfReadingsOnTheChartsAndTheDownloadCard) {
     open();
-    place("A", SimulatorBlock_ID::ColorSensor);
-    place("1", SimulatorBlock_ID::Compass);
-    place("3", SimulatorBlock_ID::Ultrasonic);
-    place("4", SimulatorBlock_ID::SimpleTouchSensor);
-    reading(0).id = 5;
-    reading(3).id = 6;
-    reading(5).id = 4;
-    reading(6).id = 3;
+    place_four_sensors();
     record(true);
     for (int frame = 0; frame < 600; ++frame) {
         const double t = frame / 60.0;

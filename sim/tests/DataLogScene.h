@@ -51,6 +51,19 @@ protected:
         Simulator_Buttons::Instance->Set_Slots_Components();
     }
 
+    // Four sensors to log: colour on A, compass on 1, ultrasonic on 3, touch on 4, their reading
+    // rows marked with the kinds the board reports for them.
+    void place_four_sensors() {
+        place("A", SimulatorBlock_ID::ColorSensor);
+        place("1", SimulatorBlock_ID::Compass);
+        place("3", SimulatorBlock_ID::Ultrasonic);
+        place("4", SimulatorBlock_ID::SimpleTouchSensor);
+        reading(0).id = 5;
+        reading(3).id = 6;
+        reading(5).id = 4;
+        reading(6).id = 3;
+    }
+
     // The reading row of a slot index (A, B, C, 1, 2, 3, 4).
     Sensor_Readings& reading(std::size_t slot_index) {
         return *Panel_Animation::Instance->slots_readings->child(slot_index).get_component<Sensor_Readings>();

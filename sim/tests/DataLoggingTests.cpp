@@ -41,15 +41,8 @@ protected:
 
 TEST_P(DataLogLocales, TenSamplesGiveTheCsvAndTenPointsPerChart) {
     open();
-    place("A", SimulatorBlock_ID::ColorSensor);
-    place("1", SimulatorBlock_ID::Compass);
-    place("3", SimulatorBlock_ID::Ultrasonic);
-    place("4", SimulatorBlock_ID::SimpleTouchSensor);
+    place_four_sensors();
     place("B", SimulatorBlock_ID::Motor);  // nothing to log
-    reading(0).id = 5;
-    reading(3).id = 6;
-    reading(5).id = 4;
-    reading(6).id = 3;
     type_interval("0.5");
     record(true);
     EXPECT_TRUE(chart_shown(0) && chart_shown(3) && chart_shown(5) && chart_shown(6));
@@ -169,14 +162,7 @@ std::size_t heap_in_use() { return mallinfo2().uordblks; }
 // sanitizer's allocator reports no heap here; the charts' bound is checked all the same).
 TEST_F(DataLog, AnHourAtTenSamplesASecondKeepsMemoryBounded) {
     open();
-    place("A", SimulatorBlock_ID::ColorSensor);
-    place("3", SimulatorBlock_ID::Ultrasonic);
-    place("1", SimulatorBlock_ID::Compass);
-    place("4", SimulatorBlock_ID::SimpleTouchSensor);
-    reading(0).id = 5;
-    reading(5).id = 4;
-    reading(3).id = 6;
-    reading(6).id = 3;
+    place_four_sensors();
     logging().interval = 0.1f;
     logging().Initialize();
     std::size_t after_ten_minutes = 0;
