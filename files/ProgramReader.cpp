@@ -187,14 +187,23 @@ std::variant<SplitText, LoadFailure> split_text(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Splits the text and checks it, as a whole program or as a saved function.
+std::optional<LoadFailure> check_text(std::string_view text, const ReadContext& context, bool function) {
+    auto split = split_text(text);
+    if (auto* failure = std::get_if<LoadFailure>(&split)) return std::move(*failure);
+    return Walk(&context, nullptr, function).run(std::get<SplitText>(split));
+}
+
+}  // namespace
+
 std::optional<LoadFailure> check_program(const SplitText& text, const ReadContext& context) {
     return Walk(&context, nullptr, false).run(text);
 }
 
 std::optional<LoadFailure> check_program(std::string_view text, const ReadContext& context) {
-    auto split = split_text(text);
-    if (auto* failure = std::get_if<LoadFailure>(&split)) return std::move(*failure);
-    return check_program(std::get<SplitText>(split), context);
+    return check_text(text, context, false);
 }
 
 void build_program(const SplitText& text, ProgramBuilder& builder) {
@@ -207,9 +216,7 @@ std::optional<LoadFailure> check_function(const SplitText& text, const ReadConte
 }
 
 std::optional<LoadFailure> check_function(std::string_view text, const ReadContext& context) {
-    auto split = split_text(text);
-    if (auto* failure = std::get_if<LoadFailure>(&split)) return std::move(*failure);
-    return check_function(std::get<SplitText>(split), context);
+    return check_text(text, context, true);
 }
 
 void build_function(const SplitText& text, ProgramBuilder& builder) {
