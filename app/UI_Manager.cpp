@@ -88,6 +88,9 @@ void UI_Manager::on_startup() {
 void UI_Manager::on_first_frame() {
     const bool sarvento = BoardFlags::Current && BoardFlags::Current->_isSarvento;
     for (const auto& control : Sarvento_Controls) show(control, sarvento);
+    // Only Arduino mode writes the Python view.
+    if (const Inventory* registry = Inventory::Instance; registry && registry->Code_Choice)
+        registry->Code_Choice->object().set_active(sarvento && Functions::Instance && Functions::Instance->Arduino_Mode());
 }
 
 void UI_Manager::on_destroy() {
