@@ -110,6 +110,7 @@ TEST_F(ArduinoModeEditor, TheSwitchStartsArduinoModeWhoseSketchIsShownSavedAndBu
     ASSERT_TRUE(Functions::Instance->Arduino_Mode()) << "the editor started again in Arduino mode";
     EXPECT_TRUE(harness.require("Sarvento_Controls/Arduino_Mode/Arduino_Mode_Toggle").get_component<engine::ui::Toggle>()->is_on());
     ASSERT_NE(Arduino_Mode_Code::instance, nullptr);
+    EXPECT_FALSE(shown("Drop_Panel/Viewport/Drop_Content/Start-Block/Repeat_Program_Drd")) << "the sketch always repeats";
 
     testing_support::EditorGestures editor(harness);
     editor.harness().step(1);
