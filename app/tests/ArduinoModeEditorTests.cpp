@@ -25,7 +25,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -36,8 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDialog = "File_Browser_Canvas/File_Browser";
-const std::string kCard = kDialog + "/Card/";
 const std::string kCodeText = "Drop_Panel/Viewport/Arduino_Code/Viewport/Content/Arduino_Code_Text";
 const std::string kPythonText = "Drop_Panel/Viewport/Arduino_Code/Viewport/Content/Python_Code_Text";
 
@@ -81,12 +78,7 @@ protected:
     void save_as(const std::string& name) {
         ui.click("Editor_Canvas/Toolbar/Save");
         harness.frames(2);
-        ASSERT_TRUE(shown(kDialog)) << "the save dialog is open";
-        ui.click(kCard + "Name");
-        harness.require(kCard + "Name").get_component<engine::ui::InputField>()->select_all();
-        ui.type(name);
-        ui.key(engine::ui::Key::Enter);
-        ui.click(kCard + "Submit");
+        save_in_dialog(harness, ui, name);
         harness.step(0.5);
     }
 
