@@ -8,7 +8,6 @@
 #include "codegen/Program.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/RectMask.h"
@@ -32,9 +31,7 @@ engine::ui::Text& code_text(const std::string& name, SceneObject& content) {
     text.set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
     text.set_vertical_overflow(engine::ui::VerticalOverflow::Overflow);
     text.set_rich_text(false);
-    auto& fit = text.object().add_component<engine::ui::ContentSizeFitter>();
-    fit.set_horizontal_fit(engine::ui::FitMode::PreferredSize);
-    fit.set_vertical_fit(engine::ui::FitMode::PreferredSize);
+    size_to_content(text.object());
     return text;
 }
 
@@ -76,9 +73,7 @@ void build_code_view(SceneObject& program_area, Inventory& registry, Functions& 
     column.set_padding({12, 8, 12, 12});
     column.set_child_control_width(false);
     column.set_child_control_height(false);
-    auto& fit = content.add_component<engine::ui::ContentSizeFitter>();
-    fit.set_horizontal_fit(engine::ui::FitMode::PreferredSize);
-    fit.set_vertical_fit(engine::ui::FitMode::PreferredSize);
+    size_to_content(content);
     auto& scroll = panel.add_component<engine::ui::ScrollRect>();
     scroll.set_viewport(&viewport);
     scroll.set_content(&content);

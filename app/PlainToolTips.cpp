@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
 
@@ -22,9 +21,7 @@ void build_plain_tip_panel() {
     row.set_padding({10, 6, 10, 6});
     row.set_child_control_width(true);
     row.set_child_control_height(true);
-    auto& fit = panel.add_component<engine::ui::ContentSizeFitter>();
-    fit.set_horizontal_fit(engine::ui::FitMode::PreferredSize);
-    fit.set_vertical_fit(engine::ui::FitMode::PreferredSize);
+    size_to_content(panel);
     auto& text = plain_label("Text", panel, {0, 0}, {20, 24}, 18, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
     text.set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
     auto& top = panel.add_component<TolvarCommon::CanvasForceTopSort>();

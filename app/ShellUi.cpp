@@ -5,6 +5,7 @@
 #include "app/shared/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -96,6 +97,12 @@ engine::ui::Button& button(const std::string& name, engine::SceneObject& parent,
     if (on_click) control.on_click.add(std::move(on_click));
     label("Label", object, phrase, {0, 0}, size, font_size, Palette::light_text);
     return control;
+}
+
+void size_to_content(engine::SceneObject& object) {
+    auto& fit = object.add_component<engine::ui::ContentSizeFitter>();
+    fit.set_horizontal_fit(engine::ui::FitMode::PreferredSize);
+    fit.set_vertical_fit(engine::ui::FitMode::PreferredSize);
 }
 
 engine::ui::Dropdown& dropdown(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,

@@ -68,6 +68,8 @@ engine::ui::Button& button(const std::string& name, engine::SceneObject& parent,
                            engine::Vec2 position, engine::Vec2 size, std::function<void()> on_click,
                            engine::ui::Color color = Palette::button, int font_size = 26);
 
+// Sizes the object to what its content needs, across and down (its layout group's or text's sizes).
+void size_to_content(engine::SceneObject& object);
 // A dropdown showing its chosen option, with a check mark at that option in its opened list, which
 // is as tall as its options.
 engine::ui::Dropdown& dropdown(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
