@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 
 using namespace shell_ui;
 
@@ -17,6 +18,8 @@ void build_plain_tip_panel() {
     auto& layer = canvas("Editor_Plain_Tips", 61);
     // As wide as its words: the row sizes the panel to the text.
     auto& panel = box("ToolTip", layer, {0, 0}, {40, 36}, Palette::bar);
+    // Stands on the point it is put at, just above the pointer, centred on it.
+    engine::ui::rect_of(panel).set_pivot({0.5f, 1});
     auto& row = panel.add_component<engine::ui::HorizontalLayoutGroup>();
     row.set_padding({10, 6, 10, 6});
     row.set_child_control_width(true);

@@ -12,6 +12,7 @@
 #include "app/shared/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,10 @@ protected:
 
 TEST_F(EditorWidgets, ControlsOverTheProgramAreaShowTheirTipAfterASecond) {
     const std::string tip = "Editor_Plain_Tips/ToolTip";
+    const int tips_order = harness.require("Editor_Plain_Tips").get_component<engine::ui::Canvas>()->sorting_order();
+    for (engine::SceneObject* root : engine::SceneObject::roots())
+        if (auto* other = root->get_component<engine::ui::Canvas>(); other && root->name() != "Editor_Plain_Tips")
+            EXPECT_GT(tips_order, other->sorting_order()) << "drawn above " << root->name();
     const struct {
         const char* control;
         const char* text;
