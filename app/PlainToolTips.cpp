@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
@@ -20,6 +21,8 @@ void build_plain_tip_panel() {
     auto& panel = box("ToolTip", layer, {0, 0}, {40, 36}, Palette::bar);
     // Stands on the point it is put at, just above the pointer, centred on it.
     engine::ui::rect_of(panel).set_pivot({0.5f, 1});
+    // A tip never takes the pointer from what lies under it.
+    panel.get_component<engine::ui::Image>()->set_raycast_target(false);
     auto& row = panel.add_component<engine::ui::HorizontalLayoutGroup>();
     row.set_padding({10, 6, 10, 6});
     row.set_child_control_width(true);
