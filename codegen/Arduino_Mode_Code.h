@@ -49,10 +49,13 @@ public:
     // Makes the pass the current texts and shows them in the code view.
     void commit(Pass pass);
 
-    // The joined texts of the last good run.
+    // The joined texts of the last good run, as the code view shows them.
     const std::string& sketch_text() const { return sketch_text_; }
     const std::string& python_text() const { return python_text_; }
-    // The block behind a builder message about a line of the sketch, nullptr when none.
+    // The sketch as its files hold it (the build's and the one saved beside a program): the loop
+    // before the functions, with a final line break.
+    const std::string& sketch_file_text() const { return sketch_file_text_; }
+    // The block behind a builder message about a line of the sketch file, nullptr when none.
     Arduino_Element* block_of_builder_error(std::string_view message) const;
 
     void Add_Tab();
@@ -121,6 +124,6 @@ private:
     const Arduino_Element* writer_ = nullptr;  // the block the sketch lines are credited to
     std::vector<engine::Ref<Arduino_Element>> marked_;
     codegen::Words words_;
-    std::string sketch_text_, python_text_;
+    std::string sketch_text_, sketch_file_text_, python_text_;
     codegen::SketchLineMap line_map_;
 };

@@ -33,7 +33,7 @@ std::string without_extension(const std::string& path, const std::string& extens
 std::string arduino_mode_sketch() {
     const Arduino_Mode_Code* code = Arduino_Mode_Code::instance;
     if (!code) return "\n";
-    return code->libraries + "\n\n" + code->variables + code->setup + "\n\n" + code->loop + "\n\n" + code->functions + "\n";
+    return code->sketch_file_text();
 }
 
 // false, with the message shown, when the file cannot be written; the previous one then stays.

@@ -142,6 +142,8 @@ void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, 
         repeat && *choice < static_cast<int>(repeat->options().size())) {
         repeat->set_value_without_notify(*choice);
         start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(*choice)].text);
+        // The choice was set without its notification, which tells the sketch.
+        if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Set_Program_Loop(*repeat);
     }
 }
 

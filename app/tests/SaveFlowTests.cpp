@@ -128,14 +128,7 @@ protected:
         const engine::SceneObject* object = harness.find(path);
         return object && object->active_in_hierarchy();
     }
-    void save_as(const std::string& name) {
-        ASSERT_TRUE(shown(kDialog)) << "the save dialog is open";
-        ui.click(kCard + "Name");
-        harness.require(kCard + "Name").get_component<engine::ui::InputField>()->select_all();
-        ui.type(name);
-        ui.key(engine::ui::Key::Enter);
-        ui.click(kCard + "Submit");
-    }
+    void save_as(const std::string& name) { save_in_dialog(harness, ui, name); }
     const Functions* state() const { return Functions::Instance; }
 
     testing_support::EngineHarness harness;

@@ -175,7 +175,8 @@ TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
     tree.root(block("InitVar-Block").with([](E& e) { e.VariableNameSet("turns"); }));
     generate();
     ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
-    const std::string& text = sketch();
+    // The builder numbers the lines of the file, not of the code view.
+    const std::string& text = program->sketch_file_text();
     const struct {
         std::string line_text;
         const engine::SceneObject* block;
@@ -233,7 +234,7 @@ TEST_F(SketchSet, ARealCompileErrorIsTracedToItsBlock) {
     ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
     const fs::path work = fs::temp_directory_path() / ("zz_sketch_error_" + std::to_string(::getpid()));
     arduino_tools::SketchBuilder builder(work);
-    const arduino_tools::ProcessResult result = builder.compile(sketch());
+    const arduino_tools::ProcessResult result = builder.compile(program->sketch_file_text());
     std::error_code ec;
     fs::remove_all(work, ec);
     ASSERT_NE(result.exit_code, 0) << result.output;
