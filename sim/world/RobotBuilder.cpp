@@ -87,7 +87,8 @@ void motor(SceneObject& o, const PartModel& p, RigidBody& chassis) {
     }
     auto& axle = piece("Axle", o, {}, Quat::euler({0, 0, 90}));
     axle.add_component<Collider>(ColliderShape::cylinder(r, width)).friction = 0.3f;
-    o.add_component<RigidBody>(0.3f);
+    // Heavier than the body they carry, so the body takes on the wheels' speed within a few steps.
+    o.add_component<RigidBody>(1.0f);
     o.add_component<FixedJoint>(chassis);
 }
 
