@@ -18,6 +18,7 @@
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/RobotModel.h"
+#include "sim/world/Heading.h"
 #include "sim/world/TestFloor.h"
 
 namespace robot_test {
