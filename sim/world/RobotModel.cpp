@@ -22,7 +22,9 @@ PartModel part_of(const json& j) {
     p.port = j.value("port", "");
     p.position = vec3(j.at("position"));
     p.side = j.value("side", "");
-    p.ray = j.value("ray", p.type == ComponentType::i_COLOUR || is_internal_sensor(p.type) ? "down" : "forward");
+    const bool colour = p.type == ComponentType::i_COLOUR || p.type == ComponentType::i_quil_COLOR_BOTTOM_LEFT ||
+                        p.type == ComponentType::i_quil_COLOR_BOTTOM_RIGHT;
+    p.ray = j.value("ray", colour ? "down" : "forward");
     p.animated = j.value("animated", false);
     p.max_degrees = j.value("max_degrees", 180.0f);
     p.wheel_radius = j.value("wheel_radius", 1.0f);

@@ -18,7 +18,8 @@ struct PartModel {
     engine::Vec3 position;
     // "left" or "right" for motors.
     std::string side;
-    // Where a ray sensor looks: "forward", "back", "left", "right" or "down".
+    // Where a ray sensor looks: "forward", "back", "left", "right" or "down" (colour sensors
+    // look down unless told otherwise).
     std::string ray = "forward";
     bool animated = false;
     float max_degrees = 180;
