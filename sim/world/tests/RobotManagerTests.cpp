@@ -1,0 +1,118 @@
+// The robot registry in the editor scene: choosing a robot places its blocks on the real port
+// panel, another robot replaces them and the port table, a part on no valid port is skipped, and
+// the keypad drives the stopped robot.
+#include <memory>
+
+#include "EditorGestures.h"
+#include "RobotScene.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/SimulatorBlock_Rules.h"
+#include "link/MembraneController.h"
+#include "sim/world/BuzzerController.h"
+#include "sim/world/MotorController.h"
+
+namespace robot_test {
+namespace {
+
+struct Registry : RobotScene {
+    void open(testing_support::EditorBoard board) {
+        editor = std::make_unique<testing_support::EditorGestures>(harness, board);
+    }
+    Robot& choose(const std::string& model) {
+        TestFloor::build();
+        if (!manager) manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
+        robot = &RobotBuilder::build(model_named(model));
+        manager->ActiveRobot = robot;
+        manager->AutoConfig();
+        robot->ResetRobot();
+        harness.step(0.2);
+        return *robot;
+    }
+    SimulatorBlock_ID on_panel(const std::string& port) const {
+        SceneObject* slot = port_panel::slot_named(*Panel_Animation::Instance->slots, port);
+        return slot ? port_panel::component_in(*slot) : SimulatorBlock_ID::Null;
+    }
+    std::unique_ptr<testing_support::EditorGestures> editor;
+};
+
+TEST_F(Registry, ChoosingARobotPlacesItsPartsBlocksOnThePortPanel) {
+    open(testing_support::EditorBoard::Veka);
+    choose("lifton");
+    using S = SimulatorBlock_ID;
+    EXPECT_EQ(on_panel("A"), S::Motor);
+    EXPECT_EQ(on_panel("B"), S::Motor);
+    EXPECT_EQ(on_panel("C"), S::Motor);
+    EXPECT_EQ(on_panel("1"), S::IRObject);
+    EXPECT_EQ(on_panel("2"), S::IRObject);
+    EXPECT_EQ(on_panel("3"), S::SimpleTouchSensor);
+    EXPECT_EQ(on_panel("4"), S::Empty);
+    EXPECT_EQ(manager->Ports[12]->object().name(), "Lift_Motor");
+
+    Robot& lifton = *robot;
+    lifton.object().set_active(false);
+    choose("veka");
+    EXPECT_EQ(on_panel("C"), S::Servo180);
+    EXPECT_EQ(on_panel("1"), S::Ultrasonic);
+    EXPECT_EQ(on_panel("2"), S::ColorSensor);
+    EXPECT_EQ(on_panel("4"), S::Compass);
+    // Nothing of the robot chosen before is left in the port table.
+    for (RobotComponent* part : manager->Ports)
+        if (part) EXPECT_TRUE(part->object().is_child_of(robot->object())) << part->object().name();
+}
+
+TEST_F(Registry, APartWithoutAValidPortIsSkippedWithALogLine) {
+    place("kalmo");
+    RobotComponent& touch = part_named("Touch");
+    touch.Port = "G";
+    manager->AutoConfig();
+    EXPECT_TRUE(harness.logged("no valid port"));
+    for (RobotComponent* part : manager->Ports) EXPECT_NE(part, &touch);
+    EXPECT_TRUE(manager->Ports[10]);
+}
+
+TEST_F(Registry, TheKeypadDrivesTheRobotOnlyWhilePlaybackIsStopped) {
+    open(testing_support::EditorBoard::Veka);
+    choose("veka");
+    MembraneController* keypad = MembraneController::Instance;
+    if (!keypad) keypad = &SceneObject::create("Keypad").add_component<MembraneController>();
+    auto& left = *part_named("L_Motor").get_component<MotorController>();
+    auto& buzzer = *part_named("Buzzer").get_component<BuzzerController>();
+    const float z = position().z;
+    keypad->Begin_Action(0);  // motor A forward
+    EXPECT_EQ(left.Motor_Speed, 100);
+    EXPECT_EQ(left.Motor_Direction, 1);
+    harness.step(0.3);
+    EXPECT_GT(std::abs(position().z - z) + std::abs(position().x), 0.5f);
+    keypad->End_Action(0);
+    EXPECT_EQ(left.Motor_Speed, 0);
+    keypad->Begin_Action(11);  // the buzzer key
+    EXPECT_TRUE(buzzer.BuzzerState);
+    EXPECT_NEAR(buzzer.BuzzerFrequency, 0.35f, 1e-6f);
+    keypad->End_Action(11);
+    EXPECT_NEAR(buzzer.BuzzerFrequency, 0, 1e-6f);
+
+    manager->playback = PlaybackState::PLAYING;
+    keypad->Begin_Action(0);
+    keypad->Begin_Action(11);
+    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_NEAR(buzzer.BuzzerFrequency, 0, 1e-6f);
+}
+
+TEST_F(Registry, ReadingsAndSettersOfAnEmptyOrMismatchedSlotDoNothing) {
+    place("kalmo");
+    EXPECT_EQ(manager->CheckSensor(15), 0);
+    EXPECT_EQ(manager->CheckSensor(10), 0);  // a motor is no sensor
+    EXPECT_EQ(manager->CheckSensor(-1), 0);
+    EXPECT_FALSE(manager->CheckColourSensor(3));
+    EXPECT_EQ(manager->CheckInternalSensors(0), 0);
+    manager->SetLed(10, 1);
+    manager->SetServo180(4, 10);
+    manager->SetRGB(1, 2, 3);  // no RGB light on this robot
+    robot->encoderMove = robot->positionReached = true;
+    manager->SetPositionReached(true);
+    EXPECT_FALSE(robot->encoderMove);
+    EXPECT_FALSE(manager->GetPositionReached());
+}
+
+}  // namespace
+}  // namespace robot_test
