@@ -6,7 +6,7 @@ namespace engine::world {
 
 void Animator::add_state(std::string name, double length_seconds) { states_.push_back({std::move(name), length_seconds}); }
 
-void Animator::play(const std::string& state, int, double) {
+void Animator::play(const std::string& state) {
     if (std::none_of(states_.begin(), states_.end(), [&](const State& s) { return s.name == state; })) return;
     current_ = state;
     ++plays_;

@@ -15,8 +15,8 @@ namespace engine::world {
 class Animator : public Component {
 public:
     void add_state(std::string name, double length_seconds);
-    // Plays the state from normalized_time (0 its start, 1 its end); unknown names are ignored.
-    void play(const std::string& state, int layer = 0, double normalized_time = 0);
+    // Plays the state from its start; unknown names are ignored.
+    void play(const std::string& state);
     const std::string& current_state() const { return current_; }
     // Length of the state now playing, 0 when none.
     double current_state_length() const;

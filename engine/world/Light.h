@@ -14,7 +14,6 @@ public:
     LightKind kind;
     Color color = Color::white();
     float intensity = 1;
-    float range = 10;
 };
 
 }  // namespace engine::world

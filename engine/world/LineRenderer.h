@@ -13,7 +13,6 @@ public:
     LineRenderer() : material(std::make_shared<Material>()) {}
 
     std::array<Vec3, 2> positions{};
-    float width = 0.05f;
     std::shared_ptr<Material> material;
 
     void set_position(int index, Vec3 point) { positions.at(static_cast<std::size_t>(index)) = point; }

@@ -296,7 +296,6 @@ void PhysicsWorld::step(float dt) {
     bullet_->world.stepSimulation(dt, 0, dt);
     pull_poses();
     report_triggers();
-    ++steps_;
 }
 
 void PhysicsWorld::report_triggers() {

@@ -45,7 +45,6 @@ public:
     // One step of dt seconds: bodies moved by code are put where their objects are, the physics
     // steps, objects follow their bodies, then triggers report what is inside them.
     void step(float dt);
-    std::uint64_t steps() const { return steps_; }
 
     // Brings the Bullet world up to date with the components; steps and rays do it themselves.
     void prepare() {
@@ -77,7 +76,6 @@ private:
     bool built_ = false;
     Vec3 gravity_{0, -9.81f, 0};
     std::uint64_t next_serial_ = 1;
-    std::uint64_t steps_ = 0;
     // Trigger and the collider inside it, as of the last step.
     std::vector<std::pair<Collider*, Collider*>> inside_;
 };

@@ -58,7 +58,7 @@ void Robot::ResetComponents() {
                     motor->Motor_Direction = 0;
                     stop(motor->myRigidbody.get());
                     for (auto* a : {motor->animator.get(), motor->secondaryAnimator.get()})
-                        if (a) a->play("DoAnimate", 0, 0);
+                        if (a) a->play("DoAnimate");
                 }
                 break;
             case ComponentType::o_BUZZER:

@@ -43,8 +43,6 @@ const Placement* placement_of(ComponentType type) {
         if (p.part == type) return &p;
     return nullptr;
 }
-
-std::array<double, 3> colour_of(const ColourSensorController& sensor) { return sensor.isSensedColour; }
 }  // namespace
 
 void RobotManager::on_startup() {
@@ -139,7 +137,7 @@ std::optional<std::array<double, 3>> RobotManager::CheckColourSensor(int portInd
     RobotComponent* part = in_slot(portIndex);
     auto* sensor = part && part->Type == ComponentType::i_COLOUR ? part->get_component<ColourSensorController>() : nullptr;
     if (!sensor) return std::nullopt;
-    return colour_of(*sensor);
+    return sensor->isSensedColour;
 }
 
 double RobotManager::CheckInternalSensors(int index) const {
@@ -162,7 +160,7 @@ std::optional<std::array<double, 3>> RobotManager::CheckInternalColorSensors(int
     const bool colour = part->Type == ComponentType::i_quil_COLOR_BOTTOM_LEFT || part->Type == ComponentType::i_quil_COLOR_BOTTOM_RIGHT;
     auto* sensor = colour ? part->get_component<ColourSensorController>() : nullptr;
     if (!sensor) return std::nullopt;
-    return colour_of(*sensor);
+    return sensor->isSensedColour;
 }
 
 double RobotManager::GetEncoderLivePosition(int port) const {

@@ -4,7 +4,7 @@
 #include "RobotManager.h"
 
 void TouchSensorController::on_startup() {
-    if (TouchVisualAnimator) TouchVisualAnimator->play("TouchPulseAnim", 0, 0);
+    if (TouchVisualAnimator) TouchVisualAnimator->play("TouchPulseAnim");
 }
 
 void TouchSensorController::on_frame() {

@@ -81,6 +81,30 @@ TEST_F(World, ARayNamesTheNearestColliderWithDistanceAndNormal) {
     EXPECT_FALSE(PhysicsWorld::current().raycast({0, 0, 0}, {0, 1, 0}, 20));
 }
 
+TEST_F(World, RaysMeetSpheresAndUprightCylindersOnTheirSurface) {
+    struct Case {
+        ColliderShape shape;
+        Vec3 origin, direction;
+        float distance;
+    } cases[] = {
+        {ColliderShape::sphere(1), {0, 0, -4}, {0, 0, 1}, 3},
+        {ColliderShape::sphere(1), {0, 5, 0}, {0, -1, 0}, 4},
+        {ColliderShape::cylinder(1, 2), {-4, 0, 0}, {1, 0, 0}, 3},
+        {ColliderShape::cylinder(1, 2), {0, 5, 0}, {0, -1, 0}, 4},
+        {ColliderShape::cylinder(0.5f, 6), {0, 0, 4}, {0, 0, -1}, 3.5f},
+    };
+    for (const Case& c : cases) {
+        SceneObject& o = SceneObject::create("Shape");
+        o.add_component<Collider>(c.shape);
+        auto hit = PhysicsWorld::current().raycast(c.origin, c.direction, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, &o);
+        EXPECT_NEAR(hit->distance, c.distance, 0.02f);
+        EXPECT_NEAR(Vec3::dot(hit->normal, c.direction), -1, 0.01f);
+        SceneObject::destroy_immediate(o);
+    }
+}
+
 TEST_F(World, ARaySkipsLayersOutsideItsMaskAndTriggers) {
     box("Piece", {0, 0, 5}, {2, 2, 2}).set_layer(10);
     box("Zone", {0, 0, 7}, {2, 2, 2}, true);

@@ -8,7 +8,9 @@
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_Rules.h"
 #include "link/MembraneController.h"
+#include "engine/world/TextMesh.h"
 #include "sim/world/BuzzerController.h"
+#include "sim/world/IRSensorController.h"
 #include "sim/world/MotorController.h"
 
 namespace robot_test {
@@ -68,6 +70,27 @@ TEST_F(Registry, APartWithoutAValidPortIsSkippedWithALogLine) {
     EXPECT_TRUE(harness.logged("no valid port"));
     for (RobotComponent* part : manager->Ports) EXPECT_NE(part, &touch);
     EXPECT_TRUE(manager->Ports[10]);
+}
+
+TEST_F(Registry, APartShowsItsPortLabelAndAnIRPartItsThresholdAndRay) {
+    place("kalmo");
+    RobotComponent& ir = part_named("IR_Line");
+    auto& sensor = *ir.get_component<IRSensorController>();
+    ir.DisplayInfo(false);
+    EXPECT_TRUE(ir.portTextMesh->active_self());
+    EXPECT_EQ(ir.portTextMesh->get_component<engine::world::TextMesh>()->text, "1");
+    EXPECT_TRUE(sensor.IRThresholdTextMesh->active_self());
+    EXPECT_EQ(sensor.IRThresholdTextMesh->get_component<engine::world::TextMesh>()->text, "1");
+    EXPECT_EQ(sensor.lineRender->material->tint_color.a, 1);
+    ir.PreferredPort = "2";
+    sensor.PreferredIR_Threshold = "0.5";
+    ir.ClearPreferredSettings();
+    EXPECT_EQ(ir.PreferredPort, "");
+    EXPECT_EQ(sensor.PreferredIR_Threshold, "");
+    ir.HideInfo();
+    EXPECT_FALSE(ir.portTextMesh->active_self());
+    EXPECT_FALSE(sensor.IRThresholdTextMesh->active_self());
+    EXPECT_EQ(sensor.lineRender->material->tint_color.a, 0);
 }
 
 TEST_F(Registry, TheKeypadDrivesTheRobotOnlyWhilePlaybackIsStopped) {
