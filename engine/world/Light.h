@@ -1,6 +1,6 @@
 #pragma once
 // A light of the 3D scene. Switched off by disabling the component.
-#include "Color.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace engine::world {

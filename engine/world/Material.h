@@ -2,7 +2,7 @@
 // How a surface looks: its colour, the tint of a drawn line, and an optional picture.
 #include <memory>
 
-#include "Color.h"
+#include "engine/core/Color.h"
 #include "Picture.h"
 
 namespace engine::world {

@@ -23,7 +23,7 @@ Color Picture::pixel(int column, int row) const {
     column = std::clamp(column, 0, width_ - 1);
     row = std::clamp(row, 0, height_ - 1);
     const std::uint8_t* p = &rgba_[static_cast<std::size_t>(row * width_ + column) * 4];
-    return Color::rgb8(p[0], p[1], p[2], p[3]);
+    return Color::rgba8(p[0], p[1], p[2], p[3]);
 }
 
 void Picture::set_pixel(int column, int row, Color color) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Color.h"
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace engine::world {

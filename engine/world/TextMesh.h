@@ -2,7 +2,7 @@
 // A short text floating in the 3D scene (a label over a part). Hidden by deactivating its object.
 #include <string>
 
-#include "Color.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace engine::world {

@@ -2,7 +2,7 @@
 
 #include "engine/world/MeshRenderer.h"
 
-using engine::world::Color;
+using engine::Color;
 
 void ColourSensorController::Set_IsSensed(float red, float green, float blue) {
     isSensedColour = {red * 255.0, green * 255.0, blue * 255.0};

@@ -6,7 +6,7 @@
 #include "engine/world/Picture.h"
 #include "engine/world/TextMesh.h"
 
-using engine::world::Color;
+using engine::Color;
 
 namespace {
 // The pending range as typed, or the accepted one when it is not a number.

@@ -1,6 +1,8 @@
 #include "RGBLightController.h"
 
-using engine::world::Color;
+#include "RgbSetting.h"
+
+using engine::Color;
 
 void RGBLightController::on_startup() {
     if (RGBMaterial) RGBMaterial->color = Color::black();
@@ -14,10 +16,10 @@ void RGBLightController::Set_RGBState(int red, int green, int blue) {
     RedValue = static_cast<float>(red);
     GreenValue = static_cast<float>(green);
     BlueValue = static_cast<float>(blue);
-    const Color colour{red / 255.0f, green / 255.0f, blue / 255.0f, 1};
-    if (RGBMaterial) RGBMaterial->color = colour;
+    const RgbSetting setting = RgbSetting::of(red, green, blue);
+    if (RGBMaterial) RGBMaterial->color = setting.colour;
     if (RGBLightComponent) {
-        RGBLightComponent->color = colour;
-        RGBLightComponent->set_enabled(red != 0 || green != 0 || blue != 0);
+        RGBLightComponent->color = setting.colour;
+        RGBLightComponent->set_enabled(setting.on);
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/PhysicsWorld.h"
 
-using engine::world::Color;
+using engine::Color;
 
 void RaySensor::EnableLineRenderer(bool show) {
     if (lineRender) lineRender->material->tint_color = rayColor.with_alpha(show ? 1.0f : 0.0f);

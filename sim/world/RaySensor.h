@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/world/Color.h"
+#include "engine/core/Color.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/RaycastHit.h"
 
@@ -19,7 +19,7 @@ class RobotComponent;
 class RaySensor : public engine::Component {
 public:
     engine::Ref<engine::world::LineRenderer> lineRender;
-    engine::world::Color rayColor = engine::world::Color::red();
+    engine::Color rayColor = engine::Color::red();
     float unitRatio = 1;
 
     // Tint alpha 1 when shown, 0 when hidden.
@@ -27,7 +27,7 @@ public:
 
 protected:
     // The reading's colour, keeping whether the ray is shown.
-    void tint(engine::world::Color color);
+    void tint(engine::Color color);
     bool manually_triggered() const;
     // Detection runs only while the simulator's player page shows.
     static bool player_page_showing();

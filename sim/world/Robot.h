@@ -6,7 +6,7 @@
 #include "ComponentType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/world/Color.h"
+#include "engine/core/Color.h"
 
 class RobotComponent;
 
@@ -16,7 +16,7 @@ public:
     float InitPos_Y = 0;
     std::vector<RobotComponent*> Parts;
     // Offered by the colour-sensor block's picker while this robot is active; empty: the map's.
-    std::vector<engine::world::Color> RobotColours;
+    std::vector<engine::Color> RobotColours;
     bool encoderMove = false, encoderRotate = false, positionReached = false;
     engine::Vec3 startingPoint;
     float finalDistance = 0;

@@ -28,6 +28,7 @@
 #include "engine/world/RigidBody.h"
 #include "engine/world/TextMesh.h"
 
+using engine::Color;
 using engine::Quat;
 using engine::SceneObject;
 using engine::Vec3;

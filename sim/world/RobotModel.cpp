@@ -50,7 +50,7 @@ RobotModel RobotModel::read(const std::filesystem::path& file) {
         m.body_size = vec3(j.at("body").at("size"));
         m.body_mass = j.at("body").value("mass", 2.0f);
         for (const json& c : j.value("colours", json::array()))
-            m.colours.push_back(engine::world::Color::rgb8(c.at(0).get<std::uint8_t>(), c.at(1).get<std::uint8_t>(), c.at(2).get<std::uint8_t>()));
+            m.colours.push_back(engine::Color::rgba8(c.at(0).get<std::uint8_t>(), c.at(1).get<std::uint8_t>(), c.at(2).get<std::uint8_t>()));
         for (const json& p : j.at("parts")) m.parts.push_back(part_of(p));
         return m;
     } catch (const std::exception& e) {

@@ -8,7 +8,7 @@
 
 #include "ComponentType.h"
 #include "engine/core/Math.h"
-#include "engine/world/Color.h"
+#include "engine/core/Color.h"
 
 struct PartModel {
     std::string name;
@@ -37,7 +37,7 @@ struct RobotModel {
     float init_pos_y = 0;
     engine::Vec3 body_size{4, 1, 5};
     float body_mass = 2;
-    std::vector<engine::world::Color> colours;
+    std::vector<engine::Color> colours;
     std::vector<PartModel> parts;
 
     // Throws std::runtime_error naming the file and what is wrong with it.

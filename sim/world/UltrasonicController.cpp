@@ -2,7 +2,7 @@
 
 #include "engine/world/Collider.h"
 
-using engine::world::Color;
+using engine::Color;
 
 namespace {
 // Robot pieces and the robot's own parts live on this layer; the ultrasonic rays pass it.

@@ -123,5 +123,19 @@ TEST_F(Actuators, TheBuzzerWithNoAudioDeviceIsSilentLogsOneLineAndEverythingElse
     EXPECT_GT(position().z, z + 1);
 }
 
+TEST_F(Actuators, DoReMiPlaysTheScaleHalfASecondANoteAndStartsAgain) {
+    place("veka");
+    auto& buzzer = *part_named("Buzzer").get_component<BuzzerController>();
+    const engine::RoutineHandle scale = buzzer.start_routine(buzzer.DoReMi());
+    EXPECT_NEAR(buzzer.BuzzerAudio->pitch(), 0.523f, 1e-6f);
+    harness.step(1.1);
+    EXPECT_NEAR(buzzer.BuzzerAudio->pitch(), 0.659f, 1e-6f);
+    harness.step(3.0);  // past the eighth note, round to the first again
+    EXPECT_NEAR(buzzer.BuzzerAudio->pitch(), 0.523f, 1e-6f);
+    buzzer.stop_routine(scale);
+    harness.step(1.0);
+    EXPECT_NEAR(buzzer.BuzzerAudio->pitch(), 0.523f, 1e-6f);
+}
+
 }  // namespace
 }  // namespace robot_test

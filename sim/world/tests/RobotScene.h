@@ -25,7 +25,7 @@ namespace robot_test {
 
 using engine::SceneObject;
 using engine::Vec3;
-using engine::world::Color;
+using engine::Color;
 using engine::world::Picture;
 
 inline RobotModel model_named(const std::string& file) {
