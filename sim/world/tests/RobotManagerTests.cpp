@@ -5,6 +5,7 @@
 
 #include "EditorGestures.h"
 #include "RobotScene.h"
+#include "app/shared/BoardFlags.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_Rules.h"
 #include "link/MembraneController.h"
@@ -119,6 +120,32 @@ TEST_F(Registry, TheKeypadDrivesTheRobotOnlyWhilePlaybackIsStopped) {
     keypad->Begin_Action(11);
     EXPECT_EQ(left.Motor_Speed, 0);
     EXPECT_NEAR(buzzer.BuzzerFrequency, 0, 1e-6f);
+}
+
+TEST_F(Registry, TheConfigurationPageIsOfferedThePortsTheEditionHasForEachKind) {
+    manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
+    BoardFlags kalmo, veka;
+    kalmo._isKalmo = kalmo._isDorv = true;
+    veka._isVeka = true;
+    using V = std::vector<std::string>;
+    struct Case {
+        const BoardFlags* edition;
+        ComponentType type;
+        V ports;
+    } cases[] = {
+        {&kalmo, ComponentType::o_MOTOR, {"A", "B"}},
+        {&veka, ComponentType::o_MOTOR, {"A", "B", "C"}},
+        {&kalmo, ComponentType::i_TOUCH, {"A", "B", "1", "2"}},
+        {&veka, ComponentType::i_TOUCH, {"A", "B", "C", "1", "2", "3", "4"}},
+        {&kalmo, ComponentType::i_ULTRASONIC, {"1", "2", "3", "4"}},
+        {&veka, ComponentType::i_COMPASS, {"1", "2", "3", "4"}},
+        {&veka, ComponentType::o_LWX_MOTOR, {"A"}},
+    };
+    for (const Case& c : cases) {
+        BoardFlags::Current = c.edition;
+        EXPECT_EQ(manager->GetAvailablePorts(c.type), c.ports) << static_cast<int>(c.type);
+    }
+    BoardFlags::Current = nullptr;
 }
 
 TEST_F(Registry, ReadingsAndSettersOfAnEmptyOrMismatchedSlotDoNothing) {
