@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "codegen/Generate_Arduino_Code.h"
+#include "codegen/Program.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
@@ -262,6 +263,30 @@ TEST_F(Loading, BlocksATemplateCarriesAreLeftToTheText) {
     EXPECT_EQ(number->parent()->child_count(), 2u);
 }
 
+// A name the generators cannot write opens all the same, as the child made it; the generation
+// then stops and names the block whose name to change, as for a name typed into a field.
+TEST_F(Loading, ANameTheGeneratorsRefuseOpensAndItsBlockIsNamed) {
+    struct Case {
+        std::string groups;
+        std::string block;
+    };
+    const Case cases[] = {
+        {"Start-Block;1\nSetVariable-Block#2;Start-Block;TYPE_10;setup;1\nEND\n", "SetVariable-Block#2"},
+        {"Start-Block;1\nSetVariable-Block#2;Start-Block;TYPE_10;posi\xC3\xA7\xC3\xA3o;1\nEND\n", "SetVariable-Block#2"},
+        {"Function-Block#3;f(){}void x;(0,0,0)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;0;0\nEND\n", "Function-Block#3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups);
+        const auto path = write_file("named.qvtm", c.groups + "!--!\n");
+        EXPECT_TRUE(files->Open_File(path.string()));
+        harness.step(2);
+        EXPECT_EQ(files->GetProgramText(), c.groups);
+        EXPECT_EQ(files->filename_opened, path.string());
+        EXPECT_TRUE(program->outputs_stale());
+        EXPECT_EQ(program->stale_block_name(), c.block);
+    }
+}
+
 TEST_F(Loading, AnEmptyCanvasIsTheTrailerAndTheScript) {
     EXPECT_EQ(file_text(), "!--!\n" + tusko->Tusko_code);
 }
@@ -315,13 +340,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 2: It holds a value that cannot be used."},
         BadInput{"CommaInAValue", program_of("SetVariable-Block#2;Start-Block;TYPE_10;level;4,LED: 1"),
                  "Line 2: It holds a value that cannot be used."},
-        BadInput{"NameThatIsNoName", program_of("Variable-Block#2;Start-Block;TYPE_10;2fast"),
-                 "Line 2: It holds a value that cannot be used."},
-        BadInput{"NameTheSketchUses", program_of("SetVariable-Block#2;Start-Block;TYPE_10;setup;1"),
-                 "Line 2: It holds a value that cannot be used."},
-        BadInput{"SketchCodeAsAFunctionName",
-                 "Function-Block#3;f(){}void x;(0,0,0)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n",
-                 "Line 1: It holds a value that cannot be used."},
         BadInput{"PositionThatIsNoPosition",
                  "Function-Block#3;f;(left,top)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n",
                  "Line 1: It holds a value that cannot be used."},
