@@ -50,20 +50,28 @@ void timing(BlockProperties& p, const Arduino_Element& e) {
     select(p.Previous_Dropdown, e.PreviousType());
 }
 
-// A variable block offers the declared names and shows the one it holds; a set-variable block
-// also takes the declared type's value field and shows its value there.
-void show_variable(BlockProperties& p, Arduino_Element& e) {
-    if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(true);
-    if (!p.Variable_Dropdown) return;
-    const std::string value = e.VariableValue();
-    select(p.Variable_Dropdown, e.VariableNameSet());
-    p.Variable_Dropdown->on_value_changed.invoke(p.Variable_Dropdown->value());
-    if (e.Flowcontrol != K::SetVariable) return;
-    auto* validator = p.Variable_Dropdown->get_component<VariableTypeValidator>();
-    if (validator) validator->Populate_Info();
-    e.VariableValue(value);
-    e.Enable_Variable_Type(validator ? VariableTypeValidator::lower_name(validator->currentVarType) : "int", false, false);
+}  // namespace
+
+void Block_ID::Show_Chosen_Variable() {
+    Arduino_Element* e = ardElement.get();
+    auto* p = Properties ? Properties->get_component<BlockProperties>() : nullptr;
+    if (!e || !p || !p->Variable_Dropdown) return;
+    const std::string value = e->VariableValue();
+    select(p->Variable_Dropdown, e->VariableNameSet());
+    p->Variable_Dropdown->on_value_changed.invoke(p->Variable_Dropdown->value());
+    if (e->Flowcontrol != K::SetVariable) return;
+    // A variable no block declares (yet) has no type to choose the value's editor by: the value
+    // stays as it is, not read through the whole-number field.
+    const engine::SceneObject* canvas = e->Scroll_Content.get();
+    const auto declared = canvas ? VariableTypeValidator::declared_type(*canvas, e->VariableNameSet()) : std::nullopt;
+    e->VariableValue(value);
+    if (!declared) return;
+    if (auto* validator = p->Variable_Dropdown->get_component<VariableTypeValidator>()) validator->Populate_Info();
+    e->VariableValue(value);
+    e->Enable_Variable_Type(*declared, false, false);
 }
+
+namespace {
 
 // The colour-sensor picture of a block whose colour was not read from the board.
 void show_empty_colour(const BlockProperties& p) {
@@ -212,7 +220,11 @@ void Block_ID::Set_Properties() {
             break;
         }
         case K::Variable:
-        case K::SetVariable: show_variable(p, e); break;
+        case K::SetVariable:
+            // A variable block offers the declared names and shows the one it holds.
+            if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(true);
+            Show_Chosen_Variable();
+            break;
         case K::BooleanTouchSensor:
             select(p.Port_Dropdown, e.TouchPort());
             select(p.TouchValue_Dropdown, e.TouchvValue());

@@ -73,6 +73,9 @@ void remove_template_children(SceneObject& block) {
         if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
 }
 
+// Blocks whose panel chooses among the program's functions or variables.
+bool chooses_a_name(K kind) { return kind == K::FunctionsUse || kind == K::SetVariable || kind == K::Variable; }
+
 // The panel shows what the record holds. Filling opens the panel; it stays as open as it was.
 void show_in_panel(Block_ID& id) {
     const bool was_open = id.Properties && id.Properties->active_self();
@@ -287,7 +290,8 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     // panel wakes all its controls, which costs the depth of the tree above it: a block of a
     // load does it before it joins the tree.
     if (auto* id = block.get_component<Block_ID>()) {
-        show_in_panel(*id);
+        // A variable's and a call's choices are offered once the whole program is there.
+        if (!chooses_a_name(kind)) show_in_panel(*id);
         newBlocks.emplace_back(id);
     }
     if (!placed) {
@@ -323,6 +327,17 @@ void File_Browser_Functions_Editor::Clear_Blocks_In_Function(SceneObject& root) 
 }
 
 void File_Browser_Functions_Editor::Resize_Blocks() {
+    // The names the call and variable blocks choose from, now that every Function and variable
+    // declaration of the load is on the canvas: each list once, then each block its own choice.
+    if (Functions::Instance) {
+        Functions::Instance->Set_Functions_DropDown_Options();
+        Functions::Instance->Set_Variables_DropDown_Options(true);
+    }
+    for (const auto& made : newBlocks)
+        if (Block_ID* block = made.get(); block && block->ardElement && chooses_a_name(block->ardElement->Flowcontrol)) {
+            if (block->ardElement->Flowcontrol == K::FunctionsUse) show_in_panel(*block);
+            else block->Show_Chosen_Variable();
+        }
     // The blocks made since the last load: the others were set by their panels already. (Their
     // panels were filled as they were made; container links and levels come with the relinking.)
     for (const auto& made : newBlocks) {
