@@ -24,6 +24,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "files/File_Browser_Functions_Editor.h"
 
@@ -91,6 +92,7 @@ TEST_P(ProgramFilesFromTheCommandLine, OpensShowsItsValuesGeneratesAndSavesTheSa
     auto* files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(files->filename_opened, file.string());
+    EXPECT_EQ(harness.require("Editor_Canvas/Toolbar/Program_Name").get_component<engine::ui::Text>()->text(), c.file);
     EXPECT_EQ(files->GetProgramText(), c.groups);
     c.panels_show();
     ASSERT_NE(Program::instance, nullptr);
