@@ -315,7 +315,7 @@ void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
             if (child != Start_Block.get() && child->get_component<Arduino_Element>()) roots.push_back(child);
         for (SceneObject* root : roots) move_to_destroyer(*root);
     }
-    clear_port_slots();
+    clear_port_slots(false);
     start_routine(Clear_Destroyer(seconds));
 }
 
