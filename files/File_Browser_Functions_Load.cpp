@@ -12,6 +12,7 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
+#include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
 #include "editor/MultiField.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -348,6 +350,13 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
             if (slot && slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
         const auto* record = block->ardElement.get();
         if (!record) continue;
+        // Drawn as a dropped block is: above the canvas, and with its parent when it has one.
+        // (Its panel stays folded as it was: the block's own button unfolds it.)
+        if (auto* order = block->get_component<CustomSortingOrder>()) {
+            order->SortingOrder = 10;
+            if (record->my_Parent)
+                if (auto* canvas = block->get_component<engine::ui::Canvas>()) canvas->set_override_sorting(false);
+        }
         const K kind = record->Flowcontrol;
         if (kind != K::Number && kind != K::Float && kind != K::Boolean) continue;
         // A number's own field is where its value is read from: it shows the loaded one first.

@@ -12,6 +12,7 @@
 #include "app/shared/Functions.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "codegen/Generate_Arduino_Code.h"
@@ -19,6 +20,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
+#include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
@@ -233,6 +235,19 @@ TEST_F(Loading, AnOperandOfAComparisonSitsAtTheTopOfItsSlot) {
     reload(program_of("WaitUntil-Block#2;Start-Block;TYPE_10;\nArithmeticCheck-Block#3;WaitUntil-Block#2;TYPE_20;<;1;2\n"
                       "Number-Block#4;ArithmeticCheck-Block#3;TYPE_21;8"));
     EXPECT_FLOAT_EQ(engine::ui::rect_of(tree.named("Number-Block#4")).anchored_position().y, 0);
+}
+
+// Loaded blocks are drawn as dropped ones: above the canvas, and a block in a slot with its
+// parent.
+TEST_F(Loading, LoadedBlocksTakeTheDrawingOrderOfDroppedOnes) {
+    // As a block held by the pointer draws: on its own, above the others.
+    for (const char* name : {"Led-Block", "Motor-Block", "Buzzer-Block"})
+        Commands_Inventory::Instance->Return_Inventory_Item(name)->get_component<engine::ui::Canvas>()->set_override_sorting(true);
+    reload(kHandWritten);
+    for (const char* name : {"Led-Block#3", "Motor-Block#12", "Buzzer-Block#7", "Function-Block#20"})
+        EXPECT_EQ(tree.named(name).get_component<CustomSortingOrder>()->SortingOrder, 10) << name;
+    for (const char* name : {"Led-Block#3", "Motor-Block#12", "Buzzer-Block#7"})
+        EXPECT_FALSE(tree.named(name).get_component<engine::ui::Canvas>()->override_sorting()) << name;
 }
 
 // The text makes every block: one a template carries inside itself goes, also when the template
