@@ -13,9 +13,12 @@
 #include "app/shared/File_Browser_Functions.h"
 #include "app/shared/PhraseStore.h"
 #include "codegen/Program.h"
+#include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
+#include "editor/CanvasBlocks.h"
 #include "editor/Commands_Inventory.h"
+#include "editor/Duplicate_Blocks.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Paths.h"
@@ -62,7 +65,7 @@ struct OpenedFile {
     const char* refused_block = "";  // the block the generation names, for a name it cannot write
 };
 
-class ProgramFilesFromTheCommandLine : public ::testing::TestWithParam<OpenedFile> {
+class CommandLineEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         PhraseStore::instance().clear();
@@ -76,20 +79,27 @@ protected:
         PhraseStore::instance().clear();
     }
 
+    // Starts the program with the file of that name and text on its command line; the program
+    // files of the editor that opened it.
+    File_Browser_Functions_Editor* open_from_command_line(const fs::path& file, const std::string& groups) {
+        std::ofstream(file, std::ios::binary) << kByteOrderMark << groups << "!--!\n";
+        engine::Application::set_arguments({file.string()});
+        harness.load(MainMenu_Scene);
+        harness.frames(3);
+        EXPECT_NE(engine::Scenes::active_index(), MainMenu_Scene) << "the board's editor opens";
+        harness.step(2);
+        return dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
+    }
+
     testing_support::EngineHarness harness;
 };
+
+class ProgramFilesFromTheCommandLine : public CommandLineEditor, public ::testing::WithParamInterface<OpenedFile> {};
 
 TEST_P(ProgramFilesFromTheCommandLine, OpensShowsItsValuesGeneratesAndSavesTheSameBytes) {
     const OpenedFile& c = GetParam();
     const fs::path file = harness.root_folder() / c.file;
-    std::ofstream(file, std::ios::binary) << kByteOrderMark << c.groups << "!--!\n";
-    engine::Application::set_arguments({file.string()});
-    harness.load(MainMenu_Scene);
-    harness.frames(3);
-    ASSERT_NE(engine::Scenes::active_index(), MainMenu_Scene) << "the board's editor opens";
-    harness.step(2);
-
-    auto* files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
+    auto* files = open_from_command_line(file, c.groups);
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(files->filename_opened, file.string());
     EXPECT_EQ(harness.require("Editor_Canvas/Toolbar/Program_Name").get_component<engine::ui::Text>()->text(), c.file);
@@ -114,6 +124,24 @@ TEST_P(ProgramFilesFromTheCommandLine, OpensShowsItsValuesGeneratesAndSavesTheSa
     c.panels_show();
     ASSERT_TRUE(files->Save_File(saved.string()));
     EXPECT_EQ(read_all(saved), first);
+}
+
+// A duplicate takes what the loaded block's panel shows.
+TEST_F(CommandLineEditor, ADuplicateOfALoadedRepeatCountsAsOften) {
+    auto* files = open_from_command_line(harness.root_folder() / "loop.qvtd",
+                                         "Start-Block;1\nRepeatArduino-Block#2;Start-Block;TYPE_10;4\nEND\n");
+    ASSERT_NE(files, nullptr);
+    Duplicate_Blocks::Selected_Block = harness.require("Drop_Panel/Viewport/Drop_Content").find_descendant("RepeatArduino-Block#2");
+    ASSERT_TRUE(Duplicate_Blocks::Selected_Block);
+    Duplicate_Blocks::instance->Duplicate_Block();
+    harness.step(1);
+    int repeats = 0;
+    for (const Arduino_Element* record : blocks_under(harness.require("Drop_Panel/Viewport/Drop_Content"))) {
+        if (record->Flowcontrol != Flowcontrols::RepeatArduino) continue;
+        ++repeats;
+        EXPECT_EQ(record->RepeatTime(), "4") << record->object().name();
+    }
+    EXPECT_EQ(repeats, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
