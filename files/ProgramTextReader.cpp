@@ -353,6 +353,10 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
             if (f.count() < 5) return;
             return e.RepeatDuration(f.p(1)), read_previous(e, f, 2);
         case K::RepeatArduino: return e.RepeatTime(f.p(1));
+        case K::Duration:
+            // Older files carry one empty field: the block keeps its template's seconds.
+            if (f.count() > 3 && !f.p(1).empty()) e.Duration_Block_Time(f.p(1));
+            return;
         case K::LWX_MoveForward:
         case K::LWX_MoveBackward:
         case K::LWX_TurnRight:

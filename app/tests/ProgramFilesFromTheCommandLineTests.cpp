@@ -194,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Start-Block;1\nRepeatArduino-Block#2;Start-Block;TYPE_10;4\n"
                    "Led-Block#3;RepeatArduino-Block#2;TYPE_11;1;OFF;0;0;0\nEND\n",
                    [] { EXPECT_EQ(shown(panel_of("RepeatArduino-Block#2").RepeatTimes_Inputfield), "4"); }},
+        OpenedFile{"a Duration of 5", "lasting.qvtd",
+                   "Start-Block;1\nDuration-Block#2;Start-Block;TYPE_10;5\n"
+                   "Led-Block#3;Duration-Block#2;TYPE_11;1;OFF;0;0;0\nEND\n",
+                   [] { EXPECT_EQ(shown(panel_of("Duration-Block#2").DurationTime_Inputfield), "5"); }},
         OpenedFile{"the Arduino-mode pin blocks", "pins.qvtd",
                    "Start-Block;1\nDigitalWrite-Block#2;Start-Block;TYPE_10;7;HIGH;0\n"
                    "AnalogWrite-Block#3;DigitalWrite-Block#2;TYPE_10;9;128;0\n"

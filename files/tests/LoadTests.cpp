@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(e.Motorport(), "A-B");
                       EXPECT_EQ(english(e.State()), "ON FOREVER");
                   }},
+        OlderLine{"DurationWithoutSecondsKeepsTheTemplates", "Duration-Block#2;Start-Block;TYPE_10;",
+                  [](E& e) { EXPECT_EQ(e.Duration_Block_Time(), "2"); }},
         OlderLine{"CallWithoutParallelFieldKeepsTheTemplates", "FunctionUse-Block#2;Start-Block;TYPE_10;blink;WITH",
                   [](E& e) {
                       EXPECT_FALSE(e.Run_In_Parallel());
