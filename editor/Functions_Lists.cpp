@@ -34,15 +34,17 @@ ui::Dropdown* dropdown_of(const Arduino_Element& record, BlockProperties::Dropdo
 // New options for a choice that keeps its name when the name is still offered (another entry
 // added or removed must not turn a call of one function into a call of another); a name that is
 // gone (renamed) keeps the position, moved back onto the list when the list got shorter. A choice
-// that showed nothing (a block just loaded, naming a function or variable not offered) still
-// shows nothing: it renamed nothing.
+// that showed nothing for a name not offered (a block just loaded, naming a function or variable
+// the program lacks) still shows nothing: nothing was renamed. A new block's first offer is the
+// first option.
 void offer(ui::Dropdown& choice, const std::vector<ui::DropdownOption>& options, const std::string& chosen_name) {
     int index = choice.value();
     for (std::size_t i = 0; i < options.size(); ++i)
         if (!chosen_name.empty() && options[i].text == chosen_name) index = static_cast<int>(i);
     choice.set_options(options);
     const int last = static_cast<int>(options.size()) - 1;
-    choice.set_value_without_notify(options.empty() || index < 0 ? -1 : std::clamp(index, 0, last));
+    const bool keeps_nothing = index < 0 && !chosen_name.empty();
+    choice.set_value_without_notify(options.empty() || keeps_nothing ? -1 : std::clamp(index, 0, last));
     choice.refresh_shown_value();
 }
 

@@ -131,6 +131,24 @@ TEST_F(UserFunctions, TwoDeclarationsDraggedInOneAfterTheOtherAreBothInTheScript
     EXPECT_NE(script.find("INT: " + renamed + ","), std::string::npos) << script;
 }
 
+// A new call offers the program's first function at once; a call whose function is gone keeps
+// naming it rather than calling another one.
+TEST_F(UserFunctions, ANewCallTakesTheFirstFunctionAndAMissingOneIsNotReplaced) {
+    function("blink", {900, 150});
+    SceneObject& fresh = editor.drop_new("FunctionUse-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    EXPECT_EQ(record(fresh).FunctionUseName(), "blink");
+
+    SceneObject& lost = editor.drop_new("FunctionUse-Block", slot(fresh, S::TYPE_10));
+    editor.settle();
+    record(lost).FunctionUseName("dance");
+    panel(lost).Choose_Function_Dropdown->set_value_without_notify(-1);
+    function("beep", {900, 500});
+    EXPECT_EQ(record(lost).FunctionUseName(), "dance");
+    EXPECT_EQ(panel(lost).Choose_Function_Dropdown->value(), -1);
+    EXPECT_EQ(record(fresh).FunctionUseName(), "blink");
+}
+
 TEST_F(UserFunctions, EveryCallOffersEveryFunctionAndFollowsARename) {
     function("blink", {900, 150});
     SceneObject& beep = function("beep", {900, 500});
