@@ -26,6 +26,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -194,6 +195,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Start-Block;1\nRepeatArduino-Block#2;Start-Block;TYPE_10;4\n"
                    "Led-Block#3;RepeatArduino-Block#2;TYPE_11;1;OFF;0;0;0\nEND\n",
                    [] { EXPECT_EQ(shown(panel_of("RepeatArduino-Block#2").RepeatTimes_Inputfield), "4"); }},
+        // The colour it waits for shows in its swatch.
+        OpenedFile{"a colour sensor", "colour.qvtr",
+                   "Start-Block;1\nWaitUntil-Block#2;Start-Block;TYPE_10;\n"
+                   "ColorSensor-Block#3;WaitUntil-Block#2;TYPE_20;4;255;0;51\nEND\n",
+                   [] {
+                       const BlockProperties& sensor = panel_of("ColorSensor-Block#3");
+                       EXPECT_EQ(shown(sensor.Port_Dropdown), "4");
+                       ASSERT_TRUE(sensor.Color_Image);
+                       const engine::ui::Color colour = sensor.Color_Image->color();
+                       EXPECT_FLOAT_EQ(colour.r, 1.0f);
+                       EXPECT_FLOAT_EQ(colour.g, 0.0f);
+                       EXPECT_FLOAT_EQ(colour.b, 0.2f);
+                   }},
         OpenedFile{"a Duration of 5", "lasting.qvtd",
                    "Start-Block;1\nDuration-Block#2;Start-Block;TYPE_10;5\n"
                    "Led-Block#3;Duration-Block#2;TYPE_11;1;OFF;0;0;0\nEND\n",
