@@ -210,7 +210,11 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;
     // Last: it takes the canvas, the Start block and the board's port slots when it starts.
-    engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
+    auto& files = engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
+    // The open program's name, under the board's.
+    auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
+    stretch_across(program_name.object(), 1280 - 712);
+    files.filename_Text_component = &program_name;
 }
 
 }  // namespace

@@ -166,4 +166,14 @@ SimulatorBlock_DragHandler* SimulatorManager::waiting_block(SimulatorBlock_ID id
     return found;
 }
 
+engine::SceneObject& SimulatorManager::backup_holder() {
+    Simulator_Buttons* buttons = Simulator_Buttons::Instance;
+    engine::Ref<engine::SceneObject>& holder = buttons ? buttons->Backup_Advanced_Blocks : backup_holder_;
+    if (!holder) {
+        holder = &engine::SceneObject::create("Backup_Advanced_Blocks", buttons ? &buttons->object() : &object());
+        holder->set_active(false);
+    }
+    return *holder;
+}
+
 void SimulatorManager::slots_changed() { CheckParents(true, BeginDragState::Null); }

@@ -45,6 +45,8 @@ public:
     // The program files fill the panel through these.
     SimulatorBlock_DragHandler* new_block(const std::string& template_name) override;
     SimulatorBlock_DragHandler* waiting_block(SimulatorBlock_ID id) override;
+    // Simulator_Buttons.Backup_Advanced_Blocks, made (hidden) the first time it is asked for.
+    engine::SceneObject& backup_holder() override;
     void slots_changed() override;
 
 private:
@@ -54,4 +56,5 @@ private:
     void show_threshold_sliders();
 
     EventSubscriptions subscriptions_;
+    engine::Ref<engine::SceneObject> backup_holder_;  // when no Simulator_Buttons holds it
 };
