@@ -98,7 +98,9 @@ void LWXManager::AnalyzePayload(std::uint8_t letter, std::span<const std::uint8_
 
 void LWXManager::who_am_i_data_analyze(std::span<const std::uint8_t> content) {
     if (!Dataset::AnalyzePacket_WhoAmI(content)) return;
-    Dataset::Device_Nickname = Helper::ByteArrayToAscii(content.subspan(4));
+    // One character per name byte, a zero byte read as the character with code 1.
+    Dataset::Device_Nickname.clear();
+    for (std::uint8_t byte : content.subspan(4)) Dataset::Device_Nickname += byte == 0 ? '\x01' : static_cast<char>(byte);
     // The script's header carries the firmware the robot runs.
     if (Tusko_Code* script = Tusko_Code::instance) script->robot.FIRMWARE_VERSION = Dataset::FIRMWARE_VERSION;
     EventManager::Raise_OnWhoAmIReceived();
@@ -253,7 +255,7 @@ void LWXManager::SetRecordMode(bool toggleVal) {
 
 engine::Routine LWXManager::check_for_update() {
     if (!version_check::server_configured()) {
-        engine::Log::info("No firmware server is set: the robot's firmware is not checked online");
+        engine::Log::info("No firmware server is set: the robot firmware is not checked online");
         co_return;
     }
     const auto server = version_check::server_address();
@@ -261,7 +263,7 @@ engine::Routine LWXManager::check_for_update() {
     auto answer = platform::HttpClient::get(*server + FIRMWARE_VERSION_PATH);
     co_await engine::wait_until([answer] { return answer->done(); });
     if (!answer->succeeded()) {
-        engine::Log::error("No internet Connection: " + answer->error());
+        engine::Log::error("The newest robot firmware could not be asked for: " + answer->error());
         co_return;
     }
     const auto newest = firmware_numbers(answer->body_text());
@@ -271,8 +273,14 @@ engine::Routine LWXManager::check_for_update() {
     }
     const who_am_i_data_t& robot = Dataset::who_am_i_data;
     if (robot.Hardware_Version == 0 || robot.Hardware_Model == 0 || robot.Firmware_Version_ESP32 == 0 ||
-        robot.Firmware_Version_STM32 == 0)
+        robot.Firmware_Version_STM32 == 0) {
+        engine::Log::info("The robot firmware is not compared: the robot did not give all its versions");
         co_return;
-    if (robot.Firmware_Version_ESP32 < newest->first || robot.Firmware_Version_STM32 < newest->second)
+    }
+    if (robot.Firmware_Version_ESP32 < newest->first || robot.Firmware_Version_STM32 < newest->second) {
+        engine::Log::info("Newer robot firmware exists");
         EventManager::Raise_OnFWUpdateExists();
+    } else {
+        engine::Log::info("The robot firmware is up to date");
+    }
 }
