@@ -6,6 +6,7 @@
 #include "app/shared/Inventory.h"
 #include "app/shared/ProgramOutputs.h"
 #include "codegen/Generate_Arduino_Code.h"
+#include "codegen/ScriptFiles.h"
 #include "engine/core/SceneObject.h"
 #include "link/LinkMessage.h"
 
@@ -32,6 +33,11 @@ void RobotProgramSender::Send() {
     // An outdated script must not reach the robot as if it were the program on the canvas.
     if (const auto reason = ProgramOutputs::stale_reason()) {
         link_message::show(link_message::stale_program, *reason);
+        return;
+    }
+    // Too long for the packet's length digits, or a character the robot's text cannot hold.
+    if (!Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file())) {
+        link_message::show(CANNOT_CARRY);
         return;
     }
     sending_ = true;

@@ -13,6 +13,7 @@ public:
     // The texts, by phrase name (assets/Phrases/robot.json holds their translations).
     static constexpr const char* NO_ANSWER = "The robot did not take the program";
     static constexpr const char* LOST_WHILE_SENDING = "The robot was unplugged while sending";
+    static constexpr const char* CANNOT_CARRY = "The program cannot go to the robot";
 
     void on_enable() override;
     void on_disable() override;

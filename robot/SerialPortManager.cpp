@@ -85,6 +85,7 @@ void SerialPortManager::CheckPort(std::size_t idx) {
     auto port = std::make_unique<platform::SerialPort>();
     try {
         port->open(ports[idx], 115200);
+        port->drop_dtr_and_rts();
     } catch (const platform::IoError& e) {
         engine::Log::info(std::string("Could not open serial port: ") + e.what());
         NextPort();
