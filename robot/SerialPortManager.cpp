@@ -163,13 +163,7 @@ void SerialPortManager::close_port() {
     ++port_generation_;
     stop_routine(whoAmIRoutine);
     whoAmIRoutine = 0;
-    if (serialPort) {
-        try {
-            serialPort->close();
-        } catch (const std::exception& e) {
-            engine::Log::info(std::string("Could not open serial port: ") + e.what());
-        }
-    }
+    // Closing the descriptor cannot fail in a way that leaves the port held.
     serialPort.reset();
     port_name_.clear();
 }
