@@ -283,6 +283,35 @@ TEST_F(RobotScene, AGarbledReplyIsDroppedAndTheNextReadingsAreRead) {
     EXPECT_EQ(Dataset::per_internal.Rechargeable_Battery_Status, 4);
 }
 
+TEST_F(RobotScene, SettingsGoOutAsLineCommandsAndANicknameStaysOneLine) {
+    PtyPair robot_line;
+    FakeRobot robot(robot_line);
+    robot.answers.steps_movement = 12;
+    robot.answers.steps_rotate = 21;
+    open({&robot_line});
+    answer_with(robot);
+    ASSERT_TRUE(connect());
+    int steps_received = 0;
+    auto subscription = EventManager::ManualStepsAndDegreesReceived.add([&] { ++steps_received; });
+    EventManager::Raise_OnManualStepsAndDegreesAsked();
+    ASSERT_TRUE(harness.step_until([&] { return steps_received == 1; }, 1));
+    EXPECT_EQ(Dataset::MANUAL_STEPS_MOVEMENT, 12);
+    EXPECT_EQ(Dataset::MANUAL_STEPS_ROTATE, 21);
+
+    Dataset::MANUAL_STEPS_MOVEMENT = 9;
+    Dataset::MANUAL_STEPS_ROTATE = 18;
+    EventManager::Raise_OnManualStepsAndDegreesChanged();
+    // A typed line end must not start a command of its own.
+    SerialPortManager::instance->nickname = [] { return std::string("Robi\nVB:100100 the robot with a long name"); };
+    EventManager::Raise_OnNicknameButtonChange();
+    harness.step(0.2);
+    EXPECT_EQ(robot.answers.steps_movement, 9);
+    EXPECT_EQ(robot.answers.steps_rotate, 18);
+    EXPECT_EQ(robot.count("NI:RobiVB:100100 the ro"), 1u);
+    EXPECT_EQ(robot.count("VB:100100"), 0u);
+    EXPECT_FALSE(robot.playing());
+}
+
 TEST(RobotPorts, TheRobotIsLookedForOnTheSamePortsAsTheControllers) {
     engine::Settings::set_string("serial_ports_extra", "/dev/pts/90;/dev/pts/91");
     const std::vector<std::string> ports = LWXGeneralFunctions::GetPorts();
