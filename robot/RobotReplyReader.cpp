@@ -86,7 +86,7 @@ RobotReplyReader::Step RobotReplyReader::take_manual_steps() {
 void RobotReplyReader::skip_noise() {
     const auto next = std::find_if(buffer_.begin() + 1, buffer_.end(), begins_something);
     const auto skipped = static_cast<std::size_t>(next - buffer_.begin());
-    const bool line_end = skipped <= 2 && std::all_of(buffer_.begin(), next, [](std::uint8_t b) { return b == '\r' || b == '\n'; });
-    if (!line_end) engine::Log::info("Robot bytes that begin no reply are skipped: " + std::to_string(skipped));
+    // Line ends and the "K" of an "OK" are a few bytes; only more is worth a line.
+    if (skipped > 3) engine::Log::info("Robot bytes that begin no reply are skipped: " + std::to_string(skipped));
     buffer_.erase(buffer_.begin(), next);
 }
