@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 #include "RobotBytes.h"
 #include "app/shared/Dataset.h"
@@ -38,7 +41,10 @@ protected:
         return packet;
     }
 
-    std::filesystem::path file_ = std::filesystem::temp_directory_path() / "zz_robot_packet_send.txt";
+    // One file per test: CTest runs the tests side by side.
+    std::filesystem::path file_ = std::filesystem::temp_directory_path() /
+                                  (std::string("zz_robot_packet_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   "_" + std::to_string(::getpid()) + ".txt");
 };
 
 TEST_F(RobotPackets, LineCommandsAreTheirLettersAndALineFeed) {
