@@ -32,6 +32,8 @@ public:
     void on_disable() override;
 
     void Decode(std::span<const std::uint8_t> piece);
+    // Forgets a reply half received: a transport that starts on a new line calls it.
+    void ForgetPartialReply() { reader_.Clear(); }
 
     void StartLiveReadings();
     void StopLiveReadings();

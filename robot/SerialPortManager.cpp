@@ -107,6 +107,8 @@ engine::Routine SerialPortManager::Send_Who_Am_I(std::uint64_t port) {
     } catch (const platform::IoError& e) {
         engine::Log::info(std::string("Could not open serial port: ") + e.what());
     }
+    // Nor is half a reply from the port tried before: the answer must not be read as its end.
+    if (LWXManager* hub = LWXManager::instance) hub->ForgetPartialReply();
     start_routine(GenericSerialLoop(port));
     WriteBytes(Dataset::CreatePacket_SendWhoAmI());
 }

@@ -79,7 +79,8 @@ protected:
     void foreign_device(PtyPair& pty) {
         peers->polls.push_back([&pty] {
             if (pty.read_master().empty()) return false;
-            const std::string noise = "ERR\r\n[[[\x01\x01\x05\x00?xx";
+            // The start of a reply that states a long length: it must not swallow the robot's answer.
+            const std::string noise = std::string("ERR\r\n[[[\x01\x01\xFF\xFFM", 13) + "xx";
             pty.write_master(std::vector<std::uint8_t>(noise.begin(), noise.end()));
             return true;
         });
