@@ -28,6 +28,7 @@
 #include "app/MainMenu_Functions.h"
 #include "app/PlainToolTips.h"
 #include "app/ProgramRepeatChoice.h"
+#include "app/RobotLinkPanels.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
 #include "app/UsbLinkPanels.h"
@@ -182,6 +183,7 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
+    if (quillan) build_robot_link_panels(registry);
     build_wifi_link_panels(bar, ports, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);

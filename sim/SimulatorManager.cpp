@@ -109,7 +109,24 @@ void SimulatorManager::CheckParents(bool changeConfiguration, BeginDragState) {
         }
     }
     recount();
+    if (quillan && changeConfiguration) read_robot_modules();
     EventManager::Raise_OnGenerateProgram();
+}
+
+void SimulatorManager::read_robot_modules() {
+    for (std::size_t j = 0; j < per_RJs.size(); ++j) {
+        RJs_periph_data module;
+        const SimulatorBlock_ID kind = SlotsComponents[j];
+        if (kind != SimulatorBlock_ID::Empty) {
+            module.ID = kind;
+            module.port = Helper::GetRJPort(static_cast<int>(j));
+            module.type = Helper::GetRJType(kind);
+            // The robot starts an IR module's threshold at 60 and the proximity-colour module's at 30.
+            if (kind == SimulatorBlock_ID::IRLine || kind == SimulatorBlock_ID::IRObject) module.RJ_data[1] = 60;
+            if (kind == SimulatorBlock_ID::ProximityColor) module.RJ_data[1] = 30;
+        }
+        per_RJs[j] = module;
+    }
 }
 
 void SimulatorManager::CheckPool(engine::SceneObject& home) {
