@@ -5,17 +5,12 @@
 
 void CustomSortingOrder::Set_SortingOrder(std::int32_t order) {
     order_ = order;
-    resume_hook(engine::RepeatingHook::LateFrame);
+    if (myCanvas && myCanvas->sorting_order() != order_) myCanvas->set_sorting_order(order_);
 }
 
 void CustomSortingOrder::on_startup() {
     myCanvas = get_component<engine::ui::Canvas>();
     if (myCanvas) myCanvas->set_sorting_order(order_);
-}
-
-void CustomSortingOrder::on_late_frame() {
-    if (myCanvas && myCanvas->sorting_order() != order_) myCanvas->set_sorting_order(order_);
-    pause_hook(engine::RepeatingHook::LateFrame);
 }
 
 void CustomSortingOrder::remap_references(const engine::CloneMap& map) { myCanvas = map.map(myCanvas); }

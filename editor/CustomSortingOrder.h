@@ -1,6 +1,6 @@
 #pragma once
 // Holds its object's canvas at a chosen drawing order: a new order moves the object forwards or
-// backwards, and the canvas follows at the end of that frame. Between changes it costs nothing.
+// backwards at once, so that it joins the other changes of the frame in one layout pass.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -17,7 +17,6 @@ public:
     engine::Ref<engine::ui::Canvas> myCanvas;
 
     void on_startup() override;
-    void on_late_frame() override;
     void remap_references(const engine::CloneMap& map) override;
 
 private:
