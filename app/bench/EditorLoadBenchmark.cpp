@@ -11,11 +11,13 @@
 #include "app/SceneFlow.h"
 #include "app/shared/File_Browser_Functions.h"
 #include "app/shared/MainMenuLoader.h"
+#include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -98,8 +100,9 @@ void BM_OpenProgramInEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenProgramInEditor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// One fixed step of the editor holding the program with nothing moving: what it costs to sit
-// still.
+// A frame of one fixed step of the editor holding the program: with nothing moving (what it
+// costs to sit still), and while a block picked up from the middle of the program follows the
+// pointer across the canvas.
 void BM_IdleFixedStep(benchmark::State& state) {
     EditorRun run(state.range(0));
     run.open_empty_editor();
@@ -110,6 +113,39 @@ void BM_IdleFixedStep(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(blocks_on_canvas());
 }
 BENCHMARK(BM_IdleFixedStep)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_DragFixedStep(benchmark::State& state) {
+    EditorRun run(state.range(0));
+    run.open_empty_editor();
+    run.open_program();
+    run.harness.step(1);
+    const std::string middle = "Led-Block#" + std::to_string(state.range(0) / 2 + 2);
+    engine::SceneObject* block = engine::SceneObject::find(kCanvas, true)->find_descendant(middle);
+    if (!block) {
+        state.SkipWithError(("no " + middle).c_str());
+        return;
+    }
+    auto& events = engine::ui::EventSystem::current();
+    engine::Vec2 pointer{500, 400};
+    events.pointer_moved(pointer);
+    run.harness.frames(1);
+    auto& handler = *block->get_component<Arduino_DragHandeler>();
+    handler.OnBeginDrag({});
+    run.harness.frames(2);
+    const engine::Vec3 picked_at = block->transform().world_position();
+    const double step = engine::Time::fixed_delta_time();
+    float move = 3;
+    for (auto _ : state) {
+        pointer.x += move;
+        if (pointer.x > 900 || pointer.x < 400) move = -move;
+        events.pointer_moved(pointer);
+        run.harness.frame(step);
+    }
+    if (!handler.isdragging || block->transform().world_position().x == picked_at.x)
+        state.SkipWithError("the block did not follow the pointer");
+    state.counters["blocks"] = static_cast<double>(blocks_on_canvas());
+}
+BENCHMARK(BM_DragFixedStep)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
