@@ -34,18 +34,21 @@ private:
     Journal journal_;
 };
 
+// A box whose reports go to the journal.
+SceneObject& recorded_box(const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const Journal& journal) {
+    SceneObject& object = make_placed_rect(name, parent, at, size);
+    object.add_component<ui::TriggerBox>();
+    object.add_component<OverlapRecorder>(journal);
+    return object;
+}
+
 TEST(OverlapTest, BoxDraggedAcrossTwoOthersReportsContinuesEachStepAndEndedOnce) {
     testing_support::EngineHarness harness(0.02);  // one fixed step per frame
     SceneObject& canvas = make_canvas();
     auto journal = std::make_shared<std::vector<std::string>>();
-    SceneObject& block = make_placed_rect("Block", canvas, {0, 0}, {20, 20});
-    block.add_component<ui::TriggerBox>();
-    block.add_component<OverlapRecorder>(journal);
-    for (auto [name, x] : {std::pair{"SlotA", 30.0f}, std::pair{"SlotB", 60.0f}}) {
-        SceneObject& slot = make_placed_rect(name, canvas, {x, 0}, {20, 20});
-        slot.add_component<ui::TriggerBox>();
-        slot.add_component<OverlapRecorder>(journal);
-    }
+    SceneObject& block = recorded_box("Block", canvas, {0, 0}, {20, 20}, journal);
+    for (auto [name, x] : {std::pair{"SlotA", 30.0f}, std::pair{"SlotB", 60.0f}})
+        recorded_box(name, canvas, {x, 0}, {20, 20}, journal);
     harness.frames(1);
     EXPECT_TRUE(journal->empty());
 
@@ -82,9 +85,7 @@ TEST(OverlapTest, AMovingBoxMeetsExactlyTheBoxesItOverlapsWhereverTheyLie) {
     testing_support::EngineHarness harness(0.02);
     SceneObject& canvas = make_canvas();
     auto journal = std::make_shared<std::vector<std::string>>();
-    SceneObject& mover = make_placed_rect("Mover", canvas, {0, 0}, {30, 30});
-    mover.add_component<ui::TriggerBox>();
-    mover.add_component<OverlapRecorder>(journal);
+    SceneObject& mover = recorded_box("Mover", canvas, {0, 0}, {30, 30}, journal);
     struct Placed {
         const char* name;
         Vec2 at, size;
@@ -141,9 +142,7 @@ TEST(OverlapTest, ReportsFollowTheOrderBoxesWereEnabledInAcrossRemovalsAndCopies
     testing_support::EngineHarness harness(0.02);
     SceneObject& canvas = make_canvas();
     auto journal = std::make_shared<std::vector<std::string>>();
-    SceneObject& watcher = make_placed_rect("W", canvas, {0, 0}, {20, 20});
-    watcher.add_component<ui::TriggerBox>();
-    watcher.add_component<OverlapRecorder>(journal);
+    recorded_box("W", canvas, {0, 0}, {20, 20}, journal);
     std::map<std::string, ui::TriggerBox*> boxes;
     for (const char* name : {"B", "C", "D", "E", "F"})
         boxes[name] = &make_placed_rect(name, canvas, {5, 5}, {20, 20}).add_component<ui::TriggerBox>();
