@@ -259,11 +259,13 @@ void Arduino_DragHandeler::arm_slots() {
                                on_top ? Reach{} : reaches[block.above]);
         for (const auto& slot_ref : block.record->block_ID_script->Slots) {
             Drop_Slot* slot = slot_ref.get();
-            if (!slot || slot->isFull || !slot->Check_For_Allowed_Slots(tag)) continue;
+            // Most slots of a large program lie out of view: that is asked first.
+            if (!slot || slot->isFull || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
+            if (!slot->Check_For_Allowed_Slots(tag)) continue;
             const Reach reach = reach_of(slot->object(), &block_object, reaches[at]);
             if (!reach.active || reach.hidden) continue;
             auto* box = slot->get_component<ui::TriggerBox>();
-            if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
+            if (!box) continue;
             box->set_enabled(true);
             armed_boxes.emplace_back(box);
         }
