@@ -30,9 +30,12 @@ auto parsed(Parse parse) -> std::optional<decltype(parse())> {
     }
 }
 
-void collect_subtree(engine::SceneObject& object, std::vector<engine::Ref<engine::SceneObject>>& out) {
-    out.emplace_back(&object);
-    for (std::size_t i = 0; i < object.child_count(); ++i) collect_subtree(object.child(i), out);
+// The port panel, looked up again only once the one found is gone: it comes after the program
+// canvas in the scene, so a search for each new block would pass every block made before it.
+engine::SceneObject* port_panel() {
+    static engine::Ref<engine::SceneObject> found;
+    if (!found || !found->compare_tag("Simulator_Ports")) found = engine::SceneObject::find_with_tag("Simulator_Ports", true);
+    return found.get();
 }
 
 void find_last_named(engine::SceneObject& object, std::string_view name, engine::SceneObject*& found) {
@@ -128,14 +131,11 @@ double Arduino_Element::GetDurationTime() const {
 }
 
 bool Arduino_Element::Check_Port(std::string_view portID) const {
-    const std::string slot_name = "port" + std::string(portID);
-    for (const auto& port : simulator_ports) {
-        if (!port || port->name() != slot_name) continue;
-        if (port->child_count() == 0) return false;
-        const std::string& component = port->child(0).name();
-        return object().name().find(component.substr(0, component.find('@'))) != std::string::npos;
-    }
-    return false;
+    const engine::SceneObject* panel = simulator_slots_parent.get();
+    const engine::SceneObject* port = panel ? panel->find_descendant("port" + std::string(portID)) : nullptr;
+    if (!port || port->child_count() == 0) return false;
+    const std::string& component = port->child(0).name();
+    return object().name().find(component.substr(0, component.find('@'))) != std::string::npos;
 }
 
 void Arduino_Element::Set_Previous(const engine::ui::Dropdown& dropdown) {
@@ -199,11 +199,7 @@ void Arduino_Element::apply_kind_defaults() {
 }
 
 void Arduino_Element::on_startup() {
-    simulator_ports.clear();
-    if (auto* panel = engine::SceneObject::find_with_tag("Simulator_Ports", true)) {
-        simulator_slots_parent = panel;
-        collect_subtree(*panel, simulator_ports);
-    }
+    if (engine::SceneObject* panel = port_panel()) simulator_slots_parent = panel;
     dragHandeler_script = get_component<Arduino_DragHandeler>();
     Scroll_Content = engine::SceneObject::find("Drop_Panel/Viewport/Drop_Content", true);
     linker = FindTransform(object(), "With-connector");
