@@ -356,7 +356,7 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
         // Drawn as a dropped block is: above the canvas, and with its parent when it has one.
         // (Its panel stays folded as it was: the block's own button unfolds it.)
         if (auto* order = block->get_component<CustomSortingOrder>()) {
-            order->SortingOrder = 10;
+            order->Set_SortingOrder(10);
             if (record->my_Parent)
                 if (auto* canvas = block->get_component<engine::ui::Canvas>()) canvas->set_override_sorting(false);
         }
