@@ -1,27 +1,17 @@
 #include "app/WifiLinkPanels.h"
 
 #include "app/ShellUi.h"
+#include "app/UsbLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
-#include "codegen/Generate_Arduino_Code.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "link/LinkPanels.h"
+#include "link/LinkRequests.h"
 #include "link/WifiTcpLink.h"
 
 using namespace shell_ui;
-
-namespace {
-
-void send_program() {
-    Inventory* inventory = Inventory::Instance;
-    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    if (inventory && inventory->Sending_Panel) inventory->Sending_Panel->set_active(true);
-    if (WIFISend::Instance) WIFISend::Instance->Send_is_Anything_Uploading();
-}
-
-}  // namespace
 
 void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& port_panel, Inventory& registry) {
     auto& wifi = engine::SceneObject::create("WIFISend").add_component<WifiTcpLink>();
@@ -42,7 +32,9 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
         if (Functions::Instance) Functions::Instance->Disconnect();
     }, Palette::quiet_button, 17);
     // In the place of the USB link's send control, which shows only while USB is connected.
-    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
+    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, [] {
+        send_program_on(LinkRequests::ADDRESS_WIFI);
+    }, Palette::accent);
     anchor_to(send.object(), {1, 0});
     disconnect.object().set_active(false);
     send.object().set_active(false);

@@ -124,6 +124,7 @@ void LinkRequests::Make_Btn_Interactable() {
 void LinkRequests::Stop_Sending() {
     link_panels::hide_sending_panel();
     _waiting_hex_file_response = false;
+    owner_.cancel_invoke("Upload_Permission");
     if (Manager* hub = Manager::Instance) hub->Stop_Upload(false);
 }
 
@@ -153,8 +154,9 @@ void LinkRequests::Close() {
     Cancel_Make_Btn_Interactable();
     Make_Btn_Interactable();
     _waiting_hex_file_response = false;
-    if (Manager* hub = Manager::Instance) hub->Stop_Upload(true);
-    link_panels::hide_sending_panel();
+    // An upload on the other link goes on.
+    if (Manager* hub = Manager::Instance; hub && hub->Upload_On(address_)) hub->Stop_Upload(true);
+    if (owner_.is_invoking("Upload_Permission")) link_panels::hide_sending_panel();
     for (const char* pending : {"Upload_Permission", "Send_IR_Threshold", "Calibrate_IR_Sensors", "Calibrate_Magnetometer_Sensors"})
         owner_.cancel_invoke(pending);
 }

@@ -111,6 +111,7 @@ public:
     void Lose_Board();
     void Lose_Link() override { Lose_Board(); }
     void Pause_Heartbeat() override { Immediate_Stop_Checking_Connected(); }
+    void Resume_Heartbeat() override;
     void Hardware_Revision_Known(const BoardFlags& edition) override;
 
 private:

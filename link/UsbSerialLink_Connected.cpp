@@ -95,13 +95,16 @@ void UsbSerialLink::Start_Live_Readings() {
 void UsbSerialLink::Stop_Live_Readings(bool clear) {
     if (clear)
         if (Manager* hub = Manager::Instance) hub->Clear_Live_Readings();
-    if (!is_invoking("Check_if_USB_connected") && isConnected) {
-        // What went unanswered before the pause (an upload, the readings) is not counted again.
-        unanswered_since_ = -1;
-        invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { Check_if_USB_connected(); });
-    }
+    Resume_Heartbeat();
     running_live_readings = false;
     stop_routine(poll_);
+}
+
+void UsbSerialLink::Resume_Heartbeat() {
+    if (is_invoking("Check_if_USB_connected") || !isConnected) return;
+    // What went unanswered before the pause (an upload, the readings) is not counted again.
+    unanswered_since_ = -1;
+    invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { Check_if_USB_connected(); });
 }
 
 void UsbSerialLink::Check_if_USB_connected() {
@@ -194,7 +197,7 @@ void UsbSerialLink::Calibrate_Magnetometer_Sensors() {
 void UsbSerialLink::Stop_Sending() { requests_.Stop_Sending(); }
 
 void UsbSerialLink::Lose_Board() {
-    const bool sending = Manager::Instance && Manager::Instance->Upload_In_Progress();
+    const bool sending = Manager::Instance && Manager::Instance->Upload_On(requests_.address());
     // The upload's own message says more than a plain disconnect.
     if (!sending) link_message::show(link_message::board_lost);
     Close_Connection();

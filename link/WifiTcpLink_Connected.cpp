@@ -156,7 +156,7 @@ void WifiTcpLink::Stop_Sending() { requests_.Stop_Sending(); }
 
 void WifiTcpLink::Lose_Link() {
     if (!socketReady) return;
-    const bool sending = Manager::Instance && Manager::Instance->Upload_In_Progress();
+    const bool sending = Manager::Instance && Manager::Instance->Upload_On(requests_.address());
     // The upload's own message says more than a plain disconnect.
     if (!sending) link_message::show(link_message::board_lost);
     Close_Connection();
