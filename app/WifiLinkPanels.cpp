@@ -42,6 +42,13 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
     wifi.disconnect_Button = &disconnect.object();
     wifi.send_Button = &send.object();
 
+    // The busy indicator of both links' requests (reading the ports, a calibration), over the top
+    // of the port panel; the links set its text.
+    auto& busy = box("Loading_Live_Readings", port_panel, {10, 56}, {260, 40}, Palette::shade);
+    plain_label("Text", busy, {0, 0}, {260, 40}, 20, Palette::light_text);
+    busy.set_active(false);
+    registry.Loading_Live_Readings = &busy;
+
     // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its text.
     if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2)
         button("Cancel", panel->child(1), "Cancel", {130, 64}, {140, 44}, [] {

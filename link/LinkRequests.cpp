@@ -42,9 +42,10 @@ void LinkRequests::Receive_Auto_Configuration() {
     send(0x3D);
 }
 
-void LinkRequests::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) {
+void LinkRequests::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored) {
     _asked_from_input_block = flag;
     _input_block_img = image;
+    _input_block_stored = std::move(stored);
     send(0x3F);
 }
 

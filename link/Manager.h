@@ -103,6 +103,16 @@ public:
 
     // Every good frame of the USB and Wi-Fi readers: payload hex LAST byte first, command byte.
     void Check_Received_Command(const std::string& hex, std::uint8_t received_command);
+    // The board's report of what is plugged into each port (reply 0x3D, in wire order): the port
+    // panel is emptied and gets those components.
+    void Place_Auto_Configuration(const std::vector<std::uint8_t>& bytes);
+    // A configuration with a motion sensor or compass gives the board back the compass
+    // calibration stored from its 0x55 reply, SET_COMPASS_OFFSETS_DELAY later.
+    void Send_Compass_Offsets_For(const std::array<SimulatorBlock_ID, 7>& Slots_Components);
+    engine::Routine Set_Compass_Offsets();
+    static constexpr double SET_COMPASS_OFFSETS_DELAY = 1.0;
+    static constexpr std::array<const char*, 6> COMPASS_KEYS = {"Compass_OffsetX", "Compass_OffsetY", "Compass_OffsetZ",
+                                                                "Compass_ScaleX",  "Compass_ScaleY",  "Compass_ScaleZ"};
 
     // Live readings. Decodes one reply given as hex text in wire order; live: a port-readings reply
     // with its trailer (the run state follows it and the port panel shows it), otherwise a row of

@@ -94,7 +94,8 @@ public:
     void Immediate_Stop_Checking_Connected();
     void Receive_Program() override;
     void Receive_Auto_Configuration() override;
-    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image);
+    // stored: run once the image has the colour (the asking block keeps it).
+    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored = {});
     void Check_For_FW_Update();
     void Check_For_Screen_FW_Update();
     void Get_Hardware_Revision();

@@ -62,6 +62,7 @@ void UsbSerialLink::Send_Configuration() {
         // What the port panel holds now: a panel filled before the board was connected counts.
         if (const PortPanelMirror* panel = PortPanelMirror::Current) Slots_Components = panel->Components();
         requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
+        hub->Send_Compass_Offsets_For(Slots_Components);
         Invoke_check_allow_live_readings();
     }
 }
@@ -159,7 +160,9 @@ void UsbSerialLink::Receive_Program() {
 
 void UsbSerialLink::Receive_Auto_Configuration() { requests_.Receive_Auto_Configuration(); }
 
-void UsbSerialLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) { requests_.Get_ColourSensor_RGB(flag, image); }
+void UsbSerialLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored) {
+    requests_.Get_ColourSensor_RGB(flag, image, std::move(stored));
+}
 
 void UsbSerialLink::Check_For_FW_Update() {
     engine::Log::error("Check_For_FW_Update");

@@ -86,6 +86,7 @@ void SimulatorManager::show_threshold_sliders() {
         const bool ir = kind == SimulatorBlock_ID::IRLine || kind == SimulatorBlock_ID::IRObject;
         if (ir == sliders->active_self()) continue;
         sliders->set_active(ir);
+        if (engine::SceneObject* calibrate = slot->find_child("Calibrate")) calibrate->set_active(ir);
         if (port->sensor_reading_slot && ir) port->sensor_reading_slot->set_active(false);
         if (kind == SimulatorBlock_ID::IRLine) port->Set_IR_Line_Slider();
         if (kind == SimulatorBlock_ID::IRObject) port->Set_IR_Object_Slider();
