@@ -139,7 +139,7 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
     // The number is the slider's child 3.
     box("Frame", track, {0, 0}, {76, 14}, Color::clear());
     // The number of the value the slider starts at, before anything moves it.
-    text("Number", track, {-5, -18}, {86, 18}, 14).set_text("100");
+    text("Number", track, {27, -18}, {54, 18}, 14).set_text("100");
     box("Marker1", panel, {-280, 0}, {2, 2}, Color::clear());
     box("Marker2", panel, {-280, 0}, {2, 2}, Color::clear());
     auto& slider = add_ir_threshold_slider(track, shared, panel);
@@ -153,10 +153,11 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
 // The calibrate control of a slot, shown with its IR slider: the board measures the sensor on that
 // port and sets its threshold. Its success and failure marks stay until the next calibration.
 void calibrate_control(SceneObject& slot, Functions& shared) {
-    SceneObject& control = box("Calibrate", slot, {134, 6}, {34, 30}, Color::rgba8(21, 101, 192));
-    text("Caption", control, {0, 0}, {34, 30}, 13, Color::white()).object().add_component<LocalizedText>("Calibrate short", "Cal");
-    SceneObject& success = box("Success", control, {24, -4}, {12, 12}, Color::rgba8(46, 160, 67));
-    SceneObject& failure = box("Failure", control, {24, -4}, {12, 12}, Color::rgba8(198, 40, 40));
+    // Beside the slider's number, above its track; the marks are a bar along its foot.
+    SceneObject& control = box("Calibrate", slot, {172, 1}, {32, 16}, Color::rgba8(21, 101, 192));
+    text("Caption", control, {0, 0}, {32, 16}, 12, Color::white()).object().add_component<LocalizedText>("Calibrate short", "Cal");
+    SceneObject& success = box("Success", control, {0, 15}, {32, 3}, Color::rgba8(46, 160, 67));
+    SceneObject& failure = box("Failure", control, {0, 15}, {32, 3}, Color::rgba8(198, 40, 40));
     success.set_active(false);
     failure.set_active(false);
     auto& button = control.add_component<engine::ui::Button>();
