@@ -1,5 +1,8 @@
 #include "Battery.h"
 
+#include "Manager.h"
+#include "app/shared/Dataset.h"
+
 #include "Helper.h"
 #include "app/shared/EventManager.h"
 #include "engine/ui/Image.h"
@@ -31,7 +34,20 @@ void Battery::on_destroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Battery::AnalyzeBatteryPercentage() { SetBattery(Band_Of(Helper::BatteryPercentage)); }
+void Battery::AnalyzeBatteryPercentage() {
+    const Manager* hub = Manager::Instance;
+    if (hub && hub->_isQuillan) {
+        // The robot reports its rechargeable battery as a status, not in millivolts.
+        switch (Dataset::Rechargeable_Battery_Status) {
+            case 4: SetBattery(BatteryState::FULL); break;
+            case 3: SetBattery(BatteryState::HALF); break;
+            case 2: SetBattery(BatteryState::LOW); break;
+            default: SetBattery(BatteryState::EMPTY); break;
+        }
+        return;
+    }
+    SetBattery(Band_Of(Helper::BatteryPercentage));
+}
 
 void Battery::SetBattery(BatteryState level) {
     if (level == BatteryState::DISCONNECTED || state == level) return;

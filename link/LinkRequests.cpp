@@ -6,6 +6,8 @@
 #include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "Manager.h"
+#include "PortPanelMirror.h"
+#include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -113,6 +115,11 @@ void LinkRequests::Make_Btn_Interactable() {
         if (shared->calibrating) {
             shared->calibrating = false;
             release_button(_global_port_calibrated);
+            // No result came: the port shows what a result out of range shows.
+            const engine::SceneObject* port = _global_port_calibrated ? _global_port_calibrated->parent() : nullptr;
+            if (PortPanelMirror* panel = PortPanelMirror::Current; panel && port && port->name().size() > 4)
+                panel->IR_Calibrated(port->name().substr(4), std::nullopt);
+            EventManager::Raise_OnGenerateProgram();
         } else if (shared->calibrating_magnetometer) {
             shared->calibrating_magnetometer = false;
             release_button(_global_port_calibrated);

@@ -39,6 +39,9 @@ public:
     // (heartbeats or live-reading polls) have gone unanswered this long, three heartbeats, the
     // link closes.
     static constexpr double BOARD_SILENCE_TIMEOUT = 3 * HEARTBEAT_PERIOD;
+    // On the Sarvento board, reading steps in a row that find nothing while a frame is half read,
+    // beyond which the link closes.
+    static constexpr int STALLED_READS_LIMIT = 50;
 
     // The running link, or null.
     static UsbSerialLink* Current() { return dynamic_cast<UsbSerialLink*>(Instance); }
@@ -132,6 +135,8 @@ private:
     bool board_went_silent();
     // For the poll: closes the link (once the poll has left) when the board went silent.
     bool lose_if_silent();
+    // For a reading step that found nothing: true once STALLED_READS_LIMIT were exceeded.
+    bool stalled_frame_timed_out();
     engine::Routine custom_fixed_update();
     engine::Routine reading_loop();
 
@@ -143,6 +148,7 @@ private:
     // When the first request still unanswered went out; negative when the board has answered
     // everything (or the requests have only just started again).
     double unanswered_since_ = -1;
+    int stalled_reads_ = 0;
     FrameReader reader_{[this](const std::string& payload, std::uint8_t command) {
                             unanswered_since_ = -1;
                             requests_.Frame_Received(payload, command);

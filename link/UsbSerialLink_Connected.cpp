@@ -5,6 +5,7 @@
 #include "Manager.h"
 #include "PortPanelMirror.h"
 #include "UsbSerialLink.h"
+#include "WifiTcpLink.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/LocalizedText.h"
@@ -40,10 +41,16 @@ engine::Routine UsbSerialLink::reading_loop() {
         try {
             // Everything that has arrived, 50 bytes a read, so a long reply never waits a frame per
             // 50 bytes.
+            bool read_any = false;
             while (s_port_ && isConnected) {
                 const std::size_t n = s_port_->read_some(buffer);
                 if (n == 0) break;
+                read_any = true;
                 reader_.Read_Bytes(std::span(buffer, n));
+            }
+            if (!read_any && stalled_frame_timed_out()) {
+                Lose_Board();
+                co_return;
             }
         } catch (const platform::IoError& e) {
             engine::Log::error(std::string("Exception :") + e.what());
@@ -52,6 +59,17 @@ engine::Routine UsbSerialLink::reading_loop() {
         }
         co_await engine::next_frame();
     }
+}
+
+bool UsbSerialLink::stalled_frame_timed_out() {
+    const Manager* hub = Manager::Instance;
+    // The Sarvento board's line stalls mid-frame when its screen module hangs.
+    if (!hub || !hub->_isSarvento) return false;
+    if (reader_.temporary_bytes_list().empty()) {
+        stalled_reads_ = 0;
+        return false;
+    }
+    return ++stalled_reads_ > STALLED_READS_LIMIT;
 }
 
 void UsbSerialLink::Send_Configuration() {
@@ -234,10 +252,15 @@ void UsbSerialLink::Close_Connection() {
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Play_Button_Sarvento, false);
     requests_.Close();
     show_disconnected_state();
+    if (Functions::Instance && Functions::Instance->isConnected_WIFI()) {
+        engine::Log::info("closed usb but wifi still connected");
+        if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Check_Allow_Live_Readings();
+    }
     cancel_invoke("Get_Hardware_Revision");
     cancel_invoke("Close_Connecting_Panel");
     cancel_invoke("Lose_Board");
     unanswered_since_ = -1;
+    stalled_reads_ = 0;
     s_port_.reset();
     port_name_.clear();
     sweeping_ = false;

@@ -15,4 +15,7 @@ public:
     static Connection_Status connectionStatus;
     // The port panel is open (its toggle): the event-driven USB link polls live readings meanwhile.
     static bool IsSimulatorOpen;
+    // The Quillan robot's rechargeable battery, from its internal readings: 4 full, 3 half, 2 low,
+    // anything else empty.
+    static inline int Rechargeable_Battery_Status = 0;
 };
