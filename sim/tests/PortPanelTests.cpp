@@ -275,3 +275,47 @@ INSTANTIATE_TEST_SUITE_P(Editions, PortPanelBoardPicture,
                                            BoardPicture{testing_support::EditorBoard::Sarvento, "board-sarvento.svg"}));
 
 }  // namespace
+
+namespace port_panel_test {
+namespace {
+
+struct DropdownCase {
+    const char* label;
+    const char* program_block;
+    const char* component;
+    const char* port;
+};
+
+class PortDropdownOffers : public PortPanel, public ::testing::WithParamInterface<DropdownCase> {};
+
+// Each program block's port dropdown offers the ports holding its component, and only those.
+TEST_P(PortDropdownOffers, ThePortsHoldingItsComponent) {
+    const DropdownCase& c = GetParam();
+    open(EditorBoard::Veka);
+    drag_to_slot(c.component, c.port);
+    SceneObject& block = editor->drop_new(c.program_block, editor->slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    auto* properties = block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
+    dropdown.show();
+    harness.frames(2);
+    ASSERT_NE(dropdown.list_object(), nullptr);
+    std::vector<std::string> offered;
+    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true))
+        if (toggle->object().active_self() && toggle->interactable()) {
+            const auto* text = toggle->object().get_component_in_children<engine::ui::Text>(true);
+            offered.push_back(text ? text->text() : "?");
+        }
+    EXPECT_EQ(offered, (std::vector<std::string>{"--", c.port}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PortDropdownOffers,
+                         ::testing::Values(DropdownCase{"IRLine", "IRLine-Block", "IRLine-Block@Simulator", "2"},
+                                           DropdownCase{"IRObject", "IRObject-Block", "IRObject-Block@Simulator", "3"},
+                                           DropdownCase{"Servo360", "Servo360-Block", "Servo360-Block@Simulator", "B"},
+                                           DropdownCase{"Servo180", "Servo180-Block", "Servo180-Block@Simulator", "1"},
+                                           DropdownCase{"Led", "Led-Block", "Led-Block@Simulator", "C"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace port_panel_test
