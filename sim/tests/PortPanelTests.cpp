@@ -3,11 +3,14 @@
 // the configuration codes, the port dropdowns and the IR threshold slider.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PortPanelFixture.h"
 #include "app/shared/BeginDragState.h"
+#include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
@@ -316,6 +319,47 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PortDropdownOffers,
                                            DropdownCase{"Servo180", "Servo180-Block", "Servo180-Block@Simulator", "1"},
                                            DropdownCase{"Led", "Led-Block", "Led-Block@Simulator", "C"}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace port_panel_test
+
+namespace port_panel_test {
+namespace {
+
+// Line thresholds 0x35 and 0x3B and obstacle thresholds 53 and 59 as a program keeps them: a
+// load puts them on the port panel's slots and sliders, and a save writes them back unchanged.
+TEST_F(PortPanel, IrThresholdsSurviveALoadAndASave) {
+    open(EditorBoard::Veka);
+    const std::string program =
+        "Start-Block;\n"
+        "WaitUntil-Block#1;Start-Block;TYPE_10;\n"
+        "IRLine-Block#2;WaitUntil-Block#1;TYPE_20;2;53\n"
+        "WaitUntil-Block#3;WaitUntil-Block#1;TYPE_10;\n"
+        "IRLine-Block#4;WaitUntil-Block#3;TYPE_20;4;59\n"
+        "WaitUntil-Block#5;WaitUntil-Block#3;TYPE_10;\n"
+        "IRObject-Block#6;WaitUntil-Block#5;TYPE_20;1;53\n"
+        "WaitUntil-Block#7;WaitUntil-Block#5;TYPE_10;\n"
+        "IRObject-Block#8;WaitUntil-Block#7;TYPE_20;3;59\n"
+        "END\n!--!\n";
+    const auto path = harness.root_folder() / "thresholds.qvtr";
+    std::ofstream(path, std::ios::binary) << program;
+    ASSERT_TRUE(File_Browser_Functions::Instance->Open_File(path.string()));
+    harness.step(2);
+    EXPECT_EQ(slot("2").get_component<Drop_Slot>()->IR_Line_Value, "35");
+    EXPECT_EQ(slot("4").get_component<Drop_Slot>()->IR_Line_Value, "3B");
+    EXPECT_EQ(slot("1").get_component<Drop_Slot>()->IR_Object_Value, "53");
+    EXPECT_EQ(slot("3").get_component<Drop_Slot>()->IR_Object_Value, "59");
+    EXPECT_NEAR(slot("2").get_component<Drop_Slot>()->IR_Line_Slider->value(), 0.53f, 1e-4);
+    EXPECT_NEAR(slot("3").get_component<Drop_Slot>()->IR_Object_Slider->value(), 0.59f, 1e-4);
+
+    const auto saved = harness.root_folder() / "saved.qvtr";
+    ASSERT_TRUE(File_Browser_Functions::Instance->Save_File(saved.string()));
+    harness.step(1);
+    std::ifstream in(saved, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* line : {"TYPE_20;2;53", "TYPE_20;4;59", "TYPE_20;1;53", "TYPE_20;3;59"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " missing in\n" << text;
+}
 
 }  // namespace
 }  // namespace port_panel_test
