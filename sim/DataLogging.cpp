@@ -118,10 +118,13 @@ void DataLogging::on_frame() {
     seconds += static_cast<float>(engine::Time::delta_time());
     if (interval > seconds) return;
     Create_Row();
-    total_time += interval > 0 ? interval : seconds;
-    Get_Data();
+    // One row a frame at most, readings change no faster: an interval shorter than the frame
+    // stamps the row with every whole interval that passed, so its time stays the real one.
     // What a frame overshot counts towards the next row, so rows keep the interval's pace.
-    seconds = interval > 0 ? std::fmod(seconds, interval) : 0;
+    const float elapsed = interval > 0 ? std::floor(seconds / interval) * interval : seconds;
+    total_time += elapsed;
+    seconds -= elapsed;
+    Get_Data();
     Add_Row();
 }
 

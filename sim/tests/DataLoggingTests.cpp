@@ -103,6 +103,19 @@ TEST_F(DataLog, AnIntervalOfZeroWritesARowEachFrame) {
     EXPECT_EQ(opened().size(), 1u);
 }
 
+TEST_F(DataLog, AnIntervalShorterThanAFrameStampsEachRowWithTheRealTime) {
+    open();
+    type_interval("0.005");
+    record(true);
+    harness.step(1.0);
+    record(false);
+    // A row a frame, each stamped with the whole intervals that passed: the last near 1 s.
+    const std::string csv = read_file(DataLogging::getPath());
+    const std::string last = csv.substr(csv.rfind('\n', csv.size() - 3) + 1);
+    EXPECT_NEAR(std::stod(last.substr(0, last.find(','))), 1.0, 0.02) << last;
+    EXPECT_NEAR(static_cast<double>(logging().rows_logged()), 60.0, 1.0);
+}
+
 TEST_F(DataLog, AFailedSaveIsShownAndTheRowsStayForTheNextSave) {
     open();
     place("2", SimulatorBlock_ID::IRObject);

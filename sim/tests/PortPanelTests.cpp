@@ -75,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{EditorBoard::Sarvento, "IRObject-Block@Simulator", "2", SimulatorBlock_ID::IRObject, ""},
                       DropCase{EditorBoard::Dorv, "Led-Block@Simulator", "A", SimulatorBlock_ID::Led, ""},
                       DropCase{EditorBoard::Dorv, "Motor-Block@Simulator", "B", SimulatorBlock_ID::Motor, ""},
+                      // The DORV has no port C to name.
                       DropCase{EditorBoard::Dorv, "Motor-Block@Simulator", "1", SimulatorBlock_ID::Empty,
-                               "Motors go on the ports A, B and C."},
+                               "Motors go on the ports A and B."},
                       DropCase{EditorBoard::Dorv, "Servo180-Block@Simulator", "2", SimulatorBlock_ID::Servo180, ""}));
 
 TEST_F(PortPanel, TheDorvBoardOffersNoColourDistanceOrMotionSensor) {
