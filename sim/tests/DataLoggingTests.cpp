@@ -116,6 +116,20 @@ TEST_F(DataLog, AnIntervalShorterThanAFrameStampsEachRowWithTheRealTime) {
     EXPECT_NEAR(static_cast<double>(logging().rows_logged()), 60.0, 1.0);
 }
 
+TEST_F(DataLog, TheUltrasonicChartHoldsTheSensorsWholeRange) {
+    open();
+    place("3", SimulatorBlock_ID::Ultrasonic);
+    reading(5).id = 4;
+    reading(5).Ultrasonic_Value = 300;
+    record(true);
+    ASSERT_TRUE(step_until_rows(2, 2));
+    record(false);
+    const engine::ui::ChartAxis& axis = chart(5).y_axis();
+    EXPECT_GE(axis.max, 300.0f);
+    ASSERT_FALSE(chart(5).series()[0].points.empty());
+    EXPECT_LE(chart(5).series()[0].points.back().y, axis.max);
+}
+
 TEST_F(DataLog, AFailedSaveIsShownAndTheRowsStayForTheNextSave) {
     open();
     place("2", SimulatorBlock_ID::IRObject);
