@@ -130,6 +130,16 @@ TEST_F(DataLog, TheUltrasonicChartHoldsTheSensorsWholeRange) {
     EXPECT_LE(chart(5).series()[0].points.back().y, axis.max);
 }
 
+TEST_F(DataLog, SaveDuringARecordingEndsItAndTurnsTheRecordSwitchOff) {
+    open();
+    record(true);
+    ASSERT_TRUE(step_until_rows(2, 2));
+    press("Data_Log_Canvas/Data_Log_Panel/Card/Save");
+    EXPECT_FALSE(find("Data_Log_Canvas/Data_Log_Panel/Card/Record").get_component<engine::ui::Toggle>()->is_on());
+    EXPECT_FALSE(logging().allow_logging);
+    EXPECT_EQ(opened().size(), 1u);
+}
+
 TEST_F(DataLog, AFailedSaveIsShownAndTheRowsStayForTheNextSave) {
     open();
     place("2", SimulatorBlock_ID::IRObject);
