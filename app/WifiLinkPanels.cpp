@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "link/LinkPanels.h"
 #include "link/LinkRequests.h"
 #include "link/WifiTcpLink.h"
@@ -49,9 +51,13 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
     busy.set_active(false);
     registry.Loading_Live_Readings = &busy;
 
-    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its text.
-    if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2)
+    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its
+    // text, and the panel grows to hold it.
+    if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2) {
         button("Cancel", panel->child(1), "Cancel", {130, 64}, {140, 44}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);
+        auto& rect = engine::ui::rect_of(*panel);
+        rect.set_size_delta({rect.size_delta().x, rect.size_delta().y + 56});
+    }
 }

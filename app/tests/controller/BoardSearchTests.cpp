@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LinkScene.h"
+#include "app/shared/Inventory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -28,6 +30,50 @@ TEST_F(LinkScene, ABoardOfAnotherEditionIsPassedAndTheChosenBoardOnALaterPortIsF
     EXPECT_EQ(other.count(0x25), 0u);
     EXPECT_TRUE(step_until([this] { return fake.configuration().size() == 14; }, 3));
     EXPECT_TRUE(step_until([this] { return usb->GreenOn->object().active_self(); }, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Every shown part of the connecting panel lies inside it, and no two of its texts overlap.
+void expect_tidy(const engine::SceneObject& panel) {
+    const engine::ui::Rect outer = engine::ui::rect_of(panel).screen_rect();
+    std::vector<engine::ui::Rect> texts;
+    for (const engine::ui::Text* text : panel.get_components_in_children<engine::ui::Text>(false)) {
+        if (!text->object().active_in_hierarchy() || text->text().empty()) continue;
+        const engine::ui::Rect r = engine::ui::rect_of(text->object()).screen_rect();
+        for (const engine::ui::Rect& other : texts) EXPECT_FALSE(r.overlaps(other)) << text->text() << " covers another text";
+        texts.push_back(r);
+    }
+    for (const engine::ui::Image* image : panel.get_components_in_children<engine::ui::Image>(false)) {
+        if (!image->object().active_in_hierarchy()) continue;
+        const engine::ui::Rect r = engine::ui::rect_of(image->object()).screen_rect();
+        EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y && r.right() <= outer.right() && r.y + r.height <= outer.y + outer.height)
+            << image->object().path() << " sticks out of the panel";
+    }
+}
+
+TEST_F(LinkScene, TheConnectingPanelsViewsStayInsideItAndApart) {
+    open(EditorBoard::Veka);
+    engine::SceneObject& panel = *Inventory::Instance->Connecting_Panel;
+    usb->list_ports = [] { return std::vector<std::string>{}; };
+    click("Connect");
+    ASSERT_TRUE(step_until([&] { return panel.active_self() && panel.child(2).active_self(); }, 3));
+    expect_tidy(panel);
+    click(panel.child(2).find_child("Close"));
+    EXPECT_FALSE(panel.active_self());
+
+    // Over Wi-Fi, with a board that never says who it is: the connecting view and its Cancel.
+    board = FakeController::listen_on_loopback();
+    board->faults.silent = true;
+    engine::Settings::set_string(WifiTcpLink::HOST_SETTING, "127.0.0.1");
+    engine::Settings::set_int(WifiTcpLink::PORT_SETTING, board->port());
+    click("Wifi_Connect");
+    ASSERT_TRUE(panel.active_self() && panel.child(1).active_self());
+    expect_tidy(panel);
+    click(panel.child(1).find_child("Cancel"));
+    EXPECT_FALSE(panel.active_self());
 }
 
 }  // namespace
