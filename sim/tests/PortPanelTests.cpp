@@ -176,14 +176,8 @@ TEST_F(PortPanel, AMotorBlocksPortDropdownOffersOnlyMotorPorts) {
     drag_to_slot("Led-Block@Simulator", "A");
     SceneObject& motor = editor->drop_new("Motor-Block", editor->slot_of(editor->start(), SlotType::TYPE_10));
     editor->settle();
-    auto* properties = motor.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
-    engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
-    dropdown.show();
-    harness.frames(2);
-    ASSERT_NE(dropdown.list_object(), nullptr);
     std::vector<bool> selectable;
-    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true)) {
-        if (!toggle->object().active_self()) continue;
+    for (auto* toggle : open_port_list(motor)) {
         selectable.push_back(toggle->interactable());
         // A row not offered is greyed, yet covers what lies under the open list like the others.
         EXPECT_EQ(toggle->object().get_component<engine::ui::Image>()->draw_color().a, 1.0f) << toggle->object().path();
@@ -299,14 +293,9 @@ TEST_P(PortDropdownOffers, ThePortsHoldingItsComponent) {
     drag_to_slot(c.component, c.port);
     SceneObject& block = editor->drop_new(c.program_block, editor->slot_of(editor->start(), SlotType::TYPE_10));
     editor->settle();
-    auto* properties = block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
-    engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
-    dropdown.show();
-    harness.frames(2);
-    ASSERT_NE(dropdown.list_object(), nullptr);
     std::vector<std::string> offered;
-    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true))
-        if (toggle->object().active_self() && toggle->interactable()) {
+    for (auto* toggle : open_port_list(block))
+        if (toggle->interactable()) {
             const auto* text = toggle->object().get_component_in_children<engine::ui::Text>(true);
             offered.push_back(text ? text->text() : "?");
         }
