@@ -353,3 +353,23 @@ TEST_F(PortPanel, IrThresholdsSurviveALoadAndASave) {
 
 }  // namespace
 }  // namespace port_panel_test
+
+namespace port_panel_test {
+namespace {
+
+// The obstacle slider shows its number from the start, and its band fills only to its value.
+TEST_F(PortPanel, TheObstacleSliderShowsItsNumberAndABandOfItsValue) {
+    open(EditorBoard::Veka);
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    engine::ui::Slider& slider = *slot("2").get_component<Drop_Slot>()->IR_Object_Slider;
+    EXPECT_EQ(slider.object().child(3).get_component<engine::ui::Text>()->text(), "100");
+    slider.set_value(0.5f);
+    harness.step(0.1);
+    EXPECT_EQ(slider.object().child(3).get_component<engine::ui::Text>()->text(), "50");
+    const auto& band = *slider.object().parent()->child(0).get_component<engine::ui::Image>();
+    EXPECT_EQ(band.type(), engine::ui::ImageType::Filled);
+    EXPECT_LT(band.fill_amount(), 1.0f);
+}
+
+}  // namespace
+}  // namespace port_panel_test
