@@ -38,7 +38,7 @@ void Battery::AnalyzeBatteryPercentage() {
     const Manager* hub = Manager::Instance;
     if (hub && hub->_isQuillan) {
         // The robot reports its rechargeable battery as a status, not in millivolts.
-        switch (Dataset::Rechargeable_Battery_Status) {
+        switch (Dataset::per_internal.Rechargeable_Battery_Status) {
             case 4: SetBattery(BatteryState::FULL); break;
             case 3: SetBattery(BatteryState::HALF); break;
             case 2: SetBattery(BatteryState::LOW); break;

@@ -93,10 +93,10 @@ class QuillanBattery : public LinkScene, public ::testing::WithParamInterface<Qu
 TEST_P(QuillanBattery, TheRobotsStatusByteChoosesTheLevel) {
     open(EditorBoard::Quillan);
     Battery::instance->SetConnected();
-    Dataset::Rechargeable_Battery_Status = GetParam().status;
+    Dataset::per_internal.Rechargeable_Battery_Status = static_cast<std::uint8_t>(GetParam().status);
     EventManager::OnBatteryPercentage_Received.raise();
     EXPECT_EQ(Battery::instance->state, GetParam().shown);
-    Dataset::Rechargeable_Battery_Status = 0;
+    Dataset::per_internal.Rechargeable_Battery_Status = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStatus, QuillanBattery,
