@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ShellUi.h"
+#include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -60,6 +61,7 @@ void battery_icon(engine::SceneObject& toolbar) {
     auto& icon = box("Battery", toolbar, {1042, 24}, {60, 30}, engine::ui::Color::white());
     anchor_to(icon, {1, 0});
     auto& battery = icon.add_component<Battery>();
+    Battery::quillan_battery_status = [] { return static_cast<int>(Dataset::per_internal.Rechargeable_Battery_Status); };
     battery.image = icon.get_component<engine::ui::Image>();
     battery.Battery_Empty_Img = battery_picture(0, "Battery_Empty");
     battery.Battery_Low_Img = battery_picture(1, "Battery_Low");
@@ -180,7 +182,8 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     // The connecting panel's two views: searching, and nothing found.
     if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2) {
         label("Searching", panel->child(1), "Looking for the board...", {0, 0}, {400, 60}, 24);
-        label("Not_Found", panel->child(2), "No board found. Check the cable.", {0, -50}, {400, 50}, 22);
+        // In the title's place, which the failure view hides.
+        label("Not_Found", panel->child(2), "No board found. Check the cable.", {0, -60}, {400, 60}, 22);
         button("Close", panel->child(2), "Close", {130, 5}, {140, 50}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);

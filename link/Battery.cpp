@@ -1,9 +1,7 @@
 #include "Battery.h"
 
-#include "Manager.h"
-#include "app/shared/Dataset.h"
-
 #include "Helper.h"
+#include "Manager.h"
 #include "app/shared/EventManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
@@ -36,9 +34,9 @@ void Battery::on_destroy() {
 
 void Battery::AnalyzeBatteryPercentage() {
     const Manager* hub = Manager::Instance;
-    if (hub && hub->_isQuillan) {
+    if (hub && hub->_isQuillan && quillan_battery_status) {
         // The robot reports its rechargeable battery as a status, not in millivolts.
-        switch (Dataset::per_internal.Rechargeable_Battery_Status) {
+        switch (quillan_battery_status()) {
             case 4: SetBattery(BatteryState::FULL); break;
             case 3: SetBattery(BatteryState::HALF); break;
             case 2: SetBattery(BatteryState::LOW); break;
