@@ -46,8 +46,8 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
 
     // The busy indicator of both links' requests (reading the ports, a calibration), over the top
     // of the port panel; the links set its text.
-    auto& busy = box("Loading_Live_Readings", port_panel, {10, 56}, {260, 40}, Palette::shade);
-    plain_label("Text", busy, {0, 0}, {260, 40}, 20, Palette::light_text);
+    auto& busy = box("Loading_Live_Readings", port_panel, {20, 56}, {260, 42}, Palette::shade);
+    plain_label("Text", busy, {0, 0}, {260, 42}, 20, Palette::light_text);
     busy.set_active(false);
     registry.Loading_Live_Readings = &busy;
 
