@@ -9,8 +9,10 @@
 #include "app/Color_Sensor_Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/SimulatorBlock_Rules.h"
+#include "codegen/Program.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
+#include "editor/SlotType.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,7 @@ namespace {
 
 using controller_test::LinkScene;
 using testing_support::EditorBoard;
+using testing_support::EditorGestures;
 using testing_support::FakeController;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -75,12 +78,15 @@ TEST_P(IrCalibration, TheCalibrateControlSetsTheThresholdOrShowsTheFailure) {
     drag_to_slot("IRObject-Block@Simulator", "2");
     ASSERT_TRUE(calibrate("2").active_in_hierarchy());
     ASSERT_TRUE(step_until([this] { return fake.count(0x3C) > 2; }, 3));
-    // The program reads the sensor on port 2.
-    engine::SceneObject& block = editor->drop_new_at("IRObject-Block", {600, 400});
+    // The program waits for the sensor on port 2.
+    engine::SceneObject& wait = editor->drop_new("WaitUntil-Block", EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    engine::SceneObject& block = editor->drop_new("IRObject-Block", EditorGestures::slot_of(wait, SlotType::TYPE_20));
     editor->settle();
     Arduino_Element& element = *block.get_component<Arduino_Element>();
     element.IRObjectPort("2");
     const std::string before = drop("2").IR_Object_Value;
+    const std::string block_before = element.IRObjectThreshold();
 
     fake.answers.ir_calibration = c.measured;
     click(&calibrate("2"));
@@ -94,8 +100,13 @@ TEST_P(IrCalibration, TheCalibrateControlSetsTheThresholdOrShowsTheFailure) {
     EXPECT_EQ(drop("2").IR_Object_Value, expected);
     EXPECT_EQ(number("2"), expected);
     EXPECT_NEAR(drop("2").IR_Object_Slider->value(), std::stoi(expected) / 100.0f, 1e-4);
-    EXPECT_EQ(element.IRObjectThreshold(), c.accepted ? expected : element.IRObjectThreshold());
+    EXPECT_EQ(element.IRObjectThreshold(), c.accepted ? expected : block_before);
     if (c.accepted) EXPECT_TRUE(step_until([&] { return fake.ir_threshold(5) == c.measured; }, 2));
+    // The program was generated again: the sketch configures the port with the threshold.
+    const std::string& sketch = Program::instance->sketch_text();
+    const std::size_t at = sketch.find("IR_OBSTACLE,");
+    ASSERT_NE(at, std::string::npos) << sketch;
+    EXPECT_EQ(std::stoi(sketch.substr(at + 12)), std::stoi(expected)) << sketch.substr(at, 40);
     // The readings go on after the calibration.
     const std::size_t polls = fake.count(0x3C);
     EXPECT_TRUE(step_until([&] { return fake.count(0x3C) > polls + 2; }, 3));
