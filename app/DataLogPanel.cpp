@@ -127,7 +127,9 @@ void build_data_log_panel(SceneObject& program_area, Panel_Animation& panels) {
     interval.on_end_edit.add([logger](const std::string& text) {
         if (logger) logger->Set_Interval(text);
     });
-    button("Save", card, "Save", {530, 60}, {150, 56}, [logger] {
+    // Saving ends the recording: the switch goes off with it.
+    button("Save", card, "Save", {530, 60}, {150, 56}, [logger, &record] {
+        record.set_is_on_without_notify(false);
         if (logger) logger->Finish_Save();
     });
     DeviceLogDownload& download = download_card(layer);

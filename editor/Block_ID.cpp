@@ -60,6 +60,8 @@ const std::vector<std::string>* Block_ID::port_options_for(Flowcontrols kind, bo
     switch (kind) {
         case K::Led:
         case K::IRObject:
+        // The line sensor sits on the same ports as the obstacle sensor.
+        case K::IRLine:
         case K::SimpleTouchSensor:
         case K::BooleanTouchSensor:
         case K::BooleanIRSensor:
@@ -78,6 +80,8 @@ const std::vector<std::string>* Block_ID::port_options_for(Flowcontrols kind, bo
         case K::MoveLeft:
         case K::MoveRight: return by_board(option_9, option_8, option_8);
         case K::Servo180: return arduino_mode ? &option_7 : &option_1;
+        // A continuous servo takes any port, as the positional one does outside Arduino mode.
+        case K::Servo360: return &option_1;
         default: return nullptr;
     }
 }

@@ -218,6 +218,11 @@ void FakeController::answer(const Frame& request) {
         case 0x28: playing_ = true; break;
         case 0x2A: playing_ = false; break;
         case 0x3C: queue_reply(to, 0x3C, port_readings()); break;
+        case 0x21: queue_reply(to, 0x21, std::span(&answers.ir_calibration, 1)); break;
+        case 0x4B: queue_reply(to, 0x4B, std::span(&answers.magnetometer, 1)); break;
+        case 0x55: queue_reply(to, 0x55, answers.compass_offsets); break;
+        case 0x3D: queue_reply(to, 0x3D, answers.auto_configuration); break;
+        case 0x3F: queue_reply(to, 0x3F, answers.colour); break;
         case 0x51:
             for (const auto& package : answers.device_log) queue_reply(to, 0x51, package);
             break;
@@ -279,9 +284,10 @@ std::vector<std::uint8_t> FakeController::port_readings() {
 
 void FakeController::queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data) {
     std::vector<std::uint8_t> bytes = frame(address, command, data);
-    if (faults.corrupt_next_crc) {
+    if (faults.corrupt_next_crc || (faults.corrupt_next_reply_to != 0 && faults.corrupt_next_reply_to == command)) {
         bytes.back() ^= 0xFF;
         faults.corrupt_next_crc = false;
+        faults.corrupt_next_reply_to = 0;
     }
     pending_.push_back({std::move(bytes), faults.answer_after_polls});
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <utility>
 
 #include "BuilderCommand.h"
 #include "BuilderOutput.h"
@@ -120,8 +121,20 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
     Create_Arduino_Bat_File_Compile(kSketchName, Sketch_File(), Sketch_File().parent_path());
 }
 
+void DesktopBuild::Compile_Code_WIFI() {
+    if (building_) {
+        engine::Log::info("A build is running; the one asked for over Wi-Fi waits for the next send");
+        return;
+    }
+    if (WIFISend::Instance) WIFISend::Instance->Stop_Live_Readings(true);
+    wifi_build_ = true;
+    Compile_Code("wifi");
+    wifi_build_ = false;
+}
+
 void DesktopBuild::Create_Arduino_Bat_File_Compile(const std::string&, const fs::path& inofilepath, const fs::path&) {
-    const int device_type = Manager::Instance ? Manager::Instance->Device_Connected_Type : -1;
+    // The Wi-Fi boards all carry the board of device type 1.
+    const int device_type = std::exchange(wifi_build_, false) ? 1 : Manager::Instance ? Manager::Instance->Device_Connected_Type : -1;
     std::vector<std::string> arguments =
         build_tools::builder_arguments({device_type, Libraries_Folder(), Build_Folder(), inofilepath});
     try {
@@ -235,14 +248,17 @@ engine::Routine DesktopBuild::Close_Panel1() {
         co_return;
     }
     Functions* shared = Functions::Instance;
-    if (!shared || !shared->isConnected_USB() || !USBsend::Instance) {
+    const bool usb = shared && shared->isConnected_USB() && USBsend::Instance;
+    const bool wifi = shared && shared->isConnected_WIFI() && WIFISend::Instance;
+    if (!usb && !wifi) {
         // The board went away during the build: nothing could take the program.
         link_message::show(link_message::board_lost);
         co_return;
     }
     if (Manager* hub = Manager::Instance) hub->hex_image_path = Image_File();
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Sending_Panel.get(), true);
-    USBsend::Instance->Send_is_Anything_Uploading();
+    if (usb) USBsend::Instance->Send_is_Anything_Uploading();
+    else WIFISend::Instance->Send_is_Anything_Uploading();
 }
 
 void DesktopBuild::show_error(const std::string& text) {
