@@ -173,7 +173,29 @@ void Text::parse() const {
 }
 
 float Text::line_height() const {
-    return TextMeasurer::current().line_height(static_cast<float>(font_size_), font_style_) * line_spacing_;
+    return TextMeasurer::current().line_height(static_cast<float>(shown_font_size()), font_style_) * line_spacing_;
+}
+
+int Text::shown_font_size() const {
+    if (horizontal_overflow_ != HorizontalOverflow::Wrap) return font_size_;
+    lines();
+    return wrapped_.size;
+}
+
+int Text::size_fitting_words(float max_width) const {
+    if (max_width <= 0) return font_size_;
+    const TextMeasurer& measure = TextMeasurer::current();
+    const float size = static_cast<float>(font_size_);
+    float widest = 0;
+    for (std::size_t b = 0; b < plain_.size();) {
+        while (b < plain_.size() && (is_space(plain_[b]) || plain_[b] == '\n')) ++b;
+        std::size_t e = b;
+        while (e < plain_.size() && !is_space(plain_[e]) && plain_[e] != '\n') ++e;
+        if (e > b) widest = std::max(widest, measure.width(std::string_view(plain_).substr(b, e - b), size, font_style_));
+        b = e;
+    }
+    if (widest <= max_width) return font_size_;
+    return std::max(1, static_cast<int>(std::floor(size * max_width / widest)));
 }
 
 const std::vector<TextLine>& Text::lines() const {
@@ -186,7 +208,8 @@ const std::vector<TextLine>& Text::lines_for_width(float max_width) const {
     KeptLines& kept = max_width < 0 ? unwrapped_ : wrapped_;
     const std::uint64_t measurer = TextMeasurer::generation();
     if (!kept.valid || kept.measurer != measurer || (max_width >= 0 && kept.width != max_width)) {
-        kept.lines = split(max_width);
+        kept.size = max_width < 0 ? font_size_ : size_fitting_words(max_width);
+        kept.lines = split(max_width, static_cast<float>(kept.size));
         kept.width = max_width;
         kept.measurer = measurer;
         kept.valid = true;
@@ -194,9 +217,8 @@ const std::vector<TextLine>& Text::lines_for_width(float max_width) const {
     return kept.lines;
 }
 
-std::vector<TextLine> Text::split(float max_width) const {
+std::vector<TextLine> Text::split(float max_width, float size) const {
     const TextMeasurer& measure = TextMeasurer::current();
-    const float size = static_cast<float>(font_size_);
     auto width_of = [&](std::size_t b, std::size_t e) {
         return measure.width(std::string_view(plain_).substr(b, e - b), size, font_style_);
     };

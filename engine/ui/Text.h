@@ -57,13 +57,18 @@ public:
     // A negative width does not wrap.
     const std::vector<TextLine>& lines_for_width(float width) const;
     float line_height() const;
+    // The size the text is drawn at: a wrapped text whose longest word is wider than its box is
+    // made smaller until that word fits, so words never break in the middle.
+    int shown_font_size() const;
 
     float preferred_size(int axis) const override;
 
 private:
     void parse() const;
     void forget_lines() const;
-    std::vector<TextLine> split(float max_width) const;
+    std::vector<TextLine> split(float max_width, float size) const;
+    // The size at which the longest word of the text fits max_width (the font size when it does).
+    int size_fitting_words(float max_width) const;
 
     std::string text_;
     int font_size_ = 14;
@@ -83,6 +88,7 @@ private:
         bool valid = false;
         float width = 0;
         std::uint64_t measurer = 0;
+        int size = 0;
         std::vector<TextLine> lines;
     };
     mutable KeptLines unwrapped_;

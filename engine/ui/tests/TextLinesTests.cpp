@@ -110,4 +110,38 @@ TEST(TextTabs, StandForFourSpacesInLinesAndRuns) {
     ui::TextMeasurer::set_current(nullptr);
 }
 
+// A wrapped text breaks between words; a word wider than its box makes the whole text smaller
+// instead of breaking in the middle ("Movimient/o").
+TEST(WrappedText, ShrinksToFitItsLongestWordInsteadOfBreakingIt) {
+    // Each character half as wide as the font is tall.
+    class SizedMeasurer : public ui::TextMeasurer {
+    public:
+        float width(std::string_view text, float size, ui::FontStyle) const override {
+            return 0.5f * size * static_cast<float>(text.size());
+        }
+        float line_height(float size, ui::FontStyle) const override { return size; }
+    };
+    testing_support::EngineHarness harness;
+    ui::TextMeasurer::set_current(std::make_shared<const SizedMeasurer>());
+    SceneObject& canvas = make_canvas();
+    const struct {
+        float width;
+        int size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {400, 20, {"190:[Movimiento adelante|1]"}},
+        {120, 20, {"100:[Movimiento|1]", "80:[adelante|1]"}},
+        {60, 12, {"60:[Movimiento|1]", "48:[adelante|1]"}},
+    };
+    for (const auto& c : cases) {
+        auto& text = make_placed_rect("Words", canvas, {}, {c.width, 100}).add_component<ui::Text>();
+        text.set_font_size(20);
+        text.set_text("Movimiento adelante");
+        EXPECT_EQ(text.shown_font_size(), c.size) << c.width;
+        EXPECT_EQ(describe(text.lines()), c.lines) << c.width;
+        EXPECT_FLOAT_EQ(text.line_height(), static_cast<float>(c.size)) << c.width;
+    }
+    ui::TextMeasurer::set_current(nullptr);
+}
+
 }  // namespace
