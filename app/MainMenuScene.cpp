@@ -73,16 +73,19 @@ void build_main_menu_scene() {
     for (int i = 0; i < 3; ++i) {
         auto& choice = button(names[i], row, names[i], {static_cast<float>(i) * 215, 70}, {200, 90}, {});
         choice.on_click.add([&choice] {
+            if (MainMenuLoader::instance) MainMenuLoader::instance->Language_Chosen();
             if (Localization::Instance) Localization::Instance->Change_Language(choice.object());
         });
     }
     loader.Language_Panel = language_card.parent();
 
-    // The agreement is answered first, so it lies on top.
+    // The first run asks in turn: the agreement, the privacy notice, then the language.
     auto& agreement = dialog(screen, "Agreement_Panel", "User agreement", {860, 540});
     label("Text", agreement, "Please read and accept the user agreement to use zuzadozo.", {40, 90}, {780, 70}, 26);
     label("Agreement", agreement, user_agreement, {40, 170}, {780, 230}, 24, Palette::text, engine::ui::TextAnchor::UpperLeft);
-    button("Accept", agreement, "Accept", {480, 430}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Agree(); });
+    auto& accept = button("Accept", agreement, "Accept", {480, 430}, {260, 80}, [] {
+        if (MainMenuLoader::instance) MainMenuLoader::instance->Agree();
+    });
     button("Decline", agreement, "Decline", {120, 430}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Decline(); },
            Palette::quiet_button);
     loader.Agreement_Panel = agreement.parent();
@@ -115,4 +118,5 @@ void build_main_menu_scene() {
     auto& policy = notice.add_component<PrivacyPolicy>();
     policy.myCanvasGroup = &group;
     button("Understood", card, "I understand", {220, 290}, {260, 80}, [&policy] { policy.Undestood(); });
+    accept.on_click.add([&policy] { policy.Ask(); });
 }

@@ -136,11 +136,11 @@ protected:
         if (check) expect_texts_fit("splash");
         harness.step(1.7);
         ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
-        if (check) expect_texts_fit("privacy");
-        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
-        harness.frames(2);
         if (check) expect_texts_fit("agreement");
         ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
+        harness.frames(2);
+        if (check) expect_texts_fit("privacy");
+        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
         harness.frames(2);
         if (check) expect_texts_fit("language");
         const std::array<const char*, 3> buttons{"English", "Português", "Español"};
