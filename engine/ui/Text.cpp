@@ -62,6 +62,7 @@ void Text::set_text(std::string text) {
     text_ = std::move(text);
     parsed_ = false;
     content_changed();
+    on_text_changed.invoke(text_);
 }
 
 void Text::set_font_size(int size) {

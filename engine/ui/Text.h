@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graphic.h"
+#include "ListenerList.h"
 #include "TextAnchor.h"
 #include "TextMeasurer.h"
 
@@ -31,6 +32,8 @@ class Text : public Copyable<Text, Graphic> {
 public:
     const std::string& text() const { return text_; }
     void set_text(std::string text);
+    // Told the new text after every change of it (so another label can show the same words).
+    ListenerList<const std::string&> on_text_changed;
     int font_size() const { return font_size_; }
     void set_font_size(int size);
     FontStyle font_style() const { return font_style_; }
