@@ -60,6 +60,17 @@ engine::ui::InputField& input_field(const std::string& name, SceneObject& parent
     return input;
 }
 
+// A long path shows its end, the folder the user is in, on one line cut at the field's left.
+void show_the_end(engine::ui::InputField& field) {
+    engine::ui::Text& text = *field.text_component();
+    text.set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
+    field.object().add_component<engine::ui::RectMask>();
+    text.on_text_changed.add([&text](const std::string&) {
+        const bool too_long = text.preferred_size(0) > engine::ui::rect_of(text.object()).rect().width;
+        text.set_alignment(too_long ? engine::ui::TextAnchor::MiddleRight : engine::ui::TextAnchor::MiddleLeft);
+    });
+}
+
 // A button whose label its owner may rewrite (the label is not bound to a phrase).
 engine::ui::Button& plain_button(const std::string& name, SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                                  engine::ui::Color color = Palette::button) {
@@ -177,6 +188,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_UpBtn = &button("Up", card, "\u25B2", {120, 60}, {44, 44}, {}, Palette::quiet_button);
     dialog.m_RefreshBtn = &button("Refresh", card, "\u21BB", {170, 60}, {44, 44}, {}, Palette::quiet_button);
     dialog.m_AddressInput = &input_field("Address", card, {224, 60}, {516, 44});
+    show_the_end(*dialog.m_AddressInput);
     dialog.m_OpenFolder = &button("OpenFolder", card, "Show", {748, 60}, {80, 44}, {}, Palette::quiet_button, 20);
     dialog.m_FileTypeDropDpwn = &filter_dropdown(card, {836, 60}, {150, 44});
 
@@ -228,8 +240,14 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     // Item operations under the list.
     SceneObject& tools = box("Tools", card, {220, 430}, {480, 44}, engine::ui::Color::clear());
     SceneObject& new_folder = modal("NewFolderPanel", panel, "New folder");
+    // The names stay on one line ("New folder" too), smaller where they must.
     const auto tool = [&tools](const std::string& name, const std::string& phrase, float x) {
-        return &button(name, tools, phrase, {x, 0}, {76, 44}, {}, Palette::quiet_button, 18);
+        auto& made = button(name, tools, phrase, {x, 0}, {76, 44}, {}, Palette::quiet_button, 16);
+        if (auto* words = made.object().get_component_in_children<engine::ui::Text>()) {
+            words->set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
+            words->set_shrink_to_fit(true);
+        }
+        return &made;
     };
     tool("NewFolder", "New folder", 0)->on_click.add([&new_folder] { new_folder.set_active(true); });
     dialog.m_RenameFile = tool("Rename", "Rename", 81);

@@ -1,8 +1,7 @@
 #pragma once
 // A setting shown on a block's face, so a child reads the program from the blocks: the words of
 // a control of the block's settings panel (a field's text, a dropdown's caption) with the unit
-// of its value, kept up to date as the control changes. It sits on the face's label, shrinking
-// the words to fit the room they have.
+// of its value, kept up to date as the control changes, on the face's label that it sits on.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,9 +15,7 @@ class Text;
 class FaceValue : public engine::Copyable<FaceValue> {
 public:
     engine::Ref<engine::ui::Text> source;
-    std::string unit;     // after the value, e.g. " s" or " Hz"
-    int largest_size = 0; // the label's font size when the words fit
-    float room = 0;       // how wide the words may be
+    std::string unit;  // after the value, e.g. " s" or " Hz"
 
     void refresh();
 

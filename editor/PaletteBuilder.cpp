@@ -40,6 +40,7 @@ constexpr float section_title_height = 44;
 constexpr float cell_gap = 16;
 constexpr float cell_inset = 8;
 constexpr float end_room = 720;
+constexpr float wheel_step = 225;
 
 ui::Text& text(SceneObject& parent, const std::string& words, Vec2 position, Vec2 size, int font, ui::Color color) {
     auto& label = ui::create_ui_object("Label", parent, position, size).add_component<ui::Text>();
@@ -188,6 +189,8 @@ SceneObject& build_palette(SceneObject& palette) {
     scroll.set_viewport(&viewport);
     scroll.set_content(&strip);
     scroll.set_horizontal(false);
+    // A notch of the wheel moves about three rows of blocks.
+    scroll.set_scroll_sensitivity(wheel_step);
 
     auto& tabs = holder.add_component<TabCategories>();
     tabs.Content = &strip;
@@ -202,6 +205,8 @@ SceneObject& build_palette(SceneObject& palette) {
         show_picture(picture, icon_sprite(category_icon(category)));
         picture.set_raycast_target(false);
         tab.add_component<ui::Button>().on_click.add([&tabs, c] { tabs.Change_Category(c); });
+        // The category's name shows as the tab's tip.
+        tab.add_component<TipTextManager>().the_name = std::string(category_title(category));
         tabs.tabs.emplace_back(&tab);
     }
 

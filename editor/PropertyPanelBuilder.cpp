@@ -699,12 +699,16 @@ void show_settings_on_face(SceneObject& block, const std::vector<PanelBuilder::F
         text.set_color(block_label_colour);
         text.set_alignment(ui::TextAnchor::MiddleCenter);
         text.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
+        text.set_shrink_to_fit(true);
         text.set_raycast_target(false);
-        mirror(shown, settings[i].words, settings[i].unit).room = size.x;
+        mirror(shown, settings[i].words, settings[i].unit);
     }
     if (!op) return;
     if (SceneObject* middle = block.find_child("Operator"))
-        if (SceneObject* label = middle->find_child("Label")) mirror(*label, op, "").room = ui::rect_of(*label).rect().width;
+        if (SceneObject* label = middle->find_child("Label")) {
+            label->get_component<ui::Text>()->set_shrink_to_fit(true);
+            mirror(*label, op, "");
+        }
 }
 
 // The Arduino sketch has no delays or durations, and the panel drops their tabs there: their

@@ -178,9 +178,27 @@ float Text::line_height() const {
 }
 
 int Text::shown_font_size() const {
-    if (horizontal_overflow_ != HorizontalOverflow::Wrap) return font_size_;
+    if (horizontal_overflow_ != HorizontalOverflow::Wrap) {
+        lines_for_width(-1);
+        return unwrapped_.size;
+    }
     lines();
     return wrapped_.size;
+}
+
+void Text::set_shrink_to_fit(bool on) {
+    if (on == shrink_to_fit_) return;
+    shrink_to_fit_ = on;
+    forget_lines();
+    content_changed();
+}
+
+int Text::size_fitting_lines(float room) const {
+    if (room <= 0) return font_size_;
+    float widest = 0;
+    for (const TextLine& line : split(-1, static_cast<float>(font_size_))) widest = std::max(widest, line.width);
+    if (widest <= room) return font_size_;
+    return std::max(1, static_cast<int>(std::floor(static_cast<float>(font_size_) * room / widest)));
 }
 
 int Text::size_fitting_words(float max_width) const {
@@ -208,10 +226,12 @@ const std::vector<TextLine>& Text::lines_for_width(float max_width) const {
     parse();  // first: a new parse forgets the kept lines
     KeptLines& kept = max_width < 0 ? unwrapped_ : wrapped_;
     const std::uint64_t measurer = TextMeasurer::generation();
-    if (!kept.valid || kept.measurer != measurer || (max_width >= 0 && kept.width != max_width)) {
-        kept.size = max_width < 0 ? font_size_ : size_fitting_words(max_width);
+    // Unwrapped lines that shrink to fit follow the box's width too.
+    const float room = max_width >= 0 ? max_width : shrink_to_fit_ ? rect_transform().rect().width : -1;
+    if (!kept.valid || kept.measurer != measurer || kept.width != room) {
+        kept.size = max_width >= 0 ? size_fitting_words(max_width) : shrink_to_fit_ ? size_fitting_lines(room) : font_size_;
         kept.lines = split(max_width, static_cast<float>(kept.size));
-        kept.width = max_width;
+        kept.width = room;
         kept.measurer = measurer;
         kept.valid = true;
     }

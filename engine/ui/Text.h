@@ -61,8 +61,11 @@ public:
     const std::vector<TextLine>& lines_for_width(float width) const;
     float line_height() const;
     // The size the text is drawn at: a wrapped text whose longest word is wider than its box is
-    // made smaller until that word fits, so words never break in the middle.
+    // made smaller until that word fits, so words never break in the middle; an unwrapped one
+    // that shrinks to fit is made smaller until its widest line fits its box.
     int shown_font_size() const;
+    bool shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool on);
 
     float preferred_size(int axis) const override;
 
@@ -72,6 +75,7 @@ private:
     std::vector<TextLine> split(float max_width, float size) const;
     // The size at which the longest word of the text fits max_width (the font size when it does).
     int size_fitting_words(float max_width) const;
+    int size_fitting_lines(float room) const;
 
     std::string text_;
     int font_size_ = 14;
@@ -81,6 +85,7 @@ private:
     VerticalOverflow vertical_overflow_ = VerticalOverflow::Truncate;
     bool rich_text_ = true;
     float line_spacing_ = 1;
+    bool shrink_to_fit_ = false;
 
     mutable bool parsed_ = false;
     mutable std::string plain_;

@@ -111,8 +111,8 @@ TEST(TextTabs, StandForFourSpacesInLinesAndRuns) {
 }
 
 // A wrapped text breaks between words; a word wider than its box makes the whole text smaller
-// instead of breaking in the middle ("Movimient/o").
-TEST(WrappedText, ShrinksToFitItsLongestWordInsteadOfBreakingIt) {
+// instead of breaking in the middle ("Movimient/o"); a one-line text can shrink to fit its box.
+TEST(TextSize, ShrinksToFitItsLongestWordOrItsOneLineInsteadOfBreakingOrRunningOut) {
     // Each character half as wide as the font is tall.
     class SizedMeasurer : public ui::TextMeasurer {
     public:
@@ -141,6 +141,17 @@ TEST(WrappedText, ShrinksToFitItsLongestWordInsteadOfBreakingIt) {
         EXPECT_EQ(describe(text.lines()), c.lines) << c.width;
         EXPECT_FLOAT_EQ(text.line_height(), static_cast<float>(c.size)) << c.width;
     }
+    // One line that shrinks to fit: "New folder" on a small button.
+    auto& button = make_placed_rect("Button", canvas, {}, {60, 40}).add_component<ui::Text>();
+    button.set_font_size(20);
+    button.set_text("New folder");
+    button.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
+    EXPECT_EQ(button.shown_font_size(), 20) << "it runs past its box unless asked to shrink";
+    button.set_shrink_to_fit(true);
+    EXPECT_EQ(button.shown_font_size(), 12);
+    EXPECT_EQ(describe(button.lines()), std::vector<std::string>{"60:[New folder|1]"});
+    ui::rect_of(button.object()).set_size_delta({200, 40});
+    EXPECT_EQ(button.shown_font_size(), 20) << "a wider box takes it back";
     ui::TextMeasurer::set_current(nullptr);
 }
 
