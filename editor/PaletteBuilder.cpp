@@ -93,9 +93,13 @@ void add_cell_picture(SceneObject& cell, const SceneObject& original, float scal
     auto& rect = ui::rect_of(picture);
     rect.set_size_delta({palette_width(original), rect.size_delta().y});
     for (auto* image : picture.get_components_in_children<ui::Graphic>(true)) image->set_raycast_target(false);
-    // Settings belong to blocks on the canvas.
+    // Settings belong to blocks on the canvas, and so does what stands under a block (the colour
+    // sensor's colour row).
     for (const char* button : {"Expand_Button", "Shrink_Button"})
         if (SceneObject* found = picture.find_child(button)) found->set_active(false);
+    const float height = ui::rect_of(original).size_delta().y;
+    for (SceneObject* part : picture.children())
+        if (ui::rect_of(*part).anchored_position().y >= height) part->set_active(false);
     if (auto* handler = picture.get_component<Arduino_DragHandeler>()) {
         handler->Disable_Children_Box_Collider();
         handler->set_enabled(false);
