@@ -1,3 +1,4 @@
+#include "app/EscapeCloses.h"
 #include "app/PrivacyPolicy.h"
 #include "app/SceneFlow.h"
 #include "app/Set_Main_Menu_Buttons.h"
@@ -98,7 +99,8 @@ void build_main_menu_scene() {
     // Why a program named on the command line did not open.
     auto& message = dialog(screen, "Message_Panel", "zuzadozo");
     label("Text", message, "", {40, 100}, {620, 170}, 26);
-    button("OK", message, "OK", {220, 290}, {260, 80}, [&message] { message.parent()->set_active(false); });
+    auto& understood = button("OK", message, "OK", {220, 290}, {260, 80}, [&message] { message.parent()->set_active(false); });
+    message.parent()->add_component<EscapeCloses>().closers = {&understood};
     loader.Message_Panel = message.parent();
     for (auto* panel : {loader.Agreement_Panel.get(), loader.Language_Panel.get(), &loading, loader.Message_Panel.get()})
         panel->set_active(false);

@@ -329,6 +329,24 @@ TEST_F(FileDialog, ClosingRaisesTheCancelAndSubmitsNothing) {
     EXPECT_FALSE(shown("File_Browser_Canvas/File_Browser"));
 }
 
+// Escape closes the pop-up opened last, as its Cancel or cross would.
+TEST_F(FileDialog, EscapeClosesThePopUpOpenedLastThenTheDialog) {
+    int cancelled = 0;
+    dialog->m_OnCancel.push_back([&] { ++cancelled; });
+    open(FileBrowserOpenOptions::LOAD);
+    ui.click(kCard + "Tools/NewFolder");
+    ASSERT_TRUE(shown("File_Browser_Canvas/File_Browser/NewFolderPanel"));
+    ui.key(engine::ui::Key::Escape);
+    harness.frames(1);
+    EXPECT_FALSE(shown("File_Browser_Canvas/File_Browser/NewFolderPanel"));
+    EXPECT_TRUE(shown("File_Browser_Canvas/File_Browser")) << "one pop-up a press";
+    ui.key(engine::ui::Key::Escape);
+    harness.frames(1);
+    EXPECT_FALSE(shown("File_Browser_Canvas/File_Browser"));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(submitted.empty());
+}
+
 TEST_F(FileDialog, NewFolderRenameAndTheirFailureMessages) {
     write(work / "a.qvtd");
     write(work / "b.qvtd");
