@@ -179,6 +179,12 @@ TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
     ui.click("Editor_Panels/Settings_Panel/Card/Close");
     harness.frames(2);
     EXPECT_FALSE(harness.require("Editor_Panels/Settings_Panel").active_in_hierarchy());
+    ui.click("Drop_Panel/Viewport/Graphs");
+    harness.frames(2);
+    expect_texts_fit("data-log");
+    ui.key(engine::ui::Key::Escape);
+    harness.frames(2);
+    EXPECT_FALSE(harness.require("Data_Log_Canvas/Data_Log_Panel").active_in_hierarchy()) << "Escape closes it";
     ui.click("Editor_Canvas/Toolbar/Home");
     harness.frames(2);
     ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
