@@ -6,9 +6,12 @@
 #include "app/shared/CanvasForceTopSort.h"
 #include "app/shared/Localization.h"
 #include "app/shared/MainMenuLoader.h"
+#include "editor/BlockArt.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 
 using namespace shell_ui;
 
@@ -52,17 +55,26 @@ void build_main_menu_scene() {
         const char* name;
         int option;
         engine::ui::Color color;
+        const char* picture;  // a teacher chooses by what the board looks like
     };
     const Choice choices[] = {
-        {"DORV", 0, Palette::button},         {"VEKA", 1, Palette::button},
-        {"Sarvento", 2, Palette::button},     {"KALMO", 3, Palette::button},
-        {"Blue DORV", 5, Palette::button},    {"Quillan robot", 4, Palette::accent},
+        {"DORV", 0, Palette::button, "board-dorv.svg"},          {"VEKA", 1, Palette::button, "board-veka.svg"},
+        {"Sarvento", 2, Palette::button, "board-sarvento.svg"},  {"KALMO", 3, Palette::button, "board-dorv.svg"},
+        {"Blue DORV", 5, Palette::button, "board-blue-dorv.svg"}, {"Quillan robot", 4, Palette::accent, "board-quillan.svg"},
     };
+    constexpr engine::Vec2 tile{280, 170};
     for (std::size_t i = 0; i < std::size(choices); ++i) {
         const Choice& choice = choices[i];
         const float x = static_cast<float>(i % 3) * 310, y = static_cast<float>(i / 3) * 200;
-        button(choice.name, boards, choice.name, {x, y}, {280, 170},
-               [&buttons, option = choice.option] { buttons.Set_Device(option); }, choice.color, 32);
+        auto& made = button(choice.name, boards, choice.name, {x, y}, tile,
+                            [&buttons, option = choice.option] { buttons.Set_Device(option); }, choice.color, 30);
+        // The board's picture on a light card above its name.
+        auto& card = box("Picture_Card", made.object(), {70, 12}, {140, 100}, Palette::panel);
+        auto* picture = box("Picture", card, {10, 5}, {120, 90}, engine::ui::Color::white()).get_component<engine::ui::Image>();
+        show_picture(*picture, icon_sprite(choice.picture));
+        picture->set_preserve_aspect(true);
+        for (auto* graphic : card.get_components_in_children<engine::ui::Graphic>()) graphic->set_raycast_target(false);
+        if (engine::SceneObject* words = made.object().find_child("Label")) engine::ui::rect_of(*words).place_at({0, 114}, {tile.x, 52});
     }
 
     // First-run panels, each a dialog over the menu.
