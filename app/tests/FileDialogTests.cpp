@@ -440,7 +440,7 @@ TEST_F(FileDialog, PasteIntoTheSameFolderNumbersTheCopyAndACutMovesOnce) {
     EXPECT_TRUE(available(kCard + "Tools/Paste"));
 }
 
-TEST_F(FileDialog, APreviewShowsAProgramsTextOrAPicture) {
+TEST_F(FileDialog, APreviewShowsAProgramsNameAndBoardNotItsText) {
     write(work / "robot.qvtd", "Start-Block;Start-Block\nEND\n");
     write(work / "notes.bin", "x");
     open(FileBrowserOpenOptions::LOAD, {"*.*"});
@@ -449,7 +449,7 @@ TEST_F(FileDialog, APreviewShowsAProgramsTextOrAPicture) {
     click_item("robot.qvtd");
     harness.frames(2);
     EXPECT_TRUE(shown(preview + "TextPreview"));
-    EXPECT_EQ(text_at(preview + "TextPreview/Viewport/Content/Text"), "Start-Block;Start-Block\nEND\n");
+    EXPECT_EQ(text_at(preview + "TextPreview/Viewport/Content/Text"), "robot\n\nSarvento");
     EXPECT_FALSE(shown(preview + "NoPreview"));
     click_item("notes.bin");
     harness.frames(2);
