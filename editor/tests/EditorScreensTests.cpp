@@ -90,9 +90,24 @@ TEST_P(EditorScreens, EveryBlockKindWithItsSettingsAnOpenPanelAndEveryPaletteCat
     // Every statement in a chain; every value plugged into a wait: conditions into "Wait until",
     // numbers into "Wait".
     SceneObject* tail = &editor.start();
+    const ui::Rect area = ui::rect_of(*Functions::Instance->Drop_Content_Panel->parent()).screen_rect();
+    // The end of the program stays in view, where a block can be dropped after it.
+    const auto keep_in_view = [&](const SceneObject& block) {
+        harness.frames(1);
+        const ui::Rect at = ui::rect_of(block).screen_rect();
+        if (at.bottom() > area.bottom() - 200) move_program({at.x, at.y}, {at.x, area.y + 60});
+        harness.frames(1);
+    };
+    const auto in_program = [&](const SceneObject& block) {
+        for (const SceneObject* o = &block; o; o = o->parent())
+            if (o == &editor.start()) return true;
+        return false;
+    };
     const auto append = [&](const std::string& name) -> SceneObject& {
+        keep_in_view(*tail);
         SceneObject& made = editor.drop_new(name, EditorGestures::slot_of(*tail, SlotType::TYPE_10));
         editor.settle();
+        EXPECT_TRUE(in_program(made)) << name;
         tail = &made;
         return made;
     };
@@ -115,6 +130,7 @@ TEST_P(EditorScreens, EveryBlockKindWithItsSettingsAnOpenPanelAndEveryPaletteCat
     }
     // What has no next block ends the program, each inside the one before.
     for (const std::string& name : endless) {
+        keep_in_view(*tail);
         SceneObject& made = editor.drop_new(name, EditorGestures::slot_of(*tail, tail == &editor.start() || !ends_program(*tail)
                                                                                    ? SlotType::TYPE_10
                                                                                    : SlotType::TYPE_11));
@@ -122,8 +138,10 @@ TEST_P(EditorScreens, EveryBlockKindWithItsSettingsAnOpenPanelAndEveryPaletteCat
         tail = &made;
     }
     // The program a screen at a time, from its head down.
-    const ui::Rect area = ui::rect_of(*Functions::Instance->Drop_Content_Panel->parent()).screen_rect();
-    for (int page = 0; page < 4; ++page) {
+    harness.frames(1);
+    const ui::Rect head = ui::rect_of(editor.start()).screen_rect();
+    move_program({head.x, head.y}, {area.x + 40, area.y + 80});
+    for (int page = 0; page < 6; ++page) {
         harness.frames(2);
         look("program-" + std::to_string(page));
         move_program({area.x, area.bottom() - 40}, {area.x, area.y + 40});
