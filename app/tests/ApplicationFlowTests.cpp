@@ -125,27 +125,25 @@ TEST_F(ApplicationFlow, TheFirstRunAsksTheAgreementThePrivacyNoticeThenTheLangua
     new_start();
     EXPECT_EQ(first_run_panel_shown(harness), "agreement") << "asked again after Decline";
 
-    ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
-    harness.frames(2);
-    EXPECT_EQ(first_run_panel_shown(harness), "privacy");
-    EXPECT_EQ(stored(), "100");
-    new_start();
-    EXPECT_EQ(first_run_panel_shown(harness), "privacy");
-
-    ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
-    harness.frames(2);
-    EXPECT_EQ(first_run_panel_shown(harness), "language");
-    EXPECT_EQ(stored(), "110");
-    new_start();
-    EXPECT_EQ(first_run_panel_shown(harness), "language") << "not answered yet, so asked again";
-
-    ui.click("Menu_Canvas/Language_Panel/Card/Languages/Español");
-    harness.frames(3);
-    EXPECT_EQ(first_run_panel_shown(harness), "none");
-    EXPECT_EQ(stored(), "111");
+    // Each answer stored at once; a new start asks what is left.
+    const struct {
+        const char* button;
+        const char* shown_next;
+        const char* stored;
+    } answers[] = {
+        {"Menu_Canvas/Agreement_Panel/Card/Accept", "privacy", "100"},
+        {"Privacy_Canvas/Privacy_Notice/Card/Understood", "language", "110"},
+        {"Menu_Canvas/Language_Panel/Card/Languages/Español", "none", "111"},
+    };
+    for (const auto& answer : answers) {
+        ui.click(answer.button);
+        harness.frames(3);
+        EXPECT_EQ(first_run_panel_shown(harness), answer.shown_next) << answer.button;
+        EXPECT_EQ(stored(), answer.stored) << answer.button;
+        new_start();
+        EXPECT_EQ(first_run_panel_shown(harness), answer.shown_next) << "at the next start, after " << answer.button;
+    }
     EXPECT_EQ(engine::Settings::get_int("lang"), 2);
-    new_start();
-    EXPECT_EQ(first_run_panel_shown(harness), "none");
     EXPECT_EQ(text_at("Menu_Canvas/Choose"), "Elige tu placa");
 }
 
