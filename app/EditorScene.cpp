@@ -25,6 +25,7 @@
 #include "editor/PaletteBuilder.h"
 #include "editor/ProgramCanvasBuilder.h"
 #include "files/File_Browser_Functions_Editor.h"
+#include "app/EscapeCloses.h"
 #include "app/MainMenu_Functions.h"
 #include "app/PlainToolTips.h"
 #include "app/ProgramRepeatChoice.h"
@@ -179,7 +180,9 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
     label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     language_dropdown(card);
-    button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
+    auto& close = button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); },
+                         Palette::quiet_button);
+    settings.add_component<EscapeCloses>().closers = {&close};
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
