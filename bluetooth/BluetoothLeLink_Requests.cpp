@@ -65,8 +65,9 @@ void BluetoothLeLink::Check_Allow_Live_Readings() {
 }
 
 void BluetoothLeLink::Start_Live_Readings() {
-    cancel_invoke("Check_if_USB_connected");
+    // The port panel is always open: with nothing on it the heartbeat keeps the battery shown.
     if (is_invoking("Check_Allow_Live_Readings") || !link_panels::anything_in_slots()) return;
+    cancel_invoke("Check_if_USB_connected");
     running_readings = true;
     stop_routine(poll_);
     poll_ = start_routine(Read_Simulator_Sensors());

@@ -82,6 +82,7 @@ BlueZActivity::~BlueZActivity() {
     objects_changed_.notify_all();
     if (worker_.joinable()) worker_.join();
     if (bus_) bus_->leaveEventLoop();
+    if (events_.joinable()) events_.join();
     matches_.clear();
     bus_.reset();
 }
@@ -258,7 +259,16 @@ bool BlueZActivity::open_bus() {
         matches_.push_back(bus_->addMatch(
             "type='signal',sender='org.bluez',interface='org.freedesktop.DBus.Properties',member='PropertiesChanged'",
             [this](sdbus::Message& message) { on_properties_changed(message); }));
-        bus_->enterEventLoopAsync();
+        // Our own thread rather than the library's, so that a bus that goes away ends the link
+        // instead of the program.
+        events_ = std::thread([this] {
+            try {
+                bus_->enterEventLoop();
+            } catch (const sdbus::Error& e) {
+                std::lock_guard lock(mutex_);
+                link_dropped_locked("Bluetooth: the system bus went away: " + e.getMessage());
+            }
+        });
         return true;
     } catch (const sdbus::Error& e) {
         matches_.clear();

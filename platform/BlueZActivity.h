@@ -101,6 +101,8 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
 
+    // The bus's signals arrive on this thread.
+    std::thread events_;
     // Owned by the worker once opened.
     std::unique_ptr<sdbus::IConnection> bus_;
     // The signal subscriptions (sdbus::Slot).
