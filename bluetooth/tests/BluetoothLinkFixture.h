@@ -26,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
+#include "link/Manager.h"
 #include "sim/Simulator_Buttons.h"
 
 namespace bluetooth_test {
@@ -86,7 +87,10 @@ protected:
             FAIL() << e.what();
         }
         board = std::make_unique<GattBoard>(*mock);
+        Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
     }
+    // The revision outlives scenes, as a board's does.
+    void TearDown() override { Manager::HARDWARE_VERSION = _hardware_revision::NULL_; }
 
     void open(testing_support::EditorBoard edition = testing_support::EditorBoard::Veka) {
         editor = std::make_unique<testing_support::EditorGestures>(harness, edition);

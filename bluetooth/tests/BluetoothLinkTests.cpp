@@ -59,7 +59,6 @@ TEST_F(BluetoothLink, ScanListsTheEditionsBoardsWithTheirSignalBarsAndEndsAfterT
 
 TEST_F(BluetoothLink, TappingARowConnectsAndSetsTheBoardUpThenTheHeartbeatBringsTheBattery) {
     open(EditorBoard::Veka);
-    Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
     ASSERT_TRUE(connect());
     EXPECT_EQ(Bluetooth_Manager::Device_Connected_Type_BT, 0);
     EXPECT_TRUE(link->GreenOn->object().active_self());
@@ -82,7 +81,6 @@ TEST_F(BluetoothLink, TappingARowConnectsAndSetsTheBoardUpThenTheHeartbeatBrings
     EXPECT_GE(board->requests("4D00"), heartbeats + 2);
     EXPECT_EQ(board->requests("3C00"), 0u);
     EXPECT_EQ(Battery::instance->state, BatteryState::HALF);
-    Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 }
 
 TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndAForeignNotification) {
@@ -139,7 +137,6 @@ TEST_F(BluetoothLink, UploadSendsTheHeaderWaitsForGoAndStreamsSixteenCharactersE
     const std::size_t configurations = board->controller().count(0x25);
     step(1.1);
     EXPECT_EQ(board->controller().count(0x25), configurations + 1);
-    Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 }
 
 TEST_F(BluetoothLink, ABoardThatNeverSaysGoEndsTheUploadWithAMessage) {
@@ -153,7 +150,6 @@ TEST_F(BluetoothLink, ABoardThatNeverSaysGoEndsTheUploadWithAMessage) {
     EXPECT_FALSE(link->sending);
     EXPECT_FALSE(Inventory::Instance->Sending_Panel->active_self());
     EXPECT_EQ(message(), "The board did not answer. Resend the program!");
-    Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 }
 
 TEST_F(BluetoothLink, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
@@ -166,7 +162,6 @@ TEST_F(BluetoothLink, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(board->header.empty());
     EXPECT_FALSE(link->sending);
     EXPECT_EQ(message(), BluetoothLeLink::non_ascii_phrase);
-    Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 }
 
 TEST_F(BluetoothLink, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardConnectsAgain) {
@@ -190,7 +185,6 @@ TEST_F(BluetoothLink, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardCon
     device_path = add_board();
     ASSERT_TRUE(reconnect());
     EXPECT_TRUE(link->GreenOn->object().active_self());
-    Manager::HARDWARE_VERSION = _hardware_revision::NULL_;
 }
 
 TEST_F(BluetoothLink, WithoutAnAdapterTheControlSaysBluetoothIsNotAvailable) {
@@ -201,6 +195,43 @@ TEST_F(BluetoothLink, WithoutAnAdapterTheControlSaysBluetoothIsNotAvailable) {
     EXPECT_FALSE(link->is_scanning);
     EXPECT_FALSE(Functions::Instance->isConnected_BT());
     EXPECT_TRUE(link->connect_Button->active_self());
+}
+
+}  // namespace
+}  // namespace bluetooth_test
+
+namespace bluetooth_test {
+namespace {
+
+TEST_F(BluetoothLink, TheSendControlUploadsTheGeneratedScriptOverBluetooth) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
+    click(*link->send_Button);
+    step(0.1);
+    ASSERT_EQ(board->header, (std::vector<std::uint8_t>{0xFE, 0xFF, 'S', 'K', 'E', 'T', 'C', 'H'}));
+    ASSERT_TRUE(settle([this] { return link->isAnythingUploading; }));
+    step(5.0);
+    std::string received;
+    for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
+    EXPECT_EQ(received, editor->send_file());
+    EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'1'}));
+}
+
+TEST_F(BluetoothLink, ABoardOfUnknownFamilyIsNotBuiltFor) {
+    open(EditorBoard::Veka);
+    mock->add_adapter();
+    device_path = add_board("Office Use 3");
+    ASSERT_TRUE(reconnect());
+    board->controller().answers.hardware_revision = "REV_A.0";
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    EXPECT_EQ(Bluetooth_Manager::Device_Connected_Type_BT, -1);
+    click(*link->send_Button);
+    step(0.5);
+    EXPECT_TRUE(board->header.empty());
+    EXPECT_EQ(message(), "The board did not say which model it is. Reconnect the board.");
 }
 
 }  // namespace
