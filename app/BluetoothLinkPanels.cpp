@@ -65,6 +65,11 @@ void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObje
     auto& connect = button("BT_Connect", port_panel, "Bluetooth", {196, 62}, {96, 40}, [] { with_link(&BluetoothLeLink::CallScan); },
                            Palette::button, 17);
     link.connect_Button = &connect.object();
+    // In the connect control's place while connected, when a cloud compiler is set up.
+    auto& cloud = button("BT_Send_Cloud", port_panel, "Cloud", {196, 62}, {96, 40}, [] { with_link(&BluetoothLeLink::Compile_Cloud_BT); },
+                         Palette::accent, 17);
+    cloud.object().set_active(false);
+    link.send_Button_Cloud = &cloud.object();
     auto& send = button("BT_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
     anchor_to(send.object(), {1, 0});
     send.object().set_active(false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "CloudCompile.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
@@ -67,6 +68,9 @@ void create_if_missing(const std::filesystem::path& file) {
 
 }  // namespace
 
+BluetoothLeLink::BluetoothLeLink() = default;
+BluetoothLeLink::~BluetoothLeLink() = default;
+
 void BluetoothLeLink::on_startup() {
     Instance = this;
     Device_Connected_Type_BT = -1;
@@ -88,6 +92,7 @@ void BluetoothLeLink::on_startup() {
 }
 
 void BluetoothLeLink::on_destroy() {
+    cloud_.reset();
     if (isConnected) functions->Disconnect();
     Bluetooth_Manager::on_destroy();
 }
@@ -105,6 +110,7 @@ void BluetoothLeLink::on_frame() {
         }
         allow = false;
     }
+    follow_cloud_compile();
     if (sending)
         if (Inventory* inventory = Inventory::Instance; inventory && inventory->Sending_Panel)
             if (auto* bar = inventory->Sending_Panel->get_component_in_children<TolvarCommon::ProgressBarUI>(true))
@@ -235,6 +241,7 @@ void BluetoothLeLink::Device_Connected_FollowUp() {
     if (hub) set_active(hub->GamePad_Button, true);
     set_active(connect_Button, false);
     set_active(send_Button, true);
+    set_active(send_Button_Cloud, !CloudCompile::Account_From_Settings().server.empty());
     if (hub && hub->_isDorv) hub->Set_GamepadPorts_Dorv();
     if (hub && (hub->_isDorv || hub->_isVeka || hub->_isSarvento))
         invoke("Check_For_HW_Update", 1.0, [this] { Send_hex_Via_BT("0200"); });
@@ -257,6 +264,7 @@ void BluetoothLeLink::Device_Disconnected() {
     if (GreenOn) GreenOn->object().set_active(false);
     set_active(connect_Button, true);
     set_active(send_Button, false);
+    set_active(send_Button_Cloud, false);
     set_active(receive_Button, false);
     Manager* hub = Manager::Instance;
     if (hub) {

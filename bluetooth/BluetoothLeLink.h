@@ -23,6 +23,8 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+class CloudCompile;
+
 struct Result_Item {
     std::string Name;
     std::string Address;
@@ -45,6 +47,9 @@ public:
     static constexpr const char* unavailable_phrase = "Bluetooth is not available on this computer.";
     static constexpr const char* non_ascii_phrase =
         "The program holds letters the board cannot store. Use plain letters in names and texts.";
+    static constexpr const char* cloud_timeout_phrase = "The cloud compiler sent no program in time. Try again later.";
+    static constexpr const char* cloud_unreachable_phrase =
+        "The cloud compiler cannot be reached. Check the internet connection and the compiler's settings.";
 
     static BluetoothLeLink* Current() { return dynamic_cast<BluetoothLeLink*>(Instance); }
 
@@ -54,6 +59,8 @@ public:
     // Scene.
     engine::Ref<engine::ui::Image> GreenOn, RedOn;
     engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
+    // Shown while connected when a cloud compiler is set up.
+    engine::Ref<engine::SceneObject> send_Button_Cloud;
     // Scan and stop; the scan control's child 0 is its busy mark, child 1 its idle label.
     engine::Ref<engine::ui::Button> Scan_Btn, Stop_Scan_Btn;
     // Parent of the fixed result rows: child 0 name, child 1 address, child 2 five signal bars.
@@ -80,6 +87,8 @@ public:
     int count = 0;
     int sending_bar_size = 0;
     float loaded_size = 0;
+    // The image the cloud compile fetched.
+    std::string fileNameHEX;
 
     // Requests.
     engine::Ref<engine::SceneObject> _global_port_calibrated;
@@ -90,6 +99,8 @@ public:
     const BluetoothReplyAssembler& Reassembly() const { return assembler_; }
     bool Get_IsConnected() const { return isConnected; }
 
+    BluetoothLeLink();
+    ~BluetoothLeLink() override;
     void on_startup() override;
     void on_frame() override;
     void on_destroy() override;
@@ -138,9 +149,15 @@ public:
     // fromWhere 0: the built image (tmp.cpp.hex) or the script; 1: the image fetched by name.
     void Send_Program(int fromWhere, const std::string& filenameHex);
     void Send_X1();
+    // The cloud compile, then the upload of its image (the script needs none).
+    void Compile_Cloud_BT();
     void Stop_Sending() override;
 
 private:
+    // What the board takes by its revision and the mode: a compiled image, the script, or nothing.
+    enum class FileKind { Image, Script, None };
+    static FileKind kind_of_upload();
+
     void refresh_results();
     void follow_pairing();
     void show_scan_idle();
@@ -151,7 +168,9 @@ private:
     void hardware_revision(const std::string& text);
     void ir_calibration_result();
     void end_upload(const char* message);
+    void follow_cloud_compile();
 
     BluetoothReplyAssembler assembler_;
     engine::RoutineHandle poll_{}, stream_{};
+    std::unique_ptr<CloudCompile> cloud_;
 };

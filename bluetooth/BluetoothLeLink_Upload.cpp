@@ -18,16 +18,6 @@
 
 namespace {
 
-enum class FileKind { Image, Script, None };
-
-FileKind kind_of_upload() {
-    const bool arduino_mode = Functions::Instance && Functions::Instance->Arduino_Mode();
-    const _hardware_revision revision = Manager::HARDWARE_VERSION;
-    if (revision == _hardware_revision::ORVAN || arduino_mode) return FileKind::Image;
-    if (revision == _hardware_revision::TUSKOS) return FileKind::Script;
-    return FileKind::None;
-}
-
 // A name the cloud compile handed over is taken only as a bare file name in the build folder.
 bool bare_file_name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -38,6 +28,14 @@ void show_sending_panel() {
 }
 
 }  // namespace
+
+BluetoothLeLink::FileKind BluetoothLeLink::kind_of_upload() {
+    const bool arduino_mode = Functions::Instance && Functions::Instance->Arduino_Mode();
+    const _hardware_revision revision = Manager::HARDWARE_VERSION;
+    if (revision == _hardware_revision::ORVAN || arduino_mode) return FileKind::Image;
+    if (revision == _hardware_revision::TUSKOS) return FileKind::Script;
+    return FileKind::None;
+}
 
 void BluetoothLeLink::Upload_Built_Program(const std::filesystem::path& image) {
     if (kind_of_upload() == FileKind::Image) {
