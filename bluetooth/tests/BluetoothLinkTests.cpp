@@ -1,12 +1,15 @@
 // The Bluetooth link in the editor scene against BlueZ's mock: the scan and its rows, connecting
 // by tapping a row, the requests and replies that follow, the upload, a board that goes away, and
-// a computer with no adapter.
+// a computer with no adapter, the send controls through the desktop build and the cloud compile.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "BluetoothLinkFixture.h"
+#include "LoopbackFtpsServer.h"
+#include "bluetooth/CloudCompile.h"
 #include "app/shared/Inventory.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "link/Battery.h"
@@ -197,12 +200,6 @@ TEST_F(BluetoothLink, WithoutAnAdapterTheControlSaysBluetoothIsNotAvailable) {
     EXPECT_TRUE(link->connect_Button->active_self());
 }
 
-}  // namespace
-}  // namespace bluetooth_test
-
-namespace bluetooth_test {
-namespace {
-
 TEST_F(BluetoothLink, TheSendControlUploadsTheGeneratedScriptOverBluetooth) {
     open(EditorBoard::Veka);
     ASSERT_TRUE(connect());
@@ -232,6 +229,38 @@ TEST_F(BluetoothLink, ABoardOfUnknownFamilyIsNotBuiltFor) {
     step(0.5);
     EXPECT_TRUE(board->header.empty());
     EXPECT_EQ(message(), "The board did not say which model it is. Reconnect the board.");
+}
+
+TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
+    const std::string image = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
+    std::unique_ptr<LoopbackFtpsServer> server;
+    try {
+        server = std::make_unique<LoopbackFtpsServer>(harness.root_folder(), image);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    const platform::FtpClient::Account account = server->account();
+    ASSERT_EQ(account.server.rfind("127.", 0), 0u) << "tests only reach this machine";
+    engine::Settings::set_string(CloudCompile::SERVER_SETTING, account.server);
+    engine::Settings::set_string(CloudCompile::USER_SETTING, account.user);
+    engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, account.password);
+    engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, account.ca_file.string());
+    open(EditorBoard::Veka);
+    board->controller().answers.hardware_revision = "REV_A.0";
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    ASSERT_TRUE(link->send_Button_Cloud->active_self());
+
+    click(*link->send_Button_Cloud);
+    ASSERT_TRUE(settle([this] { return !board->header.empty(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(board->header, (std::vector<std::uint8_t>{0xFF, 0xFF, 'S', 'K', 'E', 'T', 'C', 'H'}));
+    step(0.5);
+    std::string received;
+    for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
+    EXPECT_EQ(received, image);
+    EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'X', '1'}));
+    EXPECT_TRUE(std::filesystem::is_empty(server->compiled()));
 }
 
 }  // namespace
