@@ -52,22 +52,26 @@ void result_row(engine::SceneObject& results, int index) {
 
 }  // namespace
 
-void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObject& port_panel, Inventory& registry) {
+void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObject& port_panel, engine::SceneObject& program_area,
+                                 Inventory& registry) {
     auto& link = engine::SceneObject::create("Bluetooth_Manager").add_component<BluetoothLeLink>();
 
-    // Beside the Wi-Fi controls in the port panel's header.
-    auto& light = box("BT_Light", port_panel, {14, 56}, {22, 22}, engine::ui::Color::clear());
+    // The light in the port panel's header beside the Wi-Fi light; the header has no room for the
+    // control, which stands over the program area's top edge, between Graphs and the zoom buttons.
+    auto& light = box("BT_Light", port_panel, {42, 24}, {22, 22}, engine::ui::Color::clear());
     auto& red = box("RedOn", light, {0, 0}, {22, 22}, engine::ui::Color::rgba8(220, 60, 50));
     auto& green = box("GreenOn", light, {0, 0}, {22, 22}, engine::ui::Color::rgba8(60, 190, 90));
     green.set_active(false);
     link.RedOn = red.get_component<engine::ui::Image>();
     link.GreenOn = green.get_component<engine::ui::Image>();
-    auto& connect = button("BT_Connect", port_panel, "Bluetooth", {196, 62}, {96, 40}, [] { with_link(&BluetoothLeLink::CallScan); },
-                           Palette::button, 17);
+    auto& connect = button("BT_Connect", program_area, "Bluetooth", {0, 0}, {140, 48}, [] { with_link(&BluetoothLeLink::CallScan); },
+                           Palette::button, 20);
+    pin_top_right(connect.object(), {-200, 12});
     link.connect_Button = &connect.object();
     // In the connect control's place while connected, when a cloud compiler is set up.
-    auto& cloud = button("BT_Send_Cloud", port_panel, "Cloud", {196, 62}, {96, 40}, [] { with_link(&BluetoothLeLink::Compile_Cloud_BT); },
-                         Palette::accent, 17);
+    auto& cloud = button("BT_Send_Cloud", program_area, "Cloud", {0, 0}, {140, 48}, [] { with_link(&BluetoothLeLink::Compile_Cloud_BT); },
+                         Palette::accent, 20);
+    pin_top_right(cloud.object(), {-200, 12});
     cloud.object().set_active(false);
     link.send_Button_Cloud = &cloud.object();
     auto& send = button("BT_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);

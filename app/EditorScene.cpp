@@ -198,7 +198,7 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     build_wifi_link_panels(bar, ports, registry);
-    build_bluetooth_link_panels(bar, ports, registry);
+    build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);
