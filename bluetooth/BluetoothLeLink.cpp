@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "link/Battery.h"
+#include "link/HexText.h"
 #include "link/LinkMessage.h"
 #include "link/LinkPanels.h"
 #include "link/Manager.h"
@@ -98,7 +99,8 @@ void BluetoothLeLink::on_destroy() {
 }
 
 void BluetoothLeLink::on_frame() {
-    functions->Deliver({.Get_Notifications = [this](const std::string& text) { Get_Notifications(text); },
+    // The activity's notifications reach the decoder as upper-case hexadecimal text.
+    functions->Deliver({.Notified = [this](std::span<const std::uint8_t> bytes) { Get_Notifications(HexText::from_bytes(bytes)); },
                         .Log_Message = [](const std::string& text) { engine::Log::info(text); }});
     if (is_scanning && functions->State() == platform::BluetoothActivity::Radio::Missing) {
         Stop_Scan();
@@ -129,15 +131,7 @@ void BluetoothLeLink::CallScan() {
     results.clear();
     if (results_content)
         for (std::size_t i = 0; i < results_content->child_count(); ++i) results_content->child(i).set_active(false);
-    if (Scan_Btn) {
-        Scan_Btn->set_interactable(false);
-        engine::SceneObject& scan = Scan_Btn->object();
-        if (scan.child_count() > 1) {
-            scan.child(0).set_active(true);
-            scan.child(1).set_active(false);
-        }
-    }
-    set_interactable(Stop_Scan_Btn.get(), true);
+    show_scanning(true);
     functions->CallScan();
     is_scanning = true;
     cancel_invoke("Custom_Update");
@@ -177,19 +171,19 @@ void BluetoothLeLink::Stop_Scan() {
     cancel_invoke("Custom_Update");
     is_scanning = false;
     functions->stopScanning();
-    show_scan_idle();
+    show_scanning(false);
 }
 
-void BluetoothLeLink::show_scan_idle() {
+void BluetoothLeLink::show_scanning(bool scanning) {
     if (Scan_Btn) {
-        Scan_Btn->set_interactable(true);
+        Scan_Btn->set_interactable(!scanning);
         engine::SceneObject& scan = Scan_Btn->object();
         if (scan.child_count() > 1) {
-            scan.child(0).set_active(false);
-            scan.child(1).set_active(true);
+            scan.child(0).set_active(scanning);
+            scan.child(1).set_active(!scanning);
         }
     }
-    set_interactable(Stop_Scan_Btn.get(), false);
+    set_interactable(Stop_Scan_Btn.get(), scanning);
 }
 
 void BluetoothLeLink::ConnectToIt(engine::SceneObject& row) {

@@ -160,7 +160,8 @@ private:
 
     void refresh_results();
     void follow_pairing();
-    void show_scan_idle();
+    // The scan control busy and the stop control live, or the other way round.
+    void show_scanning(bool scanning);
     void heartbeat();
     engine::Routine Read_Simulator_Sensors();
     engine::Routine chunk_stream();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "BluetoothLeLink.h"
+#include "CloudCompile.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/ProgressBarUI.h"
@@ -17,11 +18,6 @@
 #include "platform/IoError.h"
 
 namespace {
-
-// A name the cloud compile handed over is taken only as a bare file name in the build folder.
-bool bare_file_name(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-}
 
 void show_sending_panel() {
     if (Inventory* inventory = Inventory::Instance) link_panels::set_active(inventory->Sending_Panel, true);
@@ -64,12 +60,17 @@ void BluetoothLeLink::Send_Program(int fromWhere, const std::string& filenameHex
     show_sending_panel();
 
     const FileKind kind = kind_of_upload();
+    if (kind == FileKind::None) {
+        end_upload(link_message::reconnect);
+        return;
+    }
     std::filesystem::path file;
     if (kind == FileKind::Script) file = engine::Paths::persistent_data() / "send.txt";
-    else if (kind == FileKind::Image && fromWhere == 0) file = buildPath / "tmp.cpp.hex";
-    else if (kind == FileKind::Image && fromWhere == 1 && bare_file_name(filenameHex)) file = buildPath / filenameHex;
+    else if (fromWhere == 0) file = buildPath / "tmp.cpp.hex";
+    else if (fromWhere == 1 && CloudCompile::Is_Bare_File_Name(filenameHex)) file = buildPath / filenameHex;
     if (file.empty()) {
-        end_upload(link_message::reconnect);
+        engine::Log::warning("Bluetooth: the image name \"" + filenameHex + "\" is no file of the build folder");
+        end_upload(link_message::not_built);
         return;
     }
     std::ifstream in(file, std::ios::binary);

@@ -6,22 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "link/HexText.h"
 #include "platform/IoError.h"
 
-namespace {
-
-bool bare_name(const std::string& name) {
+bool CloudCompile::Is_Bare_File_Name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-}  // namespace
 
 platform::FtpClient::Account CloudCompile::Account_From_Settings() {
     return {engine::Settings::get_string(SERVER_SETTING), engine::Settings::get_string(USER_SETTING),
@@ -42,16 +32,14 @@ bool CloudCompile::Is_Intel_Hex(const std::string& text) {
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        if (ended || line[0] != ':' || line.size() < 11 || line.size() % 2 == 0) return false;
-        int sum = 0;
-        for (std::size_t i = 1; i < line.size(); i += 2) {
-            const int high = hex_value(line[i]), low = hex_value(line[i + 1]);
-            if (high < 0 || low < 0) return false;
-            sum += high * 16 + low;
-        }
-        const int length = hex_value(line[1]) * 16 + hex_value(line[2]);
-        if ((sum & 0xFF) != 0 || line.size() != 11 + 2 * static_cast<std::size_t>(length)) return false;
-        ended = line.substr(7, 2) == "01";
+        if (ended || line[0] != ':') return false;
+        // Length, address (two bytes), type, data, checksum.
+        const std::optional<std::vector<std::uint8_t>> record = HexText::to_bytes(std::string_view(line).substr(1));
+        if (!record || record->size() < 5 || record->size() != 5u + (*record)[0]) return false;
+        unsigned sum = 0;
+        for (std::uint8_t b : *record) sum += b;
+        if ((sum & 0xFF) != 0) return false;
+        ended = (*record)[3] == 0x01;
     }
     return ended;
 }
@@ -96,7 +84,7 @@ void CloudCompile::ThreadedWork() {
 
 bool CloudCompile::fetch_image() {
     for (const std::string& name : ftp_.list_names(COMPILED_FOLDER)) {
-        if (name.find("test_" + job_) == std::string::npos || !bare_name(name)) continue;
+        if (name.find("test_" + job_) == std::string::npos || !Is_Bare_File_Name(name)) continue;
         const std::filesystem::path local = build_folder_ / name;
         if (!ftp_.download(COMPILED_FOLDER + name, local)) continue;
         std::ifstream in(local, std::ios::binary);

@@ -36,6 +36,8 @@ public:
     // Whether text is an Intel HEX image: records of ":" and hexadecimal digits whose checksums
     // hold, ending with the end-of-file record.
     static bool Is_Intel_Hex(const std::string& text);
+    // A name from outside is used only as a file in a known folder: no folder part, no "..".
+    static bool Is_Bare_File_Name(const std::string& name);
 
     // Starts at once: sketch is the local file, uploaded under its own name; the image lands in
     // build_folder.

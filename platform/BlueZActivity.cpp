@@ -46,17 +46,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-std::string hex_of(const std::vector<std::uint8_t>& bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (std::uint8_t b : bytes) {
-        text.push_back(digits[b >> 4]);
-        text.push_back(digits[b & 0x0F]);
-    }
-    return text;
-}
-
 ManagedObjects managed_objects(sdbus::IConnection& bus) {
     ManagedObjects objects;
     sdbus::createProxy(bus, kBlueZ, "/")
@@ -204,7 +193,8 @@ void BlueZActivity::Disconnect() {
 }
 
 void BlueZActivity::Deliver(const Callbacks& callbacks) {
-    std::deque<std::string> notifications, logs;
+    std::deque<std::vector<std::uint8_t>> notifications;
+    std::deque<std::string> logs;
     {
         std::lock_guard lock(mutex_);
         notifications.swap(notifications_);
@@ -212,8 +202,8 @@ void BlueZActivity::Deliver(const Callbacks& callbacks) {
     }
     for (const std::string& line : logs)
         if (callbacks.Log_Message) callbacks.Log_Message(line);
-    for (const std::string& hex : notifications)
-        if (callbacks.Get_Notifications) callbacks.Get_Notifications(hex);
+    for (const std::vector<std::uint8_t>& bytes : notifications)
+        if (callbacks.Notified) callbacks.Notified(bytes);
 }
 
 // ---- worker ----
@@ -472,7 +462,7 @@ void BlueZActivity::on_properties_changed(sdbus::Message& message) {
     const std::string path = message.getPath();
     std::unique_lock lock(mutex_);
     if (interface == kCharacteristic && path == notify_path_ && link_up_.load(std::memory_order_acquire)) {
-        if (auto value = property<std::vector<std::uint8_t>>(changed, "Value")) notifications_.push_back(hex_of(*value));
+        if (auto value = property<std::vector<std::uint8_t>>(changed, "Value")) notifications_.push_back(std::move(*value));
     } else if (interface == kDevice) {
         if (path == device_path_ && property<bool>(changed, "Connected") == false) {
             link_dropped_locked("Bluetooth: the board disconnected");

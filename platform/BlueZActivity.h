@@ -122,7 +122,7 @@ private:
     std::string device_path_, write_path_, notify_path_;
     bool paired_ = false;
     bool disconnected_ = false;
-    std::deque<std::string> notifications_;
+    std::deque<std::vector<std::uint8_t>> notifications_;
     std::deque<std::string> logs_;
 };
 

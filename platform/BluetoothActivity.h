@@ -17,8 +17,8 @@ public:
     enum class Radio { Unknown, Present, Missing };
 
     struct Callbacks {
-        // One notification of the connected device, as upper-case hexadecimal text.
-        std::function<void(const std::string&)> Get_Notifications;
+        // One notification of the connected device: the bytes it notified.
+        std::function<void(std::span<const std::uint8_t>)> Notified;
         std::function<void(const std::string&)> Log_Message;
     };
 

@@ -65,9 +65,9 @@ public:
     void SetIsPaired() override { radio_->SetIsPaired(); }
     void Disconnect() override { radio_->Disconnect(); }
     void Deliver(const Callbacks& callbacks) override {
-        radio_->Deliver({.Get_Notifications = [&](const std::string& text) {
+        radio_->Deliver({.Notified = [&](std::span<const std::uint8_t> bytes) {
                              ++notifications;
-                             callbacks.Get_Notifications(text);
+                             callbacks.Notified(bytes);
                          },
                          .Log_Message = callbacks.Log_Message});
     }

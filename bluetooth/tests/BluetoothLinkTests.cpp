@@ -167,6 +167,21 @@ TEST_F(BluetoothLink, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(message(), BluetoothLeLink::non_ascii_phrase);
 }
 
+TEST_F(BluetoothLink, AnImageNameWithAFolderPartIsNeverRead) {
+    open(EditorBoard::Veka);
+    board->controller().answers.hardware_revision = "REV_A.0";
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    std::ofstream(harness.data_folder() / "outside.hex") << ":00000001FF\n";
+    for (const char* name : {"../outside.hex", "/etc/passwd", ".."}) {
+        link->Send_Program(1, name);
+        step(0.2);
+        EXPECT_TRUE(board->header.empty()) << name;
+        EXPECT_FALSE(link->sending);
+    }
+}
+
 TEST_F(BluetoothLink, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardConnectsAgain) {
     open(EditorBoard::Veka);
     ASSERT_TRUE(connect());

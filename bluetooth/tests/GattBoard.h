@@ -12,6 +12,7 @@
 
 #include "FakeController.h"
 #include "MockBlueZ.h"
+#include "link/HexText.h"
 
 namespace bluetooth_test {
 
@@ -43,15 +44,8 @@ public:
     std::size_t requests(const std::string& hex) const {
         std::size_t n = 0;
         for (const auto& write : writes)
-            if (hex_of(write) == hex) ++n;
+            if (HexText::from_bytes(write) == hex) ++n;
         return n;
-    }
-
-    static std::string hex_of(const std::vector<std::uint8_t>& bytes) {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        std::string text;
-        for (std::uint8_t b : bytes) text += {digits[b >> 4], digits[b & 15]};
-        return text;
     }
 
     // Notifications sent so far.
