@@ -3,6 +3,7 @@
 // a computer with no adapter, the send controls through the desktop build and the cloud compile.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "BluetoothLinkFixture.h"
@@ -219,6 +220,18 @@ TEST_F(BluetoothLink, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardCon
     device_path = add_board();
     ASSERT_TRUE(reconnect());
     EXPECT_TRUE(link->GreenOn->object().active_self());
+}
+
+TEST_F(BluetoothLink, WithNoSystemBusTheControlSaysBluetoothIsNotAvailable) {
+    open(EditorBoard::Veka);
+    const std::string address = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + (harness.root_folder() / "no-bus").string()).c_str(), 1);
+    click(*link->connect_Button);
+    const bool shown = settle([this] { return link->scan_status->object().active_self(); });
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(link->scan_status->text(), BluetoothLeLink::unavailable_phrase);
+    EXPECT_FALSE(link->is_scanning);
 }
 
 TEST_F(BluetoothLink, WithoutAnAdapterTheControlSaysBluetoothIsNotAvailable) {
