@@ -32,6 +32,15 @@ std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string
 
 void BluetoothLeLink::Get_Notifications(const std::string& text) {
     if (Battery* battery = Battery::instance) battery->SetConnected();
+    // The Quillan robot's layer reads its own packets.
+    if (Manager::Instance && Manager::Instance->_isQuillan) {
+        try {
+            EventManager::Raise_OnDataRetrieved(Manager::HexStringToByteArray(text));
+        } catch (const std::invalid_argument&) {
+            engine::Log::warning("Bluetooth: the notification " + text + " was refused");
+        }
+        return;
+    }
     if (text == "474F" && !isAnythingUploading) {
         if (sending) {
             isAnythingUploading = true;

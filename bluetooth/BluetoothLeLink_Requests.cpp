@@ -40,13 +40,20 @@ void BluetoothLeLink::heartbeat() {
     }
 }
 
+namespace {
+// The Quillan robot speaks its own protocol on this link: none of the board's requests.
+bool quillan() { return Manager::Instance && Manager::Instance->_isQuillan; }
+}  // namespace
+
 void BluetoothLeLink::Send_Configuration() {
+    if (quillan()) return;
     link_panels::show_loading("Loading...", "Loading...");
     Stop_Live_Readings();
     invoke("Send_Configuration_Invoked", 1.0, [this] { Send_Configuration_Invoked(); });
 }
 
 void BluetoothLeLink::Send_Configuration_Invoked() {
+    if (quillan()) return;
     const Manager* hub = Manager::Instance;
     const PortPanelMirror* panel = PortPanelMirror::Current;
     if (hub) Send_hex_Via_BT("25" + hub->Configuration_Codes(panel ? panel->Components() : std::array<SimulatorBlock_ID, 7>{}));
@@ -74,6 +81,10 @@ void BluetoothLeLink::Start_Live_Readings() {
 }
 
 void BluetoothLeLink::Stop_Live_Readings() {
+    if (quillan()) {
+        Stop_Live_Readings_No_Clear();
+        return;
+    }
     if (!is_invoking("Check_if_USB_connected"))
         invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { heartbeat(); });
     Stop_Live_Readings_No_Clear();
