@@ -1,6 +1,5 @@
 // The Bluetooth link's replies: the upload handshake, then the controller's replies put together
 // from their notifications and acted on by command byte.
-#include <algorithm>
 #include <set>
 
 #include "BluetoothLeLink.h"
@@ -9,14 +8,13 @@
 #include "app/shared/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "link/Battery.h"
 #include "link/Compass_Calibration.h"
 #include "link/LinkPanels.h"
 #include "link/Manager.h"
+#include "link/ReplyActions.h"
 
 namespace {
 
@@ -97,9 +95,7 @@ void BluetoothLeLink::run_reply(const std::string& command) {
         if (Inventory* inventory = Inventory::Instance) link_panels::set_active(inventory->Waiting_Panel, false);
         link_panels::hide_loading();
     } else if (command == "4D") {
-        if (payload.size() < 2) return;
-        // The one value of the protocol sent high byte first.
-        if (Battery* battery = Battery::instance) battery->SetBattery(Battery::Band_Of((payload[0] << 8) | payload[1]));
+        reply_actions::battery(payload);
     } else if (command == "4F") {
         if (!hub) return;
         hub->screen_version_string = as_text(payload);
@@ -115,18 +111,9 @@ void BluetoothLeLink::run_reply(const std::string& command) {
     } else if (command == "21") {
         ir_calibration_result();
     } else if (command == "3F") {
-        if (payload.size() < 3 || !_asked_from_input_block || !_input_block_img) return;
-        const int r = payload[0], g = payload[1], b = payload[2];
-        const int s = 255 / std::max({1, r, g, b});
-        _input_block_img->set_color(engine::ui::Color::rgba8(static_cast<std::uint8_t>(r * s), static_cast<std::uint8_t>(g * s),
-                                                            static_cast<std::uint8_t>(b * s)));
-        _asked_from_input_block = false;
-        EventManager::Raise_OnGenerateProgram();
+        if (reply_actions::colour(payload, _asked_from_input_block, _input_block_img.get())) _asked_from_input_block = false;
     } else if (command == "3E") {
-        if (payload.size() < 6) return;
-        auto value = [&](std::size_t i) { return static_cast<std::int16_t>(payload[2 * i] | (payload[2 * i + 1] << 8)); };
-        engine::Log::info("yaw = " + std::to_string(value(0)) + " pitch = " + std::to_string(value(1)) +
-                          " roll = " + std::to_string(value(2)));
+        reply_actions::yaw_pitch_roll(payload);
     } else if (command == "4B") {
         engine::Log::info("magnetometer value " + reversed);
         if (Functions* shared = Functions::Instance) shared->calibrating_magnetometer = false;
@@ -138,14 +125,7 @@ void BluetoothLeLink::run_reply(const std::string& command) {
         Check_Allow_Live_Readings();
         if (Compass_Calibration* compass = Compass_Calibration::instance) compass->Stop_Movement();
     } else if (command == "55") {
-        if (payload.size() != 12) {
-            engine::Log::warning("Compass Calibration was not successful, Wrong Format Hex");
-            return;
-        }
-        const char* keys[] = {"Compass_OffsetX", "Compass_OffsetY", "Compass_OffsetZ", "Compass_ScaleX", "Compass_ScaleY", "Compass_ScaleZ"};
-        const std::string digits = Manager::Reverse(reversed);
-        for (std::size_t i = 0; i < 6; ++i) engine::Settings::set_string(keys[i], digits.substr(4 * i, 4));
-        engine::Settings::save();
+        reply_actions::compass_offsets(payload);
     }
 }
 
