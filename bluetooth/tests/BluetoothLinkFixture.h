@@ -124,9 +124,11 @@ protected:
     }
 
     // Until every write made so far has reached the board and every answer has come back.
+    // Once the link is down nothing more crosses.
     void deliver() {
-        settle([this] { return board->writes.size() >= radio->writes && radio->notifications >= board->sent; },
-               std::chrono::seconds(5));
+        settle([this] {
+            return !link->isConnected || (board->writes.size() >= radio->writes && radio->notifications >= board->sent);
+        }, std::chrono::seconds(5));
     }
 
     void click(const engine::SceneObject& object) { pointer().click(path_of(object)); }
