@@ -97,7 +97,6 @@ public:
     engine::Ref<engine::ui::Image> _input_block_img;
 
     const BluetoothReplyAssembler& Reassembly() const { return assembler_; }
-    bool Get_IsConnected() const { return isConnected; }
 
     BluetoothLeLink();
     ~BluetoothLeLink() override;

@@ -109,8 +109,8 @@ TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndA
     step(3.0);
     place("3", SimulatorBlock_ID::Ultrasonic);
     board->controller().answers.run_state = 0x01;
-    // Each reply in pieces of 8 bytes: the readings of seven ports take three and more.
-    board->notification_size = 8;
+    // Each reply in pieces of 6 bytes: the readings of seven ports take three.
+    board->notification_size = 6;
     // A whole battery reply of another command between the first pieces of a readings reply.
     board->slip_in = std::vector<std::uint8_t>{0x4D, 0x02, 0x00, 0x0C, 0x1C};
     Functions::Instance->Simulator_Panel_Open = true;
@@ -119,6 +119,7 @@ TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndA
     step(2.0);
     EXPECT_EQ(board->requests("4D00"), heartbeats);
     EXPECT_GE(board->requests("3C00"), 8u);
+    EXPECT_EQ(board->last_reply_pieces, 3u);
     EXPECT_EQ(Battery::instance->state, BatteryState::EMPTY);
     // Replies after the broken one are whole again: the run state the board reports shows.
     EXPECT_EQ(Manager::Instance->currentDeviceState, DeviceState::PLAY);

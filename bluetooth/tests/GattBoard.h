@@ -48,8 +48,9 @@ public:
         return n;
     }
 
-    // Notifications sent so far.
+    // Notifications sent so far, and how many the last reply took.
     std::size_t sent = 0;
+    std::size_t last_reply_pieces = 0;
     void send(const std::vector<std::uint8_t>& bytes) {
         mock_.notify(bytes);
         ++sent;
@@ -89,9 +90,11 @@ private:
         std::vector<std::uint8_t> piece{reply.command, static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8)};
         std::size_t at = 0;
         bool first = true;
+        last_reply_pieces = 0;
         for (;;) {
             while (piece.size() < notification_size && at < length) piece.push_back(reply.data[at++]);
             send(piece);
+            ++last_reply_pieces;
             if (first && at < length && slip_in) {
                 send(*slip_in);
                 slip_in.reset();
