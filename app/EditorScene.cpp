@@ -8,9 +8,11 @@
 
 #include "app/BoardView.h"
 #include "app/CalibrationPanels.h"
+#include "app/CodeView.h"
 #include "app/ControllerPanels.h"
 #include "app/DataLogPanel.h"
 #include "app/EditorToolbar.h"
+#include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"
@@ -24,6 +26,9 @@
 #include "editor/ProgramCanvasBuilder.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "app/MainMenu_Functions.h"
+#include "app/PlainToolTips.h"
+#include "app/ProgramRepeatChoice.h"
+#include "app/RobotLinkPanels.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
 #include "app/BluetoothLinkPanels.h"
@@ -31,11 +36,11 @@
 #include "app/WifiLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Disable_Animation.h"
-#include "app/shared/FlexibleDropdown.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/KeyboardManager.h"
 #include "app/shared/Localization.h"
 #include "app/shared/Panel_Animation.h"
+#include "app/shared/RotateAnimation.h"
 #include "app/shared/PhraseStore.h"
 #include "app/shared/TipTextManager.h"
 #include "app/shared/Tip_Text.h"
@@ -51,6 +56,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
+#include "link/WifiPrototypeLink.h"
 #include "sim/Simulator_Ports.h"
 
 using namespace shell_ui;
@@ -68,39 +74,10 @@ engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const
 
 // The dropdown of the settings panel: one option per language, showing the stored one.
 void language_dropdown(engine::SceneObject& parent) {
-    auto& object = box("Languages_Drd", parent, {40, 110}, {420, 60}, Palette::slot);
-    auto& dropdown = object.add_component<engine::ui::Dropdown>();
-    // The caption shows the chosen option itself, so it is not a localised label.
-    auto& caption = plain_label("Label", object, {10, 0}, {350, 60}, 26, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    dropdown.set_caption_text(&caption);
-    // Shows that the box opens a list.
-    plain_label("Arrow", object, {370, 0}, {40, 60}, 22).set_text("\u25BC");
-    // The opened list is made from this template: Template/Viewport/Content/Item.
-    // Grey edges set the opened list apart from the card under it.
-    auto& list_template = box("Template", object, {0, 60}, {420, 184}, Palette::quiet_button);
-    auto& viewport = fill("Viewport", list_template, engine::ui::Color::clear());
-    auto& items = box("Content", viewport, {0, 0}, {420, 184}, engine::ui::Color::clear());
-    auto& item = box("Item", items, {2, 2}, {416, 60}, Palette::panel);
-    auto& item_toggle = item.add_component<engine::ui::Toggle>();
-    item_toggle.set_target_graphic(item.get_component<engine::ui::Image>());
-    // The check mark shows the language in use.
-    auto& check = plain_label("Item Checkmark", item, {366, 0}, {40, 60}, 24, Palette::button);
-    check.set_text("\u2713");
-    item_toggle.set_graphic(&check);
-    auto& item_label = box("Item Label", item, {10, 0}, {350, 60}, engine::ui::Color::clear());
-    auto& item_text = item_label.add_component<engine::ui::Text>();
-    item_text.set_font_size(26);
-    item_text.set_color(Palette::text);
-    item_text.set_alignment(engine::ui::TextAnchor::MiddleLeft);
-    dropdown.set_list_template(&list_template);
-    dropdown.set_item_text(&item_text);
-    list_template.set_active(false);
-    // The opened list is as tall as its options.
-    items.add_component<FlexibleDropdown>();
-    dropdown.add_options(std::vector<std::string>{"English", "Português", "Español"});
-    dropdown.set_value_without_notify(std::min(PhraseStore::current_language(), 2));
-    dropdown.refresh_shown_value();
-    dropdown.on_value_changed.add([](int value) {
+    auto& languages = dropdown("Languages_Drd", parent, {40, 110}, {420, 60}, 26, {"English", "Português", "Español"});
+    languages.set_value_without_notify(std::min(PhraseStore::current_language(), 2));
+    languages.refresh_shown_value();
+    languages.on_value_changed.add([](int value) {
         if (Localization::Instance) Localization::Instance->Change_Language(value);
     });
 }
@@ -150,7 +127,12 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& generator = program.canvas->add_component<Program>();
     generator.Start_Block = program.start->get_component<Arduino_Element>();
     engine::SceneObject::create("Tusko_Code").add_component<Tusko_Code>();
-    program.start->add_component<Generate_Arduino_Code>();
+    // The plain link to the board's access point, for trying the board by hand.
+    engine::SceneObject::create("Wifi_Connection").add_component<Wifi_Connection>();
+    // Writes the sketch instead of the timed generator in Arduino mode on the Sarvento board.
+    engine::SceneObject::create("Arduino_Mode_Code").add_component<Arduino_Mode_Code>();
+    auto& trigger = program.start->add_component<Generate_Arduino_Code>();
+    add_program_repeat_choice(*program.start, trigger);
 
     // The port panel: one slot set per board; the panel animation keeps the chosen board's.
     auto& ports = box("Ports", screen, {970, 90}, {300, 620}, Palette::panel);
@@ -160,6 +142,7 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Title", ports, "Ports", {116, 10}, {78, 50}, 18);
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
     build_data_log_panel(area, panels);
+    build_code_view(area, registry, state, generator);
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);
@@ -170,7 +153,11 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& connecting = box("Connecting_Panel", overlay, {440, 300}, {400, 120}, Palette::panel);
     label("Text", connecting, "Loading...", {0, 0}, {400, 60}, 28);
     box("Idle", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
-    box("Busy", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear()).set_active(false);
+    auto& busy = box("Busy", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
+    // Turns while the connection is being made.
+    plain_label("Spinner", busy, {180, 0}, {40, 40}, 30, Palette::button).set_text("\u21BB");
+    busy.find_child("Spinner")->add_component<RotateAnimation>();
+    busy.set_active(false);
     anchor_to(connecting, {0.5f, 0.5f});
     connecting.set_active(false);
     registry.Connecting_Panel = &connecting;
@@ -197,6 +184,7 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
+    if (quillan) build_robot_link_panels(registry);
     build_wifi_link_panels(bar, ports, registry);
     build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
@@ -206,6 +194,7 @@ void build_work_scene(bool quillan, int home_offset) {
     Keyboard::build(overlay);
     TOLVAROnScreenKeyboard::KeyboardManager::build();
     Tip_Text::build(canvas("Editor_Tips", 60));
+    build_plain_tip_panel();
     // Toolbar buttons that have a tip phrase show it.
     for (engine::SceneObject* control : bar.children())
         if (control->get_component<engine::ui::Button>() && PhraseStore::instance().find("Tip_" + control->name()))
@@ -225,7 +214,11 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;
     // Last: it takes the canvas, the Start block and the board's port slots when it starts.
-    engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
+    auto& files = engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
+    // The open program's name, under the board's.
+    auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
+    stretch_across(program_name.object(), 1280 - 712);
+    files.filename_Text_component = &program_name;
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "app/FileDialogBuilder.h"
+#include "app/PlainToolTips.h"
 #include "app/ShellUi.h"
 #include "app/shared/DynamicPopupWindow.h"
 #include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
+#include "app/shared/SwitchWhole.h"
 #include "app/shared/UI_Functions.h"
 #include "app/shared/UI_Manager.h"
 #include "engine/core/Paths.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "files/FBEvent.h"
 #include "files/FBSettingsSO.h"
 #include "files/TOLVARFileBrowser.h"
@@ -79,6 +82,30 @@ void listen(SceneObject& parent, const std::string& name, const std::shared_ptr<
     object.set_active(true);
 }
 
+// The switch between block mode and Arduino mode, left of the area's buttons. The editor starts
+// again in the mode chosen; a click anywhere on the row switches it.
+void arduino_mode_switch(SceneObject& layer, Functions& state) {
+    SceneObject& row = box("Arduino_Mode", layer, {290, 104}, {216, 44}, Palette::panel);
+    anchor_to(row, {1, 0});
+    SceneObject& tick_box = box("Arduino_Mode_Toggle", row, {8, 8}, {28, 28}, Palette::slot);
+    auto& tick = plain_label("Tick", tick_box, {0, 0}, {28, 28}, 22, Palette::bar);
+    tick.set_text("\u2713");
+    label("Label", row, "Arduino mode", {44, 0}, {166, 44}, 20, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    auto& toggle = tick_box.add_component<engine::ui::Toggle>();
+    toggle.set_target_graphic(tick_box.get_component<engine::ui::Image>());
+    toggle.set_graphic(&tick);
+    // The stored mode is shown when the shared state starts, without a switch.
+    toggle.set_is_on_without_notify(false);
+    toggle.on_value_changed.add([&state](bool) {
+        state.Toggle_Arduino_Mode();
+        state.Switch_Mode();
+    });
+    state.Arduino_Mode_Toggle = &toggle;
+    auto& whole = row.add_component<SwitchWhole>();
+    row.add_component<engine::ui::Button>().on_click.add([&whole] { whole.Invoke_Switch(); });
+    add_plain_tip(row, "Tip_Arduino_Mode");
+}
+
 // The Sarvento board's own program: play and stop it on the board, and the board's web page. They
 // stand over the program area beside its zoom buttons, as the toolbar has no room left, and are
 // shown only on that board (UI_Manager, once the board is known).
@@ -94,9 +121,12 @@ void sarvento_controls(Inventory& registry, UI_Manager& toolbar, Functions& stat
     stop.object().add_component<engine::ui::CanvasGroup>();
     // A plain square says stop; no font draws it as crisply.
     box("Square", stop.object(), {14, 14}, {20, 20}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
-    button("Arduino_Info", controls, "i", {108, 0}, {48, 48}, [&state] { state.Open_Arduino_Info(); }, Palette::quiet_button, 26);
+    auto& info = button("Arduino_Info", controls, "i", {108, 0}, {48, 48}, [&state] { state.Open_Arduino_Info(); },
+                        Palette::quiet_button, 26);
+    for (engine::ui::Button* control : {&play, &stop, &info}) add_plain_tip(control->object(), "Tip_" + control->object().name());
     registry.Play_Button_Sarvento = &play.object();
     registry.Stop_Button_Sarvento = &stop.object();
+    arduino_mode_switch(layer, state);
     toolbar.Sarvento_Controls = {&layer};
     layer.set_active(false);
 }

@@ -1,10 +1,14 @@
 #include "app/ShellUi.h"
 
 #include "app/ShellCanvasFit.h"
+#include "app/shared/FlexibleDropdown.h"
 #include "app/shared/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 
 namespace shell_ui {
@@ -92,6 +96,45 @@ engine::ui::Button& button(const std::string& name, engine::SceneObject& parent,
     auto& control = object.add_component<engine::ui::Button>();
     if (on_click) control.on_click.add(std::move(on_click));
     label("Label", object, phrase, {0, 0}, size, font_size, Palette::light_text);
+    return control;
+}
+
+void size_to_content(engine::SceneObject& object) {
+    auto& fit = object.add_component<engine::ui::ContentSizeFitter>();
+    fit.set_horizontal_fit(engine::ui::FitMode::PreferredSize);
+    fit.set_vertical_fit(engine::ui::FitMode::PreferredSize);
+}
+
+engine::ui::Dropdown& dropdown(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
+                               engine::Vec2 size, int font_size, const std::vector<std::string>& options) {
+    auto& object = box(name, parent, position, size, Palette::slot);
+    auto& control = object.add_component<engine::ui::Dropdown>();
+    // The caption shows the chosen option itself, so it is not a localised label.
+    auto& caption = plain_label("Label", object, {10, 0}, {size.x - 70, size.y}, font_size, Palette::text,
+                                engine::ui::TextAnchor::MiddleLeft);
+    control.set_caption_text(&caption);
+    // Shows that the box opens a list.
+    plain_label("Arrow", object, {size.x - 50, 0}, {40, size.y}, font_size - 4).set_text("\u25BC");
+    // The opened list is made from this template: Template/Viewport/Content/Item. Grey edges set
+    // it apart from what lies under it.
+    const float list_height = static_cast<float>(options.size()) * size.y + 4;
+    auto& list_template = box("Template", object, {0, size.y}, {size.x, list_height}, Palette::quiet_button);
+    auto& viewport = fill("Viewport", list_template, engine::ui::Color::clear());
+    auto& items = box("Content", viewport, {0, 0}, {size.x, list_height}, engine::ui::Color::clear());
+    auto& item = box("Item", items, {2, 2}, {size.x - 4, size.y}, Palette::panel);
+    auto& item_toggle = item.add_component<engine::ui::Toggle>();
+    item_toggle.set_target_graphic(item.get_component<engine::ui::Image>());
+    // The check mark shows the option in use.
+    auto& check = plain_label("Item Checkmark", item, {size.x - 54, 0}, {40, size.y}, font_size - 2, Palette::button);
+    check.set_text("\u2713");
+    item_toggle.set_graphic(&check);
+    auto& item_text = plain_label("Item Label", item, {10, 0}, {size.x - 70, size.y}, font_size, Palette::text,
+                                  engine::ui::TextAnchor::MiddleLeft);
+    control.set_list_template(&list_template);
+    control.set_item_text(&item_text);
+    list_template.set_active(false);
+    items.add_component<FlexibleDropdown>();
+    control.add_options(options);
     return control;
 }
 

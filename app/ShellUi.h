@@ -4,6 +4,7 @@
 // from the parent's top-left corner, y down. One palette keeps every screen in the same colours.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
@@ -13,6 +14,7 @@ namespace engine {
 class SceneObject;
 namespace ui {
 class Button;
+class Dropdown;
 }
 }  // namespace engine
 
@@ -65,5 +67,12 @@ engine::ui::Text& label(const std::string& name, engine::SceneObject& parent, co
 engine::ui::Button& button(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
                            engine::Vec2 position, engine::Vec2 size, std::function<void()> on_click,
                            engine::ui::Color color = Palette::button, int font_size = 26);
+
+// Sizes the object to what its content needs, across and down (its layout group's or text's sizes).
+void size_to_content(engine::SceneObject& object);
+// A dropdown showing its chosen option, with a check mark at that option in its opened list, which
+// is as tall as its options.
+engine::ui::Dropdown& dropdown(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
+                               engine::Vec2 size, int font_size, const std::vector<std::string>& options);
 
 }  // namespace shell_ui

@@ -14,6 +14,7 @@
 #include "app/shared/PhraseStore.h"
 #include "app/shared/UI_Functions.h"
 #include "editor/Arduino_DragHandeler.h"
+#include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Start_Flow_Arduino.h"
 #include "engine/core/Application.h"
@@ -88,6 +89,14 @@ void UI_Manager::on_startup() {
 void UI_Manager::on_first_frame() {
     const bool sarvento = BoardFlags::Current && BoardFlags::Current->_isSarvento;
     for (const auto& control : Sarvento_Controls) show(control, sarvento);
+    // Only Arduino mode writes the Python view, and its sketch always runs again and again.
+    const bool arduino_mode = sarvento && Functions::Instance && Functions::Instance->Arduino_Mode();
+    const Inventory* registry = Inventory::Instance;
+    if (!registry) return;
+    if (registry->Code_Choice) registry->Code_Choice->object().set_active(arduino_mode);
+    if (registry->Start_Block)
+        if (auto* start = registry->Start_Block->get_component<Arduino_Element>(); start && start->Repeat_Program_Drd)
+            start->Repeat_Program_Drd->object().set_active(!arduino_mode);
 }
 
 void UI_Manager::on_destroy() {

@@ -82,9 +82,11 @@ Arduino_Mode_Code::Pass Arduino_Mode_Code::write_pass(const std::vector<Depth>& 
     variables_added.clear();
     pins.clear();
     repeat_block_counter = 0;
+    loop_counters.clear();
     Create_Variables();
     Create_Setup();
     for (const Depth& depth : depths) write_depth(depth);
+    check_loop_counters();
     close_sections();
     return std::move(pass_);
 }
@@ -171,8 +173,11 @@ void Arduino_Mode_Code::close_sections() {
 void Arduino_Mode_Code::commit(Pass pass) {
     codegen::SketchText whole;
     codegen::join_sketch(whole, pass.libraries, pass.variables, pass.setup, pass.functions, pass.loop);
-    line_map_ = codegen::SketchLineMap(whole);
     whole.hand_over(sketch_text_);
+    // The file puts the loop before the functions; the builder reports its lines.
+    codegen::join_sketch_file(whole, pass.libraries, pass.variables, pass.setup, pass.loop, pass.functions);
+    line_map_ = codegen::SketchLineMap(whole);
+    whole.hand_over(sketch_file_text_);
     pass.libraries.hand_over(libraries);
     pass.variables.hand_over(variables);
     pass.setup.hand_over(setup);

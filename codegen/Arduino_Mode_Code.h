@@ -6,6 +6,7 @@
 // written, together with the controller script of the same regeneration.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BlockOutline.h"
@@ -36,6 +37,8 @@ public:
     std::vector<std::string> variables_added;    // declared once per run: names and declaration lines
     std::vector<std::string> pins;               // pins whose pinMode line is written
     int repeat_block_counter = 0;
+    // The counters the run's repeat loops declare, with the loop's block name.
+    std::vector<std::pair<std::string, std::string>> loop_counters;
 
     // A whole run, held until it is committed.
     struct Pass {
@@ -49,10 +52,13 @@ public:
     // Makes the pass the current texts and shows them in the code view.
     void commit(Pass pass);
 
-    // The joined texts of the last good run.
+    // The joined texts of the last good run, as the code view shows them.
     const std::string& sketch_text() const { return sketch_text_; }
     const std::string& python_text() const { return python_text_; }
-    // The block behind a builder message about a line of the sketch, nullptr when none.
+    // The sketch as its files hold it (the build's and the one saved beside a program): the loop
+    // before the functions, with a final line break.
+    const std::string& sketch_file_text() const { return sketch_file_text_; }
+    // The block behind a builder message about a line of the sketch file, nullptr when none.
     Arduino_Element* block_of_builder_error(std::string_view message) const;
 
     void Add_Tab();
@@ -96,6 +102,8 @@ private:
     void write_colour_window(Arduino_Element& e);
     void write_millis();
     void declare_variable(Arduino_Element& e);
+    // A loop counter named like a declared variable would hide it inside the loop's body.
+    void check_loop_counters() const;
     void add_pin_mode(const Arduino_Element& e, const std::string& pin, const char* mode);
     // Colour and compass values share one reading per run, at the top of the depth that first
     // needs it.
@@ -121,6 +129,6 @@ private:
     const Arduino_Element* writer_ = nullptr;  // the block the sketch lines are credited to
     std::vector<engine::Ref<Arduino_Element>> marked_;
     codegen::Words words_;
-    std::string sketch_text_, python_text_;
+    std::string sketch_text_, sketch_file_text_, python_text_;
     codegen::SketchLineMap line_map_;
 };

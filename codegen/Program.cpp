@@ -111,7 +111,10 @@ void Program::mark_stale(const std::string& reason, const std::string& block_nam
 
 void Program::commit_sketch() {
     codegen::join_sketch(whole_, sketch_.libraries, sketch_.variables, sketch_.setup, sketch_.functions, sketch_.loop);
-    line_map_ = codegen::SketchLineMap(whole_);
+    // The builder reports lines of the file, whose sections stand apart by more than the view's.
+    codegen::join_sketch_file(file_, sketch_.libraries, sketch_.variables, sketch_.setup, sketch_.functions, sketch_.loop);
+    line_map_ = codegen::SketchLineMap(file_);
+    file_.hand_over(sketch_file_text_);
     // The sections take over the buffers of the texts they replace, for the next pass to write.
     sketch_.libraries.hand_over(libraries);
     sketch_.variables.hand_over(variables);

@@ -67,9 +67,11 @@ public:
     // Marks the set stale (a script pass of its own failed).
     void mark_stale(const std::string& reason, const std::string& block_name = {});
 
-    // The joined sketch, as the code view shows it and a sketch file holds it.
+    // The joined sketch, as the code view shows it.
     const std::string& sketch_text() const { return sketch_text_; }
-    // The block behind a builder message about a line of that sketch ("sketch.ino:LINE:..."),
+    // The same sketch as a sketch file holds it, the functions before the loop.
+    const std::string& sketch_file_text() const { return sketch_file_text_; }
+    // The block behind a builder message about a line of the sketch file ("sketch.ino:LINE:..."),
     // nullptr when the line is the sketch's own frame or the message names no line.
     Arduino_Element* block_of_builder_error(std::string_view message) const;
 
@@ -172,13 +174,13 @@ private:
     // The blocks collect_depths walked, handed to the writers of the same pass and then dropped.
     codegen::BlockOutline walked_;
     Sketch sketch_;
-    codegen::SketchText whole_;  // the joined sketch being committed
+    codegen::SketchText whole_, file_;  // the joined sketch being committed, for the view and for a file
     Index index_;
     int depth_ = 0;                              // the depth function being written
     const Arduino_Element* writer_ = nullptr;    // the block its lines are credited to
     std::vector<engine::Ref<Arduino_Element>> marked_;  // written marks set in this pass
     codegen::Words words_;
-    std::string sketch_text_;
+    std::string sketch_text_, sketch_file_text_;
     codegen::SketchLineMap line_map_;
     bool outputs_stale_ = false;
     std::string stale_reason_;

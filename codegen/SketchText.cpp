@@ -80,19 +80,34 @@ void SketchText::clear() {
     marks_.clear();
 }
 
-void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
-                 const SketchText& functions, const SketchText& loop) {
+namespace {
+
+void join_sections(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                   const SketchText& first_body, const SketchText& second_body, std::string_view gap, std::string_view end) {
     whole.clear();
-    whole.reserve(libraries.text().size() + variables.text().size() + setup.text().size() + functions.text().size() +
-                  loop.text().size() + 3);
+    whole.reserve(libraries.text().size() + variables.text().size() + setup.text().size() + first_body.text().size() +
+                  second_body.text().size() + 3 * gap.size() + end.size());
     whole.append(libraries);
-    whole.append("\n", nullptr);
+    whole.append(gap, nullptr);
     whole.append(variables);
     whole.append(setup);
-    whole.append("\n", nullptr);
-    whole.append(functions);
-    whole.append("\n", nullptr);
-    whole.append(loop);
+    whole.append(gap, nullptr);
+    whole.append(first_body);
+    whole.append(gap, nullptr);
+    whole.append(second_body);
+    if (!end.empty()) whole.append(end, nullptr);
+}
+
+}  // namespace
+
+void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                 const SketchText& functions, const SketchText& loop) {
+    join_sections(whole, libraries, variables, setup, functions, loop, "\n", "");
+}
+
+void join_sketch_file(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                      const SketchText& first_body, const SketchText& second_body) {
+    join_sections(whole, libraries, variables, setup, first_body, second_body, "\n\n", "\n");
 }
 
 SketchLineMap::SketchLineMap(const SketchText& sketch) {

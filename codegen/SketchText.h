@@ -47,10 +47,15 @@ private:
     std::vector<Mark> marks_;
 };
 
-// The whole sketch from its sections, as a sketch file holds it: libraries, a blank line,
-// variables, setup, a blank line, functions, a blank line, loop. whole is emptied first.
+// The whole sketch from its sections, as the code view shows it: libraries, a line feed,
+// variables, setup, a line feed, functions, a line feed, loop. whole is emptied first.
 void join_sketch(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
                  const SketchText& functions, const SketchText& loop);
+// The sketch as a sketch file holds it: libraries, two line feeds, variables, setup, two line
+// feeds, the first body section, two line feeds, the second and a final line feed. Each
+// generator puts its functions and its loop in the order its file takes.
+void join_sketch_file(SketchText& whole, const SketchText& libraries, const SketchText& variables, const SketchText& setup,
+                      const SketchText& first_body, const SketchText& second_body);
 
 // The writers of a finished sketch's lines, kept after the pass: blocks may be deleted meanwhile,
 // and such lines then name no block.

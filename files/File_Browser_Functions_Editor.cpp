@@ -1,5 +1,6 @@
 #include "files/File_Browser_Functions_Editor.h"
 
+#include <filesystem>
 #include <variant>
 
 #include "app/shared/BoardFlags.h"
@@ -33,7 +34,7 @@ std::string without_extension(const std::string& path, const std::string& extens
 std::string arduino_mode_sketch() {
     const Arduino_Mode_Code* code = Arduino_Mode_Code::instance;
     if (!code) return "\n";
-    return code->libraries + "\n\n" + code->variables + code->setup + "\n\n" + code->loop + "\n\n" + code->functions + "\n";
+    return code->sketch_file_text();
 }
 
 // false, with the message shown, when the file cannot be written; the previous one then stays.
@@ -131,7 +132,8 @@ void File_Browser_Functions_Editor::Get_Properties(Flowcontrols kind, Arduino_El
 
 void File_Browser_Functions_Editor::Set_Filename_Opened(const std::string& path) {
     filename_opened = path;
-    if (filename_Text_component) filename_Text_component->set_text(path);
+    // The name alone: the folders would not fit, and the child knows where the program is.
+    if (filename_Text_component) filename_Text_component->set_text(std::filesystem::path(path).filename().string());
 }
 
 void File_Browser_Functions_Editor::show_failure(const std::string& path, const program_text::LoadFailure& failure) {

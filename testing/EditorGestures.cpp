@@ -73,6 +73,8 @@ EditorGestures::EditorGestures(EngineHarness& harness, EditorBoard board) : harn
     harness_.step(1);
 }
 
+EditorGestures::EditorGestures(EngineHarness& harness) : harness_(harness), pointer_(harness) {}
+
 EditorGestures::~EditorGestures() { MainMenuLoader::instance = nullptr; }
 
 SceneObject& EditorGestures::canvas() const {

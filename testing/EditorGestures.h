@@ -25,6 +25,8 @@ class EditorGestures {
 public:
     // Opens the editor scene of the board in the harness (at the screen size the harness has).
     EditorGestures(EngineHarness& harness, EditorBoard board);
+    // Works in the editor the harness has open already (one reached through the main menu).
+    explicit EditorGestures(EngineHarness& harness);
     ~EditorGestures();
 
     EngineHarness& harness() { return harness_; }

@@ -39,9 +39,9 @@ bool plain_sketch() {
     return hub && hub->_isSarvento && Functions::Instance && Functions::Instance->Arduino_Mode();
 }
 
-const std::string* sketch_text() {
-    if (plain_sketch()) return Arduino_Mode_Code::instance ? &Arduino_Mode_Code::instance->sketch_text() : nullptr;
-    return Program::instance ? &Program::instance->sketch_text() : nullptr;
+const std::string* sketch_file_text() {
+    if (plain_sketch()) return Arduino_Mode_Code::instance ? &Arduino_Mode_Code::instance->sketch_file_text() : nullptr;
+    return Program::instance ? &Program::instance->sketch_file_text() : nullptr;
 }
 
 // The board is reached over Bluetooth alone: USB and Wi-Fi come first when they are up.
@@ -70,7 +70,7 @@ std::string replaced(std::string text, const std::string& field, const std::stri
 void write_text_file(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
+    out << text;
     out.close();
     if (!out) throw fs::filesystem_error("Cannot write the file", file, std::make_error_code(std::errc::io_error));
 }
@@ -107,7 +107,7 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
         return;
     }
     Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance;
-    const std::string* text = sketch_text();
+    const std::string* text = sketch_file_text();
     if (!generator || !text) {
         link_message::show(link_message::empty_program);
         return;
@@ -290,7 +290,7 @@ void DesktopBuild::Open_Code_In_Arduino() {
     try {
         const fs::path folder =
             build_tools::create_unused_folder(engine::Paths::documents() / "MAZET Programs", build_tools::dated_sketch_name(local));
-        write_text_file(folder / (folder.filename().string() + ".ino"), code->sketch_text());
+        write_text_file(folder / (folder.filename().string() + ".ino"), code->sketch_file_text());
         dated_folder_ = folder;
     } catch (const fs::filesystem_error& e) {
         show_error(phrase("Sketch not written", "The program could not be saved for the builder.") + "\n\n" + e.what());

@@ -12,9 +12,10 @@ HubEvent<const ToolTipMessage&> ToolTipManager::OnToolTip("OnToolTip");
 
 void ToolTipManager::RaiseOnToolTip(const ToolTipMessage& message) { OnToolTip.raise(message); }
 
-void ToolTipManager::on_startup() {
-    myRectTransform = &object();
-    // Drawn above every other canvas.
+void ToolTipManager::on_startup() { myRectTransform = &object(); }
+
+// Drawn above every other canvas: at the first frame the scene's canvases are all enabled.
+void ToolTipManager::on_first_frame() {
     if (auto* sort = get_component<TolvarCommon::CanvasForceTopSort>()) sort->ForceToTop();
 }
 

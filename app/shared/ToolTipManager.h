@@ -35,6 +35,7 @@ public:
     void SetToolTip(const ToolTipMessage& message);
 
     void on_startup() override;
+    void on_first_frame() override;
     void on_enable() override;
     void on_disable() override;
 

@@ -9,8 +9,10 @@
 #include "UiDriver.h"
 #include "app/SceneFlow.h"
 #include "app/shared/PhraseStore.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/InputField.h"
 
 inline void open_board_editor(testing_support::EngineHarness& harness, testing_support::UiDriver& ui,
                               const std::string& board) {
@@ -24,4 +26,16 @@ inline void open_board_editor(testing_support::EngineHarness& harness, testing_s
     ui.click("Menu_Canvas/Boards/" + board);
     harness.frames(3);
     ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+}
+
+// Types the name into the open save dialog, replacing what it holds, and confirms it.
+inline void save_in_dialog(testing_support::EngineHarness& harness, testing_support::UiDriver& ui, const std::string& name) {
+    const std::string card = "File_Browser_Canvas/File_Browser/Card/";
+    const engine::SceneObject* dialog = harness.find("File_Browser_Canvas/File_Browser");
+    ASSERT_TRUE(dialog && dialog->active_in_hierarchy()) << "the save dialog is open";
+    ui.click(card + "Name");
+    harness.require(card + "Name").get_component<engine::ui::InputField>()->select_all();
+    ui.type(name);
+    ui.key(engine::ui::Key::Enter);
+    ui.click(card + "Submit");
 }

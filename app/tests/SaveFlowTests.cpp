@@ -128,14 +128,7 @@ protected:
         const engine::SceneObject* object = harness.find(path);
         return object && object->active_in_hierarchy();
     }
-    void save_as(const std::string& name) {
-        ASSERT_TRUE(shown(kDialog)) << "the save dialog is open";
-        ui.click(kCard + "Name");
-        harness.require(kCard + "Name").get_component<engine::ui::InputField>()->select_all();
-        ui.type(name);
-        ui.key(engine::ui::Key::Enter);
-        ui.click(kCard + "Submit");
-    }
+    void save_as(const std::string& name) { save_in_dialog(harness, ui, name); }
     const Functions* state() const { return Functions::Instance; }
 
     testing_support::EngineHarness harness;
@@ -306,7 +299,7 @@ using ProgramThroughTheDialog = EditorDialogs;
 TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgram) {
     auto* files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
     ASSERT_NE(files, nullptr);
-    files->Rest_Open(read_all(engine::Paths::streaming_assets() / "Preloaded" / "Drive.qvtm"));
+    files->Rest_Open(read_all(engine::Paths::streaming_assets() / "Preloaded" / "Drive.qvtd"));
     harness.step(2);
     const std::string program = files->GetProgramText();
     const std::string script = read_all(engine::Paths::persistent_data() / "send.txt");

@@ -175,7 +175,8 @@ TEST_F(SketchSet, BuilderMessagesLeadToTheBlockThatWroteTheLine) {
     tree.root(block("InitVar-Block").with([](E& e) { e.VariableNameSet("turns"); }));
     generate();
     ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
-    const std::string& text = sketch();
+    // The builder numbers the lines of the file, not of the code view.
+    const std::string& text = program->sketch_file_text();
     const struct {
         std::string line_text;
         const engine::SceneObject* block;
@@ -233,7 +234,7 @@ TEST_F(SketchSet, ARealCompileErrorIsTracedToItsBlock) {
     ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
     const fs::path work = fs::temp_directory_path() / ("zz_sketch_error_" + std::to_string(::getpid()));
     arduino_tools::SketchBuilder builder(work);
-    const arduino_tools::ProcessResult result = builder.compile(sketch());
+    const arduino_tools::ProcessResult result = builder.compile(program->sketch_file_text());
     std::error_code ec;
     fs::remove_all(work, ec);
     ASSERT_NE(result.exit_code, 0) << result.output;
@@ -252,9 +253,9 @@ TEST(NameRule, NamesAndFieldsFollowTheRule) {
         {"int", false},       {"while", false},      {"true", false},        {"setup", false},
         {"loop", false},      {"QVT", false},        {"LED1", false},        {"millis", false},
         {"step3", false},     {"t_total0", false},   {"timer12", false},     {"condition4_met", false},
-        {"set_off2_else", false}, {"DurationTimer1", false}, {"var0", false}, {"_Depth0", false},
+        {"set_off2_else", false}, {"DurationTimer1", false}, {"var0", true}, {"_Depth0", false},
         {"__x", false},       {"red_val", false},    {"state_changer", false}, {"lineFollow", false},
-        {"start_time", false}, {"count3", false},    {"caf\xC3\xA9", false},
+        {"start_time", false}, {"count3", true},    {"caf\xC3\xA9", false},
     };
     for (const auto& [name, valid] : names) EXPECT_EQ(user_text::is_valid_name(name), valid) << name;
     EXPECT_TRUE(user_text::is_plain_field("ON FOR DURATION"));

@@ -343,19 +343,8 @@ protected:
 };
 
 TEST_P(RealBuilder, GoldenSketchCompilesForTheUno) {
-    const fs::path& file = GetParam();
-    const fs::path work = fs::temp_directory_path() /
-                          ("zz_sketch_build_" + std::to_string(::getpid()) + "_" + file.parent_path().filename().string() +
-                           "_" + file.stem().string());
-    arduino_tools::SketchBuilder builder(work);
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const arduino_tools::ProcessResult result = builder.compile(text.str());
-    EXPECT_EQ(result.exit_code, 0) << file << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    const arduino_tools::ProcessResult result = arduino_tools::compile_sketch_file(GetParam());
+    EXPECT_EQ(result.exit_code, 0) << GetParam() << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, RealBuilder, ::testing::ValuesIn(golden_sketches()),

@@ -113,10 +113,12 @@ protected:
         EXPECT_TRUE(testing_support::screenshot(file).has_value()) << file;
     }
 
-    // The settings panel and its buttons stand beside a block.
+    // The settings panel and its buttons, and the Start block's repeat choice, stand beside a block.
     static bool beside_the_block(const engine::ui::Text& text) {
         for (const SceneObject* o = &text.object(); o; o = o->parent())
-            if (o->name() == "Properties" || o->name() == "Expand_Button" || o->name() == "Shrink_Button") return true;
+            if (o->name() == "Properties" || o->name() == "Expand_Button" || o->name() == "Shrink_Button" ||
+                o->name() == "Repeat_Program_Drd")
+                return true;
         return false;
     }
 

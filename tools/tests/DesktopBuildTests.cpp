@@ -54,7 +54,9 @@ TEST_F(DesktopBuildFlow, TheSketchIsBuiltWithTheBoardsLineAndTheFreshImageIsUplo
     EXPECT_FALSE(error_shown()) << build_error();
 
     const fs::path sketch = harness.root_folder() / "documents" / "MAZET Programs" / "sketch_usbTest" / "sketch_usbTest.ino";
-    EXPECT_EQ(read_file(sketch), program->sketch_text() + "\n");
+    // The file's sections stand apart by blank lines, the functions before the loop.
+    EXPECT_EQ(read_file(sketch), program->libraries + "\n\n" + program->variables + program->setup + "\n\n" +
+                                     program->functions + "\n\n" + program->loop + "\n");
     const std::vector<std::string> expected = {
         "-compile", "-logger=machine", "-hardware", "/usr/share/arduino/hardware", "-hardware",
         "/usr/share/arduino-builder", "-tools", "/usr/bin", "-libraries", (engine::Paths::streaming_assets() / "arduino").string(),
@@ -124,8 +126,8 @@ TEST_F(DesktopBuildFlow, WarningsAloneAreNoErrorAndTheBuildIsUploaded) {
 }
 
 TEST_F(DesktopBuildFlow, TheErrorNamesTheBlockWhoseLineFailed) {
-    const std::size_t line = line_of(program->sketch_text(), "QVT.setLed(");
-    ASSERT_NE(line, 0u) << program->sketch_text();
+    const std::size_t line = line_of(program->sketch_file_text(), "QVT.setLed(");
+    ASSERT_NE(line, 0u) << program->sketch_file_text();
     tools.behave(FakeTools::prints_error("/x/sketch_usbTest.ino:" + std::to_string(line) + ":7: error: no matching function") +
                  "exit 1\n");
     desktop->Compile_Code("usbTest");
@@ -254,8 +256,10 @@ TEST_F(DesktopBuildGate, ArduinoModeOnTheSarventoBuildsThePlainSketchForTheUno) 
     tools.behave(FakeTools::writes_image(kHex));
     desktop->Compile_Code("usbTest");
     ASSERT_TRUE(run_until([this] { return fake(0).upload_complete(); })) << build_error();
+    // In Arduino mode the loop comes before the functions.
     EXPECT_EQ(read_file(harness.root_folder() / "documents" / "MAZET Programs" / "sketch_usbTest" / "sketch_usbTest.ino"),
-              plain->sketch_text() + "\n");
+              plain->libraries + "\n\n" + plain->variables + plain->setup + "\n\n" + plain->loop + "\n\n" +
+                  plain->functions + "\n");
     const std::vector<std::string> arguments = tools.builder_arguments();
     EXPECT_NE(std::find(arguments.begin(), arguments.end(), "arduino:avr:uno"), arguments.end());
     EXPECT_EQ(fake(0).upload_command(), 0x23);
@@ -275,7 +279,7 @@ TEST_F(DesktopBuildGate, DatedSketchesNeverShareAFolderAndTheFolderIsOpened) {
     for (const fs::path& folder : {first, second}) {
         EXPECT_EQ(folder.parent_path(), harness.root_folder() / "documents" / "MAZET Programs");
         EXPECT_TRUE(std::regex_match(folder.filename().string(), dated)) << folder;
-        EXPECT_EQ(read_file(folder / (folder.filename().string() + ".ino")), plain->sketch_text() + "\n") << folder;
+        EXPECT_EQ(read_file(folder / (folder.filename().string() + ".ino")), plain->sketch_file_text()) << folder;
     }
     ASSERT_TRUE(run_until([this] { return tools.opened().size() == 2; }, 20));
     // The two openers run side by side, in either order.

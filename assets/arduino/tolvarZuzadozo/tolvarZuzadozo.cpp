@@ -141,7 +141,28 @@ void TolvarZuzadozo::setServo180(uint8_t port, int angle, unsigned long delay_ms
     update();
 }
 
+void TolvarZuzadozo::setServo360(uint8_t servo, uint8_t direction, int speed, float delay_s, float duration_s) {
+    // Continuous servos turn like motors; they share the motor ports in the order the sketch uses them.
+    const long value = direction == ANTICLOCKWISE ? -static_cast<long>(speed) : direction == CLOCKWISE ? speed : 0;
+    schedule(static_cast<uint8_t>(MOTORA + servo), value, static_cast<unsigned long>(delay_s * 1000),
+             static_cast<unsigned long>(duration_s * 1000));
+    update();
+}
+
 void TolvarZuzadozo::setWhiteBalance() { Serial.println(F("0 WHITE_BALANCE 1")); }
+
+void TolvarZuzadozo::setMagOffsets(int offset_x, int offset_y, int offset_z, int range_x, int range_y, int range_z) {
+    // The compass has no readings here; the calibration is only acknowledged.
+    (void)offset_x, (void)offset_y, (void)offset_z, (void)range_x, (void)range_y, (void)range_z;
+    Serial.println(F("0 MAG_OFFSETS 1"));
+}
+
+bool TolvarZuzadozo::isAnythingRunning() {
+    update();
+    for (uint8_t c = 1; c < CHANNELS; ++c)
+        if (channels[c].pending_start || channels[c].pending_end) return true;
+    return false;
+}
 
 int TolvarZuzadozo::getIR(uint8_t port) {
     update();

@@ -27,7 +27,10 @@ public:
     void setBuzzer(long frequency, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
     void setRGB(int red, int green, int blue, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
     void setServo180(uint8_t port, int angle, unsigned long delay_ms = 0, unsigned long duration_ms = 0);
+    // A continuous servo by its number among the sketch's servos; delay and duration in seconds.
+    void setServo360(uint8_t servo, uint8_t direction, int speed, float delay_s, float duration_s);
     void setWhiteBalance();
+    void setMagOffsets(int offset_x, int offset_y, int offset_z, int range_x, int range_y, int range_z);
 
     int getIR(uint8_t port);
     int getTouch(uint8_t port);
@@ -35,6 +38,8 @@ public:
     void getRGB(uint8_t* red, uint8_t* green, uint8_t* blue);
     void getGyroYPR(int16_t* yaw, int16_t* pitch, int16_t* roll);
 
+    // Whether an output is still waiting to start or to end.
+    bool isAnythingRunning();
     // The program has ended: every output off, then the board halts.
     void stopPlaying();
 

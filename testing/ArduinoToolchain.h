@@ -39,6 +39,10 @@ private:
     std::filesystem::path sketch_, build_;
 };
 
+// Compiles a sketch file in a build folder of its own, removed afterwards (tests of many sketches
+// run side by side).
+ProcessResult compile_sketch_file(const std::filesystem::path& file);
+
 // Runs a compiled sketch in simavr until the sketch halts the board, it has printed line_limit
 // lines (0: no limit; for sketches that loop for ever) or the deadline passes, and returns the
 // lines it printed on its serial port.

@@ -100,6 +100,19 @@ ProcessResult SketchBuilder::compile(const std::string& text) {
                std::chrono::seconds(120));
 }
 
+ProcessResult compile_sketch_file(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {-1, false, "cannot read " + file.string()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    const fs::path work = fs::temp_directory_path() / ("zz_sketch_build_" + std::to_string(::getpid()) + "_" +
+                                                       file.parent_path().filename().string() + "_" + file.stem().string());
+    ProcessResult result = SketchBuilder(work).compile(text.str());
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    return result;
+}
+
 namespace {
 
 // simavr prints each line of the serial port in colour, with its line break shown as "..".

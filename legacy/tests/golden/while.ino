@@ -1,0 +1,106 @@
+#include "tolvarZuzadozo.h"
+
+TolvarZuzadozo QVT;
+
+bool timer(unsigned long since, long ms){
+	return (long)(millis() - since) >= ms;
+}
+
+bool timer_rev(unsigned long since, long ms){
+	return (long)(millis() - since) < ms;
+}
+
+int calc_t_v(int arr_t_v[], int size){
+	int longest = 0;
+	for (int i = 0; i < size; i++) if (arr_t_v[i] > longest) longest = arr_t_v[i];
+	return longest;
+}
+
+int step0;
+
+bool var_loop0_S = false;
+
+bool while_loop0_S = false;
+
+unsigned long prmST;
+
+bool while_flagA1 = false;
+bool while_flagB1 = false;
+unsigned long prm1;
+
+int ic0_S = 0;
+
+int step1_1;
+
+unsigned long prm3;
+int t_v1_1;
+unsigned long prm4;
+int t_v1_3;
+unsigned long prm5;
+int t_v0_1;
+
+void setup(){
+	Serial.begin(115200);
+	QVT.Begin();
+
+}
+
+void loop(){
+	if(step0 == 0) { 
+		if (QVT.getTouch(SENSOR1) ){
+			var_loop0_S = true;
+			while_flagA1 = true;
+			while_flagB1 = false;
+		}else{
+			while_flagB1 = true;
+		if(step0 ==0 && !var_loop0_S){ 
+			step0 = 1;
+			prm1 = millis();
+	///////////////////// im th last;
+				ic0_S = 0;
+			}
+		}
+	}
+	if(var_loop0_S){
+		if(step1_1 == 0){
+			QVT.setLed(LED1,true,(0 * 1000),(1 * 1000));
+			t_v1_1 = ((0 * 1000)+(1 * 1000));
+			step1_1 = 1;
+			prm3 = millis();
+		}
+		int arr_1_1_4[] = {t_v1_1};
+		if(step1_1 == 1 && timer(prm3,calc_t_v(arr_1_1_4,sizeof(arr_1_1_4)/sizeof(int)))){
+			QVT.setMotor(MOTORB,CLOCKWISE,80,(0 * 1000),(1 * 1000));
+			t_v1_3 = ((0 * 1000)+(1 * 1000));
+			step1_1 = 2;
+			prm4 = millis();
+		}
+		int arr_1_3_4[] = {t_v1_3};
+		if(step1_1 == 2 && timer(prm4,calc_t_v(arr_1_3_4,sizeof(arr_1_3_4)/sizeof(int)))){//UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU
+			step1_1 = 0;
+			////////////////////// im the last 
+			////////////////////// %%%%%%%%% 
+			step0 = 0;
+			var_loop0_S = false;
+		}
+	}
+		if(while_flagA1 == true && while_flagB1 == true){
+					QVT.setLed(LED1,false,0,0);
+					QVT.setMotor(MOTORB,BRAKE,0,0,0);
+			step1_1 = 0;
+			var_loop0_S = false;
+			var_loop0_S = false;
+			while_flagA1 = false;
+			while_flagB1 = false;
+		}
+		if(step0 == 1 && !QVT.isAnythingRunning()){
+			QVT.setLed(LED2,true,(0 * 1000),(1 * 1000));
+			t_v0_1 = ((0 * 1000)+(1 * 1000));
+			step0 = 2;
+			prm5 = millis();
+		}
+		int arr_0_1_5[] = {t_v0_1};
+		if(step0 == 2 && timer(prm5,calc_t_v(arr_0_1_5,sizeof(arr_0_1_5)/sizeof(int)))){//UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU
+			step0 = 0;
+		}
+}
