@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "BluetoothLinkFixture.h"
@@ -124,6 +125,34 @@ TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndA
     // Replies after the broken one are whole again: the run state the board reports shows.
     EXPECT_EQ(Manager::Instance->currentDeviceState, DeviceState::PLAY);
     EXPECT_EQ(link->Reassembly().notification_length(), 0);
+}
+
+TEST_F(BluetoothLink, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("portC"));
+    struct Request {
+        std::function<void()> ask;
+        double after;
+        const char* written;
+    };
+    const Request requests[] = {
+        {[this] { link->Send_IR_Threshold("5A", "3"); }, 0.25, "20045A"},
+        {[&] { link->Calibrate_IR_Sensors(port_object); }, 1.6, "2102"},
+        {[this] { link->Play_Sarvento_Program(); }, 0.05, "282121"},
+        {[this] { link->Stop_Sarvento_Program(); }, 0.05, "2A00"},
+        {[this] { link->Get_ColourSensor_RGB(false, nullptr); }, 0.05, "3F00"},
+        {[this] { link->Send_hex_Via_BT("2A0"); }, 0.05, nullptr},
+    };
+    for (const Request& request : requests) {
+        request.ask();
+        step(request.after);
+        if (request.written) EXPECT_EQ(board->requests(request.written), 1u) << request.written;
+    }
+    // An odd number of digits is not sent, neither cut short nor padded.
+    EXPECT_EQ(board->requests("2A"), 0u);
+    EXPECT_EQ(board->requests("2A00"), 1u);
 }
 
 TEST_F(BluetoothLink, UploadSendsTheHeaderWaitsForGoAndStreamsSixteenCharactersEveryFiftyMilliseconds) {
