@@ -32,6 +32,7 @@
 #include "app/RobotLinkPanels.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
+#include "app/BluetoothLinkPanels.h"
 #include "app/UsbLinkPanels.h"
 #include "app/WifiLinkPanels.h"
 #include "app/shared/Functions.h"
@@ -188,6 +189,7 @@ void build_work_scene(bool quillan, int home_offset) {
     build_usb_link_panels(bar, registry);
     if (quillan) build_robot_link_panels(registry);
     build_wifi_link_panels(bar, ports, registry);
+    build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);

@@ -11,6 +11,7 @@
 #include "Compass_Calibration.h"
 #include "ControllerLink.h"
 #include "PortPanelMirror.h"
+#include "ReplyActions.h"
 #include "app/shared/Bluetooth_Manager.h"
 #include "app/shared/DataLoggerExport.h"
 #include "app/shared/EventManager.h"
@@ -47,14 +48,6 @@ void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 void hide_loading() {
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Loading_Live_Readings, false);
-}
-
-// Groups of two bytes, as four hex digits each, in wire order.
-std::vector<std::string> groups_of_two(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::string> groups;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        groups.push_back(HexText::from_bytes(std::span(bytes.data() + i, 2)));
-    return groups;
 }
 
 }  // namespace
@@ -132,35 +125,15 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             if (link && link->Running_Live_Readings()) Decode_PortReading(bytes, true);
             break;
         case 0x3D: Place_Auto_Configuration(bytes); break;
-        case 0x3E: {
-            if (bytes.size() < 6) {
-                engine::Log::warning("A short yaw, pitch and roll reply was dropped");
+        case 0x3E: reply_actions::yaw_pitch_roll(bytes); break;
+        case 0x3F:
+            if (!requests || !reply_actions::colour(bytes, requests->_asked_from_input_block, requests->_input_block_img.get()))
                 break;
-            }
-            auto value = [&](std::size_t i) {
-                return static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-            };
-            engine::Log::info("yaw = " + std::to_string(value(0)) + " pitch = " + std::to_string(value(1)) +
-                              " roll = " + std::to_string(value(2)));
-            break;
-        }
-        case 0x3F: {
-            if (bytes.size() < 3) {
-                engine::Log::warning("A short colour reply was dropped");
-                break;
-            }
-            const int r = bytes[0], g = bytes[1], b = bytes[2];
-            const int s = 255 / std::max({1, r, g, b});
-            engine::Log::info("red = " + std::to_string(r) + " green = " + std::to_string(g) + " blue = " + std::to_string(b));
-            if (!requests || !requests->_asked_from_input_block || !requests->_input_block_img) break;
-            requests->_input_block_img->set_color(engine::ui::Color::rgba8(static_cast<std::uint8_t>(r * s), static_cast<std::uint8_t>(g * s),
-                                                                     static_cast<std::uint8_t>(b * s)));
             requests->_asked_from_input_block = false;
             // The block keeps the colour its program compares with.
             if (requests->_input_block_stored) std::exchange(requests->_input_block_stored, {})();
             EventManager::Raise_OnGenerateProgram();
             break;
-        }
         case 0x4B: {
             engine::Log::info("magnetometer value " + hex);
             if (!link || !Functions::Instance || !Functions::Instance->calibrating_magnetometer) break;
@@ -174,30 +147,12 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             if (Compass_Calibration* compass = Compass_Calibration::instance) compass->Stop_Movement();
             break;
         }
-        case 0x4D: {
-            if (bytes.size() < 2) {
-                engine::Log::warning("A short heartbeat reply was dropped");
-                break;
-            }
-            // The one value of the protocol sent high byte first.
-            const int millivolts = (bytes[0] << 8) | bytes[1];
-            if (Battery* battery = Battery::instance) battery->SetBattery(Battery::Band_Of(millivolts));
-            break;
-        }
+        case 0x4D: reply_actions::battery(bytes); break;
         case 0x51:
             // A package of the log recorded on the board; the download takes it over USB only.
             if (DataLoggerExport* download = DataLoggerExport::Instance) download->Receive_Package(bytes);
             break;
-        case 0x55: {
-            const std::vector<std::string> groups = groups_of_two(bytes);
-            if (bytes.size() != 12) {
-                engine::Log::warning("Compass Calibration was not successful, Wrong Format Hex");
-                break;
-            }
-            for (std::size_t i = 0; i < COMPASS_KEYS.size(); ++i) engine::Settings::set_string(COMPASS_KEYS[i], groups[i]);
-            engine::Settings::save();
-            break;
-        }
+        case 0x55: reply_actions::compass_offsets(bytes); break;
         default: break;
     }
 }

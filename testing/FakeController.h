@@ -98,6 +98,11 @@ public:
 
     std::uint16_t port() const;
 
+    // A board behind another transport (a radio's characteristics), with no line of its own: it
+    // answers one request given as its command and data, and returns the replies it would send.
+    static std::unique_ptr<FakeController> unwired();
+    std::vector<Frame> answer_request(std::uint8_t command, std::span<const std::uint8_t> data);
+
     Answers answers;
     Faults faults;
 

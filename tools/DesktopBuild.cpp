@@ -7,6 +7,7 @@
 #include "BuilderCommand.h"
 #include "BuilderOutput.h"
 #include "DatedSketch.h"
+#include "app/shared/Bluetooth_Manager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/PhraseStore.h"
@@ -42,6 +43,13 @@ bool plain_sketch() {
 const std::string* sketch_file_text() {
     if (plain_sketch()) return Arduino_Mode_Code::instance ? &Arduino_Mode_Code::instance->sketch_file_text() : nullptr;
     return Program::instance ? &Program::instance->sketch_file_text() : nullptr;
+}
+
+// The board is reached over Bluetooth alone: USB and Wi-Fi come first when they are up.
+bool over_bluetooth() {
+    const Functions* shared = Functions::Instance;
+    return shared && shared->isConnected_BT() && !shared->isConnected_USB() && !shared->isConnected_WIFI() &&
+           Bluetooth_Manager::Instance;
 }
 
 Arduino_Element* block_of_builder_error(const std::string& line) {
@@ -110,6 +118,7 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
     if (Functions* shared = Functions::Instance) {
         if (shared->isConnected_USB() && USBsend::Instance) USBsend::Instance->Stop_Live_Readings(true);
         else if (shared->isConnected_WIFI() && WIFISend::Instance) WIFISend::Instance->Stop_Live_Readings(true);
+        else if (shared->isConnected_BT() && Bluetooth_Manager::Instance) Bluetooth_Manager::Instance->Stop_Live_Readings();
     }
     try {
         write_text_file(Sketch_File(), *text);
@@ -133,8 +142,12 @@ void DesktopBuild::Compile_Code_WIFI() {
 }
 
 void DesktopBuild::Create_Arduino_Bat_File_Compile(const std::string&, const fs::path& inofilepath, const fs::path&) {
-    // The Wi-Fi boards all carry the board of device type 1.
-    const int device_type = std::exchange(wifi_build_, false) ? 1 : Manager::Instance ? Manager::Instance->Device_Connected_Type : -1;
+    // The Wi-Fi boards all carry the board of device type 1; over Bluetooth the board family comes
+    // from the name of the device the user tapped.
+    const int device_type = std::exchange(wifi_build_, false) ? 1
+                            : over_bluetooth()                ? Bluetooth_Manager::Device_Connected_Type_BT
+                            : Manager::Instance               ? Manager::Instance->Device_Connected_Type
+                                                              : -1;
     std::vector<std::string> arguments =
         build_tools::builder_arguments({device_type, Libraries_Folder(), Build_Folder(), inofilepath});
     try {
@@ -245,6 +258,10 @@ engine::Routine DesktopBuild::Close_Panel1() {
     builder_lines_.clear();
     if (compiling_error) {
         show_error(compiling_error_msg);
+        co_return;
+    }
+    if (over_bluetooth()) {
+        Bluetooth_Manager::Instance->Upload_Built_Program(Image_File());
         co_return;
     }
     Functions* shared = Functions::Instance;
