@@ -36,7 +36,7 @@ std::string wide_group() {
 }
 
 void iterate(benchmark::State& state, const std::string& script) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     if (lib.load_program("", script.c_str(), "") != 0) {
         state.SkipWithError(lib.load_message());
         return;
@@ -53,7 +53,7 @@ void BM_IterationOfAThousandMixedLines(benchmark::State& state) { iterate(state,
 void BM_IterationOfAThousandLinesInOneGroup(benchmark::State& state) { iterate(state, wide_group()); }
 
 void BM_LoadOfAThousandMixedLines(benchmark::State& state) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     const std::string script = mixed_program();
     for (auto _ : state) benchmark::DoNotOptimize(lib.load_program("", script.c_str(), ""));
 }
