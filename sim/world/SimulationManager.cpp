@@ -8,6 +8,8 @@
 #include "Robot.h"
 #include "RobotManager.h"
 #include "SimulationCompiler.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 SimulationManager* SimulationManager::Instance = nullptr;
@@ -55,6 +57,14 @@ void SimulationManager::PlayerShown() {
 }
 
 void SimulationManager::PlayPressed() {
+    // Not while blocks flash for a missing port, nor with a program that lacks one.
+    if (Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance) {
+        if (generator->startTimer) return;
+        if (!generator->check_for_errors()) {
+            engine::Log::error("no port selected");
+            return;
+        }
+    }
     switch (playbackState) {
         case PlaybackState::INACTIVE:
         case PlaybackState::STOPPED: {

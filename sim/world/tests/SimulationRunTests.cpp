@@ -1,0 +1,211 @@
+// Runs on the simulated robot through the real interpreter library, opened by its name as the
+// simulator opens it: play, pause and stop with the run timer, what the script is given and what
+// it drives, the Quillan robot's encoder moves, and a script the library refuses.
+#include <fstream>
+
+#include "RobotScene.h"
+#include "app/shared/BoardFlags.h"
+#include "codegen/ScriptFiles.h"
+#include "sim/world/BuzzerController.h"
+#include "sim/world/LedController.h"
+#include "sim/world/MotorController.h"
+#include "sim/world/Quillan_LightsController.h"
+#include "sim/world/RGBLightController.h"
+
+namespace robot_test {
+namespace {
+
+struct SimulationRun : RobotScene {
+    BoardFlags edition;
+
+    void SetUp() override { BoardFlags::Current = &edition; }
+    void TearDown() override { BoardFlags::Current = nullptr; }
+
+    static void write_script(const std::string& text) {
+        std::ofstream(codegen::ScriptFiles::simulator_file(), std::ios::binary) << text;
+    }
+    void play(const std::string& text) {
+        write_script(text);
+        simulation->PlayPressed();
+        ASSERT_EQ(simulation->message, "");
+        ASSERT_EQ(simulation->playbackState, PlaybackState::PLAYING);
+    }
+    // Steps until the condition holds; the playing time then, or -1 after limit seconds.
+    template <class Condition>
+    int run_until(Condition condition, double limit = 10) {
+        for (int i = 0; i < static_cast<int>(limit / step_seconds); ++i) {
+            steps(1);
+            if (condition()) return simulation->run_time_ms();
+        }
+        return -1;
+    }
+    LedController& led(const std::string& name) const { return *part_named(name).get_component<LedController>(); }
+};
+
+constexpr const char* kDelayedLed = "start:\nLED: 1,ON FOR DURATION,1,1,AFTER\n";
+
+TEST_F(SimulationRun, TheScriptsTimeRestartsAtEachPlayRisesWithTheTimerAndStandsStillWhilePaused) {
+    edition._isDorv = true;
+    place("dorv");
+    EXPECT_EQ(simulation->playbackState, PlaybackState::STOPPED);
+    EXPECT_EQ(simulation->timerText, "00:00:000");
+    LedController& light = led("LED");
+
+    play(kDelayedLed);
+    const int first_on = run_until([&] { return light.LedState; });
+    ASSERT_GT(first_on, 900);
+    ASSERT_LT(first_on, 1200);
+
+    // Stopped and played again: the time starts from 0, so the LED waits its second again.
+    simulation->StopPressed();
+    EXPECT_EQ(simulation->timerText, "00:00:000");
+    EXPECT_FALSE(light.LedState);
+    play(kDelayedLed);
+    steps(20);
+    const int before_pause = simulation->run_time_ms();
+    EXPECT_GT(before_pause, 300);
+    simulation->PlayPressed();
+    ASSERT_EQ(simulation->playbackState, PlaybackState::PAUSED);
+    const std::string shown = simulation->timerText;
+    steps(100);  // two seconds of pause: the script's time stands, the LED waits
+    EXPECT_EQ(simulation->run_time_ms(), before_pause);
+    EXPECT_EQ(simulation->timerText, shown);
+    EXPECT_FALSE(light.LedState);
+    simulation->PlayPressed();
+    ASSERT_EQ(simulation->playbackState, PlaybackState::PLAYING);
+    EXPECT_EQ(run_until([&] { return light.LedState; }), first_on);
+}
+
+TEST_F(SimulationRun, TheTimerShowsMinutesSecondsAndTruncatedMilliseconds) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00:000"}, {61.25, "01:01:250"}, {0.9996, "00:00:999"}, {59.9999, "00:59:999"}, {600.5, "10:00:500"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(SimulationManager::format_time(seconds), text) << seconds;
+}
+
+TEST_F(SimulationRun, FinishedStopsThePlaybackWithThatStepsOutputsAppliedAndTheRobotWhereItIs) {
+    edition._isDorv = true;
+    place("dorv");
+    LedController& light = led("LED");
+    // The LED stays on until the program ends, which switches it off in its last iteration.
+    play("start:\nMOTOR: A,ON FOR DURATION,CLOCKWISE,100,0,1,AFTER\nLED: 1,ON,0,0.0,AFTER\n");
+    const Vec3 start = position();
+    ASSERT_GT(run_until([&] { return light.LedState; }), 0);
+    const int stopped_at = run_until([&] { return simulation->playbackState == PlaybackState::STOPPED; });
+    ASSERT_GT(stopped_at, 0);
+    EXPECT_FALSE(light.LedState);
+    const std::string shown = simulation->timerText;
+    const Vec3 end = position();
+    EXPECT_GT((end - start).length(), 0.5f);
+    steps(20);
+    EXPECT_EQ(simulation->timerText, shown);
+    EXPECT_LT((position() - end).length(), 0.05f);
+}
+
+TEST_F(SimulationRun, AnUltrasonicSensorSeeingNothingGivesTheScript999) {
+    edition._isDorv = true;
+    place("dorv");
+    const float sensor_z = part_named("Ultrasonic").transform().world_position().z;
+    wall({0, 2, sensor_z + 10.5f}, {20, 4, 1});
+    play("start:\nREPEATFE: \nASSIGN: d,ULTRA_DISTANCE3\nIDLETIME: 0.1,AFTER\nENDREPEATFE: \n");
+    steps(30);
+    EXPECT_NEAR(compiler->GetVariableValue("d"), 40, 1.5);
+    SceneObject::destroy_immediate(*SceneObject::find("Wall"));
+    steps(30);
+    EXPECT_EQ(compiler->GetVariableValue("d"), 999);
+    ASSERT_EQ(compiler->GetVariablesCount(), 1);
+    EXPECT_EQ(compiler->GetVariableName(1), "d");
+}
+
+// The buzzer is read on every edition but the DORV one, the RGB light only on the Sarvento.
+struct EditionCase {
+    bool dorv, sarvento;
+    float frequency;
+    float red;
+};
+struct EditionRun : SimulationRun, ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(EditionRun, DecidesWhetherTheBuzzerAndTheRgbLightAreRead) {
+    edition._isDorv = GetParam().dorv;
+    edition._isSarvento = GetParam().sarvento;
+    place("sarvento");
+    play("start:\nBUZZER: ON FOR DURATION,,440,0,3,AFTER\nRGB: ON FOR DURATION,200,10,20,0,3,WITH\n");
+    steps(25);
+    EXPECT_NEAR(part_named("Buzzer").get_component<BuzzerController>()->BuzzerFrequency, GetParam().frequency, 1e-6f);
+    EXPECT_EQ(part_named("RGB_Light").get_component<RGBLightController>()->RedValue, GetParam().red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionRun,
+                         ::testing::Values(EditionCase{false, true, 0.44f, 200}, EditionCase{true, true, 0, 200},
+                                           EditionCase{false, false, 0.44f, 0}));
+
+TEST_F(SimulationRun, AScriptTheLibraryRefusesShowsItsMessageAndPlaysNothing) {
+    edition._isDorv = true;
+    place("dorv");
+    write_script("start:\nLED: 1,ON FOR DURATION,0,1,AFTER\nLED: X,ON,0,1,AFTER\n");
+    simulation->PlayPressed();
+    EXPECT_EQ(simulation->playbackState, PlaybackState::STOPPED);
+    EXPECT_NE(simulation->message.find("line 3"), std::string::npos) << simulation->message;
+    EXPECT_NE(simulation->message.find("\"X\""), std::string::npos) << simulation->message;
+    steps(20);
+    EXPECT_FALSE(led("LED").LedState);
+    EXPECT_EQ(simulation->run_time_ms(), 0);
+    // Mended, the next play runs it and the message goes.
+    play("start:\nLED: 1,ON FOR DURATION,0,1,AFTER\n");
+    EXPECT_GT(run_until([&] { return led("LED").LedState; }), 0);
+}
+
+struct QuillanRun : SimulationRun {
+    void SetUp() override {
+        SimulationRun::SetUp();
+        edition._isQuillan = true;
+        place("quillan");
+    }
+    MotorController& wheel(const char* name) const { return *part_named(name).get_component<MotorController>(); }
+    Quillan_FrontLightsController& front() const {
+        for (RobotComponent* p : robot->Parts)
+            if (auto* lights = p->get_component<Quillan_FrontLightsController>()) return *lights;
+        throw std::logic_error("no front lights");
+    }
+    // An encoder move as the generator writes it, then the front lights go red.
+    static std::string move_then_lights(const std::string& move) {
+        return "start:\nMOVEFORWARD: BC,OFF,0,0,0,AFTER\nIDLETIME: 0.5,AFTER\n" + move +
+               "\nLIGHTSF: ON FOR DURATION,255,0,0,0,5,AFTER\n";
+    }
+};
+
+TEST_F(QuillanRun, AMoveOfNoStepsIsReachedAtOnceAndTheScriptGoesOn) {
+    play(move_then_lights("MOVESTEPFORWARD: BC,0,0,60,0,1,0,AFTER"));
+    const Vec3 start = position();
+    const int lit = run_until([&] { return front().Red() > 0; }, 3);
+    // The idle half second, the move reached in its first iteration, and the next pass.
+    ASSERT_GT(lit, 0);
+    EXPECT_LT(lit, 1100);
+    EXPECT_LT((position() - start).length(), 0.3f);
+}
+
+TEST_F(QuillanRun, ATurnRunsBothWheelsUntilTheHeadingHasTurnedAndThenSnapsToIt) {
+    play(move_then_lights("ROTATERIGHT: BC,90,0,60,0,1,90,AFTER"));
+    const float heading = robot->heading();
+    ASSERT_GT(run_until([&] { return wheel("R_Wheel").Motor_Speed != 0; }, 2), 0);
+    const int lit = run_until([&] { return front().Red() > 0; });
+    ASSERT_GT(lit, 0);
+    float turned = robot->heading() - heading;
+    if (turned < 0) turned += 360;
+    EXPECT_NEAR(turned, 90, 1);
+    EXPECT_EQ(wheel("R_Wheel").Motor_Speed, 0);
+    EXPECT_EQ(wheel("L_Wheel").Motor_Speed, 0);
+}
+
+TEST_F(QuillanRun, AnEncoderCommandOutside1To4LeavesTheMotorsAsTheyWere) {
+    play(move_then_lights("MOVESTEPFORWARD: BC,500,0,60,0,1,20,AFTER"));
+    ASSERT_GT(run_until([&] { return wheel("L_Wheel").Motor_Speed != 0; }, 2), 0);
+    compiler->encoder_command = 7;
+    manager->SetMotor(11, 30);
+    manager->SetMotor(12, -30);
+    steps(10);
+    EXPECT_EQ(wheel("L_Wheel").Motor_Speed, 30);
+    EXPECT_EQ(wheel("R_Wheel").Motor_Speed, 30);
+}
+
+}  // namespace
+}  // namespace robot_test
