@@ -3,9 +3,12 @@
 // it drives, the Quillan robot's encoder moves, and a script the library refuses.
 #include <fstream>
 
+#include "EditorGestures.h"
 #include "RobotScene.h"
 #include "app/shared/BoardFlags.h"
+#include "codegen/Generate_Arduino_Code.h"
 #include "codegen/ScriptFiles.h"
+#include "editor/Arduino_Element.h"
 #include "sim/world/BuzzerController.h"
 #include "sim/world/LedController.h"
 #include "sim/world/MotorController.h"
@@ -152,6 +155,47 @@ TEST_F(SimulationRun, AScriptTheLibraryRefusesShowsItsMessageAndPlaysNothing) {
     // Mended, the next play runs it and the message goes.
     play("start:\nLED: 1,ON FOR DURATION,0,1,AFTER\n");
     EXPECT_GT(run_until([&] { return led("LED").LedState; }), 0);
+}
+
+// In the editor scene of the Sarvento board, as a child builds it: Start, the motor on port A for
+// two seconds, then the LED on port C for one.
+TEST_F(SimulationRun, ABlockProgramMovesTheRobotAndThenLightsTheLedWhenItSays) {
+    using testing_support::EditorGestures;
+    EditorGestures editor(harness, testing_support::EditorBoard::Sarvento);
+    place("sarvento");
+    SceneObject& motor = editor.drop_new("Motor-Block", EditorGestures::slot_of(editor.start(), SlotType::TYPE_10));
+    editor.settle();
+    SceneObject& light = editor.drop_new("Led-Block", EditorGestures::slot_of(motor, SlotType::TYPE_10));
+    editor.settle();
+    auto& m = *motor.get_component<Arduino_Element>();
+    m.Motorport("A");
+    m.Generalport("A");
+    m.IdleTime("0");
+    m.DurationTime("2");
+    auto& l = *light.get_component<Arduino_Element>();
+    l.Ledport("C");
+    l.Generalport("C");
+    l.IdleTime("0");
+    l.DurationTime("1");
+    Generate_Arduino_Code::Instance->Generate_Code();
+    steps(2);
+
+    LedController& lamp = led("LED");
+    MotorController& left = *part_named("L_Motor").get_component<MotorController>();
+    simulation->PlayPressed();
+    ASSERT_EQ(simulation->playbackState, PlaybackState::PLAYING) << simulation->message;
+    const Vec3 start = position();
+    const int moving = run_until([&] { return left.Motor_Speed > 0; }, 1);
+    ASSERT_GE(moving, 0);
+    EXPECT_LT(moving, 100);
+    const int lit = run_until([&] { return lamp.LedState; }, 4);
+    // The motor's two seconds and the board's passes between the blocks.
+    EXPECT_GT(lit, 2000);
+    EXPECT_LT(lit, 2300);
+    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_GT((position() - start).length(), 2.0f);
+    const int off = run_until([&] { return !lamp.LedState; }, 2);
+    EXPECT_NEAR(off - lit, 1000, 40);
 }
 
 struct QuillanRun : SimulationRun {
