@@ -39,7 +39,7 @@ const BadScript kBadScripts[] = {
     {"UnbalancedParenthesis", "start:\nWAITUNTIL: ((TOUCH1)\n", "line 2: \")\" is missing"},
     {"TextThatIsNoValue", "start:\nIDLETIME: two,AFTER\nIDLETIME: 2s,AFTER\n", "line 3: \"2s\" is not a number"},
     {"OperatorWithoutJoin", "start:\nWAITUNTIL: (false  false)\n", "line 2: \")\" is missing in \"(false  false)\""},
-    {"AssignToAnInput", "start:\nASSIGN: IR1,5\n", "line 2: \"IR1\" is not a variable name"},
+    {"AssignToAConstant", "start:\nASSIGN: TRUE,5\n", "line 2: \"TRUE\" is not a variable name"},
     {"LoopNeverClosed", "start:\nWHILE: TOUCH1\nLED: 1,ON,0,1,AFTER\n", "line 2: WHILE is never closed"},
     {"EndWithoutLoop", "start:\nENDWHILE: \n", "line 2: ENDWHILE does not close an open block"},
     {"EndOfAnotherLoop", "start:\nREPEATT: 2,AFTER\nENDWHILE: \n", "line 3: ENDWHILE does not close an open block"},
