@@ -15,10 +15,20 @@ namespace {
 constexpr double kLongestMilliseconds = 1e12;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
+// Halves away from zero, as llround, without its library call (every line of a pass rounds its
+// times); for values well inside the range, which the callers clamp them to.
+std::int64_t rounded(double value) { return static_cast<std::int64_t>(value < 0 ? value - 0.5 : value + 0.5); }
+
 int whole(double value, int low, int high) {
     if (!(value > low)) return low;  // also NaN
     if (value >= high) return high;
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(rounded(value));
+}
+
+void copy3(const int from[3], int to[3]) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
 }
 
 }  // namespace
@@ -469,7 +479,7 @@ std::int64_t Machine::start_output(std::uint32_t s) {
             second[0] = st.wheel_c * speed;
             if (st.output == OutputKind::RobotStep) {
                 const double seconds = (eval(st.values[1]) + 7) * 0.03;
-                duration = std::llround(std::clamp(seconds * 1000, 0.0, kLongestMilliseconds));
+                duration = rounded(std::clamp(seconds * 1000, 0.0, kLongestMilliseconds));
             }
             break;
         }
@@ -490,14 +500,19 @@ std::int64_t Machine::start_output(std::uint32_t s) {
 // The library's one pending change per output: a new call replaces what the last one left pending,
 // robot steps still waiting on that wheel included.
 void Machine::schedule(int channel, const int value[3], std::int64_t delay, std::int64_t duration) {
-    std::erase_if(robot_steps_, [channel](const RobotStep& r) { return r.channel == channel || r.channel + 1 == channel; });
+    if (!robot_steps_.empty())
+        std::erase_if(robot_steps_, [channel](const RobotStep& r) { return r.channel == channel || r.channel + 1 == channel; });
     set_pending(channel, value, clock_ + delay, duration);
-    if (delay == 0) update_channels(clock_);
+    if (delay > 0) return;
+    // Shown at once: only this output changes now.
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    c.pending_start = false;
+    copy3(c.value, c.shown);
 }
 
 void Machine::set_pending(int channel, const int value[3], std::int64_t start_at, std::int64_t duration) {
     Channel& c = channels_[static_cast<std::size_t>(channel)];
-    std::copy(value, value + 3, c.value);
+    copy3(value, c.value);
     c.pending_start = true;
     c.start_at = start_at;
     c.pending_end = duration > 0;
@@ -626,7 +641,7 @@ bool Machine::holds(std::uint32_t s) const {
 std::int64_t Machine::milliseconds(const Expr& seconds) const {
     const double ms = eval(seconds) * 1000;
     if (!(ms > 0)) return 0;
-    return std::llround(std::min(ms, kLongestMilliseconds));
+    return rounded(std::min(ms, kLongestMilliseconds));
 }
 
 }  // namespace vyn
