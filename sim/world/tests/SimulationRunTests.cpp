@@ -1,6 +1,7 @@
 // Runs on the simulated robot through the real interpreter library, opened by its name as the
 // simulator opens it: play, pause and stop with the run timer, what the script is given and what
 // it drives, the Quillan robot's encoder moves, and a script the library refuses.
+#include <cmath>
 #include <fstream>
 
 #include "EditorGestures.h"
@@ -77,6 +78,34 @@ TEST_F(SimulationRun, TheScriptsTimeRestartsAtEachPlayRisesWithTheTimerAndStands
     simulation->PlayPressed();
     ASSERT_EQ(simulation->playbackState, PlaybackState::PLAYING);
     EXPECT_EQ(run_until([&] { return light.LedState; }), first_on);
+}
+
+TEST_F(SimulationRun, StopPutsRobotTimerAndCompassBackWhereTheyStarted) {
+    edition._isDorv = true;
+    place("dorv");
+    const Vec3 start = position();
+    SceneObject& target = SceneObject::create("CameraTarget");
+    simulation->CameraTarget = &target;
+    target.transform().set_local_rotation(engine::Quat::euler({0, 30, 0}));
+    simulation->Update_GlobalCompass();
+    const engine::Vec3 up = simulation->globalCompassRotation.rotate({1, 0, 0});
+    EXPECT_NEAR(std::atan2(up.y, up.x) * 180 / 3.14159265f, 30, 0.01f);  // about the screen's normal
+
+    play("start:\nMOTOR: A,ON FOR DURATION,CLOCKWISE,100,0,5,AFTER\n");
+    steps(50);
+    ASSERT_GT((position() - start).length(), 1.0f);
+    EXPECT_NE(simulation->timerText, "00:00:000");
+    simulation->StopPressed();
+    EXPECT_EQ(simulation->playbackState, PlaybackState::STOPPED);
+    EXPECT_EQ(simulation->timerText, "00:00:000");
+    EXPECT_LT((position() - start).length(), 0.01f);
+    EXPECT_EQ(part_named("L_Motor").get_component<MotorController>()->Motor_Speed, 0);
+    const engine::Quat identity;
+    EXPECT_EQ(simulation->globalCompassRotation.w, identity.w);
+    // Left, the player page's state goes: nothing plays, sensors rest.
+    simulation->PlayerLeft();
+    EXPECT_EQ(simulation->playbackState, PlaybackState::INACTIVE);
+    EXPECT_FALSE(RobotManager::player_page_showing());
 }
 
 TEST_F(SimulationRun, TheTimerShowsMinutesSecondsAndTruncatedMilliseconds) {
@@ -238,6 +267,23 @@ TEST_F(QuillanRun, ATurnRunsBothWheelsUntilTheHeadingHasTurnedAndThenSnapsToIt) 
     EXPECT_NEAR(turned, 90, 1);
     EXPECT_EQ(wheel("R_Wheel").Motor_Speed, 0);
     EXPECT_EQ(wheel("L_Wheel").Motor_Speed, 0);
+}
+
+// Stopped during a turn, a new run sets up its first turn afresh instead of taking the state
+// the last run left.
+TEST_F(QuillanRun, ARunStoppedDuringATurnLeavesNothingForTheNextRun) {
+    // The turn first, so that the run's first encoder state is the one the last run ended in.
+    const std::string script = "start:\nROTATELEFT: BC,90,0,60,0,1,90,AFTER\nLIGHTSF: ON FOR DURATION,255,0,0,0,5,AFTER\n";
+    play(script);
+    ASSERT_GT(run_until([&] { return wheel("R_Wheel").Motor_Speed != 0; }, 2), 0);
+    steps(5);
+    simulation->StopPressed();
+    const float heading = robot->heading();
+    play(script);
+    ASSERT_GT(run_until([&] { return front().Red() > 0; }), 0);
+    float turned = heading - robot->heading();
+    if (turned < 0) turned += 360;
+    EXPECT_NEAR(turned, 90, 1);
 }
 
 TEST_F(QuillanRun, AnEncoderCommandOutside1To4LeavesTheMotorsAsTheyWere) {
