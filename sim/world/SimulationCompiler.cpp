@@ -20,19 +20,28 @@ namespace {
 
 constexpr int kWheelB = 11, kWheelC = 12;
 
-std::unique_ptr<vyn::NativeLibrary>& opened() {
-    static std::unique_ptr<vyn::NativeLibrary> library;
-    return library;
+struct OpenedLibrary {
+    std::string file;
+    std::unique_ptr<vyn::NativeLibrary> library;
+};
+
+OpenedLibrary& opened() {
+    static OpenedLibrary kept;
+    return kept;
 }
 
 // Opened at the first run and kept; a failed open is tried again at the next run.
-const vyn::NativeLibrary* script_library(std::string& error) {
-    if (!opened()) opened() = vyn::NativeLibrary::open("libnative.so", error);
-    return opened().get();
+const vyn::NativeLibrary* script_library(const std::string& file, std::string& error) {
+    OpenedLibrary& kept = opened();
+    if (!kept.library || kept.file != file) {
+        kept.library = vyn::NativeLibrary::open(file, error);
+        kept.file = file;
+    }
+    return kept.library.get();
 }
 
 // The library once a run has opened it; null before.
-const vyn::NativeLibrary* opened_library() { return opened().get(); }
+const vyn::NativeLibrary* opened_library() { return opened().library.get(); }
 
 // Readings go to the library as ints rounded to the nearest, halves to even.
 int to_int(double value) { return static_cast<int>(std::nearbyint(value)); }
@@ -62,7 +71,7 @@ std::string SimulationCompiler::CompileProgram() {
     isNewState = false;
     stopImmediate = false;
     std::string error;
-    const vyn::NativeLibrary* lib = script_library(error);
+    const vyn::NativeLibrary* lib = script_library(libraryFile, error);
     if (!lib) {
         engine::Log::error("The script library cannot be opened: " + error);
         return phrase("Sim_Library_Missing", "The simulator cannot run programs: its script library is missing.");

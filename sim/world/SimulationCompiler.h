@@ -18,6 +18,8 @@ public:
     static SimulationCompiler* Instance;
 
     RobotManager* robotManager = nullptr;
+    // The interpreter library, found where dlopen looks.
+    std::string libraryFile = "libnative.so";
     // The encoder state the library last reported and the command read when it changed; a new
     // state sets up its target on the next encoder step; a stopped move holds the wheels.
     int encoders_state = 0;

@@ -227,6 +227,20 @@ TEST_F(SimulationRun, ABlockProgramMovesTheRobotAndThenLightsTheLedWhenItSays) {
     EXPECT_NEAR(off - lit, 1000, 40);
 }
 
+TEST_F(SimulationRun, AMissingScriptLibraryShowsWhyNothingPlays) {
+    edition._isDorv = true;
+    place("dorv");
+    compiler->libraryFile = "libnative-missing.so";
+    write_script(kDelayedLed);
+    simulation->PlayPressed();
+    EXPECT_EQ(simulation->playbackState, PlaybackState::STOPPED);
+    EXPECT_EQ(simulation->message, "The simulator cannot run programs: its script library is missing.");
+    steps(10);
+    // Found again, the run starts.
+    compiler->libraryFile = "libnative.so";
+    play(kDelayedLed);
+}
+
 struct QuillanRun : SimulationRun {
     void SetUp() override {
         SimulationRun::SetUp();
