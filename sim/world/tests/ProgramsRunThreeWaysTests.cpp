@@ -112,6 +112,12 @@ std::vector<AgreementCase> cases() {
          [](auto& tree) {
              tree.program({block("RepeatUntil-Block").body({timed(led("1"), "0", "0.5")}), timed(led("3"), "0", "0.45")});
          }},
+        // A variable block with no variable chosen reads true.
+        {"IfOnAVariableWithNoNameChosen",
+         [](auto& tree) {
+             tree.program({block("IF-Block").in(SlotType::TYPE_20, variable("--")).body({timed(led("1"), "0", "0.45")}),
+                           timed(led("3"), "0", "0.45")});
+         }},
         {"RepeatThreeBlinks",
          [](auto& tree) { tree.program({repeat("3").body({timed(led("1"), "0", "0.5"), wait("0.5")})}); }},
         // An if block starts with the block before it: the second one is tested after the wait.
