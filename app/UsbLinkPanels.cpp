@@ -21,6 +21,7 @@
 #include "link/UIManager.h"
 #include "link/USBConnection.h"
 #include "link/UsbSerialLink.h"
+#include "robot/ESP32SerialPortCommunication.h"
 #include "robot/SerialPortManager.h"
 #include "tools/DesktopBuild.h"
 
@@ -134,7 +135,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     // neither runs the hand-over is at once.
     static EventSubscription hand_over;
     hand_over = EventManager::OnSerialPortConnectButtonClicked.add([] {
-        if (!SerialPortManager::instance) EventManager::Raise_OnSerialPortCantConnect();
+        if (!SerialPortManager::instance && !ESP32SerialPortCommunication::instance) EventManager::Raise_OnSerialPortCantConnect();
     });
     ProgramOutputs::set_stale_query([]() -> std::optional<std::string> {
         const Program* program = Program::instance;
