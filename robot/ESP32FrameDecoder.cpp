@@ -149,5 +149,7 @@ engine::Routine ESP32FrameDecoder::CheckVersion() {
     if (*online > local) {
         engine::Log::error("Update Available");
         EventManager::Raise_OnESP32FWUpdateExists();
+    } else {
+        engine::Log::info("The ESP32 firmware is up to date");
     }
 }

@@ -1,0 +1,274 @@
+// The editor scene as main builds it for an ESP32 edition, with a fake ESP32 controller on a pty
+// among a silent port and a board of the controller link: the probe before the controller link,
+// identification, the port panel's components written to the controller, its live data beside
+// the slots, a program sent from the editor, and the controller unplugged or falling silent.
+// Time moves only on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EditorGestures.h"
+#include "FakeController.h"
+#include "FakeESP32Controller.h"
+#include "PtyPair.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/ESP32Manager.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "codegen/ScriptFiles.h"
+#include "editor/Drop_Slot.h"
+#include "editor/SlotType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Text.h"
+#include "link/UsbSerialLink.h"
+#include "robot/ESP32SerialPortCommunication.h"
+#include "sim/tests/PortPanelFixture.h"
+
+namespace {
+
+using testing_support::EditorBoard;
+using testing_support::EditorGestures;
+using testing_support::FakeController;
+using testing_support::FakeESP32Controller;
+using testing_support::PtyPair;
+
+// Lets the peers on the ptys answer once per frame, before the links read.
+class Peers : public engine::Component {
+public:
+    std::vector<std::function<bool()>> polls;
+    void on_frame() override {
+        for (auto& poll : polls) poll();
+    }
+};
+
+std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool holds(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+    return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+class ESP32Scene : public port_panel_test::PortPanel {
+protected:
+    void TearDown() override {
+        editor.reset();
+        Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+        Dataset::ESP32ControllerConnected = false;
+        engine::Settings::set_string("serial_ports_extra", "");
+    }
+
+    // The VEKA editor with these ptys as the only serial ports, in this order.
+    void open_with(const std::vector<PtyPair*>& ports) {
+        std::vector<std::string> names;
+        for (PtyPair* pty : ports) names.push_back(pty->slave_path());
+        open(EditorBoard::Veka);
+        // The machine's own serial ports are not the test's: only the ptys are tried.
+        ESP32SerialPortCommunication::instance->list_ports = [names] { return names; };
+        UsbSerialLink::Current()->list_ports = [names] { return names; };
+        peers = &engine::SceneObject::create("Peers").add_component<Peers>();
+    }
+    void answer_with(FakeESP32Controller& fake) {
+        peers->polls.push_back([&fake] { return fake.poll(); });
+    }
+    bool connect() {
+        Functions::Instance->USBConnect();
+        return harness.step_until([] { return Dataset::ESP32ControllerConnected && Dataset::connectionStatus == Connection_Status::USB_CONNECTED; },
+                                  10);
+    }
+    // A small program on the canvas.
+    void build_program() {
+        engine::SceneObject& led = editor->drop_new("Led-Block", EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
+        editor->drop_new("Buzzer-Block", EditorGestures::slot_of(led, SlotType::TYPE_10));
+        editor->settle();
+    }
+    std::vector<std::string> chain() const {
+        std::vector<std::string> names;
+        const engine::SceneObject* block = &editor->start();
+        while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
+            names.push_back(next->name());
+            block = next;
+        }
+        return names;
+    }
+    bool sending_panel_shown() const { return Inventory::Instance->Sending_Panel->active_self(); }
+    // The reading widget beside a slot, and the text of its view of that name (empty when hidden).
+    engine::SceneObject& widget(const std::string& label) const { return *slot(label).get_component<Drop_Slot>()->sensor_reading_slot; }
+    std::string shown(const std::string& label, const std::string& view) const {
+        engine::SceneObject& w = widget(label);
+        engine::SceneObject* v = w.find_child(view);
+        if (!w.active_self() || !v || !v->active_self()) return "";
+        return v->find_child("Value")->get_component<engine::ui::Text>()->text();
+    }
+
+    Peers* peers = nullptr;
+};
+
+TEST_F(ESP32Scene, TheProbeFindsTheControllerAmongASilentPortAndABoardOfTheControllerLink) {
+    PtyPair silent, board_line, esp32_line;
+    FakeController board(board_line);
+    FakeESP32Controller esp32(esp32_line);
+    open_with({&silent, &board_line, &esp32_line});
+    peers->polls.push_back([&board] { return board.poll(); });
+    answer_with(esp32);
+    drag_to_slot("Led-Block@Simulator", "A");
+    drag_to_slot("SimpleTouch-Block@Simulator", "B");
+
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(Dataset::portConnected, esp32_line.slave_path());
+    EXPECT_TRUE(Functions::Instance->isConnected_USB());
+    EXPECT_EQ(esp32.count("REQWHO"), 1u);
+    const esp32_who_am_i_data& who = ESP32Manager::instance->ESP32WhoAmIData;
+    EXPECT_EQ(who.deviceType, ESP32DeviceType::VEKA);
+    EXPECT_EQ(who.deviceName, "Classroom 3");
+    EXPECT_EQ(who.firmwareSubVersion, 10);
+    // Each port tried was asked who it is and told to stop its replies before it was closed.
+    const std::vector<std::uint8_t> asked = silent.read_master();
+    EXPECT_TRUE(holds(asked, "[[[<< WCREQWHO>>]]]\n"));
+    EXPECT_TRUE(holds(asked, "[[[<< WCREPEND>>]]]\n"));
+    EXPECT_FALSE(harness.logged("NO MORE PORTS TO CHECK")) << "the controller link's sweep does not start";
+    EXPECT_TRUE(Inventory::Instance->USB_send_Button->active_self());
+    EXPECT_TRUE(Inventory::Instance->Disconnect_Button->active_self());
+
+    // The panel's components go to the controller at once, the live data is asked for 1 s later.
+    harness.step(1.2);
+    ASSERT_GE(esp32.write_data_frames(), 1u);
+    EXPECT_EQ(esp32.write_data()[10 + 10 * 4], 2) << "an LED on port A (the controller's port 4)";
+    EXPECT_EQ(esp32.write_data()[10 + 10 * 5], 1) << "a touch sensor on port B (port 5)";
+    EXPECT_TRUE(esp32.streaming());
+}
+
+TEST_F(ESP32Scene, WithNoESP32ControllerTheBoardIsConnectedByTheControllerLink) {
+    PtyPair silent, board_line;
+    FakeController board(board_line);
+    open_with({&silent, &board_line});
+    peers->polls.push_back([&board] { return board.poll(); });
+    Functions::Instance->USBConnect();
+    ASSERT_TRUE(harness.step_until([] { return Functions::Instance->isConnected_USB(); }, 20));
+    EXPECT_TRUE(harness.logged("NO MORE PORTS TO CHECK"));
+    EXPECT_FALSE(Dataset::ESP32ControllerConnected);
+    EXPECT_FALSE(ESP32SerialPortCommunication::instance->PortOpen());
+}
+
+TEST_F(ESP32Scene, LiveDataIsShownBesideTheSlots) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    open_with({&esp32_line});
+    answer_with(esp32);
+    drag_to_slot("Led-Block@Simulator", "A");
+    drag_to_slot("SimpleTouch-Block@Simulator", "B");
+    drag_to_slot("Ultrasonic-Block@Simulator", "1");
+    esp32.answers.port_state[4] = 1;
+    ASSERT_TRUE(connect());
+    harness.step(2);
+    EXPECT_EQ(shown("A", "LED"), "ON");
+    EXPECT_EQ(shown("B", "Touch"), "FALSE");
+    EXPECT_TRUE(widget("1").find_child("Distance")->active_self()) << "a distance sensor shows without a value";
+    EXPECT_EQ(shown("1", "Distance"), "");
+    EXPECT_FALSE(widget("C").active_self()) << "an empty port shows nothing";
+
+    esp32.answers.port_state[4] = 0;
+    esp32.answers.port_state[5] = 1;
+    harness.step(0.5);
+    EXPECT_EQ(shown("A", "LED"), "OFF");
+    EXPECT_EQ(shown("B", "Touch"), "TRUE");
+}
+
+TEST_F(ESP32Scene, DamagedAndSplitFramesLoseNoLaterFrame) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    esp32.faults.garbage_between_frames = true;
+    esp32.faults.split_into = 40;
+    open_with({&esp32_line});
+    answer_with(esp32);
+    drag_to_slot("Led-Block@Simulator", "A");
+    esp32.answers.port_state[4] = 1;
+    ASSERT_TRUE(connect());
+    int analysed = 0;
+    auto subscription = EventManager::OnLiveDataAnalyzedESP32.add([&] { ++analysed; });
+    harness.step(2);
+    esp32.faults.unclosed_next_frame = true;
+    harness.step(2);
+    EXPECT_TRUE(harness.logged("An ESP32 frame is dropped"));
+    EXPECT_GE(analysed, 8);
+    EXPECT_EQ(shown("A", "LED"), "ON");
+}
+
+TEST_F(ESP32Scene, AProgramSentFromTheEditorArrivesByteForByte) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    open_with({&esp32_line});
+    answer_with(esp32);
+    build_program();
+    ASSERT_TRUE(connect());
+    harness.step(1);
+    editor->pointer().click("Editor_Canvas/Toolbar/Send");
+    EXPECT_TRUE(sending_panel_shown());
+    ASSERT_TRUE(harness.step_until([&] { return !esp32.programs().empty(); }, 1));
+    const std::vector<std::uint8_t> script = file_bytes(codegen::ScriptFiles::send_file());
+    EXPECT_FALSE(script.empty());
+    EXPECT_EQ(esp32.programs().front(), script);
+    EXPECT_EQ(esp32.last_frame_bytes(), Dataset::ESP32CreateVYNProgramPacket(codegen::ScriptFiles::send_file()));
+    // The panel closes after its short animation; no sketch is built for the controller.
+    harness.step(1.1);
+    EXPECT_FALSE(sending_panel_shown());
+    EXPECT_FALSE(Inventory::Instance->Compiling_Panel->active_self());
+    EXPECT_FALSE(harness.logged("Link message"));
+}
+
+TEST_F(ESP32Scene, AControllerUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSameProgram) {
+    PtyPair first_line, second_line;
+    FakeESP32Controller unplugged(first_line), plugged_again(second_line);
+    unplugged.faults.hang_up_on_program = true;
+    open_with({&first_line, &second_line});
+    answer_with(unplugged);
+    answer_with(plugged_again);
+    build_program();
+    const std::vector<std::string> program = chain();
+    ASSERT_EQ(program.size(), 2u);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(Dataset::portConnected, first_line.slave_path());
+    harness.step(1);
+
+    editor->pointer().click("Editor_Canvas/Toolbar/Send");
+    ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; }, 2));
+    harness.step(0.3);
+    EXPECT_FALSE(sending_panel_shown());
+    EXPECT_NE(shown_message().find("unplugged"), std::string::npos) << shown_message();
+    EXPECT_FALSE(Functions::Instance->isConnected_USB());
+    EXPECT_TRUE(Inventory::Instance->USB_connect_Button->active_self());
+    EXPECT_EQ(chain(), program) << "the blocks stay on the canvas";
+
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(Dataset::portConnected, second_line.slave_path());
+    harness.step(1);
+    editor->pointer().click("Editor_Canvas/Toolbar/Send");
+    ASSERT_TRUE(harness.step_until([&] { return !plugged_again.programs().empty(); }, 1));
+    EXPECT_EQ(plugged_again.programs().front(), file_bytes(codegen::ScriptFiles::send_file()));
+    EXPECT_EQ(chain(), program);
+}
+
+TEST_F(ESP32Scene, AControllerThatFallsSilentEndsTheLinkWithAMessage) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    open_with({&esp32_line});
+    answer_with(esp32);
+    ASSERT_TRUE(connect());
+    harness.step(2);
+    ASSERT_TRUE(esp32.streaming());
+    esp32.faults.stop_live_data = true;
+    ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; },
+                                   ESP32SerialPortCommunication::SILENCE_LIMIT + 1.5));
+    EXPECT_NE(shown_message().find("stopped answering"), std::string::npos) << shown_message();
+    EXPECT_FALSE(ESP32SerialPortCommunication::instance->PortOpen());
+    EXPECT_FALSE(Functions::Instance->isConnected_USB());
+}
+
+}  // namespace
