@@ -15,6 +15,7 @@
 #include "FakeController.h"
 #include "FakeESP32Controller.h"
 #include "PtyPair.h"
+#include "testing/Screenshot.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/ESP32Manager.h"
 #include "app/shared/EventManager.h"
@@ -173,6 +174,8 @@ TEST_F(ESP32Scene, LiveDataIsShownBesideTheSlots) {
     EXPECT_TRUE(widget("1").find_child("Distance")->active_self()) << "a distance sensor shows without a value";
     EXPECT_EQ(shown("1", "Distance"), "");
     EXPECT_FALSE(widget("C").active_self()) << "an empty port shows nothing";
+    // What the child sees: the editor connected, the readings beside the slots (kept for a look by hand).
+    EXPECT_TRUE(testing_support::screenshot(std::filesystem::path(::testing::TempDir()) / "esp32-connected.png"));
 
     esp32.answers.port_state[4] = 0;
     esp32.answers.port_state[5] = 1;
