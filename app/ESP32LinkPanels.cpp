@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "robot/ESP32FrameDecoder.h"
+#include "sim/NewIRLiveReadings.h"
 #include "robot/ESP32SerialPortCommunication.h"
 #include "robot/ESP32UserInterface.h"
 
@@ -27,6 +28,10 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     link.add_component<ESP32FrameDecoder>();
     link.add_component<ESP32SerialPortCommunication>();
     auto& panels = link.add_component<ESP32UserInterface>();
+    // Each port slot of the controllers' boards gets the sensitivity control of an IR sensor.
+    for (engine::SceneObject* slots : {registry.SlotsParent_DORV.get(), registry.SlotsParent_VEKA.get(), registry.SlotsParent_SARVENTO.get()})
+        if (slots)
+            for (engine::SceneObject* slot : slots->children()) NewIRLiveReadings::build(*slot);
 
     auto& panel = box("ESP32_FW_Update_Panel", overlay, {390, 200}, {500, 300}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});

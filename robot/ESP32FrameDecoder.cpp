@@ -12,6 +12,7 @@
 #include "link/Helper.h"
 #include "link/VersionCheck.h"
 #include "platform/HttpClient.h"
+#include "sim/NewIRLiveReadings.h"
 #include "sim/ReadingWidget.h"
 
 namespace {
@@ -50,6 +51,10 @@ void ESP32FrameDecoder::on_enable() {
     subscriptions_.add(EventManager::OnDataRetrieved.add([this](const std::vector<std::uint8_t>& bytes) { Decode(bytes); }));
     subscriptions_.add(EventManager::OnLiveDataAnalyzedESP32.add([this] { ShowLiveReadings(); }));
     subscriptions_.add(EventManager::OnWhoAmI_Received.add([this] { start_routine(CheckVersion()); }));
+    // What a controller showed goes with it.
+    subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] {
+        if (Dataset::ESP32ControllerConnected) show_readings(false);
+    }));
 }
 
 void ESP32FrameDecoder::on_disable() { subscriptions_.clear(); }
@@ -77,17 +82,29 @@ void ESP32FrameDecoder::AnalyzePayload(std::uint8_t type1, std::uint8_t type2, s
     }
 }
 
-void ESP32FrameDecoder::ShowLiveReadings() {
+void ESP32FrameDecoder::ShowLiveReadings() { show_readings(true); }
+
+void ESP32FrameDecoder::show_readings(bool connected) {
     engine::SceneObject* slots = Panel_Animation::Instance ? Panel_Animation::Instance->slots.get() : nullptr;
     if (!slots) return;
     for (std::size_t k = 0; k < slots->child_count(); ++k) {
+        engine::SceneObject& slot = slots->child(k);
         // The slot shows the port the port panel writes its component to.
         const int port = Helper::GetRJPortESP32(static_cast<int>(k));
-        const Drop_Slot* slot = slots->child(k).get_component<Drop_Slot>();
-        engine::SceneObject* widget = slot ? slot->sensor_reading_slot.get() : nullptr;
+        const Drop_Slot* slot_port = slot.get_component<Drop_Slot>();
+        engine::SceneObject* widget = slot_port ? slot_port->sensor_reading_slot.get() : nullptr;
+        engine::SceneObject* sensitivity_holder = slot.find_child("ESP32_IR");
+        auto* sensitivity = sensitivity_holder ? sensitivity_holder->get_component<NewIRLiveReadings>() : nullptr;
         if (port < 0 || !widget) continue;
         const RJPortData& reading = ESP32ReadLiveData.RJPorts[static_cast<std::size_t>(port)];
-        if (reading.kind() == 0) {
+        const bool ir = connected && reading.kind() == 3;
+        if (sensitivity) {
+            sensitivity->portID = port;
+            sensitivity->object().set_active(ir);
+        }
+        // The controller's own control takes the place of the threshold slider of the cable boards.
+        if (engine::SceneObject* threshold = ir ? slot.find_child("IR") : nullptr) threshold->set_active(false);
+        if (!connected || reading.kind() == 0) {
             reading_widget::hide_views(*widget);
             widget->set_active(false);
             continue;

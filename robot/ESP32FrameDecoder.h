@@ -29,6 +29,9 @@ public:
     static std::string VersionPath(ESP32DeviceType type);
 
 private:
+    // Each slot's reading and IR sensitivity control from the live data, or hidden once the
+    // controller is gone.
+    void show_readings(bool connected);
     void AnalyzePayload(std::uint8_t type1, std::uint8_t type2, std::span<const std::uint8_t> payload);
     engine::Routine CheckVersion();
 

@@ -29,6 +29,8 @@
 #include "engine/ui/Text.h"
 #include "link/UsbSerialLink.h"
 #include "robot/ESP32SerialPortCommunication.h"
+#include "engine/ui/Slider.h"
+#include "sim/NewIRLiveReadings.h"
 #include "sim/tests/PortPanelFixture.h"
 
 namespace {
@@ -272,6 +274,34 @@ TEST_F(ESP32Scene, AControllerThatFallsSilentEndsTheLinkWithAMessage) {
     EXPECT_NE(shown_message().find("stopped answering"), std::string::npos) << shown_message();
     EXPECT_FALSE(ESP32SerialPortCommunication::instance->PortOpen());
     EXPECT_FALSE(Functions::Instance->isConnected_USB());
+}
+
+TEST_F(ESP32Scene, TheIRSensitivityGoesToTheControllerAndFollowsWhatItReports) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    open_with({&esp32_line});
+    answer_with(esp32);
+    drag_to_slot("IRObject-Block@Simulator", "A");
+    ASSERT_TRUE(connect());
+    harness.step(1.5);
+    auto* control = slot("A").find_child("ESP32_IR")->get_component<NewIRLiveReadings>();
+    ASSERT_TRUE(control->object().active_self());
+    EXPECT_EQ(control->portID, 4);
+    constexpr std::size_t sensitivity = 11 + 10 * 4;  // data byte 0 of port 4 in the write data
+    EXPECT_EQ(esp32.write_data()[sensitivity], 60) << "a controller that reported no level hears the control's";
+
+    control->SensitivitySlider->set_value(3);
+    harness.step(0.3);
+    EXPECT_EQ(esp32.write_data()[sensitivity], 100);
+    EXPECT_EQ(control->SensitivityText->text(), "HIGH");
+
+    // A controller that reports 60 while the control shows high moves it to medium and hears 60 back.
+    ESP32Manager::instance->ESP32ReadLiveData.RJPorts[4].dataFromDevice[1] = 60;
+    EventManager::Raise_OnLiveDataAnalyzedESP32();
+    EXPECT_EQ(control->SensitivitySlider->value(), 2);
+    harness.step(0.3);
+    EXPECT_EQ(esp32.write_data()[sensitivity], 60);
+    EXPECT_FALSE(slot("A").find_child("IR")->active_self()) << "the cable boards' threshold slider gives way";
 }
 
 }  // namespace
