@@ -1,8 +1,5 @@
 #include "ESP32SerialPortCommunication.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "LWXGeneralFunctions.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
@@ -11,19 +8,7 @@
 #include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "link/Helper.h"
 #include "link/LinkMessage.h"
-#include "platform/IoError.h"
-#include "platform/SerialPort.h"
-
-namespace {
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 ESP32SerialPortCommunication* ESP32SerialPortCommunication::instance = nullptr;
 
@@ -53,7 +38,7 @@ void ESP32SerialPortCommunication::on_destroy() { Disconnect(); }
 
 void ESP32SerialPortCommunication::on_quit() { Disconnect(); }
 
-bool ESP32SerialPortCommunication::PortOpen() const { return serialPort && serialPort->is_open(); }
+bool ESP32SerialPortCommunication::PortOpen() const { return line_.is_open(); }
 
 bool ESP32SerialPortCommunication::Connected() const { return accepted_ && PortOpen(); }
 
@@ -76,33 +61,19 @@ void ESP32SerialPortCommunication::CheckPort(std::size_t idx) {
         return;
     }
     engine::Log::info("ESP32 port " + ports[idx]);
-    if (upper(ports[idx]).find("BLUETOOTH") != std::string::npos) ports[idx].clear();
-    auto port = std::make_unique<platform::SerialPort>();
-    try {
-        port->open(ports[idx], 115200);
-        port->drop_dtr_and_rts();
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
+    if (!line_.open(ports[idx])) {
         NextPort();
         return;
     }
-    serialPort = std::move(port);
-    port_name_ = ports[idx];
-    start_routine(Send_Who_Am_I(port_generation_));
+    start_routine(Send_Who_Am_I(line_.generation()));
     if (WaitForSuccessfulConnectBool) waitForSuccessfulConnect = start_routine(WaitForSuccessfulConnect());
 }
 
 engine::Routine ESP32SerialPortCommunication::Send_Who_Am_I(std::uint64_t port) {
     co_await engine::wait_seconds(WHO_AM_I_DELAY);
-    if (port != port_generation_ || !PortOpen()) co_return;
-    // What the port held before the question (a boot banner) is no answer.
-    try {
-        while (serialPort->read_some(buffer) > 0) {
-        }
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
-    }
-    start_routine(SerialCoroutineLoop(port));
+    if (port != line_.generation() || !PortOpen()) co_return;
+    line_.discard_input();
+    start_routine(line_.announce_reads([this] { line_lost(); }));
     WriteText(Dataset::ESP32_REQUEST_WHO_AM_I);
 }
 
@@ -130,31 +101,9 @@ void ESP32SerialPortCommunication::StopWaitingForSuccessfulConnect() {
     accepted_ = true;
     Dataset::connectionStatus = Connection_Status::USB_CONNECTED;
     Dataset::ESP32ControllerConnected = true;
-    Dataset::portConnected = port_name_;
+    Dataset::portConnected = line_.name();
     if (Functions* shared = Functions::Instance) shared->isConnected_USB(true);
     EventManager::Raise_OnDeviceConnected();
-}
-
-engine::Routine ESP32SerialPortCommunication::SerialCoroutineLoop(std::uint64_t port) {
-    while (port == port_generation_) {
-        if (!PortOpen()) {
-            engine::Log::error("SerialPort not open");
-            line_lost();
-            co_return;
-        }
-        try {
-            const std::size_t n = serialPort->read_some(buffer);
-            if (n > 0) {
-                last_received_ = engine::Time::time();
-                EventManager::Raise_OnDataRetrieved(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n)));
-            }
-        } catch (const platform::IoError& e) {
-            engine::Log::error(std::string("IOException ") + e.what());
-            line_lost();
-            co_return;
-        }
-        co_await engine::next_frame();
-    }
 }
 
 void ESP32SerialPortCommunication::line_lost() {
@@ -168,10 +117,10 @@ void ESP32SerialPortCommunication::line_lost() {
 }
 
 engine::Routine ESP32SerialPortCommunication::watch_for_silence(std::uint64_t port) {
-    while (port == port_generation_ && live_data_asked_) {
+    while (port == line_.generation() && live_data_asked_) {
         co_await engine::wait_seconds(1.0);
-        if (port != port_generation_ || !live_data_asked_) co_return;
-        if (engine::Time::time() - last_received_ > SILENCE_LIMIT) {
+        if (port != line_.generation() || !live_data_asked_) co_return;
+        if (engine::Time::time() - line_.last_read_time() > SILENCE_LIMIT) {
             engine::Log::error("The ESP32 controller sent nothing for " + std::to_string(SILENCE_LIMIT) + " s");
             link_message::show(SILENT);
             EventManager::Raise_OnDeviceDisconnected();
@@ -181,14 +130,10 @@ engine::Routine ESP32SerialPortCommunication::watch_for_silence(std::uint64_t po
 }
 
 void ESP32SerialPortCommunication::close_port() {
-    ++port_generation_;
     live_data_asked_ = false;
-    if (PortOpen()) {
-        // The controller stops its replies before its line closes; the handler writes on this port.
-        EventManager::Raise_OnStopLiveReadings();
-    }
-    serialPort.reset();
-    port_name_.clear();
+    // The controller stops its replies before its line closes; the handler writes on this port.
+    if (PortOpen()) EventManager::Raise_OnStopLiveReadings();
+    line_.close();
 }
 
 void ESP32SerialPortCommunication::Disconnect() {
@@ -204,36 +149,18 @@ void ESP32SerialPortCommunication::Disconnect() {
     if (Functions* shared = Functions::Instance) shared->isConnected_USB(false);
 }
 
-bool ESP32SerialPortCommunication::WriteText(const std::string& text) {
-    std::vector<std::uint8_t> line(text.begin(), text.end());
-    line.push_back('\n');
-    return WriteBytes(line);
-}
+bool ESP32SerialPortCommunication::WriteText(const std::string& text) { return line_.write_line(text); }
 
-bool ESP32SerialPortCommunication::WriteBytes(std::span<const std::uint8_t> bytes) {
-    engine::Log::info(Helper::ByteArrayToHex(bytes));
-    engine::Log::info("Write bytes :: " + std::to_string(bytes.size()));
-    if (!PortOpen()) {
-        engine::Log::info("Could not open serial port: the port is closed");
-        return false;
-    }
-    try {
-        serialPort->write(bytes);
-        return true;
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
-        return false;
-    }
-}
+bool ESP32SerialPortCommunication::WriteBytes(std::span<const std::uint8_t> bytes) { return line_.write(bytes); }
 
 void ESP32SerialPortCommunication::StartLiveReadings() {
     if (!Connected()) return;
     engine::Log::info("START REP LIVE READINGS");
     if (!WriteText(Dataset::ESP32_START_LIVE_DATA)) return;
-    last_received_ = engine::Time::time();
+    // The silence is counted from the request: the controller answers within a few frames.
     if (!live_data_asked_) {
         live_data_asked_ = true;
-        start_routine(watch_for_silence(port_generation_));
+        start_routine(watch_for_silence(line_.generation()));
     }
 }
 

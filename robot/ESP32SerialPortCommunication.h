@@ -9,17 +9,13 @@
 // ends the link with a message. Everything runs on the main thread.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "SerialLine.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
-
-namespace platform {
-class SerialPort;
-}
 
 class ESP32SerialPortCommunication final : public engine::Component {
 public:
@@ -29,7 +25,6 @@ public:
     static constexpr double ANSWER_WINDOW = 2.5;
     // Live data comes several times a second; this long without a byte means the controller is gone.
     static constexpr double SILENCE_LIMIT = 3.0;
-    static constexpr std::size_t BUFFER_SIZE = 1024;
     // The texts, by phrase name (assets/Phrases/esp32.json holds their translations).
     static constexpr const char* UNPLUGGED = "The ESP32 controller was unplugged";
     static constexpr const char* SILENT = "The ESP32 controller stopped answering";
@@ -55,7 +50,7 @@ public:
     bool Probing() const { return probing_; }
     bool PortOpen() const;
     bool Connected() const;
-    const std::string& PortName() const { return port_name_; }
+    const std::string& PortName() const { return line_.name(); }
 
 private:
     void CheckPort(std::size_t idx);
@@ -71,20 +66,14 @@ private:
 
     engine::Routine Send_Who_Am_I(std::uint64_t port);
     engine::Routine WaitForSuccessfulConnect();
-    engine::Routine SerialCoroutineLoop(std::uint64_t port);
     engine::Routine watch_for_silence(std::uint64_t port);
 
-    std::unique_ptr<platform::SerialPort> serialPort;
-    std::string port_name_;
+    SerialLine line_;
     std::vector<std::string> ports;
     std::size_t portIdx = 0;
     bool probing_ = false;
     bool accepted_ = false;
     bool live_data_asked_ = false;
-    double last_received_ = 0;
     engine::RoutineHandle waitForSuccessfulConnect = 0;
-    // Changes whenever the port is closed: routines started for a port end with it.
-    std::uint64_t port_generation_ = 0;
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(BUFFER_SIZE);
     EventSubscriptions subscriptions_;
 };

@@ -5,6 +5,7 @@
 // Time moves only on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -154,7 +155,10 @@ TEST_F(ESP32Scene, WithNoESP32ControllerTheBoardIsConnectedByTheControllerLink) 
     open_with({&silent, &board_line});
     peers->polls.push_back([&board] { return board.poll(); });
     Functions::Instance->USBConnect();
-    ASSERT_TRUE(harness.step_until([] { return Functions::Instance->isConnected_USB(); }, 20));
+    // The controller link opens each port on a worker thread, so the deadline is the wall clock's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Functions::Instance->isConnected_USB() && std::chrono::steady_clock::now() < deadline) harness.frame(1.0 / 60.0);
+    ASSERT_TRUE(Functions::Instance->isConnected_USB());
     EXPECT_TRUE(harness.logged("NO MORE PORTS TO CHECK"));
     EXPECT_FALSE(Dataset::ESP32ControllerConnected);
     EXPECT_FALSE(ESP32SerialPortCommunication::instance->PortOpen());
