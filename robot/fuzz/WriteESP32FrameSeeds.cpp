@@ -1,12 +1,10 @@
 // Writes the seed corpus of the ESP32 frame fuzz target into the folder given as its argument:
 // one of each frame the controller sends, with line ends, whole and in reads of a few bytes.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "link/fuzz/FrameReaderFuzzInput.h"
+#include "SeedFiles.h"
 
 namespace {
 
@@ -39,14 +37,5 @@ int main(int argc, char** argv) {
         {"live_data", frame("RD", live)},
         {"program", frame("RP", std::vector<std::uint8_t>(program.begin(), program.end()))},
     };
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    for (const auto& [name, stream] : streams)
-        for (std::size_t read : {std::size_t{3}, std::size_t{64}}) {
-            const auto input = frame_reader_fuzz::as_reads(stream, read);
-            std::ofstream out(folder / (name + "_" + std::to_string(read)), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-            if (!out) return 1;
-        }
-    return 0;
+    return seed_files::write(argv[1], streams) ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "FakeController.h"
 #include "FakeESP32Controller.h"
 #include "PtyPair.h"
+#include "SceneLinkHelpers.h"
 #include "testing/Screenshot.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/ESP32Manager.h"
@@ -36,24 +37,16 @@
 
 namespace {
 
+using scene_link_test::Peers;
 using testing_support::EditorBoard;
 using testing_support::EditorGestures;
 using testing_support::FakeController;
 using testing_support::FakeESP32Controller;
 using testing_support::PtyPair;
 
-// Lets the peers on the ptys answer once per frame, before the links read.
-class Peers : public engine::Component {
-public:
-    std::vector<std::function<bool()>> polls;
-    void on_frame() override {
-        for (auto& poll : polls) poll();
-    }
-};
-
 std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = scene_link_test::file_text(path);
+    return {text.begin(), text.end()};
 }
 
 bool holds(const std::vector<std::uint8_t>& bytes, const std::string& text) {
@@ -87,21 +80,8 @@ protected:
         return harness.step_until([] { return Dataset::ESP32ControllerConnected && Dataset::connectionStatus == Connection_Status::USB_CONNECTED; },
                                   10);
     }
-    // A small program on the canvas.
-    void build_program() {
-        engine::SceneObject& led = editor->drop_new("Led-Block", EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
-        editor->drop_new("Buzzer-Block", EditorGestures::slot_of(led, SlotType::TYPE_10));
-        editor->settle();
-    }
-    std::vector<std::string> chain() const {
-        std::vector<std::string> names;
-        const engine::SceneObject* block = &editor->start();
-        while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-            names.push_back(next->name());
-            block = next;
-        }
-        return names;
-    }
+    void build_program() { scene_link_test::build_program(*editor, "Led-Block", "Buzzer-Block"); }
+    std::vector<std::string> chain() const { return scene_link_test::chain(*editor); }
     bool sending_panel_shown() const { return Inventory::Instance->Sending_Panel->active_self(); }
     // The reading widget beside a slot, and the text of its view of that name (empty when hidden).
     engine::SceneObject& widget(const std::string& label) const { return *slot(label).get_component<Drop_Slot>()->sensor_reading_slot; }
