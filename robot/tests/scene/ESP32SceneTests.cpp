@@ -288,4 +288,39 @@ TEST_F(ESP32Scene, TheIRSensitivityGoesToTheControllerAndFollowsWhatItReports) {
     EXPECT_FALSE(slot("A").find_child("IR")->active_self()) << "the cable boards' threshold slider gives way";
 }
 
+TEST_F(ESP32Scene, TheUpdatePagesFollowTheFlashingInOrder) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    open_with({&esp32_line});
+    answer_with(esp32);
+    ASSERT_TRUE(connect());
+    harness.step(1.5);
+    const Inventory& registry = *Inventory::Instance;
+    auto shown_page = [&registry]() -> std::string {
+        for (const engine::SceneObject* page : {registry.LWX_FW_UpdateExists.get(), registry.LWX_FW_UpdateBegin.get(),
+                                                registry.LWX_FW_UpdateRunning.get(), registry.LWX_FW_UpdateFinished.get()})
+            if (page->active_self()) return page->name();
+        return "";
+    };
+    EventManager::Raise_OnESP32FWUpdateExists();
+    EXPECT_TRUE(registry.LWX_FW_UpdatePanel->active_self()) << "a desktop system offers the update on its own panel";
+    EXPECT_EQ(shown_page(), "Update_Exists");
+
+    int begun = 0;
+    auto subscription = EventManager::OnESP32FWUpdateBegin.add([&] { ++begun; });
+    editor->pointer().click("Editor_Panels/ESP32_FW_Update_Panel/Update_Exists/Update");
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(shown_page(), "Update_Begin");
+    harness.step(0.2);
+    EXPECT_FALSE(esp32.streaming()) << "the controller stops its live data before it is flashed";
+
+    EventManager::Raise_OnESP32FWUpdateRunning();
+    EXPECT_EQ(shown_page(), "Update_Running");
+    EventManager::Raise_OnESP32FWUpdatePercentageChanged(42);
+    EXPECT_EQ(registry.LWX_FW_Update_PercentageSlider->value(), 42);
+    EXPECT_EQ(registry.LWX_FW_Update_PercentageSlider->object().child(0).get_component<engine::ui::Text>()->text(), "42%");
+    EventManager::Raise_OnESP32FWUpdateFinished();
+    EXPECT_EQ(shown_page(), "Update_Finished");
+}
+
 }  // namespace
