@@ -1,7 +1,8 @@
 #pragma once
 // The ESP32 controller's side of the link hub: it reads the bytes the ESP32 serial link announces
 // (OnDataRetrieved) into whole frames, hands their payloads to the parsers, shows the live data
-// beside the port panel's slots and, after each who-am-I, asks the firmware server whether newer
+// beside the port panel's slots (an IR sensor with its sensitivity control) and hides it when the
+// controller goes, and, after each who-am-I, asks the firmware server whether newer
 // controller firmware exists (nothing is asked while no server is set). Bytes that reach it while
 // the ESP32 link holds no port are another link's and are not read.
 #include <cstdint>
