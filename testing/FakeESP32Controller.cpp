@@ -76,7 +76,8 @@ void FakeESP32Controller::send(std::vector<std::uint8_t> bytes) {
         const std::string noise = "\r\nboot:0x13 >>]]] [[[ noise\r\n";
         out_.insert(out_.end(), noise.begin(), noise.end());
     }
-    out_.insert(out_.end(), bytes.begin(), bytes.end());
+    if (faults.answer_after_polls > 0) delayed_.push_back({faults.answer_after_polls, std::move(bytes)});
+    else out_.insert(out_.end(), bytes.begin(), bytes.end());
 }
 
 // A whole frame at the front of rx_; false while it is incomplete.
@@ -131,6 +132,9 @@ bool FakeESP32Controller::poll() {
         send(frame('R', 'D', live_data_payload()));
         ++live_frames_sent_;
     }
+    for (Delayed& d : delayed_)
+        if (--d.polls_left == 0) out_.insert(out_.end(), d.bytes.begin(), d.bytes.end());
+    std::erase_if(delayed_, [](const Delayed& d) { return d.polls_left <= 0; });
     if (out_.empty()) return false;
     const std::size_t n = faults.split_into > 0 ? std::min(faults.split_into, out_.size()) : out_.size();
     pty_.write_master(std::span(out_.data(), n));

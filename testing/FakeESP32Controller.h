@@ -39,6 +39,7 @@ public:
         bool garbage_between_frames = false;  // noise and line ends before every frame
         std::size_t split_into = 0;        // > 0: bytes go out in pieces of this many, one per poll
         bool unclosed_next_frame = false;  // the next frame goes out without its ">>]]]"
+        int answer_after_polls = 0;        // answers wait this many polls before they go out
     };
 
     explicit FakeESP32Controller(PtyPair& pty);
@@ -73,6 +74,11 @@ private:
 
     PtyPair& pty_;
     std::vector<std::uint8_t> rx_, out_, last_frame_, write_data_;
+    struct Delayed {
+        int polls_left;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Delayed> delayed_;
     std::vector<std::string> requests_;
     std::vector<std::vector<std::uint8_t>> programs_;
     std::size_t write_data_frames_ = 0, live_frames_sent_ = 0;

@@ -144,6 +144,23 @@ TEST_F(ESP32Scene, WithNoESP32ControllerTheBoardIsConnectedByTheControllerLink) 
     EXPECT_FALSE(ESP32SerialPortCommunication::instance->PortOpen());
 }
 
+TEST_F(ESP32Scene, AnAnswerAfterTheWindowIsNotTakenAndASecondWhoAmIChangesNothing) {
+    PtyPair late_line, esp32_line;
+    FakeESP32Controller late(late_line), esp32(esp32_line);
+    // The request goes out 1 s after the port opened and the window closes 1.5 s later.
+    late.faults.answer_after_polls = 100;
+    open_with({&late_line, &esp32_line});
+    answer_with(late);
+    answer_with(esp32);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(Dataset::portConnected, esp32_line.slave_path()) << "the late port was closed before its answer";
+    EXPECT_EQ(late.count("REPEND"), 1u);
+
+    EventManager::Raise_OnWhoAmIReceived();
+    EXPECT_EQ(Dataset::portConnected, esp32_line.slave_path());
+    EXPECT_TRUE(ESP32SerialPortCommunication::instance->Connected());
+}
+
 TEST_F(ESP32Scene, LiveDataIsShownBesideTheSlots) {
     PtyPair esp32_line;
     FakeESP32Controller esp32(esp32_line);
