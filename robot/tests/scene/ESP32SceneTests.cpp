@@ -340,4 +340,23 @@ TEST_F(ESP32Scene, TheUpdatePagesFollowTheFlashingInOrder) {
     EXPECT_EQ(shown_page(), "Update_Finished");
 }
 
+TEST_F(ESP32Scene, TheReceiveActionAsksForTheStoredProgramWhoseReplyIsOnlyLogged) {
+    PtyPair esp32_line;
+    FakeESP32Controller esp32(esp32_line);
+    esp32.answers.stored_program = "M:1\nL:2\n";
+    open_with({&esp32_line});
+    answer_with(esp32);
+    build_program();
+    const std::vector<std::string> program = chain();
+    ASSERT_TRUE(connect());
+    harness.step(1.5);
+    Functions::Instance->Receive_Program();
+    harness.step(0.2);
+    EXPECT_FALSE(esp32.streaming()) << "the live data stops first";
+    harness.step(1.2);
+    EXPECT_EQ(esp32.count("REQP"), 1u);
+    EXPECT_TRUE(harness.logged("Program from device received - go analyse it"));
+    EXPECT_EQ(chain(), program);
+}
+
 }  // namespace
