@@ -11,6 +11,7 @@
 #include "app/CodeView.h"
 #include "app/ControllerPanels.h"
 #include "app/DataLogPanel.h"
+#include "app/ESP32LinkPanels.h"
 #include "app/EditorToolbar.h"
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Generate_Arduino_Code.h"
@@ -188,6 +189,7 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     if (quillan) build_robot_link_panels(registry);
+    else build_esp32_link_panels(overlay, registry);
     build_wifi_link_panels(bar, ports, registry);
     build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());

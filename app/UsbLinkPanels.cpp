@@ -24,6 +24,7 @@
 #include "link/UIManager.h"
 #include "link/USBConnection.h"
 #include "link/UsbSerialLink.h"
+#include "robot/ESP32SerialPortCommunication.h"
 #include "robot/SerialPortManager.h"
 #include "tools/DesktopBuild.h"
 
@@ -128,11 +129,13 @@ void build_panels(Inventory& registry) {
 
 void send_program_on(std::uint8_t address) {
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    // Which build the board takes depends on its revision.
-    if (Manager* hub = Manager::Instance)
-        hub->With_Revision(address, [address] {
-            if (Manager::Start_Build()) Manager::Start_Build()(address);
-        });
+    const auto build = [address] {
+        if (Manager::Start_Build()) Manager::Start_Build()(address);
+    };
+    // An ESP32 controller takes the script itself: it has no revision to ask.
+    if (Dataset::ESP32ControllerConnected) return build();
+    // Which build a board of the controller link takes depends on its revision.
+    if (Manager* hub = Manager::Instance) hub->With_Revision(address, build);
 }
 
 void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
@@ -147,7 +150,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     // neither runs the hand-over is at once.
     static EventSubscription hand_over;
     hand_over = EventManager::OnSerialPortConnectButtonClicked.add([] {
-        if (!SerialPortManager::instance) EventManager::Raise_OnSerialPortCantConnect();
+        if (!SerialPortManager::instance && !ESP32SerialPortCommunication::instance) EventManager::Raise_OnSerialPortCantConnect();
     });
     ProgramOutputs::set_stale_query([]() -> std::optional<std::string> {
         const Program* program = Program::instance;
