@@ -12,7 +12,6 @@
 #include "FakeRecording.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Inventory.h"
-#include "editor/SlotType.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,35 +23,32 @@ namespace bluetooth_test {
 namespace {
 
 using testing_support::EditorBoard;
-using testing_support::EditorGestures;
 using Move = Constants::movesEnums;
 
 std::uint32_t as_type(Move move) { return static_cast<std::uint32_t>(move); }
 
-class LinkGenerations : public BluetoothLinkFixture, public ::testing::WithParamInterface<Generation> {
+class DorvLink : public BluetoothLinkFixture {
 protected:
-    // A DORV board, the one board both generations list, connected and its revision known.
-    bool connect_dorv() {
-        open(EditorBoard::Dorv, GetParam());
-        if (::testing::Test::HasFatalFailure()) return false;
+    // A DORV board, the one board both generations list, connected.
+    bool connect_dorv(Generation generation) {
+        open(EditorBoard::Dorv, generation);
+        if (HasFatalFailure()) return false;
         mock->add_adapter();
         device_path = add_board("QVT DORV");
-        if (!reconnect()) return false;
-        // The current link asks for the revision itself once the link is up.
+        return reconnect();
+    }
+    // And its revision known: the current link asks for it itself once the link is up.
+    bool connect_dorv_knowing_revision(Generation generation) {
+        if (!connect_dorv(generation)) return false;
         if (older) older->Send_hex_Via_BT("0200");
         step(3.0);
         return true;
     }
+};
 
-    std::vector<std::string> chain_under_start() const {
-        std::vector<std::string> names;
-        const engine::SceneObject* block = &editor->start();
-        while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-            names.push_back(next->name());
-            block = next;
-        }
-        return names;
-    }
+class LinkGenerations : public DorvLink, public ::testing::WithParamInterface<Generation> {
+protected:
+    bool connect_board() { return connect_dorv_knowing_revision(GetParam()); }
 
     void receive(const std::vector<std::uint8_t>& recording) {
         board->controller().answers.recording = recording;
@@ -72,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(BothLinks, LinkGenerations, ::testing::Values(Generatio
                          [](const auto& info) { return name_of(info.param); });
 
 TEST_P(LinkGenerations, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("portC"));
     struct Request {
         std::function<void()> ask;
@@ -98,7 +94,7 @@ TEST_P(LinkGenerations, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
 }
 
 TEST_P(LinkGenerations, ARepliesSplitAndAForeignNotificationLoseNoLaterReply) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     board->controller().answers.battery_millivolts = 3000;
     // The battery reply in two pieces, a whole reply of another command between them.
     board->notification_size = 4;
@@ -115,7 +111,7 @@ TEST_P(LinkGenerations, ARepliesSplitAndAForeignNotificationLoseNoLaterReply) {
 }
 
 TEST_P(LinkGenerations, UploadSendsTheHeaderWaitsForGoAndStreamsSixteenCharactersEveryFiftyMilliseconds) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
     const std::string script(40, 'a');
     write_script(script);
@@ -141,7 +137,7 @@ TEST_P(LinkGenerations, UploadSendsTheHeaderWaitsForGoAndStreamsSixteenCharacter
 }
 
 TEST_P(LinkGenerations, ABoardThatNeverSaysGoEndsTheUploadWithAMessage) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     write_script("abc");
     board->answer_go = false;
     link->Upload_Built_Program({});
@@ -152,7 +148,7 @@ TEST_P(LinkGenerations, ABoardThatNeverSaysGoEndsTheUploadWithAMessage) {
 }
 
 TEST_P(LinkGenerations, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     write_script("LED \xC3\xA9");
     link->Upload_Built_Program({});
     step(0.2);
@@ -163,7 +159,7 @@ TEST_P(LinkGenerations, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
 
 TEST_P(LinkGenerations, AnImageNameWithAFolderPartIsNeverRead) {
     board->controller().answers.hardware_revision = "REV_A.0";
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
     link->buildPath = harness.data_folder() / "build";
     std::ofstream(harness.data_folder() / "outside.hex") << ":00000001FF\n";
@@ -176,7 +172,7 @@ TEST_P(LinkGenerations, AnImageNameWithAFolderPartIsNeverRead) {
 }
 
 TEST_P(LinkGenerations, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardConnectsAgain) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     write_script(std::string(800, 'b'));
     link->Upload_Built_Program({});
     step(0.3);
@@ -206,10 +202,10 @@ TEST_P(LinkGenerations, WithoutAnAdapterTheScanSaysBluetoothIsNotAvailable) {
 }
 
 TEST_P(LinkGenerations, ARecordedProgramBecomesBlocksAndAMalformedOneKeepsTheProgram) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     receive(testing_support::recording_of(
         {{as_type(Move::MOTORA_RIGHT), 1500, 0, 80, 1}, {as_type(Move::MOVE_IDLE), 500, 0, 0, 1}}));
-    const std::vector<std::string> program = chain_under_start();
+    const std::vector<std::string> program = editor->chain_under_start();
     ASSERT_EQ(program, (std::vector<std::string>{"Motor-Block#0", "Wait-Block#1"}));
     const std::string script = editor->send_file();
 
@@ -217,14 +213,14 @@ TEST_P(LinkGenerations, ARecordedProgramBecomesBlocksAndAMalformedOneKeepsThePro
     ragged.resize(ragged.size() - 5);
     for (const std::vector<std::uint8_t>& malformed : {std::vector<std::uint8_t>{0x01, 0x00}, ragged}) {
         receive(malformed);
-        EXPECT_EQ(chain_under_start(), program);
+        EXPECT_EQ(editor->chain_under_start(), program);
         EXPECT_EQ(editor->send_file(), script);
         EXPECT_NE(message().find("Your program is kept"), std::string::npos) << message();
     }
 }
 
 TEST_P(LinkGenerations, TheBoardsOkSendsTheConfigurationOnlyOnTheCurrentLink) {
-    ASSERT_TRUE(connect_dorv());
+    ASSERT_TRUE(connect_board());
     write_script("abc");
     link->Upload_Built_Program({});
     step(0.3);
@@ -242,7 +238,7 @@ TEST_P(LinkGenerations, TheBoardsOkSendsTheConfigurationOnlyOnTheCurrentLink) {
 }
 
 // Each place where the older link behaves otherwise.
-class OlderLink : public BluetoothLinkFixture {};
+class OlderLink : public DorvLink {};
 
 TEST_F(OlderLink, StartsBesideTheCurrentLinkWithoutItsFilesAndCountsTheOpenings) {
     engine::Settings::set_int("timesOpened", 4);
@@ -288,10 +284,7 @@ TEST_F(OlderLink, ScanRowsShowOnlyTheDorvBoardsByNameAndNoPanelOrBusyMark) {
 }
 
 TEST_F(OlderLink, AConnectionIsOnlyNotedTheBoardFamilyStaysUnknown) {
-    open(EditorBoard::Dorv, Generation::Older);
-    mock->add_adapter();
-    device_path = add_board("QVT DORV");
-    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(connect_dorv(Generation::Older));
     step(2.0);
     EXPECT_TRUE(harness.logged("Device Connected Successfully"));
     EXPECT_EQ(Bluetooth_Manager::Device_Connected_Type_BT, -1);
@@ -303,10 +296,7 @@ TEST_F(OlderLink, AConnectionIsOnlyNotedTheBoardFamilyStaysUnknown) {
 }
 
 TEST_F(OlderLink, TheHeartbeatKeepsQuietWhileAComponentIsOnThePortPanel) {
-    open(EditorBoard::Dorv, Generation::Older);
-    mock->add_adapter();
-    device_path = add_board("QVT DORV");
-    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(connect_dorv(Generation::Older));
     link->Stop_Live_Readings();
     step(2.6);
     const std::size_t heartbeats = board->requests("4D00");
@@ -317,12 +307,7 @@ TEST_F(OlderLink, TheHeartbeatKeepsQuietWhileAComponentIsOnThePortPanel) {
 }
 
 TEST_F(OlderLink, CompileHandsTheScriptOnAndRefusesAnImageForAnUnknownBoard) {
-    open(EditorBoard::Dorv, Generation::Older);
-    mock->add_adapter();
-    device_path = add_board("QVT DORV");
-    ASSERT_TRUE(reconnect());
-    older->Send_hex_Via_BT("0200");
-    step(1.0);
+    ASSERT_TRUE(connect_dorv_knowing_revision(Generation::Older));
     ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
     older->Compile_BT("tmp.cpp");
     step(0.4);
@@ -344,12 +329,7 @@ TEST_F(OlderLink, CompileHandsTheScriptOnAndRefusesAnImageForAnUnknownBoard) {
 }
 
 TEST_F(OlderLink, TheCloudCompileOfAScriptEndsAtItsFlag) {
-    open(EditorBoard::Dorv, Generation::Older);
-    mock->add_adapter();
-    device_path = add_board("QVT DORV");
-    ASSERT_TRUE(reconnect());
-    older->Send_hex_Via_BT("0200");
-    step(1.0);
+    ASSERT_TRUE(connect_dorv_knowing_revision(Generation::Older));
     ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
     older->Compile_Cloud_BT();
     EXPECT_TRUE(older->compiling_Done_Cloud);
@@ -359,10 +339,7 @@ TEST_F(OlderLink, TheCloudCompileOfAScriptEndsAtItsFlag) {
 }
 
 TEST_F(OlderLink, ALostLinkLeavesTheEditorsConnectionStateAlone) {
-    open(EditorBoard::Dorv, Generation::Older);
-    mock->add_adapter();
-    device_path = add_board("QVT DORV");
-    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(connect_dorv(Generation::Older));
     int announced = 0;
     const EventSubscription subscription = EventManager::OnDeviceDisconnected.add([&] { ++announced; });
     mock->remove_device(device_path);
