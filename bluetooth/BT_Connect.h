@@ -14,8 +14,6 @@ class BT_Connect final : public BluetoothLeLink {
 public:
     // This link's own; the current link's is Bluetooth_Manager::Instance.
     static BT_Connect* Instance;
-    // The board family is never learnt on this link.
-    static constexpr int Device_Connected_Type_BT = -1;
 
     static Generation Older();
 

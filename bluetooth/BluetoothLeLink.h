@@ -194,6 +194,7 @@ protected:
     // The start-up steps both generations take: reply reader, "timesOpened", the radio, its language.
     void start_radio();
     void heartbeat();
+    void ensure_build_folder();
     void end_upload(const char* message);
     BluetoothReplyAssembler assembler_;
 

@@ -60,6 +60,7 @@ void BluetoothLeLink::Compile_Cloud_BT() {
         end_upload(cloud_unreachable_phrase);
         return;
     }
+    ensure_build_folder();
     const std::string job = CloudCompile::New_Job();
     const std::filesystem::path file = buildPath / ("test_" + job + edition);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << *sketch;

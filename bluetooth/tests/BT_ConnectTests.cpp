@@ -10,6 +10,7 @@
 
 #include "BluetoothLinkFixture.h"
 #include "FakeRecording.h"
+#include "LoopbackFtpsServer.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/Settings.h"
@@ -161,7 +162,6 @@ TEST_P(LinkGenerations, AnImageNameWithAFolderPartIsNeverRead) {
     board->controller().answers.hardware_revision = "REV_A.0";
     ASSERT_TRUE(connect_board());
     ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
-    link->buildPath = harness.data_folder() / "build";
     std::ofstream(harness.data_folder() / "outside.hex") << ":00000001FF\n";
     for (const char* name : {"../outside.hex", "/etc/passwd", ".."}) {
         link->Send_Program(1, name);
@@ -336,6 +336,50 @@ TEST_F(OlderLink, TheCloudCompileOfAScriptEndsAtItsFlag) {
     step(1.0);
     EXPECT_TRUE(board->header.empty());
     EXPECT_FALSE(Inventory::Instance->Sending_Panel->active_self());
+}
+
+TEST_F(OlderLink, TheCloudCompileFetchesTheImageAndEndsAtItsFlagWithoutAnUpload) {
+    const std::string image = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
+    std::unique_ptr<LoopbackFtpsServer> server;
+    try {
+        server = std::make_unique<LoopbackFtpsServer>(harness.root_folder(), image);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    ASSERT_EQ(server->account().server.rfind("127.", 0), 0u) << "tests only reach this machine";
+    server->use_in_settings();
+    board->controller().answers.hardware_revision = "REV_A.0";
+    ASSERT_TRUE(connect_dorv_knowing_revision(Generation::Older));
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    ASSERT_TRUE(older->buildPath.empty());
+    older->Compile_Cloud_BT();
+    // Before any compile the build folder is the data folder's own.
+    EXPECT_EQ(older->buildPath, harness.data_folder() / "build");
+    ASSERT_TRUE(settle([this] { return older->compiling_Done_Cloud; }, std::chrono::seconds(20)));
+    step(0.5);
+    EXPECT_TRUE(board->header.empty());
+    EXPECT_FALSE(Inventory::Instance->Sending_Panel->active_self());
+    EXPECT_TRUE(std::filesystem::is_empty(server->compiled()));
+    EXPECT_TRUE(std::filesystem::exists(older->buildPath / older->fileNameHEX));
+}
+
+TEST_F(OlderLink, OnTheQuillanRobotItStillReadsTheBoardsReplies) {
+    open(EditorBoard::Quillan, Generation::Older);
+    mock->add_adapter();
+    device_path = add_board("QVT DORV");
+    ASSERT_TRUE(reconnect());
+    int passed_on = 0;
+    const EventSubscription subscription = EventManager::OnDataRetrieved.add([&](const std::vector<std::uint8_t>&) { ++passed_on; });
+    board->controller().answers.battery_millivolts = 4100;
+    link->Send_hex_Via_BT("4D00");
+    step(0.1);
+    EXPECT_EQ(passed_on, 0);
+    EXPECT_EQ(Battery::instance->state, BatteryState::FULL);
+    // The heartbeat comes back when live readings stop, as on a board.
+    link->Stop_Live_Readings();
+    const std::size_t heartbeats = board->requests("4D00");
+    step(0.6);
+    EXPECT_EQ(board->requests("4D00"), heartbeats + 1);
 }
 
 TEST_F(OlderLink, ALostLinkLeavesTheEditorsConnectionStateAlone) {

@@ -179,12 +179,8 @@ TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
     } catch (const std::exception& e) {
         FAIL() << e.what();
     }
-    const platform::FtpClient::Account account = server->account();
-    ASSERT_EQ(account.server.rfind("127.", 0), 0u) << "tests only reach this machine";
-    engine::Settings::set_string(CloudCompile::SERVER_SETTING, account.server);
-    engine::Settings::set_string(CloudCompile::USER_SETTING, account.user);
-    engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, account.password);
-    engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, account.ca_file.string());
+    ASSERT_EQ(server->account().server.rfind("127.", 0), 0u) << "tests only reach this machine";
+    server->use_in_settings();
     open(EditorBoard::Veka);
     board->controller().answers.hardware_revision = "REV_A.0";
     ASSERT_TRUE(connect());

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "MockBlueZ.h"
+#include "bluetooth/CloudCompile.h"
+#include "engine/core/Settings.h"
 #include "platform/FtpClient.h"
 #include "platform/Process.h"
 
@@ -50,6 +52,14 @@ public:
 
     platform::FtpClient::Account account() const { return {"127.0.0.1:" + port_, kUser, kPassword, cert_}; }
     const std::filesystem::path& root() const { return root_; }
+    // The link's cloud compile set up to use this server.
+    void use_in_settings() const {
+        const platform::FtpClient::Account server = account();
+        engine::Settings::set_string(CloudCompile::SERVER_SETTING, server.server);
+        engine::Settings::set_string(CloudCompile::USER_SETTING, server.user);
+        engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, server.password);
+        engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, server.ca_file.string());
+    }
     std::filesystem::path compiled() const { return root_ / "Arduino" / "Compiled"; }
 
 private:
