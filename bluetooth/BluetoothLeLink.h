@@ -3,7 +3,8 @@
 // computer); this component drives it: the scan and its result rows, the connect request, the
 // pairing state followed once a frame, the steps that make a fresh link usable, the command
 // strings, the heartbeat and the live-readings poll, the replies reassembled from notifications,
-// and the program upload (header, "GO", 16 characters every 0.05 s, end marker).
+// and the program upload (header, "GO", 16 characters every 0.05 s, end marker). The older
+// generation of the link (BT_Connect) is this one with its Generation record.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
