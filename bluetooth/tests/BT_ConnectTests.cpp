@@ -339,15 +339,8 @@ TEST_F(OlderLink, TheCloudCompileOfAScriptEndsAtItsFlag) {
 }
 
 TEST_F(OlderLink, TheCloudCompileFetchesTheImageAndEndsAtItsFlagWithoutAnUpload) {
-    const std::string image = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
-    std::unique_ptr<LoopbackFtpsServer> server;
-    try {
-        server = std::make_unique<LoopbackFtpsServer>(harness.root_folder(), image);
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
-    ASSERT_EQ(server->account().server.rfind("127.", 0), 0u) << "tests only reach this machine";
-    server->use_in_settings();
+    const std::unique_ptr<LoopbackFtpsServer> server = LoopbackFtpsServer::Cloud_Compiler(harness.root_folder());
+    ASSERT_TRUE(server);
     board->controller().answers.hardware_revision = "REV_A.0";
     ASSERT_TRUE(connect_dorv_knowing_revision(Generation::Older));
     ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);

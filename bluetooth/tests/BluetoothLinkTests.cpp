@@ -172,15 +172,8 @@ TEST_F(BluetoothLink, ABoardOfUnknownFamilyIsNotBuiltFor) {
 }
 
 TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
-    const std::string image = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
-    std::unique_ptr<LoopbackFtpsServer> server;
-    try {
-        server = std::make_unique<LoopbackFtpsServer>(harness.root_folder(), image);
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
-    ASSERT_EQ(server->account().server.rfind("127.", 0), 0u) << "tests only reach this machine";
-    server->use_in_settings();
+    const std::unique_ptr<LoopbackFtpsServer> server = LoopbackFtpsServer::Cloud_Compiler(harness.root_folder());
+    ASSERT_TRUE(server);
     open(EditorBoard::Veka);
     board->controller().answers.hardware_revision = "REV_A.0";
     ASSERT_TRUE(connect());
@@ -194,7 +187,7 @@ TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
     step(0.5);
     std::string received;
     for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
-    EXPECT_EQ(received, image);
+    EXPECT_EQ(received, LoopbackFtpsServer::kImage);
     EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'X', '1'}));
     EXPECT_TRUE(std::filesystem::is_empty(server->compiled()));
 }
