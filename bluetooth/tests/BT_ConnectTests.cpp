@@ -68,6 +68,37 @@ protected:
 INSTANTIATE_TEST_SUITE_P(BothLinks, LinkGenerations, ::testing::Values(Generation::Current, Generation::Older),
                          [](const auto& info) { return name_of(info.param); });
 
+TEST_P(LinkGenerations, AScanStoppedAndStartedAgainRunsItsOwnTwelveSeconds) {
+    open(EditorBoard::Dorv, GetParam());
+    mock->add_adapter();
+    start_scan();
+    step(3.0);
+    link->Stop_Scan();
+    step(2.0);
+    start_scan();
+    step(BluetoothLeLink::SCAN_LIMIT - 0.1);
+    EXPECT_TRUE(link->is_scanning) << "the first scan's timer fired";
+    step(0.2);
+    EXPECT_FALSE(link->is_scanning);
+    EXPECT_TRUE(link->Scan_Btn->interactable());
+}
+
+TEST_P(LinkGenerations, AConnectionThatNeverCompletesIsGivenUpTenSecondsAfterTheTap) {
+    open(EditorBoard::Dorv, GetParam());
+    mock->add_adapter();
+    // A device of that name without the boards' serial service.
+    mock->add_device(kBoardAddress, "QVT DORV", -45);
+    ASSERT_TRUE(scan());
+    tap(row(0));
+    step(BluetoothLeLink::CONNECT_CHECK + 0.1);
+    ASSERT_TRUE(settle([this] { return harness.logged("the connection is given up"); }));
+    EXPECT_FALSE(link->pairedIsDone);
+
+    // The next attempt, at a board that has the service, connects.
+    mock->add_serial_service(std::string("/org/bluez/hci0/dev_") + "AA_00_00_00_00_01");
+    ASSERT_TRUE(reconnect());
+}
+
 TEST_P(LinkGenerations, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
     ASSERT_TRUE(connect_board());
     auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("portC"));

@@ -18,6 +18,7 @@
 #include "MockBlueZ.h"
 #include "UiDriver.h"
 #include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "app/shared/SimulatorBlock_Rules.h"
@@ -25,6 +26,7 @@
 #include "bluetooth/BluetoothLeLink.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"
@@ -162,9 +164,11 @@ protected:
         mock->add_serial_service(path);
         return path;
     }
-    // The scene's Bluetooth control reaches the current link; the older one is asked directly.
+    // The scene's Bluetooth control, or the scan panel's Scan when it is open, reaches the current
+    // link; the older one is asked directly.
     void start_scan() {
         if (older) older->CallScan();
+        else if (Inventory::Instance->BT_Scan_Panel->active_self()) click(link->Scan_Btn->object());
         else click(*link->connect_Button);
     }
     void tap(engine::SceneObject& result) {

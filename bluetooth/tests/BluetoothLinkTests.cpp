@@ -89,22 +89,6 @@ TEST_F(BluetoothLink, TappingARowConnectsAndSetsTheBoardUpThenTheHeartbeatBrings
     EXPECT_EQ(Battery::instance->state, BatteryState::HALF);
 }
 
-TEST_F(BluetoothLink, AConnectionThatNeverCompletesIsGivenUpTenSecondsAfterTheTap) {
-    open(EditorBoard::Veka);
-    mock->add_adapter();
-    // A device of that name without the boards' serial service.
-    mock->add_device(kBoardAddress, "QVT VEKA", -45);
-    ASSERT_TRUE(scan());
-    click(row(0));
-    step(BluetoothLeLink::CONNECT_CHECK + 0.1);
-    ASSERT_TRUE(settle([this] { return harness.logged("the connection is given up"); }));
-    EXPECT_FALSE(Functions::Instance->isConnected_BT());
-
-    // The next attempt, at a board that has the service, connects.
-    mock->add_serial_service(std::string("/org/bluez/hci0/dev_") + "AA_00_00_00_00_01");
-    ASSERT_TRUE(reconnect());
-}
-
 TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndAForeignNotification) {
     open(EditorBoard::Veka);
     ASSERT_TRUE(connect());
