@@ -12,6 +12,7 @@
 #include "app/ControllerPanels.h"
 #include "app/DataLogPanel.h"
 #include "app/EditorToolbar.h"
+#include "app/HelpPanels.h"
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -141,6 +142,7 @@ void build_work_scene(bool quillan, int home_offset) {
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
     build_data_log_panel(area, panels);
     build_code_view(area, registry, state, generator);
+    build_help_panels(area, registry);
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);

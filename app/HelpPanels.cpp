@@ -1,0 +1,111 @@
+#include "app/HelpPanels.h"
+
+#include <string>
+
+#include "app/AboutManager.h"
+#include "app/PlainToolTips.h"
+#include "app/ReportProblemManager.h"
+#include "app/ShellUi.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/UI_Manager.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PanelAnimator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+
+using namespace shell_ui;
+using engine::SceneObject;
+
+namespace {
+
+// A labelled entry field that flashes red when its entry is refused ("InvalidInputField").
+engine::ui::InputField& entry(const std::string& name, SceneObject& card, const std::string& caption, float y, float height) {
+    label(name + "_Label", card, caption, {30, y}, {200, 44}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    SceneObject& field = box(name, card, {240, y}, {450, height}, Palette::slot);
+    auto& background = *field.get_component<engine::ui::Image>();
+    auto& text = plain_label("Text", field, {8, 4}, {434, height - 8}, 20, Palette::text,
+                             height > 50 ? engine::ui::TextAnchor::UpperLeft : engine::ui::TextAnchor::MiddleLeft);
+    auto& input = field.add_component<engine::ui::InputField>();
+    input.set_text_component(&text);
+    input.set_target_graphic(&background);
+    if (height > 50) input.set_line_type(engine::ui::LineType::MultiLineNewline);
+    auto& flash = field.add_component<engine::ui::PanelAnimator>();
+    flash.add_state("InvalidInputField", 0.6, [&background](SceneObject&, float progress) {
+        background.set_color(progress < 1 ? Palette::accent : Palette::slot);
+    });
+    return input;
+}
+
+// The three version rows both panels show.
+void version_rows(DeviceVersionPanel& panel, SceneObject& card, float y) {
+    const char* captions[] = {"Software version", "Firmware version", "Screen version"};
+    engine::ui::Text** labels[] = {&panel.softVerTxt, &panel.FirmVerTxt, &panel.ScreenVerTxt};
+    for (int i = 0; i < 3; ++i) {
+        label(std::string("Version_Caption_") + std::to_string(i), card, captions[i], {30 + 220.0f * i, y}, {210, 30}, 18);
+        *labels[i] = &plain_label(std::string("Version_") + std::to_string(i), card, {30 + 220.0f * i, y + 30}, {210, 34}, 22,
+                                  Palette::bar);
+    }
+}
+
+SceneObject& panel_card(SceneObject& layer, const std::string& name, const std::string& title, engine::Vec2 size) {
+    SceneObject& shade = fill(name, layer, Palette::shade);
+    SceneObject& card = box("Card", shade, {(1280 - size.x) / 2, (720 - size.y) / 2}, size, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
+    label("Title", card, title, {0, 10}, {size.x, 50}, 30);
+    shade.set_active(false);
+    return card;
+}
+
+ReportProblemManager& report_panel(SceneObject& layer, Inventory& registry) {
+    SceneObject& card = panel_card(layer, "Report_Panel", "Report a problem", {720, 600});
+    auto& report = card.add_component<ReportProblemManager>();
+    report.emailIf = &entry("Email", card, "Your e-mail", 80, 44);
+    report.subjectIf = &entry("Subject", card, "Subject", 136, 44);
+    report.descriptionIf = &entry("Description", card, "What happened?", 192, 180);
+    version_rows(report, card, 384);
+    report.statusTxt = &plain_label("Status", card, {30, 452}, {660, 50}, 20, Palette::text);
+    report.sendButton = &button("Send", card, "Send", {150, 516}, {200, 64}, {}, Palette::accent);
+    SceneObject& panel = *card.parent();
+    report.closeButton = &button("Close", card, "Close", {370, 516}, {200, 64}, [&panel] { panel.set_active(false); },
+                                 Palette::quiet_button);
+    registry.Report_Panel = &panel;
+    return report;
+}
+
+AboutManager& about_panel(SceneObject& layer, Inventory& registry) {
+    SceneObject& card = panel_card(layer, "About_Panel", "About", {720, 340});
+    auto& about = card.add_component<AboutManager>();
+    label("Name", card, "zuzadozo", {0, 70}, {720, 50}, 34, Palette::bar);
+    version_rows(about, card, 150);
+    SceneObject& panel = *card.parent();
+    button("Close", card, "Close", {260, 256}, {200, 64}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    registry.About_Panel = &panel;
+    return about;
+}
+
+}  // namespace
+
+void build_help_panels(SceneObject& program_area, Inventory& registry) {
+    SceneObject& layer = canvas("Help_Panels", 45);
+    auto* report = &report_panel(layer, registry);
+    auto* about = &about_panel(layer, registry);
+    SceneObject& corner = box("Help", program_area, {0, 0}, {104, 48}, engine::ui::Color::clear());
+    auto& corner_rect = engine::ui::rect_of(corner);
+    corner_rect.set_anchors({0, 1}, {0, 1});
+    corner_rect.set_pivot({0, 1});
+    corner_rect.set_anchored_position({120, -10});
+    auto& open_report = button("Report", corner, "\u2709", {0, 0}, {48, 48}, [report] {
+        if (UI_Manager::Instance) UI_Manager::Instance->Report_OnClick();
+        report->Get_Device_Versions();
+    }, Palette::quiet_button, 26);
+    auto& open_about = button("About", corner, "i", {56, 0}, {48, 48}, [about] {
+        if (UI_Manager::Instance) UI_Manager::Instance->About_OnClick();
+        about->Get_Device_Versions();
+    }, Palette::quiet_button, 26);
+    for (engine::ui::Button* control : {&open_report, &open_about}) add_plain_tip(control->object(), "Tip_" + control->object().name());
+}
