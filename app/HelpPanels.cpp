@@ -1,21 +1,27 @@
 #include "app/HelpPanels.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/AboutManager.h"
 #include "app/PlainToolTips.h"
 #include "app/ReportProblemManager.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
+#include "app/shared/PhraseStore.h"
+#include "app/shared/ProgressBarUI.h"
 #include "app/shared/UI_Manager.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tools/Download_Curriculum.h"
 #include "engine/ui/Ui.h"
 
 using namespace shell_ui;
@@ -88,13 +94,52 @@ AboutManager& about_panel(SceneObject& layer, Inventory& registry) {
     return about;
 }
 
+// The books and languages the download server publishes.
+const std::vector<std::string> kBooks = {"Starter", "Explorer", "Inventor"};
+const std::vector<std::string> kBookLanguages = {"English", "Portugues", "Espanol"};
+
+Download_Curriculum& curriculum_panel(SceneObject& layer) {
+    SceneObject& card = panel_card(layer, "Curriculum_Panel", "Lessons for the classroom", {720, 420});
+    auto& books = card.add_component<Download_Curriculum>();
+    label("Book_Label", card, "Book", {30, 80}, {200, 50}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    books.Book_Title = &dropdown("Book_Title", card, {240, 80}, {450, 50}, 22, kBooks);
+    label("Language_Label", card, "Language", {30, 140}, {200, 50}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    books.Book_Language = &dropdown("Book_Language", card, {240, 140}, {450, 50}, 22, kBookLanguages);
+    books.Book_Language->set_value_without_notify(std::min(PhraseStore::current_language(), 2));
+    books.Book_Language->refresh_shown_value();
+
+    SceneObject& progress = box("Progress_Panel", card, {30, 204}, {660, 110}, Palette::panel);
+    books.ProgressBar_Title = &plain_label("Title", progress, {0, 0}, {660, 60}, 20);
+    SceneObject& bar = box("Bar", progress, {80, 70}, {400, 28}, Palette::slot);
+    auto& fill_bar = bar.add_component<TolvarCommon::ProgressBarUI>();
+    fill_bar.bgImage = bar.get_component<engine::ui::Image>();
+    auto* filled = fill("Fill", bar, Palette::accent).get_component<engine::ui::Image>();
+    filled->set_type(engine::ui::ImageType::Filled);
+    filled->set_fill_method(engine::ui::FillMethod::Horizontal);
+    filled->set_fill_amount(0);
+    fill_bar.sliderImage = filled;
+    fill_bar.sliderColor = Palette::accent;
+    fill_bar.percentageValueText = &plain_label("Percentage", progress, {490, 70}, {120, 28}, 20);
+    books.ProgressBar = &fill_bar;
+    books.Progress_Panel = &progress;
+    progress.set_active(false);
+
+    books.Download_btn = &button("Download", card, "Download", {150, 336}, {200, 64}, [&books] { books.Download_Button(); },
+                                 Palette::accent);
+    SceneObject& panel = *card.parent();
+    books.Close_btn = &button("Close", card, "Close", {370, 336}, {200, 64}, [&panel] { panel.set_active(false); },
+                              Palette::quiet_button);
+    return books;
+}
+
 }  // namespace
 
 void build_help_panels(SceneObject& program_area, Inventory& registry) {
     SceneObject& layer = canvas("Help_Panels", 45);
     auto* report = &report_panel(layer, registry);
     auto* about = &about_panel(layer, registry);
-    SceneObject& corner = box("Help", program_area, {0, 0}, {104, 48}, engine::ui::Color::clear());
+    SceneObject& books = *curriculum_panel(layer).object().parent();
+    SceneObject& corner = box("Help", program_area, {0, 0}, {214, 48}, engine::ui::Color::clear());
     auto& corner_rect = engine::ui::rect_of(corner);
     corner_rect.set_anchors({0, 1}, {0, 1});
     corner_rect.set_pivot({0, 1});
@@ -107,5 +152,7 @@ void build_help_panels(SceneObject& program_area, Inventory& registry) {
         if (UI_Manager::Instance) UI_Manager::Instance->About_OnClick();
         about->Get_Device_Versions();
     }, Palette::quiet_button, 26);
-    for (engine::ui::Button* control : {&open_report, &open_about}) add_plain_tip(control->object(), "Tip_" + control->object().name());
+    auto& open_books = button("Lessons", corner, "Lessons", {112, 0}, {102, 48}, [&books] { books.set_active(true); },
+                              Palette::quiet_button, 20);
+    for (engine::ui::Button* control : {&open_report, &open_about, &open_books}) add_plain_tip(control->object(), "Tip_" + control->object().name());
 }

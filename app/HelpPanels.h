@@ -1,7 +1,7 @@
 #pragma once
-// The editor's help corner: a button for the problem report and one for the about panel at the
-// program area's bottom-left, beside Code (the toolbar has no room left at the smallest window),
-// and the two panels they open.
+// The editor's help corner at the program area's bottom-left, beside Code (the toolbar has no room
+// left at the smallest window): the problem report, the about panel and the classroom lessons to
+// download, and the three panels they open.
 namespace engine {
 class SceneObject;
 }
