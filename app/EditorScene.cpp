@@ -29,6 +29,7 @@
 #include "app/MainMenu_Functions.h"
 #include "app/PlainToolTips.h"
 #include "app/ProgramRepeatChoice.h"
+#include "app/RobotLinkPanels.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
 #include "app/UsbLinkPanels.h"
@@ -184,6 +185,7 @@ void build_work_scene(bool quillan, int home_offset) {
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
+    if (quillan) build_robot_link_panels(registry);
     build_wifi_link_panels(bar, ports, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);
@@ -212,7 +214,11 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& view = title.object().add_component<BoardView>();
     view.title = &title;
     // Last: it takes the canvas, the Start block and the board's port slots when it starts.
-    engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
+    auto& files = engine::SceneObject::create("File_Browser_Functions").add_component<File_Browser_Functions_Editor>();
+    // The open program's name, under the board's.
+    auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
+    stretch_across(program_name.object(), 1280 - 712);
+    files.filename_Text_component = &program_name;
 }
 
 }  // namespace

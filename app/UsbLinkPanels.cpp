@@ -21,6 +21,7 @@
 #include "link/UIManager.h"
 #include "link/USBConnection.h"
 #include "link/UsbSerialLink.h"
+#include "robot/SerialPortManager.h"
 #include "tools/DesktopBuild.h"
 
 using namespace shell_ui;
@@ -129,10 +130,12 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     link_object.add_component<USBConnection>();
     link_object.add_component<ConnectionManager>();
 
-    // The robot and ESP32 serial links look first and hand over when they find nothing; until
-    // they exist the hand-over is at once.
+    // The robot and ESP32 serial links look first and hand over when they find nothing; where
+    // neither runs the hand-over is at once.
     static EventSubscription hand_over;
-    hand_over = EventManager::OnSerialPortConnectButtonClicked.add([] { EventManager::Raise_OnSerialPortCantConnect(); });
+    hand_over = EventManager::OnSerialPortConnectButtonClicked.add([] {
+        if (!SerialPortManager::instance) EventManager::Raise_OnSerialPortCantConnect();
+    });
     ProgramOutputs::set_stale_query([]() -> std::optional<std::string> {
         const Program* program = Program::instance;
         if (!program || !program->outputs_stale()) return std::nullopt;

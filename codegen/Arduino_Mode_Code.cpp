@@ -82,9 +82,11 @@ Arduino_Mode_Code::Pass Arduino_Mode_Code::write_pass(const std::vector<Depth>& 
     variables_added.clear();
     pins.clear();
     repeat_block_counter = 0;
+    loop_counters.clear();
     Create_Variables();
     Create_Setup();
     for (const Depth& depth : depths) write_depth(depth);
+    check_loop_counters();
     close_sections();
     return std::move(pass_);
 }

@@ -6,6 +6,7 @@
 // written, together with the controller script of the same regeneration.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BlockOutline.h"
@@ -36,6 +37,8 @@ public:
     std::vector<std::string> variables_added;    // declared once per run: names and declaration lines
     std::vector<std::string> pins;               // pins whose pinMode line is written
     int repeat_block_counter = 0;
+    // The counters the run's repeat loops declare, with the loop's block name.
+    std::vector<std::pair<std::string, std::string>> loop_counters;
 
     // A whole run, held until it is committed.
     struct Pass {
@@ -99,6 +102,8 @@ private:
     void write_colour_window(Arduino_Element& e);
     void write_millis();
     void declare_variable(Arduino_Element& e);
+    // A loop counter named like a declared variable would hide it inside the loop's body.
+    void check_loop_counters() const;
     void add_pin_mode(const Arduino_Element& e, const std::string& pin, const char* mode);
     // Colour and compass values share one reading per run, at the top of the depth that first
     // needs it.

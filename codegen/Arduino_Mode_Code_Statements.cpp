@@ -300,6 +300,7 @@ void Arduino_Mode_Code::write_container(Arduino_Element& e) {
             return sk(t + "}\n");
         case K::RepeatArduino: {
             const std::string c = "count" + to_string(repeat_block_counter);
+            loop_counters.emplace_back(c, e.object().name());
             sk(t + "for(int " + c + " = 0; " + c + " < ");
             py(t1 + "for count in range (");
             value(e, SlotType::TYPE_20, e.RepeatTime(), Form::Number, "the number of times");
@@ -355,6 +356,14 @@ void Arduino_Mode_Code::Set_Elements_to_OFF_state(Arduino_Element& block) {
             break;
     }
     writer_ = outer;
+}
+
+void Arduino_Mode_Code::check_loop_counters() const {
+    const auto& names = pass_.variable_name_arr;
+    for (const auto& [counter, block] : loop_counters)
+        if (std::find(names.begin(), names.end(), counter) != names.end())
+            throw GenerationError(block, "its loop counter would hide the variable \"" + counter +
+                                             "\" inside the loop; give the variable another name");
 }
 
 void Arduino_Mode_Code::declare_variable(Arduino_Element& e) {

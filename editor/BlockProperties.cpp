@@ -98,6 +98,14 @@ void BlockProperties::bind_handlers(Arduino_Element& element) {
     // Also when relinking forces its value, PreviousType follows what the dropdown shows.
     on_pick(Previous_Dropdown, record, call(&E::Set_Previous));
     if (has_output_state(kind)) on_pick(State_Dropdown, record, call(&E::Set_State_Arduino));
+    if (kind == K::DigitalWrite) on_pick(State_Dropdown, record, call(&E::Set_DigitalWrite_State));
+    switch (kind) {
+        case K::DigitalWrite: on_pick(Pin_Dropdown, record, call(&E::Set_DigitalWrite_Pin)); break;
+        case K::AnalogWrite: on_pick(Pin_Dropdown, record, call(&E::Set_AnalogWrite_Pin)); break;
+        case K::DigitalRead: on_pick(Pin_Dropdown, record, call(&E::Set_DigitalRead_Pin)); break;
+        case K::AnalogRead: on_pick(Pin_Dropdown, record, call(&E::Set_AnalogRead_Pin)); break;
+        default: break;
+    }
     if (kind == K::Servo360) {
         on_pick_caption(Direction_Dropdown, record, &E::Set_Servo360_Direction_Arduino);
         on_edit_text(Speed_Inputfield, record, &E::Set_Servo360_Speed_Arduino);

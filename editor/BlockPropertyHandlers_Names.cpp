@@ -27,11 +27,16 @@ std::string message_for(user_text::NameProblem problem) {
     return PhraseStore::instance().text(phrase, phrase);
 }
 
-// The name with the suffix appended, shortened first so the result stays a usable length.
+// The name with the suffix appended, shortened first so the result stays a usable length. Where
+// the digits would make a name the generators declare themselves ("timer" and 1), a "_" goes
+// between, so the editor never makes a name that the generators refuse.
 std::string with_suffix(const std::string& name, std::size_t suffix) {
-    const std::string digits = std::to_string(suffix);
-    const std::size_t room = user_text::longest_name - digits.size();
-    return (name.size() > room ? name.substr(0, room) : name) + digits;
+    const auto numbered = [&](const std::string& digits) {
+        const std::size_t room = user_text::longest_name - digits.size();
+        return (name.size() > room ? name.substr(0, room) : name) + digits;
+    };
+    const std::string plain = numbered(std::to_string(suffix));
+    return user_text::is_generator_name(plain) ? numbered("_" + std::to_string(suffix)) : plain;
 }
 
 void collect_records(engine::SceneObject& object, std::vector<Arduino_Element*>& out) {

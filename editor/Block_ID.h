@@ -54,6 +54,10 @@ public:
     // Record -> panel: activates the panel and shows the record's values in its controls, whose
     // handlers write back what they show.
     void Set_Properties();
+    // Variable and SetVariable blocks: selects the variable the record holds in the panel's
+    // (already filled) list and, for a SetVariable, shows its value in the editor of the
+    // variable's declared type. Set_Properties fills the list first.
+    void Show_Chosen_Variable();
 
     void on_startup() override;
     void remap_references(const engine::CloneMap& map) override;

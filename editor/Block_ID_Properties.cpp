@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/shared/Functions.h"
+#include "app/shared/UI_Functions.h"
+#include "editor/Commands_Inventory.h"
+#include "editor/Inventory_Blocks.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
@@ -11,6 +14,7 @@
 #include "editor/VariableTypeValidator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
@@ -46,19 +50,41 @@ void timing(BlockProperties& p, const Arduino_Element& e) {
     select(p.Previous_Dropdown, e.PreviousType());
 }
 
-// A variable block offers the declared names and shows the one it holds; a set-variable block
-// also takes the declared type's value field and shows its value there.
-void show_variable(BlockProperties& p, Arduino_Element& e) {
-    if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(true);
-    if (!p.Variable_Dropdown) return;
-    const std::string value = e.VariableValue();
-    select(p.Variable_Dropdown, e.VariableNameSet());
-    p.Variable_Dropdown->on_value_changed.invoke(p.Variable_Dropdown->value());
-    if (e.Flowcontrol != K::SetVariable) return;
-    auto* validator = p.Variable_Dropdown->get_component<VariableTypeValidator>();
-    if (validator) validator->Populate_Info();
-    e.VariableValue(value);
-    e.Enable_Variable_Type(validator ? VariableTypeValidator::lower_name(validator->currentVarType) : "int", false, false);
+}  // namespace
+
+void Block_ID::Show_Chosen_Variable() {
+    Arduino_Element* e = ardElement.get();
+    auto* p = Properties ? Properties->get_component<BlockProperties>() : nullptr;
+    if (!e || !p || !p->Variable_Dropdown) return;
+    const std::string value = e->VariableValue();
+    select(p->Variable_Dropdown, e->VariableNameSet());
+    p->Variable_Dropdown->on_value_changed.invoke(p->Variable_Dropdown->value());
+    if (e->Flowcontrol != K::SetVariable) return;
+    // A variable no block declares (yet) has no type to choose the value's editor by: the value
+    // stays as it is, not read through the whole-number field.
+    const engine::SceneObject* canvas = e->Scroll_Content.get();
+    const auto declared = canvas ? VariableTypeValidator::declared_type(*canvas, e->VariableNameSet()) : std::nullopt;
+    e->VariableValue(value);
+    if (!declared) return;
+    if (auto* validator = p->Variable_Dropdown->get_component<VariableTypeValidator>()) validator->Populate_Info();
+    e->VariableValue(value);
+    e->Enable_Variable_Type(*declared, false, false);
+}
+
+namespace {
+
+// The colour-sensor picture of a block whose colour was not read from the board.
+void show_empty_colour(const BlockProperties& p) {
+    const UI_Functions* pictures = UI_Functions::instance;
+    if (p.Color_Image && pictures && pictures->Color_sensor_empty) p.Color_Image->set_sprite(pictures->Color_sensor_empty);
+}
+
+// One line-follow block per program: the palette offers no second one.
+void line_follow_leaves_palette() {
+    if (Functions::Instance) Functions::Instance->LWX_LineFollow_Block_used = true;
+    const Commands_Inventory* registry = Commands_Inventory::Instance;
+    if (Inventory_Blocks* holder = registry ? registry->cell_for("LWX_LineFollow-Block") : nullptr)
+        holder->object().set_active(false);
 }
 
 }  // namespace
@@ -122,7 +148,26 @@ void Block_ID::Set_Properties() {
             break;
         case K::ColorSensor:
         case K::ProxColorSensor:
-        case K::ProxColorSensorBrightnessValue: select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensor ? e.ColorSensorPort() : e.ProxColorPort()); break;
+            select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensor ? e.ColorSensorPort() : e.ProxColorPort());
+            show_empty_colour(p);
+            break;
+        case K::LWX_Color_BottomLeft:
+        case K::LWX_Color_BottomRight: show_empty_colour(p); break;
+        case K::ProxColorSensorBrightnessValue: select(p.Port_Dropdown, e.ProxColorPort()); break;
+        case K::DigitalWrite:
+            select(p.Pin_Dropdown, e.DigitalWritePin());
+            select(p.State_Dropdown, e.DigitalWriteState());
+            select(p.Previous_Dropdown, e.PreviousType());
+            break;
+        case K::AnalogWrite:
+            select(p.Pin_Dropdown, e.AnalogWritePin());
+            show(p.Value_Inputfield, e.AnalogWriteValue());
+            select(p.Previous_Dropdown, e.PreviousType());
+            break;
+        case K::DigitalRead: select(p.Pin_Dropdown, e.DigitalReadPin()); break;
+        case K::AnalogRead: select(p.Pin_Dropdown, e.AnalogReadPin()); break;
+        case K::Duration: show(p.DurationTime_Inputfield, e.Duration_Block_Time()); break;
+        case K::RepeatArduino: show(p.RepeatTimes_Inputfield, e.RepeatTime()); break;
         case K::ColorSensorGetValue:
         case K::ProxColorSensorGetValue:
             select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensorGetValue ? e.ColorSensorPort() : e.ProxColorPort());
@@ -147,6 +192,7 @@ void Block_ID::Set_Properties() {
                 select(p.Choose_Function_Dropdown, e.FunctionUseName());
             select(p.Previous_Dropdown, e.PreviousType());
             if (p.Run_In_Parallel_Toggle) p.Run_In_Parallel_Toggle->set_is_on(e.Run_In_Parallel());
+            if (e.Flowcontrol == K::LWX_Line_Follow) line_follow_leaves_palette();
             break;
         case K::Servo360:
             select(p.Port_Dropdown, e.Servo360Port());
@@ -174,7 +220,11 @@ void Block_ID::Set_Properties() {
             break;
         }
         case K::Variable:
-        case K::SetVariable: show_variable(p, e); break;
+        case K::SetVariable:
+            // A variable block offers the declared names and shows the one it holds.
+            if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(true);
+            Show_Chosen_Variable();
+            break;
         case K::BooleanTouchSensor:
             select(p.Port_Dropdown, e.TouchPort());
             select(p.TouchValue_Dropdown, e.TouchvValue());

@@ -33,14 +33,18 @@ ui::Dropdown* dropdown_of(const Arduino_Element& record, BlockProperties::Dropdo
 
 // New options for a choice that keeps its name when the name is still offered (another entry
 // added or removed must not turn a call of one function into a call of another); a name that is
-// gone (renamed) keeps the position, moved back onto the list when the list got shorter.
+// gone (renamed) keeps the position, moved back onto the list when the list got shorter. A choice
+// that showed nothing for a name not offered (a block just loaded, naming a function or variable
+// the program lacks) still shows nothing: nothing was renamed. A new block's first offer is the
+// first option.
 void offer(ui::Dropdown& choice, const std::vector<ui::DropdownOption>& options, const std::string& chosen_name) {
     int index = choice.value();
     for (std::size_t i = 0; i < options.size(); ++i)
         if (!chosen_name.empty() && options[i].text == chosen_name) index = static_cast<int>(i);
     choice.set_options(options);
     const int last = static_cast<int>(options.size()) - 1;
-    choice.set_value_without_notify(options.empty() ? -1 : std::clamp(index, 0, last));
+    const bool keeps_nothing = index < 0 && !chosen_name.empty();
+    choice.set_value_without_notify(options.empty() || keeps_nothing ? -1 : std::clamp(index, 0, last));
     choice.refresh_shown_value();
 }
 
@@ -79,7 +83,7 @@ void Functions::Set_Functions_DropDown_Options() {
         if (!choice) continue;
         offer(*choice, functions_dropdown_options, record->FunctionUseName());
         // The call follows a renamed function: the script names what the dropdown shows.
-        record->FunctionUseName(caption_of(*choice));
+        if (choice->value() >= 0) record->FunctionUseName(caption_of(*choice));
     }
 }
 
@@ -93,7 +97,7 @@ void Functions::Set_Variables_DropDown_Options(bool from_load) {
         ui::Dropdown* choice = dropdown_of(*record, &BlockProperties::Variable_Dropdown);
         if (!choice) continue;
         offer(*choice, variables_dropdown_options, from_load ? std::string() : record->VariableNameSet());
-        if (!from_load) record->VariableNameSet(caption_of(*choice));
+        if (!from_load && choice->value() >= 0) record->VariableNameSet(caption_of(*choice));
     }
 }
 

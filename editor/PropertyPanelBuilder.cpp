@@ -57,7 +57,7 @@ enum class Control {
     RepeatDuration, Time, FunctionName, ChooseFunction, RunInParallel, VarType, VarName, VarValue,
     Variable, Steps, Degrees, Orientation, Channel, TouchValue, TestedValue, Duty, Key, Arithmetic, Logical,
     BooleanComparison, NumberComparison, Offsets, Ranges, WirelessVariable, WirelessValue, Address, ProximityValue,
-    RobotInfo,
+    RobotInfo, Pin, Level, AnalogValue, DurationTime,
 };
 
 struct TabDescriptor {
@@ -105,6 +105,10 @@ constexpr TabDescriptor wireless_value{"Value_Tab", "Value", Control::WirelessVa
 constexpr TabDescriptor address{"Address_Tab", "Board", Control::Address};
 constexpr TabDescriptor proximity_value{"Tested_Tab", "Value", Control::ProximityValue};
 constexpr TabDescriptor robot_info{"Info_Tab", "Info", Control::RobotInfo};
+constexpr TabDescriptor pin{"Pin_Tab", "Pin", Control::Pin};
+constexpr TabDescriptor level{"State_Tab", "Level", Control::Level};
+constexpr TabDescriptor analog_value{"Value_Tab", "Value", Control::AnalogValue};
+constexpr TabDescriptor duration_time{"Seconds_Tab", "Seconds", Control::DurationTime};
 
 std::vector<TabDescriptor> tabs_of(K kind) {
     switch (kind) {
@@ -141,8 +145,11 @@ std::vector<TabDescriptor> tabs_of(K kind) {
         case K::SetVariable: return {variable, var_value};
         case K::Variable: return {variable};
         case K::LedPWM: return {port, duty};
-        case K::DigitalWrite:
-        case K::AnalogWrite: return {previous};
+        case K::DigitalWrite: return {pin, level, previous};
+        case K::AnalogWrite: return {pin, analog_value, previous};
+        case K::DigitalRead:
+        case K::AnalogRead: return {pin};
+        case K::Duration: return {duration_time};
         case K::IRLine:
         case K::IRObject:
         case K::SimpleTouchSensor:
@@ -178,6 +185,31 @@ std::vector<TabDescriptor> tabs_of(K kind) {
         case K::LWX_BottomLeft_Analog_Value:
         case K::LWX_BottomRight_Analog_Value: return {robot_info};
         default: return {};
+    }
+}
+
+// The pins of the Sarvento board each pin block can use: every digital pin (the analog ones read
+// and write digitally too), the PWM pins, the analog inputs.
+std::vector<std::string> pins_of(K kind) {
+    const std::vector<std::string> analog{"A0", "A1", "A2", "A3", "A4", "A5"};
+    switch (kind) {
+        case K::AnalogWrite: return {"3", "5", "6", "9", "10", "11"};
+        case K::AnalogRead: return analog;
+        default: {
+            std::vector<std::string> pins;
+            for (int i = 0; i <= 13; ++i) pins.push_back(std::to_string(i));
+            pins.insert(pins.end(), analog.begin(), analog.end());
+            return pins;
+        }
+    }
+}
+
+std::string pin_held(const Arduino_Element& r) {
+    switch (r.Flowcontrol) {
+        case K::DigitalWrite: return r.DigitalWritePin();
+        case K::AnalogWrite: return r.AnalogWritePin();
+        case K::DigitalRead: return r.DigitalReadPin();
+        default: return r.AnalogReadPin();
     }
 }
 
@@ -304,6 +336,8 @@ private:
             case Control::Time:
             case Control::RepeatTimes:
             case Control::RepeatDuration:
+            case Control::AnalogValue:
+            case Control::DurationTime:
             case Control::VarValue: value_fields_.push_back(content.children()); break;
             case Control::Hue:
                 for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()})
@@ -463,6 +497,18 @@ private:
                 p_.LWX_ProximityValue_Dropdown =
                     &showing(dropdown(c, "LWX_ProximityValue_Dropdown", 0, {"true", "false"}), r.ProximityBooleanValue());
                 return dropdown_width;
+            case Control::Pin:
+                p_.Pin_Dropdown = &showing(dropdown(c, "Pin_Dropdown", 0, pins_of(kind), 80), pin_held(r));
+                return 80;
+            case Control::Level:
+                p_.State_Dropdown = &showing(dropdown(c, "State_Dropdown", 0, {"HIGH", "LOW"}, 90), r.DigitalWriteState());
+                return 90;
+            case Control::AnalogValue:
+                p_.Value_Inputfield = &field(c, "Value_Inputfield", 0, CT::IntegerNumber, r.AnalogWriteValue());
+                return field_width;
+            case Control::DurationTime:
+                p_.DurationTime_Inputfield = &field(c, "DurationTime_Inputfield", 0, CT::DecimalNumber, r.Duration_Block_Time());
+                return field_width;
             case Control::RobotInfo: {
                 SceneObject& button = ui::create_ui_object("LWX_Info_Button", c, {0, 0}, {row_height, row_height});
                 button.add_component<ui::Image>().set_color(control_colour);

@@ -1,5 +1,6 @@
 #include "files/File_Browser_Functions_Editor.h"
 
+#include <filesystem>
 #include <variant>
 
 #include "app/shared/BoardFlags.h"
@@ -131,7 +132,8 @@ void File_Browser_Functions_Editor::Get_Properties(Flowcontrols kind, Arduino_El
 
 void File_Browser_Functions_Editor::Set_Filename_Opened(const std::string& path) {
     filename_opened = path;
-    if (filename_Text_component) filename_Text_component->set_text(path);
+    // The name alone: the folders would not fit, and the child knows where the program is.
+    if (filename_Text_component) filename_Text_component->set_text(std::filesystem::path(path).filename().string());
 }
 
 void File_Browser_Functions_Editor::show_failure(const std::string& path, const program_text::LoadFailure& failure) {

@@ -106,7 +106,10 @@ private:
     engine::Routine rest_open(std::string program_text, std::string path);
     void show_failure(const std::string& path, const program_text::LoadFailure& failure);
     void move_to_destroyer(engine::SceneObject& block);
-    void clear_port_slots();
+    // Empties the port panel. back_up_for_playing_device: the sensors that exist once wait in the
+    // backup holder while the device plays (a clear of the panel alone; a new program's clear
+    // sends them home).
+    void clear_port_slots(bool back_up_for_playing_device);
     engine::SceneObject* port_slot(const std::string& label) const;
 
     engine::RoutineHandle loading_ = 0;

@@ -12,6 +12,7 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
+#include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
 #include "editor/MultiField.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -72,6 +74,9 @@ void remove_template_children(SceneObject& block) {
     for (SceneObject* inner : nested)
         if (!inner->is_destroyed()) SceneObject::destroy_immediate(*inner);
 }
+
+// Blocks whose panel chooses among the program's functions or variables.
+bool chooses_a_name(K kind) { return kind == K::FunctionsUse || kind == K::SetVariable || kind == K::Variable; }
 
 // The panel shows what the record holds. Filling opens the panel; it stays as open as it was.
 void show_in_panel(Block_ID& id) {
@@ -289,7 +294,8 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     // panel wakes all its controls, which costs the depth of the tree above it: a block of a
     // load does it before it joins the tree.
     if (auto* id = block.get_component<Block_ID>()) {
-        show_in_panel(*id);
+        // A variable's and a call's choices are offered once the whole program is there.
+        if (!chooses_a_name(kind)) show_in_panel(*id);
         newBlocks.emplace_back(id);
     }
     if (!placed) {
@@ -313,7 +319,7 @@ void File_Browser_Functions_Editor::Clear_Blocks(double seconds) {
             if (child != Start_Block.get() && child->get_component<Arduino_Element>()) roots.push_back(child);
         for (SceneObject* root : roots) move_to_destroyer(*root);
     }
-    clear_port_slots();
+    clear_port_slots(false);
     start_routine(Clear_Destroyer(seconds));
 }
 
@@ -325,6 +331,17 @@ void File_Browser_Functions_Editor::Clear_Blocks_In_Function(SceneObject& root) 
 }
 
 void File_Browser_Functions_Editor::Resize_Blocks() {
+    // The names the call and variable blocks choose from, now that every Function and variable
+    // declaration of the load is on the canvas: each list once, then each block its own choice.
+    if (Functions::Instance) {
+        Functions::Instance->Set_Functions_DropDown_Options();
+        Functions::Instance->Set_Variables_DropDown_Options(true);
+    }
+    for (const auto& made : newBlocks)
+        if (Block_ID* block = made.get(); block && block->ardElement && chooses_a_name(block->ardElement->Flowcontrol)) {
+            if (block->ardElement->Flowcontrol == K::FunctionsUse) show_in_panel(*block);
+            else block->Show_Chosen_Variable();
+        }
     // The blocks made since the last load: the others were set by their panels already. (Their
     // panels were filled as they were made; container links and levels come with the relinking.)
     for (const auto& made : newBlocks) {
@@ -335,6 +352,13 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
             if (slot && slot->object().compare_tag("SlotF")) slot->Check_SlotF_for_children();
         const auto* record = block->ardElement.get();
         if (!record) continue;
+        // Drawn as a dropped block is: above the canvas, and with its parent when it has one.
+        // (Its panel stays folded as it was: the block's own button unfolds it.)
+        if (auto* order = block->get_component<CustomSortingOrder>()) {
+            order->SortingOrder = 10;
+            if (record->my_Parent)
+                if (auto* canvas = block->get_component<engine::ui::Canvas>()) canvas->set_override_sorting(false);
+        }
         const K kind = record->Flowcontrol;
         if (kind != K::Number && kind != K::Float && kind != K::Boolean) continue;
         // A number's own field is where its value is read from: it shows the loaded one first.

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "files/File_Browser_Functions_Editor.h"
+#include "link/Manager.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ bool is_unique(S id) { return id == S::ColorSensor || id == S::Ultrasonic || id 
 // The port-panel block a slot holds: its first child, when that is one.
 SimulatorBlock_DragHandler* held_block(const SceneObject& slot) {
     return slot.child_count() > 0 ? slot.child(0).get_component<SimulatorBlock_DragHandler>() : nullptr;
+}
+
+// A device playing its program keeps the sensors that exist once away from their homes.
+bool device_plays() { return Manager::Instance && Manager::Instance->currentDeviceState == DeviceState::PLAY; }
+
+// The last block of that sensor waiting in the backup holder, in hierarchy order.
+SimulatorBlock_DragHandler* backed_up_block(const SceneObject& holder, S id) {
+    SimulatorBlock_DragHandler* found = nullptr;
+    for (auto* block : holder.get_components_in_children<SimulatorBlock_DragHandler>(true))
+        if (block->object().active_self() && block->blockID == id) found = block;
+    return found;
 }
 
 // Puts a block the panel made or holds into the slot, as a loaded program leaves it.
@@ -67,7 +79,9 @@ void File_Browser_Functions_Editor::Create_Block_In_Simulator(Flowcontrols kind,
     const auto move_unique = [this, panel](const std::string& port, S id) {
         SceneObject* slot = port_slot(port);
         if (!slot || held_block(*slot)) return;
-        if (SimulatorBlock_DragHandler* block = panel->waiting_block(id)) place_in_slot(*block, *slot);
+        SimulatorBlock_DragHandler* block =
+            device_plays() ? backed_up_block(panel->backup_holder(), id) : panel->waiting_block(id);
+        if (block) place_in_slot(*block, *slot);
     };
     switch (kind) {
         case K::Led:
@@ -102,20 +116,29 @@ void File_Browser_Functions_Editor::Create_Block_In_Simulator(Flowcontrols kind,
     }
 }
 
-void File_Browser_Functions_Editor::clear_port_slots() {
+void File_Browser_Functions_Editor::clear_port_slots(bool back_up_for_playing_device) {
     std::vector<SimulatorBlock_DragHandler*> held;
     for (std::size_t i = 1; i < Simulator_Ports.size(); ++i)
         if (Simulator_Ports[i])
             if (SimulatorBlock_DragHandler* block = held_block(*Simulator_Ports[i])) held.push_back(block);
+    PortPanelBlocks* panel = PortPanelBlocks::Current;
+    const bool back_up = back_up_for_playing_device && panel && device_plays();
     for (SimulatorBlock_DragHandler* block : held) {
-        // The sensors that exist once go back to their palette home; the others are destroyed.
-        if (is_unique(block->blockID)) block->RemoveBlockFromSlot();
-        else move_to_destroyer(block->object());
+        // The sensors that exist once go back to their palette home, or wait in the backup
+        // holder while the device plays; the others are destroyed.
+        if (!is_unique(block->blockID)) {
+            move_to_destroyer(block->object());
+        } else if (back_up) {
+            block->object().set_parent(&panel->backup_holder(), false);
+            block->object().transform().set_local_position({0, 0, 0});
+        } else {
+            block->RemoveBlockFromSlot();
+        }
     }
 }
 
 void File_Browser_Functions_Editor::Clear_Simulator_BLocks() {
-    clear_port_slots();
+    clear_port_slots(true);
     start_routine(Clear_Destroyer(0.1));
 }
 

@@ -21,6 +21,25 @@ program_text::LoadFailure failure(std::string phrase, std::string detail) {
 
 std::string system_error_text() { return std::strerror(errno); }
 
+constexpr std::string_view kSavingMark = ".saving-";
+
+// The hidden file a save of that name writes first; mkstemp fills in the six X.
+std::string temporary_name(const std::filesystem::path& path) {
+    return "." + path.filename().string() + std::string(kSavingMark) + "XXXXXX";
+}
+
+// What a save of the same file left when the program stopped in the middle of it: nothing else
+// writes these names, and only one save of a file runs at a time.
+void remove_stale_temporaries(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    const std::string prefix = "." + path.filename().string() + std::string(kSavingMark);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(error))
+            std::filesystem::remove(it->path(), error);
+    }
+}
+
 }  // namespace
 
 std::variant<std::string, program_text::LoadFailure> read_program_file(const std::filesystem::path& path) {
@@ -52,7 +71,8 @@ bool write_all(int descriptor, std::string_view bytes) {
 std::optional<std::string> replace_file(const std::filesystem::path& path, std::string_view bytes,
                                         const WriteBytes& write) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + path.filename().string() + ".saving-XXXXXX")).string();
+    remove_stale_temporaries(folder, path);
+    std::string temporary = (folder / temporary_name(path)).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return "cannot create a file in " + folder.string() + ": " + system_error_text();
     // The new file keeps the rights of the one it replaces (a new one is readable by others).

@@ -17,9 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kProgramsFolder = "MAZET Programs";
-// One example per board, each with its board's extension so that it opens on that board.
-constexpr std::array<std::string_view, 4> kExamples{"Blink.qvtd", "Traffic Light.qvtr", "Drive.qvtm",
-                                                    "Robot Dance.qlan"};
+// Four programs of the Sarvento board in block mode, hence its extension.
+constexpr std::array<std::string_view, 4> kExamples{"Blink", "Traffic Light", "Drive", "Rainbow"};
+constexpr std::string_view kExampleExtension = ".qvtd";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::size_t files_in(const fs::path& folder) {
     std::size_t count = 0;
@@ -37,16 +38,20 @@ fs::path preloaded_programs() { return documents_programs() / "Preloaded Program
 void Copy_Preloaded(const fs::path& folder) {
     fs::create_directories(folder);
     for (std::string_view example : kExamples) {
-        const fs::path source = engine::Paths::streaming_assets() / "Preloaded" / example;
+        const std::string name = std::string(example) + std::string(kExampleExtension);
+        const fs::path source = engine::Paths::streaming_assets() / "Preloaded" / name;
         std::ifstream in(source, std::ios::binary);
         if (!in) {
             engine::Log::error("The example program " + source.string() + " is missing; the examples after it are not copied");
             return;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto why = program_files::replace_file(folder / example, text.str()))
-            throw fs::filesystem_error(*why, folder / example, std::make_error_code(std::errc::io_error));
+        std::ostringstream read;
+        read << in.rdbuf();
+        // Written as plain UTF-8, without a byte-order mark.
+        std::string text = read.str();
+        if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+        if (auto why = program_files::replace_file(folder / name, text))
+            throw fs::filesystem_error(*why, folder / name, std::make_error_code(std::errc::io_error));
     }
 }
 

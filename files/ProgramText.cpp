@@ -236,6 +236,9 @@ void write_block_properties(Flowcontrols kind, Arduino_Element& e, EnglishWords&
         case K::BooleanIRSensor: line << e.IRObjectPort() << e.IRObjectThreshold() << e.IRObjectValue(); break;
         case K::RepeatDuration: line << e.RepeatDuration() << prev(e); break;
         case K::RepeatArduino: line << e.RepeatTime(); break;
+        // Its seconds, which the format leaves out and a reload would lose; readers that know no
+        // field for it skip it.
+        case K::Duration: line << e.Duration_Block_Time(); break;
         case K::LWX_MoveForward:
         case K::LWX_MoveBackward:
             line << state(e, words) << e.MotorSpeed() << e.IdleTime() << e.DurationTime() << e.MoveSteps() << prev(e);

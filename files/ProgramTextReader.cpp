@@ -14,6 +14,7 @@
 #include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 
 namespace program_text {
 
@@ -196,17 +197,17 @@ std::optional<int> whole_or_fail(Fields& f, const std::string& text, std::string
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
+// The three values, and the block's swatch (when it has one) shows their colour.
 void read_colour_values(Arduino_Element& e, Fields& f, std::size_t first) {
     e.ColorSensorRedValue(f.p(first));
     e.ColorSensorGreenValue(f.p(first + 1));
     e.ColorSensorBlueValue(f.p(first + 2));
-}
-
-// Names of variables and functions are checked as the editor's fields check typed names; an
-// unset name (empty, or "--" in a list) stays allowed.
-void read_name(Fields& f, const std::string& name, std::string_view what) {
-    if (name.empty() || name == "--") return;
-    if (!user_text::is_valid_name(name)) f.fail(std::string(what) + " \"" + name + "\" is not a name the program can use");
+    const Block_ID* id = e.block_ID_script.get();
+    const BlockProperties* panel = id && id->Properties ? id->Properties->get_component<BlockProperties>() : nullptr;
+    if (!panel || !panel->Color_Image) return;
+    const auto part = [](const std::string& text) { return number(text).value_or(255.0f) / 255.0f; };
+    panel->Color_Image->set_color({part(e.ColorSensorRedValue()), part(e.ColorSensorGreenValue()),
+                                   part(e.ColorSensorBlueValue()), 1.0f});
 }
 
 void read_ir_obstacle(Arduino_Element& e, Fields& f, const ReadContext& context, bool with_value) {
@@ -299,12 +300,11 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
         case K::BooleanTouchSensor: return port(1), e.TouchvValue(f.p(2));
         case K::SetVariable:
             e.VariableFileOpen("true");
-            read_name(f, f.p(1), "the variable");
             return e.VariableNameSet(f.p(1)), e.VariableValue(f.p(2));
         case K::ArithmeticOperators:
             return e.ArithmeticOperator(f.p(1)), e.Arithmetic_Operator_Left_Value(f.p(2)),
                    e.Arithmetic_Operator_Right_Value(f.p(3));
-        case K::Variable: return read_name(f, f.p(1), "the variable"), e.VariableNameSet(f.p(1));
+        case K::Variable: return e.VariableNameSet(f.p(1));
         case K::MoveForward:
         case K::MoveBackward:
         case K::MoveLeft:
@@ -321,10 +321,9 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
                 e.MotorSpeed(f.p(1)), e.IdleTime(f.p(2)), e.DurationTime(f.p(3));
                 return read_previous(e, f, 4);
             }
-        case K::Function: return read_name(f, line.at(1), "the function"), e.FunctionName(line.at(1));
+        case K::Function: return e.FunctionName(line.at(1));
         case K::FunctionsUse:
         case K::LWX_Line_Follow:
-            if (kind == K::FunctionsUse) read_name(f, f.p(1), "the function");
             e.FunctionUseName(f.p(1));
             read_previous(e, f, 2);
             if (f.count() > 5) e.Run_In_Parallel(upper(trimmed(f.p(3))) == "TRUE");
@@ -338,7 +337,6 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
         case K::MPU6050: return port(1), e.MPU6050Orientation(f.p(2));
         case K::InitVar:
             e.VariableFileOpen("true");
-            read_name(f, line.at(2), "the variable");
             return e.VariableTypeSet(line.at(1)), e.VariableNameSet(line.at(2)), e.VariableInitialValue(line.at(3));
         case K::ArithmeticCheck:
             return e.Arithmetic_Check_Operator(f.p(1)), e.Arithmetic_Check_Left_Value(f.p(2)),
@@ -355,6 +353,10 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
             if (f.count() < 5) return;
             return e.RepeatDuration(f.p(1)), read_previous(e, f, 2);
         case K::RepeatArduino: return e.RepeatTime(f.p(1));
+        case K::Duration:
+            // Older files carry one empty field: the block keeps its template's seconds.
+            if (f.count() > 3 && !f.p(1).empty()) e.Duration_Block_Time(f.p(1));
+            return;
         case K::LWX_MoveForward:
         case K::LWX_MoveBackward:
         case K::LWX_TurnRight:
@@ -383,9 +385,8 @@ void read_kind(K kind, Arduino_Element& e, Fields& f, const std::vector<std::str
         case K::LWX_Color_BottomRight_Channel: return e.ColorSensorSpecificValue(f.p(1));
         case K::BooleanProxColorSensor: return port(1), e.ProxColorValue(f.p(2));
         case K::SetWirelessVariable:
-            read_name(f, f.p(1), "the variable");
             return e.WirelessVariableNameSet(f.p(1)), e.VariableValue(f.p(2)), e.MacAddressValue(f.p(3));
-        case K::WirelessVariable: return read_name(f, f.p(1), "the variable"), e.WirelessVariableNameSet(f.p(1));
+        case K::WirelessVariable: return e.WirelessVariableNameSet(f.p(1));
         case K::WirelessStartProgram: return e.MacAddressValue(f.p(1));
         default: return;
     }

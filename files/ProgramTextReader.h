@@ -3,8 +3,9 @@
 // property panel would have set them: ports also become the block's general port, states and
 // directions become the option texts of the panel's lists. Older field layouts are still read.
 // The same reading checks a line before anything is built: it answers why a line cannot be read
-// (too few fields, an index that names no option, a name or value that the editor's fields
-// would not take), and nothing when it can.
+// (too few fields, an index that names no option, a value that breaks a script line), and nothing
+// when it can. Names are not judged here: a name the generators cannot write still opens, and the
+// generator names the block to change.
 #include <optional>
 #include <string>
 #include <vector>

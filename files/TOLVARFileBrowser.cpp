@@ -35,6 +35,7 @@ FileBrowser* FileBrowser::instance = nullptr;
 namespace {
 
 constexpr char kSeparator = '/';
+constexpr const char* kFolderUnusable = "The folder {0} cannot be used. Choose another folder to keep your program in.";
 const engine::ui::Color kFlashTint{0.9f, 0.3f, 0.3f, 1};
 
 bool is_folder(const std::string& path) {
@@ -159,6 +160,9 @@ void FileBrowser::LoadFileBrowser(std::shared_ptr<FBSettingsSO> settings) {
         m_FileTypeDropDpwn->refresh_shown_value();
     }
     Goto(engine::Settings::get_string("LastVisitedAddress", m_DefaultPath));
+    // A folder that cannot be made or read (a documents folder the user may not write) lists
+    // nothing: the child is told, and the dialog saves nowhere until a folder is chosen.
+    if (!is_folder(PrevShownAddress)) ShowError(FillName(Phrase(kFolderUnusable), m_DefaultPath));
     InitControlPanel();
 }
 
@@ -484,6 +488,12 @@ void FileBrowser::Submit() {
         } else {
             NameInputColoring();
         }
+        set_visible(m_AlertPannel, false);
+        return;
+    }
+    // Never a name alone, which would land in the program's working folder.
+    if (!is_folder(PrevShownAddress)) {
+        ShowError(FillName(Phrase(kFolderUnusable), AddressPath()));
         set_visible(m_AlertPannel, false);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -69,6 +70,14 @@ void SerialPort::close() {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+void SerialPort::drop_dtr_and_rts() {
+    std::lock_guard lock(mutex_);
+    if (fd_ < 0) return;
+    const int lines = TIOCM_DTR | TIOCM_RTS;
+    // Pseudo-terminals have no modem lines and refuse the request; nothing depends on it there.
+    (void)::ioctl(fd_, TIOCMBIC, &lines);
 }
 
 bool SerialPort::is_open() const {

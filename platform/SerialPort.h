@@ -21,6 +21,9 @@ public:
     void open(const std::string& device, int baud = 115200);
     void close();
     bool is_open() const;
+    // Drops the DTR and RTS lines, which some boards wire to their reset; a line without them (a
+    // pseudo-terminal) is left as it is.
+    void drop_dtr_and_rts();
     const std::string& device() const { return device_; }
 
     // Copies what has arrived (at most into.size() bytes); 0 when nothing is waiting. Throws

@@ -21,6 +21,7 @@ targets=(
   "zz_link_frame_reader_fuzz  frame_reader  run:zz_link_frame_reader_seeds"
   "zz_vyn_script_fuzz         vyn_script    copy:codegen/tests/golden"
   "zz_files_program_text_fuzz program_text  copy:assets/Preloaded"
+  "zz_robot_reply_fuzz        robot_reply   run:zz_robot_reply_seeds"
 )
 
 executable() {

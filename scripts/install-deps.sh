@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  libasio-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev
+  libasio-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libbullet-dev
   xvfb xauth clang libclang-rt-14-dev
   arduino-builder arduino-core-avr simavr xdg-utils
   python3-aiosmtpd openssl

@@ -109,7 +109,24 @@ void SimulatorManager::CheckParents(bool changeConfiguration, BeginDragState) {
         }
     }
     recount();
+    if (quillan && changeConfiguration) read_robot_modules();
     EventManager::Raise_OnGenerateProgram();
+}
+
+void SimulatorManager::read_robot_modules() {
+    for (std::size_t j = 0; j < per_RJs.size(); ++j) {
+        RJs_periph_data module;
+        const SimulatorBlock_ID kind = SlotsComponents[j];
+        if (kind != SimulatorBlock_ID::Empty) {
+            module.ID = kind;
+            module.port = Helper::GetRJPort(static_cast<int>(j));
+            module.type = Helper::GetRJType(kind);
+            // The robot starts an IR module's threshold at 60 and the proximity-colour module's at 30.
+            if (kind == SimulatorBlock_ID::IRLine || kind == SimulatorBlock_ID::IRObject) module.RJ_data[1] = 60;
+            if (kind == SimulatorBlock_ID::ProximityColor) module.RJ_data[1] = 30;
+        }
+        per_RJs[j] = module;
+    }
 }
 
 void SimulatorManager::CheckPool(engine::SceneObject& home) {
@@ -164,6 +181,16 @@ SimulatorBlock_DragHandler* SimulatorManager::waiting_block(SimulatorBlock_ID id
         if (home && home->active_self())
             if (SimulatorBlock_DragHandler* block = port_panel::block_in(*home); block && block->blockID == id) found = block;
     return found;
+}
+
+engine::SceneObject& SimulatorManager::backup_holder() {
+    Simulator_Buttons* buttons = Simulator_Buttons::Instance;
+    engine::Ref<engine::SceneObject>& holder = buttons ? buttons->Backup_Advanced_Blocks : backup_holder_;
+    if (!holder) {
+        holder = &engine::SceneObject::create("Backup_Advanced_Blocks", buttons ? &buttons->object() : &object());
+        holder->set_active(false);
+    }
+    return *holder;
 }
 
 void SimulatorManager::slots_changed() { CheckParents(true, BeginDragState::Null); }

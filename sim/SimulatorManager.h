@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/Dataset.h"
 #include "app/shared/EventSubscription.h"
 #include "app/shared/PortPanelBlocks.h"
 #include "app/shared/SimulatorBlock_ID.h"
@@ -28,6 +29,9 @@ public:
     // The palette homes, one per component kind, each named after its kind's template.
     std::vector<engine::Ref<engine::SceneObject>> SimulatorBlockParents;
     std::array<SimulatorBlock_ID, 7> SlotsComponents{};
+    // The robot's modules as the panel holds them, one entry per slot: what the robot's write
+    // data says is plugged in.
+    std::array<RJs_periph_data, 7> per_RJs{};
     engine::Ref<engine::SceneObject> SlotsParent;
 
     void on_startup() override;
@@ -45,13 +49,17 @@ public:
     // The program files fill the panel through these.
     SimulatorBlock_DragHandler* new_block(const std::string& template_name) override;
     SimulatorBlock_DragHandler* waiting_block(SimulatorBlock_ID id) override;
+    // Simulator_Buttons.Backup_Advanced_Blocks, made (hidden) the first time it is asked for.
+    engine::SceneObject& backup_holder() override;
     void slots_changed() override;
 
 private:
     void read_slots();
+    void read_robot_modules();
     void recount();
     // An IR sensor's slot shows its threshold slider, set from the slot's threshold.
     void show_threshold_sliders();
 
     EventSubscriptions subscriptions_;
+    engine::Ref<engine::SceneObject> backup_holder_;  // when no Simulator_Buttons holds it
 };

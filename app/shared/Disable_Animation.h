@@ -1,6 +1,6 @@
 #pragma once
 // Closes its sliding panel when the user clicks (any mouse button) outside the panel and its
-// background.
+// background, while it is open: the click that opens it does not close it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,4 +14,7 @@ public:
 
     void on_frame() override;
     void remap_references(const engine::CloneMap& map) override;
+
+private:
+    bool open_last_frame_ = false;
 };

@@ -9,6 +9,9 @@
 #include "app/shared/SimulatorBlock_ID.h"
 
 class SimulatorBlock_DragHandler;
+namespace engine {
+class SceneObject;
+}
 
 class PortPanelBlocks {
 public:
@@ -20,6 +23,9 @@ public:
     virtual SimulatorBlock_DragHandler* new_block(const std::string& template_name) = 0;
     // The block of that component waiting in its palette home; nullptr when none waits there.
     virtual SimulatorBlock_DragHandler* waiting_block(SimulatorBlock_ID id) = 0;
+    // Where the blocks of the sensors that exist once wait, hidden, while the device plays its
+    // program, instead of in their palette homes.
+    virtual engine::SceneObject& backup_holder() = 0;
     // The slots were filled or emptied: the configuration text and frame, the counts and the
     // palette homes follow them.
     virtual void slots_changed() = 0;

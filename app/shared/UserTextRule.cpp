@@ -35,10 +35,20 @@ constexpr std::array kGeneratorNames = std::to_array<std::string_view>({
 
 static_assert(std::is_sorted(kGeneratorNames.begin(), kGeneratorNames.end()));
 
-// Names the generators number: a prefix followed by a digit (step0, condition3_met, timer2, Pin9Servo).
+// The globals the generators number: a prefix followed by a digit (step0, condition3_met, timer2).
+// The timed sketch's "var" helpers are declared inside a step after the user's statements and the
+// Arduino-mode loop counters inside their loop, so "var1" and "count1" stay the user's (a loop
+// counter that would hide a variable of the same name is refused where the loop is written).
 constexpr std::array kNumberedPrefixes = std::to_array<std::string_view>({
-    "DurationTimer", "Pin", "condition", "count", "set_off", "step", "t_step", "t_total", "timer", "var",
+    "DurationTimer", "condition", "set_off", "step", "t_step", "t_total", "timer",
 });
+
+// Pin9Servo: the servo object the Arduino-mode sketch declares for a pin.
+bool is_servo_object(std::string_view name) {
+    if (!name.starts_with("Pin") || !name.ends_with("Servo") || name.size() <= 8) return false;
+    const std::string_view digits = name.substr(3, name.size() - 8);
+    return std::all_of(digits.begin(), digits.end(), is_digit);
+}
 
 }  // namespace
 
@@ -46,6 +56,7 @@ bool is_generator_name(std::string_view name) {
     if (std::binary_search(kGeneratorNames.begin(), kGeneratorNames.end(), name)) return true;
     // C++ keeps these spellings for the compiler and its library (the sketch's body functions too).
     if (name.size() > 1 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'))) return true;
+    if (is_servo_object(name)) return true;
     for (std::string_view prefix : kNumberedPrefixes)
         if (name.size() > prefix.size() && name.starts_with(prefix) && is_digit(name[prefix.size()])) return true;
     return false;

@@ -22,8 +22,9 @@ enum class NameProblem {
 NameProblem name_problem(std::string_view name);
 inline bool is_valid_name(std::string_view name) { return name_problem(name) == NameProblem::None; }
 
-// C++ keywords, names the board's core and the controller library define, and the names the
-// generators write themselves (step counters, timers, readings, the line-follow function).
+// C++ keywords, names the board's core and the controller library define, and the globals the
+// generators declare themselves (step counters, timers, readings, the line-follow function): a
+// user's variable or function of such a name would collide with them in the sketch.
 bool is_generator_name(std::string_view name);
 
 // Text that keeps its place in a script line: no ",", "\r" or "\n".

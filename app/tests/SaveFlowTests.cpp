@@ -299,7 +299,7 @@ using ProgramThroughTheDialog = EditorDialogs;
 TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgram) {
     auto* files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
     ASSERT_NE(files, nullptr);
-    files->Rest_Open(read_all(engine::Paths::streaming_assets() / "Preloaded" / "Drive.qvtm"));
+    files->Rest_Open(read_all(engine::Paths::streaming_assets() / "Preloaded" / "Drive.qvtd"));
     harness.step(2);
     const std::string program = files->GetProgramText();
     const std::string script = read_all(engine::Paths::persistent_data() / "send.txt");

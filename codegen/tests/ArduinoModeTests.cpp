@@ -88,7 +88,6 @@ TEST_F(ArduinoModeRoad, ATextThatCannotBeWrittenKeepsTheLastSetAndNamesItsBlock)
         {"the library object", variable_named("MAZET")},
         {"a reading of the generator", variable_named("red_val")},
         {"a duration timer", variable_named("timer0")},
-        {"a repeat counter", variable_named("count1")},
         {"a pin servo", variable_named("Pin9Servo")},
         {"the elapsed-time start", variable_named("start_time")},
         {"a Python function of the view", variable_named("loop_function")},
@@ -120,6 +119,24 @@ TEST_F(ArduinoModeRoad, ATextThatCannotBeWrittenKeepsTheLastSetAndNamesItsBlock)
         generate();
         ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
     }
+}
+
+// The loop counters are declared inside their loops, so "count1" is the child's own name, until a
+// loop whose counter it is would hide the variable in its body.
+TEST_F(ArduinoModeRoad, ALoopCounterThatWouldHideAVariableNamesTheLoop) {
+    tree.root(declaration("count1"));
+    tree.program({block("RepeatArduino-Block").body({led("1")})});
+    generate();
+    ASSERT_FALSE(program->outputs_stale()) << program->stale_reason();
+    EXPECT_NE(sketch().find("int count1 = "), std::string::npos) << sketch();
+    EXPECT_NE(sketch().find("for(int count0 = 0;"), std::string::npos) << sketch();
+
+    // A second loop counts with count1.
+    const auto second = tree.program({block("RepeatArduino-Block").body({led("2")})});
+    generate();
+    EXPECT_TRUE(program->outputs_stale());
+    EXPECT_EQ(program->stale_block_name(), second.front()->name());
+    EXPECT_NE(program->stale_reason().find("count1"), std::string::npos) << program->stale_reason();
 }
 
 TEST_F(ArduinoModeRoad, AValueWhoseHostWritesNoneStaysOutOfABody) {

@@ -253,9 +253,9 @@ TEST(NameRule, NamesAndFieldsFollowTheRule) {
         {"int", false},       {"while", false},      {"true", false},        {"setup", false},
         {"loop", false},      {"QVT", false},        {"LED1", false},        {"millis", false},
         {"step3", false},     {"t_total0", false},   {"timer12", false},     {"condition4_met", false},
-        {"set_off2_else", false}, {"DurationTimer1", false}, {"var0", false}, {"_Depth0", false},
+        {"set_off2_else", false}, {"DurationTimer1", false}, {"var0", true}, {"_Depth0", false},
         {"__x", false},       {"red_val", false},    {"state_changer", false}, {"lineFollow", false},
-        {"start_time", false}, {"count3", false},    {"caf\xC3\xA9", false},
+        {"start_time", false}, {"count3", true},    {"caf\xC3\xA9", false},
     };
     for (const auto& [name, valid] : names) EXPECT_EQ(user_text::is_valid_name(name), valid) << name;
     EXPECT_TRUE(user_text::is_plain_field("ON FOR DURATION"));

@@ -182,7 +182,15 @@ TEST_F(PanelTest, DeclarationsWithTheSameVariableNameBecomeUnique) {
     engine::SceneObject& second = tree.make("InitVar-Block");
     type_into(*panel_of(first).VarName_Inputfield, "count");
     type_into(*panel_of(second).VarName_Inputfield, "count");
-    EXPECT_EQ(record_of(second).VariableNameSet(), "count" + std::to_string(first.sibling_index()));
+    const std::string position = std::to_string(first.sibling_index());
+    EXPECT_EQ(record_of(second).VariableNameSet(), "count" + position);
+    EXPECT_TRUE(user_text::is_valid_name(record_of(second).VariableNameSet()));
+
+    // The digits alone would make a timer of the sketch: a "_" keeps the name the child's own.
+    type_into(*panel_of(first).VarName_Inputfield, "timer");
+    type_into(*panel_of(second).VarName_Inputfield, "timer");
+    EXPECT_EQ(record_of(second).VariableNameSet(), "timer_" + position);
+    EXPECT_TRUE(user_text::is_valid_name(record_of(second).VariableNameSet()));
 }
 
 TEST_F(PanelTest, DeclarationTakesTheNameItsPanelShowsWhenItFirstStarts) {

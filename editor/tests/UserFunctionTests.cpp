@@ -114,6 +114,41 @@ TEST_F(UserFunctions, AFunctionCalledTwiceAndTwoVariablesSetAndComparedMakeTheEx
     EXPECT_TRUE(testing_support::matches_golden(editor.send_file(), golden("editor_functions_and_variables.vyn")));
 }
 
+// The second declaration of "var" is renamed by the canvas's unique-name rule, and the script
+// declares both: the new name is the child's, not one the generators keep for themselves.
+TEST_F(UserFunctions, TwoDeclarationsDraggedInOneAfterTheOtherAreBothInTheScript) {
+    SceneObject& first = editor.drop_new_at("InitVar-Block", {1300, 150});
+    editor.settle();
+    SceneObject& second = editor.drop_new_at("InitVar-Block", {1300, 450});
+    editor.settle();
+    const std::string renamed = record(second).VariableNameSet();
+    EXPECT_EQ(record(first).VariableNameSet(), "var");
+    ASSERT_NE(renamed, "var");
+    EXPECT_EQ(renamed.rfind("var", 0), 0u) << renamed;
+    EXPECT_EQ(panel(second).VarName_Inputfield->text(), renamed);
+    const std::string script = editor.send_file();
+    EXPECT_NE(script.find("INT: var,"), std::string::npos) << script;
+    EXPECT_NE(script.find("INT: " + renamed + ","), std::string::npos) << script;
+}
+
+// A new call offers the program's first function at once; a call whose function is gone keeps
+// naming it rather than calling another one.
+TEST_F(UserFunctions, ANewCallTakesTheFirstFunctionAndAMissingOneIsNotReplaced) {
+    function("blink", {900, 150});
+    SceneObject& fresh = editor.drop_new("FunctionUse-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    EXPECT_EQ(record(fresh).FunctionUseName(), "blink");
+
+    SceneObject& lost = editor.drop_new("FunctionUse-Block", slot(fresh, S::TYPE_10));
+    editor.settle();
+    record(lost).FunctionUseName("dance");
+    panel(lost).Choose_Function_Dropdown->set_value_without_notify(-1);
+    function("beep", {900, 500});
+    EXPECT_EQ(record(lost).FunctionUseName(), "dance");
+    EXPECT_EQ(panel(lost).Choose_Function_Dropdown->value(), -1);
+    EXPECT_EQ(record(fresh).FunctionUseName(), "blink");
+}
+
 TEST_F(UserFunctions, EveryCallOffersEveryFunctionAndFollowsARename) {
     function("blink", {900, 150});
     SceneObject& beep = function("beep", {900, 500});

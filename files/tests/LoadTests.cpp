@@ -12,12 +12,15 @@
 #include "app/shared/Functions.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "codegen/Generate_Arduino_Code.h"
+#include "codegen/Program.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
+#include "editor/CustomSortingOrder.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
@@ -177,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(e.Motorport(), "A-B");
                       EXPECT_EQ(english(e.State()), "ON FOREVER");
                   }},
+        OlderLine{"DurationWithoutSecondsKeepsTheTemplates", "Duration-Block#2;Start-Block;TYPE_10;",
+                  [](E& e) { EXPECT_EQ(e.Duration_Block_Time(), "2"); }},
         OlderLine{"CallWithoutParallelFieldKeepsTheTemplates", "FunctionUse-Block#2;Start-Block;TYPE_10;blink;WITH",
                   [](E& e) {
                       EXPECT_FALSE(e.Run_In_Parallel());
@@ -234,6 +239,19 @@ TEST_F(Loading, AnOperandOfAComparisonSitsAtTheTopOfItsSlot) {
     EXPECT_FLOAT_EQ(engine::ui::rect_of(tree.named("Number-Block#4")).anchored_position().y, 0);
 }
 
+// Loaded blocks are drawn as dropped ones: above the canvas, and a block in a slot with its
+// parent.
+TEST_F(Loading, LoadedBlocksTakeTheDrawingOrderOfDroppedOnes) {
+    // As a block held by the pointer draws: on its own, above the others.
+    for (const char* name : {"Led-Block", "Motor-Block", "Buzzer-Block"})
+        Commands_Inventory::Instance->Return_Inventory_Item(name)->get_component<engine::ui::Canvas>()->set_override_sorting(true);
+    reload(kHandWritten);
+    for (const char* name : {"Led-Block#3", "Motor-Block#12", "Buzzer-Block#7", "Function-Block#20"})
+        EXPECT_EQ(tree.named(name).get_component<CustomSortingOrder>()->SortingOrder, 10) << name;
+    for (const char* name : {"Led-Block#3", "Motor-Block#12", "Buzzer-Block#7"})
+        EXPECT_FALSE(tree.named(name).get_component<engine::ui::Canvas>()->override_sorting()) << name;
+}
+
 // The text makes every block: one a template carries inside itself goes, also when the template
 // came to carry it after an earlier load (a load asks each template once).
 TEST_F(Loading, BlocksATemplateCarriesAreLeftToTheText) {
@@ -260,6 +278,30 @@ TEST_F(Loading, BlocksATemplateCarriesAreLeftToTheText) {
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->name(), "Number-Block#3");
     EXPECT_EQ(number->parent()->child_count(), 2u);
+}
+
+// A name the generators cannot write opens all the same, as the child made it; the generation
+// then stops and names the block whose name to change, as for a name typed into a field.
+TEST_F(Loading, ANameTheGeneratorsRefuseOpensAndItsBlockIsNamed) {
+    struct Case {
+        std::string groups;
+        std::string block;
+    };
+    const Case cases[] = {
+        {"Start-Block;1\nSetVariable-Block#2;Start-Block;TYPE_10;setup;1\nEND\n", "SetVariable-Block#2"},
+        {"Start-Block;1\nSetVariable-Block#2;Start-Block;TYPE_10;posi\xC3\xA7\xC3\xA3o;1\nEND\n", "SetVariable-Block#2"},
+        {"Function-Block#3;f(){}void x;(0,0,0)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;0;0\nEND\n", "Function-Block#3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups);
+        const auto path = write_file("named.qvtm", c.groups + "!--!\n");
+        EXPECT_TRUE(files->Open_File(path.string()));
+        harness.step(2);
+        EXPECT_EQ(files->GetProgramText(), c.groups);
+        EXPECT_EQ(files->filename_opened, path.string());
+        EXPECT_TRUE(program->outputs_stale());
+        EXPECT_EQ(program->stale_block_name(), c.block);
+    }
 }
 
 TEST_F(Loading, AnEmptyCanvasIsTheTrailerAndTheScript) {
@@ -315,13 +357,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 2: It holds a value that cannot be used."},
         BadInput{"CommaInAValue", program_of("SetVariable-Block#2;Start-Block;TYPE_10;level;4,LED: 1"),
                  "Line 2: It holds a value that cannot be used."},
-        BadInput{"NameThatIsNoName", program_of("Variable-Block#2;Start-Block;TYPE_10;2fast"),
-                 "Line 2: It holds a value that cannot be used."},
-        BadInput{"NameTheSketchUses", program_of("SetVariable-Block#2;Start-Block;TYPE_10;setup;1"),
-                 "Line 2: It holds a value that cannot be used."},
-        BadInput{"SketchCodeAsAFunctionName",
-                 "Function-Block#3;f(){}void x;(0,0,0)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n",
-                 "Line 1: It holds a value that cannot be used."},
         BadInput{"PositionThatIsNoPosition",
                  "Function-Block#3;f;(left,top)\nLed-Block#4;Function-Block#3;TYPE_10;1;OFF;0;1;0\nEND\n!--!\n",
                  "Line 1: It holds a value that cannot be used."},

@@ -10,6 +10,7 @@
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
 #include "files/File_Browser_Functions_Editor.h"
+#include "link/Manager.h"
 #include "sim/SimulatorManager.h"
 
 namespace {
@@ -81,6 +82,36 @@ TEST_F(PortPanel, ASensorThatExistsOnceMovesFromItsHomeAndGoesBackOnAClear) {
     EXPECT_EQ(held("3"), "");
     ASSERT_EQ(home->child_count(), 1u);
     EXPECT_EQ(home->child(0).name(), "Ultrasonic-Block@Simulator") << "back home, not destroyed";
+}
+
+// While the device plays its program the sensors that exist once wait in the backup holder, not
+// in their palette homes: a clear of the panel puts them there and a load takes them from there.
+TEST_F(PortPanel, WhileTheDevicePlaysASensorThatExistsOnceWaitsInTheBackupHolder) {
+    engine::SceneObject* home = SimulatorManager::instance->ReturnInitialParent("Ultrasonic-Block@Simulator");
+    files->Create_Block_In_Simulator(Flowcontrols::Ultrasonic, line_with_port("3"), "Ultrasonic-Block");
+    manager->currentDeviceState = DeviceState::PLAY;
+    files->Clear_Simulator_BLocks();
+    harness.step(0.2);
+    engine::SceneObject& holder = SimulatorManager::instance->backup_holder();
+    EXPECT_FALSE(holder.active_self()) << "out of sight";
+    ASSERT_EQ(holder.child_count(), 1u);
+    EXPECT_EQ(holder.child(0).name(), "Ultrasonic-Block@Simulator") << "kept, not destroyed";
+    EXPECT_EQ(holder.child(0).transform().local_position(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(home->child_count(), 0u);
+
+    files->Create_Block_In_Simulator(Flowcontrols::Ultrasonic, line_with_port("4"), "Ultrasonic-Block");
+    EXPECT_EQ(held("4"), "Ultrasonic-Block@Simulator");
+    EXPECT_EQ(holder.child_count(), 0u);
+
+    // With the device idle a clear sends it home, and a new program's clear does so always.
+    manager->currentDeviceState = DeviceState::IDLE;
+    files->Clear_Simulator_BLocks();
+    EXPECT_EQ(home->child_count(), 1u);
+    files->Create_Block_In_Simulator(Flowcontrols::Ultrasonic, line_with_port("3"), "Ultrasonic-Block");
+    manager->currentDeviceState = DeviceState::PLAY;
+    files->Clear_Blocks(0.1);
+    EXPECT_EQ(home->child_count(), 1u);
+    EXPECT_EQ(holder.child_count(), 0u);
 }
 
 TEST_F(PortPanel, AMoveFillsBothPortsOfItsPairThatAreEmpty) {

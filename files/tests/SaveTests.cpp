@@ -67,6 +67,22 @@ TEST_F(Saving, AWriteThatFailsHalfWayLeavesThePreviousFile) {
     EXPECT_EQ(files_in(harness.root_folder()), files_before) << "no half file is left beside it: " << *why;
 }
 
+// A save that stopped with the program (a crash, a power cut) leaves its hidden file; the next
+// save of that file clears it away, and leaves other files alone.
+TEST_F(Saving, TheNextSaveRemovesWhatACrashedSaveOfTheFileLeft) {
+    const auto folder = harness.root_folder();
+    const auto path = folder / "lights.qvtm";
+    for (const char* name : {".lights.qvtm.saving-a1B2c3", ".lights.qvtm.saving-ZZZZZZ", ".other.qvtm.saving-a1B2c3",
+                             ".lights.qvtm.saving-notmine", "lights.qvtm.saving-a1B2c3"})
+        std::ofstream(folder / name) << "half a program";
+    ASSERT_TRUE(files->Save_File(path.string()));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".lights.qvtm.saving-a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".lights.qvtm.saving-ZZZZZZ"));
+    for (const char* kept : {".other.qvtm.saving-a1B2c3", ".lights.qvtm.saving-notmine", "lights.qvtm.saving-a1B2c3"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+    EXPECT_EQ(read(path), std::string(program_text::kByteOrderMark) + file_text());
+}
+
 TEST_F(Saving, AValueThatWouldSplitItsLineIsWrittenWithSpaces) {
     tree.program({block("SetVariable-Block").with([](Arduino_Element& e) {
         e.VariableNameSet("level");

@@ -16,6 +16,7 @@
 #include "app/shared/FlexibleDropdown.h"
 #include "app/shared/SwitchWhole.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
@@ -121,9 +122,22 @@ TEST_F(Widgets, DisableAnimationClosesOnlyOnAClickOutsideThePanelAndItsBackgroun
                          Case{{1000, 600}, ui::PointerButton::Right, false}, Case{{1000, 600}, ui::PointerButton::Middle, false},
                          Case{{1200, 50}, ui::PointerButton::Left, false}}) {
         animator.set_bool("Open", true);
+        harness.frames(1);
         pointer.click(c.at, c.button);
         EXPECT_EQ(animator.get_bool("Open"), c.stays_open) << c.at.x << "," << c.at.y;
     }
+
+    // A button outside that opens the panel (a failed save raising its message): the press and
+    // release of that click may fall in one frame, and the panel stays open.
+    SceneObject& opener = box("Opener", screen, {900, 100}, {200, 100});
+    opener.add_component<ui::Button>().on_click.add([&animator] { animator.set_bool("Open", true); });
+    harness.frames(1);
+    pointer.click(engine::Vec2{1000, 150});
+    EXPECT_TRUE(animator.get_bool("Open"));
+    harness.frames(2);
+    EXPECT_TRUE(animator.get_bool("Open"));
+    pointer.click(engine::Vec2{1000, 600});
+    EXPECT_FALSE(animator.get_bool("Open"));
 }
 
 TEST_F(Widgets, FlexibleDropdownKeepsTheListAsTallAsItsContentAndAsWideAsItWas) {

@@ -33,7 +33,8 @@ TEST(UserTextRule, NamesAreLettersDigitsAndUnderscoreUpToThirtyTwo) {
         {"lineFollow", NameProblem::GeneratorName},
         {"red_val", NameProblem::GeneratorName},
         {"timer2", NameProblem::GeneratorName},
-        {"count10", NameProblem::GeneratorName},
+        {"Pin9Servo", NameProblem::GeneratorName},
+        {"condition3_met", NameProblem::GeneratorName},
         {"step0", NameProblem::GeneratorName},
         {"int", NameProblem::GeneratorName},
         {"while", NameProblem::GeneratorName},
@@ -46,6 +47,12 @@ TEST(UserTextRule, NamesAreLettersDigitsAndUnderscoreUpToThirtyTwo) {
         {"timer", NameProblem::None},
         {"stepper", NameProblem::None},
         {"counter", NameProblem::None},
+        // What the editor's unique-name rule makes of "var" and "count", and helpers that are
+        // declared inside a step or a loop, not beside the user's globals.
+        {"var1", NameProblem::None},
+        {"count1", NameProblem::None},
+        {"Pin9", NameProblem::None},
+        {"PinServo", NameProblem::None},
         {"Red_val", NameProblem::None},
     };
     for (const Case& c : cases) EXPECT_EQ(user_text::name_problem(c.name), c.problem) << c.name;

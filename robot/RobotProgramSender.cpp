@@ -1,0 +1,58 @@
+#include "RobotProgramSender.h"
+
+#include "LWXManager.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/ProgramOutputs.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "codegen/ScriptFiles.h"
+#include "engine/core/SceneObject.h"
+#include "link/LinkMessage.h"
+
+namespace {
+
+void show_sending_panel(bool visible) {
+    if (Inventory* registry = Inventory::Instance)
+        if (engine::SceneObject* panel = registry->Sending_Panel.get()) panel->set_active(visible);
+}
+
+}  // namespace
+
+void RobotProgramSender::on_enable() {
+    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { finish(nullptr); }));
+    subscriptions_.add(EventManager::OnDataOrProgramUnsuccessfullSend.add([this] { finish(NO_ANSWER); }));
+    subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { finish(LOST_WHILE_SENDING); }));
+}
+
+void RobotProgramSender::on_disable() { subscriptions_.clear(); }
+
+void RobotProgramSender::Send() {
+    if (sending_ || Dataset::connectionStatus != Connection_Status::USB_CONNECTED) return;
+    if (Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance) generator->Generate_Code();
+    // An outdated script must not reach the robot as if it were the program on the canvas.
+    if (const auto reason = ProgramOutputs::stale_reason()) {
+        link_message::show(link_message::stale_program, *reason);
+        return;
+    }
+    // Too long for the packet's length digits, or a character the robot's text cannot hold.
+    if (!Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file())) {
+        link_message::show(CANNOT_CARRY);
+        return;
+    }
+    sending_ = true;
+    show_sending_panel(true);
+    if (LWXManager* hub = LWXManager::instance) hub->CheckIfLiveReadingsRunningAndStopThemForRestart();
+    invoke("Raise_OnSendProgram", SEND_DELAY, [] { EventManager::Raise_OnSendProgram(); });
+}
+
+void RobotProgramSender::finish(const char* message) {
+    if (!sending_) return;
+    // The acknowledgement of another write (a setting) does not end a program's send.
+    if (!message && Dataset::WRITE_COMMANDS != write_data_commands_quillan::SEND_PROGRAM) return;
+    cancel_invoke("Raise_OnSendProgram");
+    sending_ = false;
+    Dataset::WRITE_COMMANDS = write_data_commands_quillan::NONE;
+    show_sending_panel(false);
+    if (message) link_message::show(message);
+}

@@ -1,0 +1,293 @@
+#include "SerialPortManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "LWXGeneralFunctions.h"
+#include "LWXManager.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/EventManager.h"
+#include "app/shared/Functions.h"
+#include "codegen/ScriptFiles.h"
+#include "engine/core/Log.h"
+#include "link/Helper.h"
+#include "platform/IoError.h"
+#include "platform/SerialPort.h"
+
+namespace {
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// A nickname travels in a line command: a line end would start another command, and the robot
+// keeps 20 plain characters.
+std::string safe_nickname(const std::string& typed) {
+    std::string name;
+    for (char c : typed)
+        if (c >= 0x20 && c < 0x7F && name.size() < SerialPortManager::NICKNAME_LENGTH) name += c;
+    return name;
+}
+
+}  // namespace
+
+SerialPortManager* SerialPortManager::instance = nullptr;
+
+SerialPortManager::SerialPortManager() : list_ports(&LWXGeneralFunctions::GetPorts) { instance = this; }
+
+SerialPortManager::~SerialPortManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void SerialPortManager::on_enable() {
+    subscriptions_.add(EventManager::OnSerialPortConnectButtonClicked.add([this] { Connect(); }));
+    subscriptions_.add(EventManager::OnWhoAmI_Received.add([this] { StopWaitingForSuccessfuConnect(); }));
+    subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { Disconnect(); }));
+    subscriptions_.add(EventManager::OnAskForLiveReadings.add([this] { GetLiveReadings(); }));
+    subscriptions_.add(EventManager::OnSendProgramEvent.add([this] { SendProgram(); }));
+    subscriptions_.add(EventManager::OnLiveDataWrite.add([this](const std::vector<std::uint8_t>& bytes) { SendWriteData(bytes); }));
+    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { StopWaitingForSuccessfuWrite(); }));
+    subscriptions_.add(EventManager::OnReceiveProgramRequest.add([this] { ReceiveProgram(); }));
+    subscriptions_.add(EventManager::OnManualStepsAndDegreesAsked.add([this] { WriteBytes(Dataset::CreatePacket_GetManualSteps()); }));
+    subscriptions_.add(EventManager::OnManualStepsAndDegreesChanged.add([this] { WriteBytes(Dataset::CreatePacket_SetManualSteps()); }));
+    subscriptions_.add(EventManager::OnNicknameButtonChange.add([this] { NickNameChange(); }));
+    subscriptions_.add(EventManager::OnSerialPortStringDataWrite.add([this](const std::string& text) { WriteText(text); }));
+    subscriptions_.add(EventManager::OnPlayVYNProgramPressed.add([this] { PlayVynProgram(); }));
+    subscriptions_.add(EventManager::OnStopVYNProgramPressed.add([this] { StopVynProgram(); }));
+}
+
+void SerialPortManager::on_disable() { subscriptions_.clear(); }
+
+void SerialPortManager::on_destroy() { Disconnect(); }
+
+bool SerialPortManager::connected() const { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }
+
+bool SerialPortManager::PortOpen() const { return serialPort && serialPort->is_open(); }
+
+void SerialPortManager::Connect() {
+    // A second request while a port is being tried or the robot is connected would open another
+    // port and leave this one behind.
+    if (Sweeping() || (connected() && PortOpen())) return;
+    ports = list_ports();
+    portIdx = 0;
+    sweeping_ = true;
+    CheckPort(0);
+}
+
+void SerialPortManager::CheckPort(std::size_t idx) {
+    if (idx >= ports.size()) {
+        sweeping_ = false;
+        EventManager::Raise_OnSerialPortCantConnect();
+        return;
+    }
+    if (upper(ports[idx]).find("BLUETOOTH") != std::string::npos) ports[idx].clear();
+    auto port = std::make_unique<platform::SerialPort>();
+    try {
+        port->open(ports[idx], 115200);
+        port->drop_dtr_and_rts();
+    } catch (const platform::IoError& e) {
+        engine::Log::info(std::string("Could not open serial port: ") + e.what());
+        NextPort();
+        return;
+    }
+    serialPort = std::move(port);
+    port_name_ = ports[idx];
+    whoAmIRoutine = start_routine(Send_Who_Am_I(port_generation_));
+    if (WaitForSuccessfulConnectBool) waitForSuccessfulConnect = start_routine(WaitForSuccessfulConnect());
+}
+
+engine::Routine SerialPortManager::Send_Who_Am_I(std::uint64_t port) {
+    co_await engine::wait_seconds(WHO_AM_I_DELAY);
+    if (port != port_generation_ || !PortOpen()) co_return;
+    // What the port held before the question (a boot banner) is no answer.
+    try {
+        while (serialPort->read_some(buffer) > 0) {
+        }
+    } catch (const platform::IoError& e) {
+        engine::Log::info(std::string("Could not open serial port: ") + e.what());
+    }
+    // Nor is half a reply from the port tried before: the answer must not be read as its end.
+    if (LWXManager* hub = LWXManager::instance) hub->ForgetPartialReply();
+    start_routine(GenericSerialLoop(port));
+    WriteBytes(Dataset::CreatePacket_SendWhoAmI());
+}
+
+engine::Routine SerialPortManager::WaitForSuccessfulConnect() {
+    co_await engine::wait_seconds(Dataset::WAIT_TO_CONNECT_INTERVAL);
+    waitForSuccessfulConnect = 0;
+    engine::Log::error("No answer move on");
+    NextPort();
+}
+
+void SerialPortManager::NextPort() {
+    close_port();
+    stop_routine(waitForSuccessfulConnect);
+    waitForSuccessfulConnect = 0;
+    ++portIdx;
+    engine::Log::info("portIdx " + std::to_string(portIdx));
+    // The list holds only serial devices, so every candidate is tried, not only "usbserial" names.
+    CheckPort(portIdx);
+}
+
+void SerialPortManager::StopWaitingForSuccessfuConnect() {
+    if (waitForSuccessfulConnect == 0) return;
+    stop_routine(waitForSuccessfulConnect);
+    waitForSuccessfulConnect = 0;
+    sweeping_ = false;
+    Dataset::connectionStatus = Connection_Status::USB_CONNECTED;
+    if (Functions* shared = Functions::Instance) shared->isConnected_USB(true);
+    Dataset::portConnected = port_name_;
+    EventManager::Raise_OnDeviceConnected();
+}
+
+engine::Routine SerialPortManager::GenericSerialLoop(std::uint64_t port) {
+    while (port == port_generation_) {
+        if (!PortOpen()) {
+            engine::Log::error("SerialPort not open");
+            EventManager::Raise_OnDeviceDisconnected();
+            co_return;
+        }
+        try {
+            const std::size_t n = serialPort->read_some(buffer);
+            if (n > 0)
+                EventManager::Raise_OnDataRetrieved(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n)));
+        } catch (const platform::IoError& e) {
+            engine::Log::error(std::string("IOException ") + e.what());
+            EventManager::Raise_OnDeviceDisconnected();
+            co_return;
+        }
+        co_await engine::next_frame();
+    }
+}
+
+void SerialPortManager::close_port() {
+    ++port_generation_;
+    stop_routine(whoAmIRoutine);
+    whoAmIRoutine = 0;
+    // Closing the descriptor cannot fail in a way that leaves the port held.
+    serialPort.reset();
+    port_name_.clear();
+}
+
+void SerialPortManager::Disconnect() {
+    const bool had_link = serialPort != nullptr || sweeping_;
+    close_port();
+    sweeping_ = false;
+    stop_routine(waitForSuccessfulConnect);
+    waitForSuccessfulConnect = 0;
+    // A write the robot can no longer acknowledge is not reported as a failed send as well.
+    stop_routine(waitForSuccessfulWrite);
+    waitForSuccessfulWrite = 0;
+    if (!had_link) return;
+    Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+    Dataset::portConnected.clear();
+    if (Functions* shared = Functions::Instance) shared->isConnected_USB(false);
+}
+
+void SerialPortManager::WriteText(const std::string& data) {
+    std::vector<std::uint8_t> line(data.begin(), data.end());
+    line.push_back('\n');
+    if (!PortOpen()) return;
+    try {
+        serialPort->write(line);
+    } catch (const platform::IoError& e) {
+        engine::Log::info(std::string("Could not open serial port: ") + e.what());
+    }
+}
+
+void SerialPortManager::WriteBytes(std::span<const std::uint8_t> bytes) {
+    engine::Log::info(Helper::ByteArrayToHex(bytes));
+    engine::Log::info("Write bytes :: " + std::to_string(bytes.size()));
+    if (!PortOpen()) {
+        engine::Log::info("Could not open serial port: the port is closed");
+        return;
+    }
+    try {
+        serialPort->write(bytes);
+    } catch (const platform::IoError& e) {
+        engine::Log::info(std::string("Could not open serial port: ") + e.what());
+    }
+}
+
+void SerialPortManager::GetLiveReadings() {
+    if (connected()) WriteBytes(Dataset::CreatePacket_SendReadLiveReadings());
+}
+
+void SerialPortManager::SendProgram() {
+    if (!connected()) return;
+    Dataset::WRITE_COMMANDS = write_data_commands_quillan::SEND_PROGRAM;
+    const auto packet = Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file());
+    if (!packet) {
+        // Nothing went out: the sender hears of it at once instead of after a wait.
+        EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
+        start_routine(_restartLiveReadings());
+        return;
+    }
+    WriteBytes(*packet);
+    start_acknowledgement_wait();
+}
+
+void SerialPortManager::SendWriteData(const std::vector<std::uint8_t>& bytes) {
+    if (!connected()) return;
+    if (LWXManager* hub = LWXManager::instance) hub->CheckIfLiveReadingsRunningAndStopThemForRestart();
+    start_routine(_sendWriteData(bytes));
+}
+
+engine::Routine SerialPortManager::_sendWriteData(std::vector<std::uint8_t> bytes) {
+    co_await engine::wait_seconds(0.5);
+    WriteBytes(Dataset::CreatePacket_SendWriteData(bytes));
+    start_acknowledgement_wait();
+}
+
+void SerialPortManager::start_acknowledgement_wait() {
+    // One write is outstanding at a time: the wait of an earlier one ends here.
+    stop_routine(waitForSuccessfulWrite);
+    waitForSuccessfulWrite = start_routine(WaitForSuccessfulWrite());
+}
+
+engine::Routine SerialPortManager::WaitForSuccessfulWrite() {
+    co_await engine::wait_seconds(Dataset::WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL);
+    waitForSuccessfulWrite = 0;
+    engine::Log::error("ERROR on writing program / data");
+    EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
+    start_routine(_restartLiveReadings());
+}
+
+void SerialPortManager::StopWaitingForSuccessfuWrite() {
+    if (waitForSuccessfulWrite != 0) {
+        stop_routine(waitForSuccessfulWrite);
+        waitForSuccessfulWrite = 0;
+    }
+    start_routine(_restartLiveReadings());
+}
+
+engine::Routine SerialPortManager::_restartLiveReadings() {
+    co_await engine::wait_seconds(0.5);
+    if (LWXManager* hub = LWXManager::instance) hub->RestartLiveReadings();
+}
+
+void SerialPortManager::ReceiveProgram() {
+    Helper::ManualProgramReceivedText = std::string();
+    WriteBytes(Dataset::CreatePacket_ReceiveManualProgram());
+}
+
+void SerialPortManager::NickNameChange() {
+    if (!connected() || !nickname) return;
+    WriteText("NI:" + safe_nickname(nickname()));
+}
+
+void SerialPortManager::PlayVynProgram() { start_routine(_play_short_press(VB_STATES::PLAY_STOP_RESET)); }
+
+void SerialPortManager::StopVynProgram() { start_routine(_play_short_press(VB_STATES::PLAY_STOP_RESET)); }
+
+engine::Routine SerialPortManager::_play_short_press(VB_STATES state) {
+    auto press = [this](const char* buttons) { WriteBytes(*Dataset::CreatePacket_VirtualButtons(buttons)); };
+    if (state == VB_STATES::PLAY_STOP_RESET) {
+        press("100100");
+        co_await engine::wait_seconds(0.1);
+    }
+    press("100000");
+    co_await engine::wait_seconds(0.05);
+    press("000000");
+}

@@ -1,0 +1,44 @@
+// Feeds arbitrary byte streams, cut into reads of arbitrary sizes, to the robot's reply reader and
+// every reply it hands on to the parsers of its letter: nothing may crash or read past a reply,
+// a reply handed on must be whole (its stated length, closed by "]]]"), and the reader never keeps
+// more than one unfinished reply and a read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "app/shared/Dataset.h"
+#include "engine/core/Log.h"
+#include "link/fuzz/FrameReaderFuzzInput.h"
+#include "robot/RobotReplyReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        engine::Log::set_sink([](engine::LogLevel, std::string_view) {});
+        return true;
+    }();
+    (void)quiet;
+
+    RobotReplyReader reader({
+        .reply =
+            [](std::uint8_t letter, std::span<const std::uint8_t> packet) {
+                const std::size_t length = packet[5] | (packet[6] << 8);
+                if (packet.size() != length + Dataset::REPLY_OVERHEAD || packet[packet.size() - 1] != ']') std::abort();
+                const auto content = packet.subspan(8, length);
+                if (letter == '?') Dataset::AnalyzePacket_WhoAmI(content);
+                else if (letter == 'R') Dataset::AnalyzePacket_ReadLiveData(content);
+                else if (letter != 'M') std::abort();
+            },
+        .acknowledged = [] {},
+        .manual_steps =
+            [](std::span<const std::uint8_t> digits) {
+                if (digits.size() != 4) std::abort();
+                Dataset::AnalyzePacket_ManualStepsAndDegrees(digits);
+            },
+    });
+    frame_reader_fuzz::for_each_read(std::span(data, size), [&](std::span<const std::uint8_t> read) {
+        reader.Read(read);
+        if (reader.Pending() > Dataset::REPLY_OVERHEAD + 0xFFFF + frame_reader_fuzz::LARGEST_READ) std::abort();
+    });
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the ray sensors (ultrasonic, IR, colour) share: the drawn ray, whose end the sensor moves
+// and whose tint shows the reading (red, green, blue) and whether it is shown (alpha), and the
+// conditions under which a sensor senses at all.
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Color.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/RaycastHit.h"
+
+namespace engine::world {
+class Picture;
+}
+
+class RobotComponent;
+
+class RaySensor : public engine::Component {
+public:
+    engine::Ref<engine::world::LineRenderer> lineRender;
+    engine::Color rayColor = engine::Color::red();
+    float unitRatio = 1;
+
+    // Tint alpha 1 when shown, 0 when hidden.
+    void EnableLineRenderer(bool show);
+
+protected:
+    // The reading's colour, keeping whether the ray is shown.
+    void tint(engine::Color color);
+    bool manually_triggered() const;
+    // Detection runs only while the simulator's player page shows.
+    static bool player_page_showing();
+    static bool visual_feedback();
+    engine::Transform& ray() const { return lineRender->transform(); }
+    std::optional<engine::world::RaycastHit> cast(engine::Vec3 origin, float length,
+                                                  unsigned layers = engine::world::default_raycast_layers) const;
+    // The picture of a textured mesh surface the ray hit, else nullptr.
+    static const engine::world::Picture* surface_picture(const engine::world::RaycastHit& hit);
+};
