@@ -13,6 +13,9 @@
 #include "app/DataLogPanel.h"
 #include "app/EditorToolbar.h"
 #include "app/HelpPanels.h"
+#ifdef ZZ_DEVELOPER_BUILD
+#include "app/developer/DeveloperTools.h"
+#endif
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -144,6 +147,9 @@ void build_work_scene(bool quillan, int home_offset) {
     build_data_log_panel(area, panels);
     build_code_view(area, registry, state, generator);
     build_help_panels(area, registry);
+#ifdef ZZ_DEVELOPER_BUILD
+    build_developer_tools(state);
+#endif
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);

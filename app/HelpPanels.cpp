@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/AboutManager.h"
+#include "app/EntryField.h"
 #include "app/PlainToolTips.h"
+#include "app/ProgressBarBox.h"
 #include "app/ReportProblemManager.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
@@ -32,14 +34,9 @@ namespace {
 // A labelled entry field that flashes red when its entry is refused ("InvalidInputField").
 engine::ui::InputField& entry(const std::string& name, SceneObject& card, const std::string& caption, float y, float height) {
     label(name + "_Label", card, caption, {30, y}, {200, 44}, 22, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    SceneObject& field = box(name, card, {240, y}, {450, height}, Palette::slot);
+    auto& input = entry_field(name, card, {240, y}, {450, height});
+    SceneObject& field = input.object();
     auto& background = *field.get_component<engine::ui::Image>();
-    auto& text = plain_label("Text", field, {8, 4}, {434, height - 8}, 20, Palette::text,
-                             height > 50 ? engine::ui::TextAnchor::UpperLeft : engine::ui::TextAnchor::MiddleLeft);
-    auto& input = field.add_component<engine::ui::InputField>();
-    input.set_text_component(&text);
-    input.set_target_graphic(&background);
-    if (height > 50) input.set_line_type(engine::ui::LineType::MultiLineNewline);
     auto& flash = field.add_component<engine::ui::PanelAnimator>();
     flash.add_state("InvalidInputField", 0.6, [&background](SceneObject&, float progress) {
         background.set_color(progress < 1 ? Palette::accent : Palette::slot);
@@ -110,16 +107,7 @@ Download_Curriculum& curriculum_panel(SceneObject& layer) {
 
     SceneObject& progress = box("Progress_Panel", card, {30, 204}, {660, 110}, Palette::panel);
     books.ProgressBar_Title = &plain_label("Title", progress, {0, 0}, {660, 60}, 20);
-    SceneObject& bar = box("Bar", progress, {80, 70}, {400, 28}, Palette::slot);
-    auto& fill_bar = bar.add_component<TolvarCommon::ProgressBarUI>();
-    fill_bar.bgImage = bar.get_component<engine::ui::Image>();
-    auto* filled = fill("Fill", bar, Palette::accent).get_component<engine::ui::Image>();
-    filled->set_type(engine::ui::ImageType::Filled);
-    filled->set_fill_method(engine::ui::FillMethod::Horizontal);
-    filled->set_fill_amount(0);
-    fill_bar.sliderImage = filled;
-    fill_bar.sliderColor = Palette::accent;
-    fill_bar.percentageValueText = &plain_label("Percentage", progress, {490, 70}, {120, 28}, 20);
+    auto& fill_bar = progress_bar("Bar", progress, {130, 70}, {400, 28}, true);
     books.ProgressBar = &fill_bar;
     books.Progress_Panel = &progress;
     progress.set_active(false);

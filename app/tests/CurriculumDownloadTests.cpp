@@ -13,6 +13,7 @@
 #include "BoardEditor.h"
 #include "FakeTools.h"
 #include "HttpTestServer.h"
+#include "RealTimeWait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -46,12 +47,8 @@ protected:
     }
     bool downloaded() {
         ui.click(kCard + "Download");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!harness.require(kCard + "Download").get_component<engine::ui::Button>()->interactable()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.frame(1.0 / 60.0);
-        }
-        return true;
+        return testing_support::frames_until(
+            harness, [this] { return harness.require(kCard + "Download").get_component<engine::ui::Button>()->interactable(); });
     }
     std::string text_at(const std::string& path) { return harness.require(path).get_component<engine::ui::Text>()->text(); }
     std::vector<fs::path> curriculum_files() const {
@@ -72,7 +69,7 @@ TEST_F(CurriculumDownload, TheChosenBookIsSavedUnderItsEntriesAndOpened) {
     ASSERT_TRUE(downloaded());
     EXPECT_EQ(read(stored()), pdf);
     EXPECT_EQ(text_at(kCard + "Progress_Panel/Title"), "The book is downloaded.");
-    EXPECT_EQ(text_at(kCard + "Progress_Panel/Percentage"), "100%");
+    EXPECT_EQ(text_at(kCard + "Progress_Panel/Bar/Percentage"), "100%");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (tools.opened().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     EXPECT_EQ(tools.opened(), std::vector<std::string>{stored().string()});

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "BoardEditor.h"
+#include "RealTimeWait.h"
 #include "SmtpTestServer.h"
 #include "app/ReportProblemManager.h"
 #include "engine/ui/PanelAnimator.h"
@@ -49,14 +50,7 @@ protected:
     }
     std::string text_at(const std::string& path) { return harness.require(path).get_component<engine::ui::Text>()->text(); }
     std::string field(const std::string& name) { return harness.require(kReport + name).get_component<engine::ui::InputField>()->text(); }
-    bool run_until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.frame(1.0 / 60.0);
-        }
-        return true;
-    }
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_until(harness, condition); }
     std::string status() { return text_at(kReport + "Status"); }
 
     testing_support::EngineHarness harness;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineHarness.h"
+#include "RealTimeWait.h"
 #include "FakeTools.h"
 #include "HttpTestServer.h"
 #include "UiDriver.h"
@@ -42,14 +43,7 @@ protected:
         updater->version_timeout = timeout;
         return *updater;
     }
-    bool run_until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            harness.frame(1.0 / 60.0);
-        }
-        return true;
-    }
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_until(harness, condition); }
     bool offer_shown() { return harness.require("Update_Canvas/Card/Update_Btn").active_self(); }
     bool in_main_menu() { return engine::Scenes::active_name() == "MainMenu"; }
     std::string text_at(const std::string& path) { return harness.require(path).get_component<engine::ui::Text>()->text(); }
