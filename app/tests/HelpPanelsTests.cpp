@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "BoardEditor.h"
 #include "RealTimeWait.h"
@@ -27,15 +28,6 @@ protected:
     }
     void TearDown() override { PhraseStore::instance().clear(); }
 
-    void set_up_mail(const testing_support::SmtpTestServer& server, const std::string& password) {
-        engine::Settings::set_string("mail_server", "127.0.0.1");
-        engine::Settings::set_int("mail_port", server.port());
-        engine::Settings::set_string("mail_user", "teacher");
-        engine::Settings::set_string("mail_password", password);
-        engine::Settings::set_string("mail_sender", "reports@school.example");
-        engine::Settings::set_string("mail_recipients", "help@maker.example;fw@maker.example");
-        engine::Settings::set_string("mail_certificate", server.certificate().string());
-    }
     void type_into(const std::string& field, const std::string& text) {
         ui.click(kReport + field);
         ui.type(text);
@@ -52,22 +44,33 @@ protected:
     std::string field(const std::string& name) { return harness.require(kReport + name).get_component<engine::ui::InputField>()->text(); }
     bool run_until(const std::function<bool()>& condition) { return testing_support::frames_until(harness, condition); }
     std::string status() { return text_at(kReport + "Status"); }
+    // A filled report sent to a mail server that takes the sign-in "pa55 word" and no other.
+    void send_report(const std::string& password) {
+        server.emplace(harness.root_folder() / "mail", "teacher", "pa55 word");
+        ASSERT_TRUE(server->started());
+        engine::Settings::set_string("mail_server", "127.0.0.1");
+        engine::Settings::set_int("mail_port", server->port());
+        engine::Settings::set_string("mail_user", "teacher");
+        engine::Settings::set_string("mail_password", password);
+        engine::Settings::set_string("mail_sender", "reports@school.example");
+        engine::Settings::set_string("mail_recipients", "help@maker.example;fw@maker.example");
+        engine::Settings::set_string("mail_certificate", server->certificate().string());
+        fill_report("pupil@school.example");
+        ui.click(kReport + "Send");
+    }
 
     testing_support::EngineHarness harness;
     testing_support::UiDriver ui{harness};
+    std::optional<testing_support::SmtpTestServer> server;
 };
 
 TEST_F(HelpPanels, TheReportIsSentSignedInWithTheTextsEscaped) {
-    testing_support::SmtpTestServer server(harness.root_folder() / "mail", "teacher", "pa55 word");
-    ASSERT_TRUE(server.started());
-    set_up_mail(server, "pa55 word");
-    fill_report("pupil@school.example");
-    ui.click(kReport + "Send");
+    send_report("pa55 word");
     EXPECT_EQ(status(), "Sending your report...");
     ASSERT_TRUE(run_until([this] { return status() != "Sending your report..."; }));
     EXPECT_EQ(status(), "Your report was sent. Thank you!");
 
-    const auto record = server.mail(1);
+    const auto record = server->mail(1);
     ASSERT_TRUE(record);
     const auto mail = nlohmann::json::parse(*record);
     EXPECT_EQ(mail["signed_in_as"], "teacher");
@@ -87,18 +90,14 @@ TEST_F(HelpPanels, TheReportIsSentSignedInWithTheTextsEscaped) {
 }
 
 TEST_F(HelpPanels, ARefusedSendSaysSoAndKeepsThePanelAndItsTexts) {
-    testing_support::SmtpTestServer server(harness.root_folder() / "mail", "teacher", "pa55 word");
-    ASSERT_TRUE(server.started());
-    set_up_mail(server, "not the password");
-    fill_report("pupil@school.example");
-    ui.click(kReport + "Send");
+    send_report("not the password");
     ASSERT_TRUE(run_until([this] { return status() != "Sending your report..."; }));
     EXPECT_EQ(status(), "Your report could not be sent. Check the connection and try again.");
     EXPECT_TRUE(harness.require("Help_Panels/Report_Panel").active_self());
     EXPECT_EQ(field("Email"), "pupil@school.example");
     EXPECT_EQ(field("Description"), "It says <script>alert(1)</script> & stops");
     EXPECT_TRUE(harness.logged("Exception Message: "));
-    EXPECT_FALSE(server.has_mail(1));
+    EXPECT_FALSE(server->has_mail(1));
 }
 
 TEST_F(HelpPanels, RefusedFieldsFlashAndAReportWithoutAMailServerIsNotSent) {
