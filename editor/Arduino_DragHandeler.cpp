@@ -214,7 +214,7 @@ void Arduino_DragHandeler::Toggle_Expand_Shrink_Buttons(bool expand, bool shrink
 bool Arduino_DragHandeler::parent_is_canvas() const { return object().parent() && object().parent() == canvas(); }
 
 void Arduino_DragHandeler::set_draw_order(int order) {
-    if (my_Custom_Sorting_Order) my_Custom_Sorting_Order->SortingOrder = order;
+    if (my_Custom_Sorting_Order) my_Custom_Sorting_Order->Set_SortingOrder(order);
 }
 
 void Arduino_DragHandeler::set_alpha(float alpha) {
@@ -227,15 +227,6 @@ void Arduino_DragHandeler::set_picture_target(bool on) {
 
 void Arduino_DragHandeler::show_slot_indicator(bool on) {
     if (slotIndicator) slotIndicator->set_active(on);
-}
-
-void Arduino_DragHandeler::Enable_Children_Box_Collider() {
-    // A block's own box is only needed while it is dragged; slots take drops unless full.
-    for (auto* box : object().get_components_in_children<ui::TriggerBox>(true)) {
-        if (box->get_component<Arduino_DragHandeler>()) continue;
-        const auto* slot = box->get_component<Drop_Slot>();
-        box->set_enabled(!slot || !slot->isFull);
-    }
 }
 
 void Arduino_DragHandeler::Disable_Children_Box_Collider() {
@@ -268,11 +259,13 @@ void Arduino_DragHandeler::arm_slots() {
                                on_top ? Reach{} : reaches[block.above]);
         for (const auto& slot_ref : block.record->block_ID_script->Slots) {
             Drop_Slot* slot = slot_ref.get();
-            if (!slot || slot->isFull || !slot->Check_For_Allowed_Slots(tag)) continue;
+            // Most slots of a large program lie out of view: that is asked first.
+            if (!slot || slot->isFull || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
+            if (!slot->Check_For_Allowed_Slots(tag)) continue;
             const Reach reach = reach_of(slot->object(), &block_object, reaches[at]);
             if (!reach.active || reach.hidden) continue;
             auto* box = slot->get_component<ui::TriggerBox>();
-            if (!box || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
+            if (!box) continue;
             box->set_enabled(true);
             armed_boxes.emplace_back(box);
         }
@@ -328,7 +321,12 @@ void Arduino_DragHandeler::OnEndDrag(const ui::PointerEvent&) {
 }
 
 void Arduino_DragHandeler::on_frame() {
-    if (!isdragging || mobile_mode()) return;
+    // A block at rest leaves the frame hook until it is picked up.
+    if (!isdragging) {
+        pause_hook(engine::RepeatingHook::Frame);
+        return;
+    }
+    if (mobile_mode()) return;
     const ui::PointerEvent* pointer = CustomStandaloneInputModule::GetPointerData();
     if (!pointer) return;
     Start_Drag(*pointer);
@@ -396,6 +394,7 @@ void Arduino_DragHandeler::Begin_Drag() {
             record->Set_Linker();
         }
     isdragging = true;
+    resume_hook(engine::RepeatingHook::Frame);
 }
 
 void Arduino_DragHandeler::Start_Drag(const ui::PointerEvent& pointer) {

@@ -82,7 +82,6 @@ public:
     void Start_Drag(const engine::ui::PointerEvent& pointer);
     void CheckEndDrag();
     int CheckDrop();
-    void Enable_Children_Box_Collider();
     void Disable_Children_Box_Collider();
     void Assign_Properties(Flowcontrols kind);
     void Destroy_Item();

@@ -13,6 +13,7 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/BlockProperties.h"
 #include "engine/ui/InputField.h"
+#include "editor/BlockShape.h"
 #include "editor/Block_ID.h"
 
 namespace {
@@ -30,9 +31,12 @@ auto parsed(Parse parse) -> std::optional<decltype(parse())> {
     }
 }
 
-void collect_subtree(engine::SceneObject& object, std::vector<engine::Ref<engine::SceneObject>>& out) {
-    out.emplace_back(&object);
-    for (std::size_t i = 0; i < object.child_count(); ++i) collect_subtree(object.child(i), out);
+// The port panel, looked up again only once the one found is gone: it comes after the program
+// canvas in the scene, so a search for each new block would pass every block made before it.
+engine::SceneObject* port_panel() {
+    static engine::Ref<engine::SceneObject> found;
+    if (!found || !found->compare_tag("Simulator_Ports")) found = engine::SceneObject::find_with_tag("Simulator_Ports", true);
+    return found.get();
 }
 
 void find_last_named(engine::SceneObject& object, std::string_view name, engine::SceneObject*& found) {
@@ -73,10 +77,16 @@ void Arduino_Element::Set_Linker() {
     auto& line = engine::ui::rect_of(*linker);
     float height = 0;
     if (_previousType == "WITH" && my_Parent) {
-        // Blocks are placed by a point, so their sizes are their size deltas.
-        const float own = engine::ui::rect_of(object()).size_delta().y;
-        const float above = engine::ui::rect_of(*my_Parent).size_delta().y;
-        height = own / 2 + above / 2 - 26;
+        // Blocks are placed by a point, so their sizes are their size deltas. A container meets
+        // its neighbour with a bar, not its whole height (the line ran down into its mouth).
+        const auto row = [](const engine::SceneObject& block) {
+            const float size = engine::ui::rect_of(block).size_delta().y;
+            const auto* record = block.get_component<Arduino_Element>();
+            const BlockShape shape = record ? block_shape(record->Flowcontrol) : BlockShape::Plain;
+            return shape == BlockShape::CBlock || shape == BlockShape::IfElse ? std::min(size, block_layout::top_bar_height)
+                                                                              : size;
+        };
+        height = row(object()) / 2 + row(*my_Parent) / 2 - 26;
     }
     // Most passes change no line; a resize asks for the parent's rectangle, which is dear deep
     // in a long chain.
@@ -128,14 +138,11 @@ double Arduino_Element::GetDurationTime() const {
 }
 
 bool Arduino_Element::Check_Port(std::string_view portID) const {
-    const std::string slot_name = "port" + std::string(portID);
-    for (const auto& port : simulator_ports) {
-        if (!port || port->name() != slot_name) continue;
-        if (port->child_count() == 0) return false;
-        const std::string& component = port->child(0).name();
-        return object().name().find(component.substr(0, component.find('@'))) != std::string::npos;
-    }
-    return false;
+    const engine::SceneObject* panel = simulator_slots_parent.get();
+    const engine::SceneObject* port = panel ? panel->find_descendant("port" + std::string(portID)) : nullptr;
+    if (!port || port->child_count() == 0) return false;
+    const std::string& component = port->child(0).name();
+    return object().name().find(component.substr(0, component.find('@'))) != std::string::npos;
 }
 
 void Arduino_Element::Set_Previous(const engine::ui::Dropdown& dropdown) {
@@ -199,11 +206,7 @@ void Arduino_Element::apply_kind_defaults() {
 }
 
 void Arduino_Element::on_startup() {
-    simulator_ports.clear();
-    if (auto* panel = engine::SceneObject::find_with_tag("Simulator_Ports", true)) {
-        simulator_slots_parent = panel;
-        collect_subtree(*panel, simulator_ports);
-    }
+    if (engine::SceneObject* panel = port_panel()) simulator_slots_parent = panel;
     dragHandeler_script = get_component<Arduino_DragHandeler>();
     Scroll_Content = engine::SceneObject::find("Drop_Panel/Viewport/Drop_Content", true);
     linker = FindTransform(object(), "With-connector");

@@ -127,7 +127,6 @@ public:
 
     // ---- Found when the block is created ----
     engine::Ref<engine::SceneObject> simulator_slots_parent;
-    std::vector<engine::Ref<engine::SceneObject>> simulator_ports;
     // The WITH connector line ("With-connector"), when the block has one; sized through its
     // layout rectangle.
     engine::Ref<engine::SceneObject> linker;

@@ -1,7 +1,6 @@
 #pragma once
-// Holds its object's canvas at a chosen drawing order: writing SortingOrder moves the object
-// forwards or backwards, and the canvas follows at the end of that frame, also when other code
-// changed the canvas's order directly.
+// Holds its object's canvas at a chosen drawing order: a new order moves the object forwards or
+// backwards at once, so that it joins the other changes of the frame in one layout pass.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -13,10 +12,13 @@ class Canvas;
 
 class CustomSortingOrder : public engine::Copyable<CustomSortingOrder> {
 public:
-    std::int32_t SortingOrder = 0;
+    std::int32_t SortingOrder() const { return order_; }
+    void Set_SortingOrder(std::int32_t order);
     engine::Ref<engine::ui::Canvas> myCanvas;
 
     void on_startup() override;
-    void on_late_frame() override;
     void remap_references(const engine::CloneMap& map) override;
+
+private:
+    std::int32_t order_ = 0;
 };

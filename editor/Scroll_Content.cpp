@@ -1,5 +1,7 @@
 #include "editor/Scroll_Content.h"
 
+#include "editor/Block_ID.h"
+#include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -7,13 +9,27 @@
 
 namespace {
 
+// Whether everything from the block down to its slot is switched on.
+bool shown_down_to(const engine::SceneObject& slot, const engine::SceneObject& block) {
+    for (const engine::SceneObject* at = &slot; at && at != &block; at = at->parent())
+        if (!at->active_self()) return false;
+    return true;
+}
+
 void set_targets_below(engine::SceneObject& object, bool on) {
     for (std::size_t i = 0; i < object.child_count(); ++i) {
         engine::SceneObject& child = object.child(i);
         if (!child.active_self()) continue;
         if (child.compare_tag("BlockF") || child.compare_tag("BlockM"))
             if (auto* image = child.get_component<engine::ui::Image>()) image->set_raycast_target(on);
-        set_targets_below(child, on);
+        // Below a block, blocks hang only in its slots: its panels and pictures need no visit.
+        const Block_ID* id = child.get_component<Block_ID>();
+        if (!id) {
+            set_targets_below(child, on);
+            continue;
+        }
+        for (const auto& slot : id->Slots)
+            if (slot && shown_down_to(slot->object(), child)) set_targets_below(slot->object(), on);
     }
 }
 

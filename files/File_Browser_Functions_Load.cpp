@@ -280,7 +280,8 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     if (drag && placed) drag->snapped = true;
 
     if (auto* group = block.get_component<engine::ui::CanvasGroup>()) group->set_alpha(1);
-    if (drag) drag->Enable_Children_Box_Collider();
+    // Its boxes rest, as those of a dropped block: a drag arms the slots it can reach.
+    if (drag) drag->Disable_Children_Box_Collider();
     program_text::read_properties(kind, fields, record, read_context(), words_);
     Create_Block_In_Simulator(kind, fields, template_name);
     bool template_holds_blocks = true;
@@ -355,7 +356,7 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
         // Drawn as a dropped block is: above the canvas, and with its parent when it has one.
         // (Its panel stays folded as it was: the block's own button unfolds it.)
         if (auto* order = block->get_component<CustomSortingOrder>()) {
-            order->SortingOrder = 10;
+            order->Set_SortingOrder(10);
             if (record->my_Parent)
                 if (auto* canvas = block->get_component<engine::ui::Canvas>()) canvas->set_override_sorting(false);
         }

@@ -253,8 +253,6 @@ TEST_F(Record, CheckPortComparesWithTheComponentOnTheSimulatorSlot) {
 
     const Arduino_Element& led = BlockTree::record(tree.make("Led-Block"));
     EXPECT_EQ(led.simulator_slots_parent, &panel);
-    ASSERT_EQ(led.simulator_ports.size(), 4u);
-    EXPECT_EQ(led.simulator_ports[0], &panel);
     EXPECT_TRUE(led.Check_Port("A"));
     EXPECT_FALSE(led.Check_Port("B"));  // empty slot
     EXPECT_FALSE(led.Check_Port("C"));  // no such slot

@@ -1,6 +1,10 @@
 #pragma once
 // Alpha and interaction switches for a whole subtree. Nested groups multiply their alpha and
 // combine their switches unless a group ignores the groups above it.
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine::ui {
@@ -27,7 +31,22 @@ public:
     };
     static Effect effect_on(const SceneObject& object);
 
+    // The effects on many objects while the hierarchy and the groups stand still. An object's
+    // effect is its parent's with its own groups added, so each walk up ends at the first object
+    // worked out before: the effects on a whole subtree cost one walk to the root, not one each.
+    class Effects {
+    public:
+        Effect on(const SceneObject& object);
+
+    private:
+        std::unordered_map<const SceneObject*, Effect> known_;
+        std::vector<std::pair<const SceneObject*, Effect>> path_;
+    };
+
 private:
+    // What the enabled groups on this one object allow; stops: one of them ignores those above.
+    static Effect own_effect(const SceneObject& object, bool& stops);
+
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocks_raycasts_ = true;

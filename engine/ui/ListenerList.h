@@ -1,7 +1,10 @@
 #pragma once
 // The listeners of one widget event (a click, a value change, an end of edit). add returns an id
 // that remove takes. A copied widget starts with no listeners, so a copy never calls into the
-// original's handlers. A listener that throws is logged and the others still run.
+// original's handlers. A listener that throws is logged and the others still run. A removed
+// listener leaves a hole, closed up once holes are half the list, so that removing every one
+// of many listeners (each block's panel tabs) costs no shifting of the rest each time.
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <string>
@@ -22,7 +25,7 @@ public:
     ListenerList() = default;
     ListenerList(const ListenerList&) {}
     ListenerList& operator=(const ListenerList&) {
-        listeners_.clear();
+        clear();
         return *this;
     }
 
@@ -30,15 +33,29 @@ public:
         listeners_.push_back({next_id_, std::move(listener)});
         return next_id_++;
     }
-    void remove(ListenerId id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
-    void clear() { listeners_.clear(); }
-    std::size_t size() const { return listeners_.size(); }
-    bool empty() const { return listeners_.empty(); }
+    // Ids grow with each add, so the list is in id order.
+    void remove(ListenerId id) {
+        auto it = std::lower_bound(listeners_.begin(), listeners_.end(), id,
+                                   [](const Entry& e, ListenerId wanted) { return e.id < wanted; });
+        if (it == listeners_.end() || it->id != id || it->removed) return;
+        it->removed = true;
+        it->fn = nullptr;
+        if (++holes_ * 2 <= listeners_.size()) return;
+        std::erase_if(listeners_, [](const Entry& e) { return e.removed; });
+        holes_ = 0;
+    }
+    void clear() {
+        listeners_.clear();
+        holes_ = 0;
+    }
+    std::size_t size() const { return listeners_.size() - holes_; }
+    bool empty() const { return size() == 0; }
 
     // Listeners added or removed by a listener take effect from the next invoke.
     void invoke(Args... args) const {
         const auto snapshot = listeners_;
         for (const auto& entry : snapshot) {
+            if (entry.removed) continue;
             try {
                 entry.fn(args...);
             } catch (const std::exception& e) {
@@ -53,8 +70,10 @@ private:
     struct Entry {
         ListenerId id;
         Listener fn;
+        bool removed = false;
     };
     std::vector<Entry> listeners_;
+    std::size_t holes_ = 0;
     ListenerId next_id_ = 1;
 };
 

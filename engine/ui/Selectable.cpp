@@ -3,6 +3,7 @@
 #include "CanvasGroup.h"
 #include "EventSystem.h"
 #include "Graphic.h"
+#include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine::ui {
@@ -15,7 +16,7 @@ void Selectable::set_interactable(bool on) {
 }
 
 bool Selectable::is_interactable() const {
-    return interactable_ && is_active_and_enabled() && CanvasGroup::effect_on(object()).interactable;
+    return reacts_by_itself() && CanvasGroup::effect_on(object()).interactable;
 }
 
 void Selectable::set_target_graphic(Graphic* graphic) {
@@ -30,8 +31,10 @@ void Selectable::set_colors(const ColorBlock& colors) {
     update_tint();
 }
 
-SelectionState Selectable::state() const {
-    if (!is_interactable()) return SelectionState::Disabled;
+SelectionState Selectable::state() const { return state_when(is_interactable()); }
+
+SelectionState Selectable::state_when(bool interactable) const {
+    if (!interactable) return SelectionState::Disabled;
     if (pressed_ && pointer_inside_) return SelectionState::Pressed;
     if (pointer_inside_) return SelectionState::Highlighted;
     if (selected_) return SelectionState::Selected;
@@ -44,9 +47,17 @@ Graphic* Selectable::tinted_graphic() const {
 }
 
 void Selectable::update_tint() {
+    if (tinted_graphic()) tint_as(state());
+}
+
+void Selectable::update_tint(CanvasGroup::Effects& effects) {
+    if (tinted_graphic()) tint_as(state_when(reacts_by_itself() && effects.on(object()).interactable));
+}
+
+void Selectable::tint_as(SelectionState state) {
     Graphic* graphic = tinted_graphic();
     if (!graphic) return;
-    switch (state()) {
+    switch (state) {
         case SelectionState::Normal: graphic->set_tint(colors_.normal); return;
         case SelectionState::Highlighted: graphic->set_tint(colors_.highlighted); return;
         case SelectionState::Pressed: graphic->set_tint(colors_.pressed); return;
@@ -88,7 +99,9 @@ void Selectable::on_deselect() {
     update_tint();
 }
 
-void Selectable::on_enable() { update_tint(); }
+// A subtree switched on enables all its controls at once: they are tinted together before the
+// next drawing, at the cost of one walk up for all of them.
+void Selectable::on_enable() { UiRuntime::tint_before_drawing(*this); }
 
 void Selectable::on_disable() {
     pressed_ = pointer_inside_ = false;

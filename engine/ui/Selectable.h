@@ -4,6 +4,7 @@
 // (the pointer over it), pressed (held down with the pointer over it), selected (it has the
 // keyboard focus) and disabled. Without a target graphic set, it tints the graphic on its own
 // object.
+#include "CanvasGroup.h"
 #include "Color.h"
 #include "PointerHandlers.h"
 #include "engine/core/Component.h"
@@ -52,6 +53,8 @@ public:
     // Lays the current state's colour over the target graphic (also when a canvas group above
     // switched interaction).
     void update_tint();
+    // The same, with the groups' effects shared by many controls tinted at once.
+    void update_tint(CanvasGroup::Effects& effects);
 
     void on_pointer_enter(PointerEvent& event) override;
     void on_pointer_exit(PointerEvent& event) override;
@@ -65,6 +68,10 @@ public:
     void remap_references(const CloneMap& map) override;
 
 private:
+    // interactable and enabled, whatever the groups above say.
+    bool reacts_by_itself() const { return interactable_ && is_active_and_enabled(); }
+    SelectionState state_when(bool interactable) const;
+    void tint_as(SelectionState state);
     // The graphic tinted: the target set, else the graphic on this object.
     Graphic* tinted_graphic() const;
 

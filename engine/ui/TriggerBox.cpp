@@ -22,6 +22,16 @@ Rect TriggerBox::screen_box() const {
     return Rect::from_min_max({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+void TriggerBox::set_size(Vec2 size) {
+    size_ = size;
+    UiRuntime::trigger_changed(*this);
+}
+
+void TriggerBox::set_offset(Vec2 offset) {
+    offset_ = offset;
+    UiRuntime::trigger_changed(*this);
+}
+
 void TriggerBox::on_enable() { UiRuntime::current().add_trigger(*this); }
 
 void TriggerBox::on_disable() {

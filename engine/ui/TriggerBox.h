@@ -3,8 +3,9 @@
 // around the pivot). After every fixed step the toolkit reports, for each pair of enabled boxes
 // that overlap, overlap-continues to the OverlapHandlers on both objects; a pair that stopped
 // overlapping (or lost a box) reports overlap-ended once. Reports come in the order the boxes
-// were enabled, pair by pair.
-#include <cstddef>
+// were enabled, pair by pair. Only boxes that moved (or changed or were enabled) since the last
+// step are tested again, against the boxes near them.
+#include <cstdint>
 
 #include "Rect.h"
 #include "engine/core/Component.h"
@@ -29,10 +30,10 @@ public:
 
     // A size of zero uses the object's rectangle.
     Vec2 size() const { return size_; }
-    void set_size(Vec2 size) { size_ = size; }
+    void set_size(Vec2 size);
     // Offset of the box centre from the rectangle's centre, in the object's units.
     Vec2 offset() const { return offset_; }
-    void set_offset(Vec2 offset) { offset_ = offset; }
+    void set_offset(Vec2 offset);
 
     // The box on screen.
     Rect screen_box() const;
@@ -42,12 +43,25 @@ public:
 
 private:
     friend class UiRuntime;
-    static constexpr std::size_t not_listed = static_cast<std::size_t>(-1);
+    friend class OverlapGrid;
 
     Vec2 size_;
     Vec2 offset_;
-    // Its place in the toolkit's list of enabled boxes, or not_listed.
-    std::size_t list_slot_ = not_listed;
+    // Kept by the toolkit while the box is enabled: when it was enabled (the order of the
+    // reports), whether it waits to be tested again, and the step it was last tested in.
+    bool listed_ = false;
+    bool waits_for_test_ = false;
+    std::uint64_t enable_order_ = 0;
+    std::uint64_t tested_in_step_ = 0;
+    // Where the grid of boxes holds it.
+    bool grid_placed_ = false;
+    bool grid_large_ = false;
+    Rect grid_rect_;
+    struct GridSpan {
+        std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // squares, inclusive
+        bool operator==(const GridSpan&) const = default;
+    } grid_span_;
+    std::uint64_t grid_lookup_ = 0;
 };
 
 }  // namespace engine::ui

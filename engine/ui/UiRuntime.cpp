@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <set>
 #include <stdexcept>
 
 #include "Canvas.h"
@@ -14,6 +13,7 @@
 #include "LayoutGroup.h"
 #include "RectMask.h"
 #include "RectTransform.h"
+#include "Selectable.h"
 #include "TriggerBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -108,7 +108,23 @@ void UiRuntime::placement_changed(SceneObject& object) {
     if (auto* r = current_or_null()) r->moved_.emplace_back(&object);
 }
 
+void UiRuntime::tint_before_drawing(Selectable& control) {
+    if (auto* r = current_or_null()) r->tints_due_.emplace_back(&control);
+    else control.update_tint();
+}
+
 UiRuntime::UiRuntime(Engine& engine) : engine_(engine) {}
+
+// The controls switched on since the last pass share the walks up to their canvas groups.
+void UiRuntime::tint_due_controls() {
+    while (!tints_due_.empty()) {
+        auto due = std::move(tints_due_);
+        tints_due_.clear();
+        CanvasGroup::Effects effects;
+        for (auto& ref : due)
+            if (Selectable* control = ref.get()) control->update_tint(effects);
+    }
+}
 
 const std::vector<DrawItem>& UiRuntime::draw_list() {
     refresh();
@@ -186,6 +202,9 @@ public:
                 state.group.alpha *= group->alpha();
                 state.group.interactable = state.group.interactable && group->interactable();
                 state.group.blocks_raycasts = state.group.blocks_raycasts && group->blocks_raycasts();
+            } else if (auto* box = component_cast<TriggerBox>(&c)) {
+                // Placed again: its box on screen may be somewhere else now.
+                trigger_changed(*box);
             }
         });
 
@@ -236,6 +255,7 @@ private:
 };
 
 void UiRuntime::refresh() {
+    tint_due_controls();
     if (SceneObject::hierarchy_version() != seen_hierarchy_) structure_dirty_ = true;
     if (!structure_dirty_ && !layout_dirty_ && moved_.empty() && !appearance_dirty_ && !raycast_targets_dirty_)
         return;
@@ -400,51 +420,83 @@ bool UiRuntime::update_moved() {
 }
 
 void UiRuntime::add_trigger(TriggerBox& box) {
-    if (box.list_slot_ != TriggerBox::not_listed) return;
-    box.list_slot_ = triggers_.size();
-    triggers_.emplace_back(&box);
+    if (box.listed_) return;
+    box.listed_ = true;
+    box.enable_order_ = ++triggers_enabled_;
+    trigger_changed(box);
 }
 
-// Leaves a hole, so that removing every box of a large program costs no shifting per box; the
-// list closes up once holes are more than half of it, keeping the order boxes were enabled in.
 void UiRuntime::remove_trigger(TriggerBox& box) {
-    if (box.list_slot_ == TriggerBox::not_listed) return;
-    triggers_[box.list_slot_].reset();
-    box.list_slot_ = TriggerBox::not_listed;
-    if (++trigger_holes_ * 2 <= triggers_.size()) return;
-    std::erase_if(triggers_, [](const Ref<TriggerBox>& r) { return !r; });
-    for (std::size_t i = 0; i < triggers_.size(); ++i) triggers_[i]->list_slot_ = i;
-    trigger_holes_ = 0;
+    if (!box.listed_) return;
+    box.listed_ = false;
+    trigger_grid_.remove(box);
+    trigger_left_ = true;
+}
+
+void UiRuntime::trigger_changed(TriggerBox& box) {
+    UiRuntime* r = current_or_null();
+    if (!r || !box.listed_ || box.waits_for_test_) return;
+    box.waits_for_test_ = true;
+    r->triggers_to_test_.emplace_back(&box);
+}
+
+std::vector<UiRuntime::Overlap> UiRuntime::overlaps_after_step(const std::vector<Overlap>& before,
+                                                               const std::vector<TriggerBox*>& tested) {
+    const auto still = [&](const TriggerBox* box) { return box && box->listed_ && box->tested_in_step_ != overlap_steps_; };
+    std::vector<Overlap> now;
+    for (const Overlap& o : before)
+        if (still(o.a.get()) && still(o.b.get())) now.push_back(o);
+    for (TriggerBox* box : tested)
+        trigger_grid_.for_each_overlapping(*box, [&](TriggerBox& other) {
+            // A pair of two tested boxes is taken once, from the one enabled first.
+            if (other.tested_in_step_ == overlap_steps_ && other.enable_order_ < box->enable_order_) return;
+            TriggerBox* a = box;
+            TriggerBox* b = &other;
+            if (b->enable_order_ < a->enable_order_) std::swap(a, b);
+            now.push_back({a, b, a->enable_order_, b->enable_order_});
+        });
+    std::sort(now.begin(), now.end());
+    return now;
 }
 
 void UiRuntime::report_overlaps() {
     refresh();
-    std::vector<TriggerBox*> boxes;
-    std::vector<Rect> rects;
-    for (auto& ref : triggers_)
-        if (TriggerBox* box = ref.get(); box && box->is_active_and_enabled()) {
-            boxes.push_back(box);
-            rects.push_back(box->screen_box());
+    ++overlap_steps_;
+    tested_.clear();
+    for (auto& ref : triggers_to_test_)
+        if (TriggerBox* box = ref.get()) {
+            box->waits_for_test_ = false;
+            if (!box->listed_) continue;
+            trigger_grid_.place(*box, box->screen_box());
+            box->tested_in_step_ = overlap_steps_;
+            tested_.push_back(box);
         }
-    std::vector<Overlap> now;
-    std::set<std::pair<const TriggerBox*, const TriggerBox*>> now_set;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            if (rects[i].overlaps(rects[j])) {
-                now.push_back({boxes[i], boxes[j]});
-                now_set.insert({boxes[i], boxes[j]});
-            }
-    // Ended pairs first, so a handler that tracks "the box I am over" ends up with the current one.
-    std::vector<Overlap> previous = std::move(overlaps_);
-    overlaps_ = now;
-    for (const Overlap& o : previous) {
-        TriggerBox* a = o.a.get();
-        TriggerBox* b = o.b.get();
-        if (!a || !b || now_set.count({a, b})) continue;
-        tell_overlap<OverlapHandler>(*a, [&](OverlapHandler& h) { if (o.b) h.on_overlap_ended(*b); });
-        tell_overlap<OverlapHandler>(*b, [&](OverlapHandler& h) { if (o.a) h.on_overlap_ended(*a); });
+    triggers_to_test_.clear();
+    if (!tested_.empty() || trigger_left_) {
+        trigger_left_ = false;
+        std::vector<Overlap> previous = std::move(overlaps_);
+        overlaps_ = overlaps_after_step(previous, tested_);
+        // Ended pairs first, so a handler that tracks "the box I am over" ends up with the current
+        // one. A box enabled again since comes later in the order but is the same box.
+        std::vector<std::pair<const TriggerBox*, const TriggerBox*>> now;
+        now.reserve(overlaps_.size());
+        for (const Overlap& o : overlaps_) now.emplace_back(o.a.get(), o.b.get());
+        std::sort(now.begin(), now.end());
+        const auto overlapping = [&](const TriggerBox* a, const TriggerBox* b) {
+            return std::binary_search(now.begin(), now.end(), std::pair{a, b}) ||
+                   std::binary_search(now.begin(), now.end(), std::pair{b, a});
+        };
+        for (const Overlap& o : previous) {
+            TriggerBox* a = o.a.get();
+            TriggerBox* b = o.b.get();
+            if (!a || !b || overlapping(a, b)) continue;
+            tell_overlap<OverlapHandler>(*a, [&](OverlapHandler& h) { if (o.b) h.on_overlap_ended(*b); });
+            tell_overlap<OverlapHandler>(*b, [&](OverlapHandler& h) { if (o.a) h.on_overlap_ended(*a); });
+        }
     }
-    for (const Overlap& o : now) {
+    // Handlers may enable, move or destroy boxes: what they change is tested at the next step.
+    const std::vector<Overlap> reported = overlaps_;
+    for (const Overlap& o : reported) {
         if (!o.a || !o.b) continue;
         tell_overlap<OverlapHandler>(*o.a, [&](OverlapHandler& h) { if (o.b) h.on_overlap_continues(*o.b); });
         if (!o.a || !o.b) continue;

@@ -14,6 +14,7 @@
 
 #include "DrawItem.h"
 #include "EventSystem.h"
+#include "OverlapGrid.h"
 #include "Rect.h"
 #include "engine/core/Ref.h"
 
@@ -27,6 +28,7 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class Selectable;
 class TriggerBox;
 
 class UiRuntime {
@@ -47,6 +49,9 @@ public:
     static void raycast_target_changed(const Graphic& graphic);
     // The transform of object, and so everything below it, moved (told by its transform).
     static void placement_changed(SceneObject& object);
+    // The control's tint is worked out with the others due before the next pass (at once while
+    // the toolkit is unused).
+    static void tint_before_drawing(Selectable& control);
 
     explicit UiRuntime(Engine& engine);
 
@@ -78,6 +83,8 @@ public:
 
     void add_trigger(TriggerBox& box);
     void remove_trigger(TriggerBox& box);
+    // The box's rectangle on screen may have changed: it is tested again at the next step.
+    static void trigger_changed(TriggerBox& box);
     // Overlap reports for the fixed step that just ran.
     void report_overlaps();
 
@@ -91,6 +98,7 @@ private:
     bool update_moved();
     // Picks the raycast targets from the draw list and tells each graphic its entry.
     void pick_raycast_targets();
+    void tint_due_controls();
 
     Engine& engine_;
     EventSystem events_;
@@ -100,6 +108,7 @@ private:
     bool raycast_targets_dirty_ = true;
     std::uint64_t seen_hierarchy_ = 0;
     std::vector<Ref<SceneObject>> moved_;
+    std::vector<Ref<Selectable>> tints_due_;
     std::uint64_t visible_version_ = 1;
     std::uint64_t layout_passes_ = 0;
     std::uint64_t full_passes_ = 0;
@@ -128,12 +137,21 @@ private:
     std::vector<Ref<Canvas>> root_canvases_;
     std::vector<Ref<Component>> controllers_;  // fitters and layout groups, parents before children
 
-    // Enabled boxes in the order they were enabled; a removed box leaves a null hole.
-    std::vector<Ref<TriggerBox>> triggers_;
-    std::size_t trigger_holes_ = 0;
+    // The pairs of boxes that overlap, a enabled before b, in the order of the reports.
     struct Overlap {
         Ref<TriggerBox> a, b;
+        std::uint64_t a_order, b_order;
+        bool operator<(const Overlap& o) const { return a_order != o.a_order ? a_order < o.a_order : b_order < o.b_order; }
     };
+    // The pairs that overlap after this step: those of boxes not tested again kept from before.
+    std::vector<Overlap> overlaps_after_step(const std::vector<Overlap>& before, const std::vector<TriggerBox*>& tested);
+
+    OverlapGrid trigger_grid_;
+    std::vector<Ref<TriggerBox>> triggers_to_test_;
+    std::vector<TriggerBox*> tested_;
+    bool trigger_left_ = false;
+    std::uint64_t triggers_enabled_ = 0;
+    std::uint64_t overlap_steps_ = 0;
     std::vector<Overlap> overlaps_;
 };
 

@@ -247,7 +247,7 @@ TEST_F(Loading, LoadedBlocksTakeTheDrawingOrderOfDroppedOnes) {
         Commands_Inventory::Instance->Return_Inventory_Item(name)->get_component<engine::ui::Canvas>()->set_override_sorting(true);
     reload(kHandWritten);
     for (const char* name : {"Led-Block#3", "Motor-Block#12", "Buzzer-Block#7", "Function-Block#20"})
-        EXPECT_EQ(tree.named(name).get_component<CustomSortingOrder>()->SortingOrder, 10) << name;
+        EXPECT_EQ(tree.named(name).get_component<CustomSortingOrder>()->SortingOrder(), 10) << name;
     for (const char* name : {"Led-Block#3", "Motor-Block#12", "Buzzer-Block#7"})
         EXPECT_FALSE(tree.named(name).get_component<engine::ui::Canvas>()->override_sorting()) << name;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,18 +34,21 @@ private:
     Journal journal_;
 };
 
+// A box whose reports go to the journal.
+SceneObject& recorded_box(const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, const Journal& journal) {
+    SceneObject& object = make_placed_rect(name, parent, at, size);
+    object.add_component<ui::TriggerBox>();
+    object.add_component<OverlapRecorder>(journal);
+    return object;
+}
+
 TEST(OverlapTest, BoxDraggedAcrossTwoOthersReportsContinuesEachStepAndEndedOnce) {
     testing_support::EngineHarness harness(0.02);  // one fixed step per frame
     SceneObject& canvas = make_canvas();
     auto journal = std::make_shared<std::vector<std::string>>();
-    SceneObject& block = make_placed_rect("Block", canvas, {0, 0}, {20, 20});
-    block.add_component<ui::TriggerBox>();
-    block.add_component<OverlapRecorder>(journal);
-    for (auto [name, x] : {std::pair{"SlotA", 30.0f}, std::pair{"SlotB", 60.0f}}) {
-        SceneObject& slot = make_placed_rect(name, canvas, {x, 0}, {20, 20});
-        slot.add_component<ui::TriggerBox>();
-        slot.add_component<OverlapRecorder>(journal);
-    }
+    SceneObject& block = recorded_box("Block", canvas, {0, 0}, {20, 20}, journal);
+    for (auto [name, x] : {std::pair{"SlotA", 30.0f}, std::pair{"SlotB", 60.0f}})
+        recorded_box(name, canvas, {x, 0}, {20, 20}, journal);
     harness.frames(1);
     EXPECT_TRUE(journal->empty());
 
@@ -73,15 +77,72 @@ TEST(OverlapTest, BoxDraggedAcrossTwoOthersReportsContinuesEachStepAndEndedOnce)
     EXPECT_EQ(*journal, (V{"Block ended SlotA", "SlotA ended Block"}));
 }
 
+// Only boxes that moved are tested again, against those near them on the screen: a box moving
+// across the screen, past the edges of the grid's squares and off screen, meets exactly the boxes
+// it overlaps, whether they lie far apart, across a square's edge, stretch over many squares, or
+// were moved there with their parent or resized while it stood still.
+TEST(OverlapTest, AMovingBoxMeetsExactlyTheBoxesItOverlapsWhereverTheyLie) {
+    testing_support::EngineHarness harness(0.02);
+    SceneObject& canvas = make_canvas();
+    auto journal = std::make_shared<std::vector<std::string>>();
+    SceneObject& mover = recorded_box("Mover", canvas, {0, 0}, {30, 30}, journal);
+    struct Placed {
+        const char* name;
+        Vec2 at, size;
+    };
+    std::vector<ui::TriggerBox*> boxes;
+    for (const Placed& p : std::vector<Placed>{{"Left", {-2000, 10}, {40, 40}},
+                                               {"EdgeA", {240, 10}, {15, 15}},
+                                               {"EdgeB", {257, 10}, {15, 15}},
+                                               {"Far", {3000, 300}, {40, 40}},
+                                               {"Long", {-4000, 500}, {90000, 20}},
+                                               {"Under", {500, 100}, {20, 20}}})
+        boxes.push_back(&make_placed_rect(p.name, canvas, p.at, p.size).add_component<ui::TriggerBox>());
+    SceneObject& carrier = make_placed_rect("Carrier", canvas, {600, 600}, {10, 10});
+    boxes.push_back(&make_placed_rect("Carried", carrier, {0, 0}, {20, 20}).add_component<ui::TriggerBox>());
+    ui::TriggerBox& grown = make_placed_rect("Grown", canvas, {760, 100}, {10, 10}).add_component<ui::TriggerBox>();
+    boxes.push_back(&grown);
+    harness.frames(1);
+
+    struct Step {
+        Vec2 mover;
+        std::function<void()> also;
+    };
+    const std::vector<Step> steps{
+        {{-1990, 20}, [] {}},
+        {{245, 0}, [] {}},
+        {{3005, 305}, [] {}},
+        {{1000, 495}, [] {}},
+        {{505, 95}, [] {}},
+        // The mover stays; a box comes to it with its parent, another grows over it.
+        {{505, 95}, [&] { ui::rect_of(carrier).set_anchored_position({510, 100}); }},
+        {{690, 90}, [] {}},
+        {{690, 90}, [&] { grown.set_size({120, 120}); }},
+        {{5000, 5000}, [] {}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        ui::rect_of(mover).set_anchored_position(steps[i].mover);
+        steps[i].also();
+        journal->clear();
+        harness.frames(1);
+        std::set<std::string> met;
+        for (const std::string& line : *journal)
+            if (line.starts_with("Mover continues ")) met.insert(line.substr(16));
+        std::set<std::string> expected;
+        const ui::Rect at = mover.get_component<ui::TriggerBox>()->screen_box();
+        for (ui::TriggerBox* box : boxes)
+            if (box->screen_box().overlaps(at)) expected.insert(box->object().name());
+        EXPECT_EQ(met, expected) << "step " << i;
+    }
+}
+
 // Boxes switched off leave the list of boxes and switched on again join its end; a copy of a
 // box is a box of its own. The reports follow that order through every change.
 TEST(OverlapTest, ReportsFollowTheOrderBoxesWereEnabledInAcrossRemovalsAndCopies) {
     testing_support::EngineHarness harness(0.02);
     SceneObject& canvas = make_canvas();
     auto journal = std::make_shared<std::vector<std::string>>();
-    SceneObject& watcher = make_placed_rect("W", canvas, {0, 0}, {20, 20});
-    watcher.add_component<ui::TriggerBox>();
-    watcher.add_component<OverlapRecorder>(journal);
+    recorded_box("W", canvas, {0, 0}, {20, 20}, journal);
     std::map<std::string, ui::TriggerBox*> boxes;
     for (const char* name : {"B", "C", "D", "E", "F"})
         boxes[name] = &make_placed_rect(name, canvas, {5, 5}, {20, 20}).add_component<ui::TriggerBox>();

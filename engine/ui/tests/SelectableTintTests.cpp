@@ -71,6 +71,29 @@ TEST_F(SelectableTintTest, EachStateLaysItsColourOverTheGraphicOnTheControlsObje
     }
 }
 
+// A panel switched on wakes all its controls at once; each is tinted by the groups above it
+// before the next drawing, also below groups nested in groups.
+TEST_F(SelectableTintTest, ControlsSwitchedOnTogetherShowWhatTheGroupsAboveThemAllow) {
+    SceneObject& panel = make_panel("Panel", canvas, {0, 300}, {400, 200});
+    SceneObject& locked = make_panel("Locked", panel, {0, 0}, {200, 100});
+    locked.add_component<ui::CanvasGroup>().set_interactable(false);
+    SceneObject& inner = make_panel("Inner", locked, {0, 0}, {100, 100});
+    inner.add_component<ui::CanvasGroup>();
+    std::vector<ui::Button*> greyed, normal;
+    for (SceneObject* holder : {&locked, &inner})
+        for (int i = 0; i < 3; ++i)
+            greyed.push_back(&make_panel("Greyed", *holder, {10.0f * i, 0}, {10, 10}).add_component<ui::Button>());
+    for (int i = 0; i < 3; ++i)
+        normal.push_back(&make_panel("Normal", panel, {250.0f + 10 * i, 0}, {10, 10}).add_component<ui::Button>());
+    panel.set_active(false);
+    harness.frames(1);
+    panel.set_active(true);
+    harness.frames(1);
+    const ui::ColorBlock colors;
+    for (ui::Button* control : greyed) EXPECT_EQ(control->object().get_component<ui::Image>()->tint(), colors.disabled);
+    for (ui::Button* control : normal) EXPECT_EQ(control->object().get_component<ui::Image>()->tint(), colors.normal);
+}
+
 TEST_F(SelectableTintTest, TheStatesLookDifferent) {
     const ui::ColorBlock c;
     const ui::Color looks[] = {c.normal, c.highlighted, c.pressed, c.selected, c.disabled};
