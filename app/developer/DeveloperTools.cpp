@@ -6,6 +6,7 @@
 #include "GetPorts.h"
 #include "InternetReachability.h"
 #include "LanManager.h"
+#include "TestScript.h"
 #include "Test_Keys.h"
 #include "app/EntryField.h"
 #include "app/ShellUi.h"
@@ -45,6 +46,7 @@ void build_developer_tools(Functions& state) {
     auto& console = tools.add_component<Console>();
     tools.add_component<Test_Keys>();
     tools.add_component<GetPorts>();
+    tools.add_component<TestScript>();
     SceneObject::create("InternetReachability").add_component<InternetReachability>();
 
     SceneObject& layer = canvas("Developer_Console", 90);

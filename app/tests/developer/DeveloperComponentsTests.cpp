@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "app/tests/BoardEditor.h"
+#include "bluetooth/CloudCompile.h"
+#include "bluetooth/tests/LoopbackFtpsServer.h"
 #include "RealTimeWait.h"
 #include "app/developer/Console.h"
 #include "app/developer/InternetReachability.h"
 #include "app/developer/LanManager.h"
 #include "app/developer/PlayerController.h"
+#include "app/developer/TestScript.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/EventSubscription.h"
 #include "app/shared/Functions.h"
@@ -216,6 +219,32 @@ TEST(PlayerDrive, KeysAndButtonsSetEachWheelsTorqueAndAReleaseStopsOnlyItsOwnDir
     EXPECT_EQ(drive->speedLeft, +1) << "the other button of the wheel took over before this release";
     drive->Motor_1_Right(false);
     EXPECT_EQ(drive->speedLeft, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The upload test against a file server over TLS on loopback, with the account in the settings.
+TEST(UploadTest, TheEditorsUploadTestSendsItsSketchToTheCloudCompileServer) {
+    testing_support::EngineHarness harness;
+    testing_support::UiDriver ui{harness};
+    bluetooth_test::LoopbackFtpsServer server(harness.root_folder() / "ftps", ":00000001FF\n");
+    const platform::FtpClient::Account account = server.account();
+    engine::Settings::set_string(CloudCompile::SERVER_SETTING, account.server);
+    engine::Settings::set_string(CloudCompile::USER_SETTING, account.user);
+    engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, account.password);
+    engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, account.ca_file.string());
+    open_board_editor(harness, ui, "DORV");
+    const auto* upload = harness.require("Developer").get_component<TestScript>();
+    const std::string name = "test_" + std::to_string(upload->randomNum) + ".ino";
+    EXPECT_TRUE(fs::exists(upload->buildPath / name));
+    ASSERT_TRUE(testing_support::frames_until(harness, [upload] { return !upload->_threadRunning; }));
+    EXPECT_TRUE(fs::exists(server.root() / "Arduino" / "Uploaded" / name) || fs::exists(server.compiled() / (name.substr(0, name.size() - 4) + ".hex")))
+        << "the sketch reached the server";
+    EXPECT_TRUE(harness.logged("The upload test sent " + name));
+    for (const std::string& line : harness.logs()) EXPECT_EQ(line.find(account.password), std::string::npos) << line;
+    PhraseStore::instance().clear();
 }
 
 }  // namespace
