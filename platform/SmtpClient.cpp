@@ -7,6 +7,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/CurlSignIn.h"
+
 namespace platform {
 namespace {
 
@@ -109,12 +111,7 @@ void SmtpClient::run(MailServer server, std::vector<std::string> recipients, std
     char error_buffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!server.certificate_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, server.certificate_file.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, server.user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, server.password.c_str());
+    require_tls_sign_in(curl, server.user, server.password, server.certificate_file);
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
