@@ -13,6 +13,10 @@
 #include "app/DataLogPanel.h"
 #include "app/ESP32LinkPanels.h"
 #include "app/EditorToolbar.h"
+#include "app/HelpPanels.h"
+#ifdef ZZ_DEVELOPER_BUILD
+#include "app/developer/DeveloperTools.h"
+#endif
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -145,6 +149,10 @@ void build_work_scene(bool quillan, int home_offset) {
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
     build_data_log_panel(area, panels);
     build_code_view(area, registry, state, generator);
+    build_help_panels(area, registry);
+#ifdef ZZ_DEVELOPER_BUILD
+    build_developer_tools(state);
+#endif
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);
