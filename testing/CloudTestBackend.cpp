@@ -30,6 +30,13 @@ std::string random_token() {
     return text;
 }
 
+// Form posts escape quotes and line ends in file names as %22, %0D and %0A, as browsers do.
+std::string form_file_name(std::string name) {
+    for (const auto& [escaped, plain] : {std::pair{"%22", "\""}, {"%0D", "\r"}, {"%0A", "\n"}})
+        for (auto at = name.find(escaped); at != std::string::npos; at = name.find(escaped, at + 1)) name.replace(at, 3, plain);
+    return name;
+}
+
 std::string extension_of(const std::string& file_name) {
     const auto dot = file_name.rfind('.');
     return dot == std::string::npos ? "" : file_name.substr(dot);
@@ -248,7 +255,8 @@ void CloudTestBackend::route() {
             for (StoredFile& file : files_)
                 if (!replacing.empty() && file.id == replacing && file.owner_id == user) stored = &file;
             if (!stored) {
-                files_.push_back({std::to_string(next_id_++), user, upload.filename, upload.filename, "", "", next_stamp(), ""});
+                const std::string file_name = form_file_name(upload.filename);
+                files_.push_back({std::to_string(next_id_++), user, file_name, file_name, "", "", next_stamp(), ""});
                 stored = &files_.back();
             }
             stored->content = upload.content;

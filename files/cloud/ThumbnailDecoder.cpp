@@ -1,0 +1,28 @@
+#include "files/cloud/ThumbnailDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/PictureLoader.h"
+
+namespace {
+
+std::shared_ptr<engine::ui::Texture> decode(const std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = source ? IMG_Load_RW(source, 1) : nullptr;
+    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    if (!rgba) return nullptr;
+    auto texture = engine::render::PictureLoader::from_rgba(*rgba, "thumbnail");
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace
+
+ThumbnailDecoder::ThumbnailDecoder(std::vector<std::uint8_t> bytes)
+    : decoding_(std::async(std::launch::async, [bytes = std::move(bytes)] { return decode(bytes); })) {}
+
+bool ThumbnailDecoder::ready() const { return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+std::shared_ptr<engine::ui::Texture> ThumbnailDecoder::take() { return decoding_.get(); }
