@@ -75,6 +75,11 @@ engine::Routine File_Browser_Functions_Editor::_loadFromURL(std::string address)
             DynamicPopupWindow::Raise_Error(failure.message());
         });
     if (!text) co_return;
+    // The cloud copy is the program text alone; the reader knows a program by the line that ends it.
+    const std::string trailer(program_text::kTrailer);
+    if (text->rfind(trailer + "\n", 0) != 0 && text->find("\n" + trailer + "\n") == std::string::npos &&
+        !text->ends_with("\n" + trailer))
+        *text += (text->empty() || text->back() == '\n' ? "" : "\n") + trailer + "\n";
     if (auto failure = program_text::check_program(*text, read_context())) {
         show_failure(address, *failure);
         co_return;

@@ -182,6 +182,8 @@ std::string Helper::WithoutZeroWidthSpaces(std::string url) {
     return url;
 }
 
+std::string Helper::Escaped(const std::string& url) { return uri_escaped(url); }
+
 std::string Helper::WithQuery(const std::string& url, const std::vector<std::string>& getData) {
     std::string suffix;
     for (const std::string& part : getData) suffix += (suffix.empty() ? "?" : "&") + part;
@@ -219,7 +221,8 @@ engine::Routine Helper::DownloadFile(std::string url, std::string exportPath, Do
                                      FailureCallback callbackOnFailure) {
     ensure_settings();
     platform::HttpRequest request = request_with_time_outs();
-    request.url = starts_with(url, "http://") || starts_with(url, "https://") ? url : ConstructBaseURL(url);
+    // A stored file's address may name it with blanks or other letters an address cannot carry.
+    request.url = uri_escaped(starts_with(url, "http://") || starts_with(url, "https://") ? url : ConstructBaseURL(url));
     request.headers = {std::string("Accept: ") + media_type};
     const bool ours = !BASE_URL.empty() && starts_with(request.url, BASE_URL + "/");
     const std::string token = UserInfo::current_token();

@@ -65,6 +65,8 @@ public:
                                         FailureCallback callbackOnFailure);
     // The address of a GET with its query parts, the suffix escaped as a URI.
     static std::string WithQuery(const std::string& url, const std::vector<std::string>& getData);
+    // The address with what an address cannot carry (blanks, letters beyond ASCII) %-escaped.
+    static std::string Escaped(const std::string& url);
     // The address without zero-width spaces, raw or escaped.
     static std::string WithoutZeroWidthSpaces(std::string url);
 };

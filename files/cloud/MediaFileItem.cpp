@@ -49,7 +49,7 @@ void MediaFileItem::OnMediaFileToggleSelected(bool toggleValue) {
 engine::Routine MediaFileItem::DownloadThumbnail(std::string path) {
     if (path.empty()) co_return;
     if (auto refusal = TolvarBackend::Helper::Refusal(path)) co_return;
-    auto request = platform::HttpClient::get(path);
+    auto request = platform::HttpClient::get(TolvarBackend::Helper::Escaped(path));
     while (!request->done()) co_await engine::next_frame();
     if (!request->succeeded()) {
         engine::Log::warning("path: " + path + " " + request->error());

@@ -8,13 +8,13 @@
 #include "app/shared/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
 #include "files/backend/EventManager.h"
 #include "files/backend/JsonText.h"
 #include "files/backend/UserInfo.h"
@@ -224,11 +224,10 @@ void TOLVARNetworkFileBrowser::ListGridLayout(bool toggleValue) {
 void TOLVARNetworkFileBrowser::ResetContents() {
     show(verticalContent, false);
     show(gridContent, false);
+    // Back to the top of the list.
     if (contentParent) {
-        engine::Transform& place = contentParent->transform();
-        engine::Vec3 position = place.local_position();
-        position.y = 0;
-        place.set_local_position(position);
+        engine::ui::RectTransform& place = engine::ui::rect_of(*contentParent);
+        place.set_anchored_position({place.anchored_position().x, 0});
     }
 }
 
