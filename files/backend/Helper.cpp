@@ -1,5 +1,6 @@
 #include "files/backend/Helper.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/shared/PhraseStore.h"
@@ -30,8 +31,18 @@ std::string host_of(const std::string& url, std::size_t after_scheme) {
     return authority.substr(0, authority.find(':'));
 }
 
+// localhost, [::1] or a dotted address of 127.0.0.0/8 (not a name that merely begins with "127.").
 bool is_loopback(const std::string& host) {
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "[::1]") return true;
+    int parts = 0;
+    for (std::size_t start = 0; start <= host.size(); ++parts) {
+        const std::size_t end = std::min(host.find('.', start), host.size());
+        const std::string part = host.substr(start, end - start);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos || std::stoi(part) > 255)
+            return false;
+        start = end + 1;
+    }
+    return parts == 4 && host.rfind("127.", 0) == 0;
 }
 
 bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
