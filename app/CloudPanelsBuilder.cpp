@@ -200,7 +200,8 @@ void build_message_strip(SceneObject& layer) {
 
 // The cloud button and its menu of account and cloud commands.
 void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) {
-    SceneObject& menu = box("Cloud_Menu", layer, {280, 370}, {300, 280}, Palette::panel);
+    // Beside the code view's button in the lower left corner of the program area.
+    SceneObject& menu = box("Cloud_Menu", layer, {390, 374}, {300, 280}, Palette::panel);
     anchor_to(menu, {0, 1});
     auto& buttons = menu.add_component<TolvarUserButtons>();
     buttons.HelloMessageText = &server_text("Hello", menu, {12, 8}, {276, 36}, 20, Palette::text);
@@ -225,7 +226,7 @@ void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) 
     buttons.LogoutButton->object().set_active(false);
     button("Close", menu, "Close", {12, 218}, {276, 50}, [&menu] { menu.set_active(false); }, Palette::quiet_button, 20);
     menu.set_active(false);
-    auto& open = button("Cloud_Button", layer, "Cloud", {280, 660}, {120, 50}, [&menu] { menu.set_active(!menu.active_self()); },
+    auto& open = button("Cloud_Button", layer, "Cloud", {390, 662}, {120, 48}, [&menu] { menu.set_active(!menu.active_self()); },
                         Palette::bar, 22);
     anchor_to(open.object(), {0, 1});
 }
