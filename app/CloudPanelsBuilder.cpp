@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/EditorToolbar.h"
 #include "app/ShellUi.h"
 #include "app/shared/PhraseStore.h"
 #include "engine/core/Paths.h"
@@ -278,6 +279,9 @@ void build_browser(SceneObject& layer) {
     browser.gridViewToggle = &tick("GridView", load, "Grid", {600, 2}, 100);
     for (engine::ui::Toggle* view : {browser.listViewToggle.get(), browser.gridViewToggle.get()}) view->set_group(&views);
     browser.listViewToggle->set_is_on_without_notify(true);
+    button("Upload", load, "Upload", {720, 0}, {140, 44}, [&browser] { browser.OnUploadMediaClicked(); }, Palette::quiet_button, 20);
+    button("ChooseLocally", load, "This computer", {870, 0}, {150, 44}, [&browser] { browser.OnChooseLocallyClicked(); },
+           Palette::quiet_button, 20);
     browser.listViewToggle->on_value_changed.add([&browser](bool on) { browser.ListVerticalLayout(on); });
     browser.gridViewToggle->on_value_changed.add([&browser](bool on) { browser.ListGridLayout(on); });
 
@@ -360,6 +364,8 @@ void build_browser(SceneObject& layer) {
     browser.saveFileNameExtensionInputfield->set_read_only(true);
     button("Save", save, "Save", {230, 300}, {240, 60}, [&browser] { browser.OnSaveClicked(); });
     button("Cancel", save, "Cancel", {490, 300}, {240, 60}, [&browser] { browser.CloseSavePanel(); }, Palette::quiet_button);
+    button("SaveAndDownload", save, "Save and keep a copy here", {230, 380}, {500, 60}, [&browser] { browser.OnSaveAndDownloadClicked(); },
+           Palette::quiet_button);
     save.set_active(false);
 
     // The delete question, the error view, the upload's progress and the busy layer.
@@ -393,6 +399,15 @@ void build_browser(SceneObject& layer) {
     browser.progressBarPanel = &bar_panel;
 
     browser.loadingPanel = &busy_layer(card, {1040, 620});
+
+    using Mode = TOLVARFileBrowser::FileBrowserOpenOptions;
+    browser.pcLoadFileBrowserSettings = file_dialog_record(Mode::LOAD, "");
+    browser.pcChooseLocallySettings = file_dialog_record(Mode::LOAD, "");
+    browser.pcSaveFileBrowserSettings = file_dialog_record(Mode::SAVE, "");
+    listen_to_file_dialog(layer, "Upload_File", browser.pcLoadFileBrowserSettings, [&browser](const std::string& path) { browser.UploadLocalFile(path); });
+    listen_to_file_dialog(layer, "Choose_Locally", browser.pcChooseLocallySettings,
+                          [&browser](const std::string& path) { browser.OutputRoutineLocally(path, browser.LocalDestinationPath); });
+    listen_to_file_dialog(layer, "Keep_Copy", browser.pcSaveFileBrowserSettings, [&browser](const std::string& path) { browser.DownloadFile(path); });
 }
 
 }  // namespace

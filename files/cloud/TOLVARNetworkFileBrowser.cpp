@@ -1,6 +1,9 @@
 #include "files/cloud/TOLVARNetworkFileBrowser.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <locale>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "files/FBSettingsSO.h"
+#include "files/ProgramFileIO.h"
+#include "files/TOLVARFileBrowser.h"
 #include "files/backend/EventManager.h"
 #include "files/backend/JsonText.h"
 #include "files/backend/UserInfo.h"
@@ -424,4 +430,77 @@ void TOLVARNetworkFileBrowser::OnFileRenamed(Values passData) {
     show(DeleteFileWarningPanel, false);
     if (answered_with_errors(passData)) return;
     OnMediaSourceChanged(true);
+}
+
+void TOLVARNetworkFileBrowser::open_local_dialog(const std::shared_ptr<TOLVARFileBrowser::FBSettingsSO>& settings,
+                                                 const std::string& prefix) {
+    if (!settings || !TOLVARFileBrowser::FileBrowser::instance) return;
+    settings->fileExtensions.clear();
+    for (std::string extension : GetExtensionsArray()) {
+        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+        settings->fileExtensions.push_back(prefix + (extension == "*" ? "*" : extension));
+    }
+    TOLVARFileBrowser::FileBrowser::instance->LoadFileBrowser(settings);
+}
+
+void TOLVARNetworkFileBrowser::OnUploadMediaClicked() {
+    MediaID.clear();
+    open_local_dialog(pcLoadFileBrowserSettings, "*.");
+}
+
+void TOLVARNetworkFileBrowser::OnChooseLocallyClicked() { open_local_dialog(pcChooseLocallySettings, "*."); }
+
+void TOLVARNetworkFileBrowser::UploadLocalFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        show_error(PhraseStore::instance().text("Cloud_File_Unreadable", "That file cannot be read."));
+        return;
+    }
+    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path file(path);
+    set_busy(true);
+    show(errorPanel, false);
+    OutputRoutine(data, file.stem().string(), file.extension().string());
+}
+
+void TOLVARNetworkFileBrowser::OutputRoutineLocally(const std::string& path, const std::string& destinationPath) {
+    std::string chosen = path;
+    if (!destinationPath.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(destinationPath, error);
+        const std::filesystem::path copy = std::filesystem::path(destinationPath) / std::filesystem::path(path).filename();
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            show_error(PhraseStore::instance().text("Cloud_File_Unreadable", "That file cannot be read."));
+            return;
+        }
+        chosen = copy.string();
+    }
+    OnFileBrowserSelectLocallySelected.raise(chosen);
+    CloseLoadPanel();
+}
+
+void TOLVARNetworkFileBrowser::OnSaveAndDownloadClicked() {
+    const std::string name = without_trailing_blanks(saveFileNameInputFile ? saveFileNameInputFile->text() : "");
+    if (name.empty()) return;
+    std::string shown = name;
+    std::replace(shown.begin(), shown.end(), ' ', '-');
+    if (saveFileNameInputFile) saveFileNameInputFile->set_text_without_notify(shown);
+    // The dialog asks where the copy goes; the save is reported once its upload has gone through.
+    if (!pcSaveFileBrowserSettings || !TOLVARFileBrowser::FileBrowser::instance) return;
+    const std::string extension = saveFileNameExtensionInputfield ? saveFileNameExtensionInputfield->text() : "";
+    pcSaveFileBrowserSettings->fileExtensions = {"*" + extension};
+    TOLVARFileBrowser::FileBrowser::instance->LoadFileBrowser(pcSaveFileBrowserSettings);
+}
+
+void TOLVARNetworkFileBrowser::DownloadFile(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::string name = without_trailing_blanks(file.stem().string());
+    std::replace(name.begin(), name.end(), ' ', '-');
+    set_busy(true);
+    show(errorPanel, false);
+    OutputRoutine(saveData, name, file.extension().string());
+    const std::string_view bytes(reinterpret_cast<const char*>(saveData.data()), saveData.size());
+    if (program_files::replace_file(path, bytes))
+        show_error(PhraseStore::instance().text("Cloud_Copy_Not_Written", "The copy on this computer could not be written."));
 }

@@ -29,6 +29,9 @@ struct Sprite;
 }  // namespace ui
 }  // namespace engine
 class TolvarProgressPanel;
+namespace TOLVARFileBrowser {
+class FBSettingsSO;
+}
 
 class TOLVARNetworkFileBrowser : public engine::Component {
 public:
@@ -64,6 +67,11 @@ public:
     std::vector<std::uint8_t> saveData;
     engine::Ref<engine::SceneObject> DeleteFileWarningPanel;
     engine::Ref<engine::ui::Text> deleteFileSelectedText;
+    // The local file dialog's records: files to upload, a local file to open instead, and where a
+    // local copy of a save goes. Their receivers call UploadLocalFile, OutputRoutineLocally and
+    // DownloadFile.
+    std::shared_ptr<TOLVARFileBrowser::FBSettingsSO> pcLoadFileBrowserSettings, pcChooseLocallySettings, pcSaveFileBrowserSettings;
+    std::string LocalDestinationPath;
 
     std::string MediaID;
     SaveLocation saveLocation = SaveLocation::USER;
@@ -95,6 +103,13 @@ public:
     void ListVerticalLayout(bool toggleValue);
     void ListGridLayout(bool toggleValue);
     void OnSaveClicked();
+    void OnSaveAndDownloadClicked();
+    void OnUploadMediaClicked();
+    void OnChooseLocallyClicked();
+    void UploadLocalFile(const std::string& path);
+    void OutputRoutineLocally(const std::string& path, const std::string& destinationPath);
+    // Writes the save's bytes to a local file and uploads them under its name.
+    void DownloadFile(const std::string& path);
     void OnDeleteClicked();
     void DeleteFile();
     void RenameFile();
@@ -121,6 +136,7 @@ private:
     void DisableContentChildren(engine::SceneObject& content);
     void ResetContents();
     void set_busy(bool busy);
+    void open_local_dialog(const std::shared_ptr<TOLVARFileBrowser::FBSettingsSO>& settings, const std::string& prefix);
     // The answer had an error list, or the request failed: the busy mark goes and the error view says why.
     bool answered_with_errors(const TolvarBackend::Values& passData);
     void show_failure(const TolvarBackend::RequestFailure& failure);

@@ -30,6 +30,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "files/File_Browser_Functions_Editor.h"
+#include "files/FBEvent.h"
+#include "files/FBSettingsSO.h"
+#include "files/TOLVARFileBrowser.h"
 #include "files/backend/Helper.h"
 #include "files/backend/SessionFile.h"
 #include "files/backend/UserInfo.h"
@@ -123,6 +126,15 @@ protected:
         while (engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*last, SlotType::TYPE_10))) last = next;
         editor->drop_new("Wait-Block", EditorGestures::slot_of(*last, SlotType::TYPE_10));
         editor->settle();
+    }
+    // Names a file in the folder the local file dialog shows, the way a child does; returns its folder.
+    std::filesystem::path name_in_file_dialog(const std::string& name) {
+        auto& dialog = *TOLVARFileBrowser::FileBrowser::instance;
+        const std::filesystem::path folder = dialog.AddressPath();
+        dialog.FileName(name);
+        dialog.Submit();
+        harness.frames(2);
+        return folder;
     }
     std::string strip_message() { return text_of("Account_Message/Message"); }
 
@@ -322,6 +334,40 @@ TEST_F(CloudEditor, TheServerGoingAwayMidUploadShowsAMessageAndKeepsTheProgram) 
     press("FileManagerPanel/Card/SavePanel/Save");
     ASSERT_TRUE(wait_for([&] { return backend.files().size() == 1; }));
     EXPECT_EQ(backend.files()[0].content, program);
+}
+
+TEST_F(CloudEditor, LocalFilesAreUploadedAndASaveCanKeepALocalCopy) {
+    log_in("password1", false);
+    ASSERT_TRUE(wait_for([&] { return logged_in(); }));
+    menu("Cloud_Open");
+    ASSERT_TRUE(wait_for([&] { return !shown("FileManagerPanel/Card/Loading"); }));
+    part("FileManagerPanel/Card/LoadPanel/FileTypes").get_component<engine::ui::Dropdown>()->set_value(0);
+    press("FileManagerPanel/Card/LoadPanel/Upload");
+    EXPECT_TRUE(harness.require("File_Browser_Canvas/File_Browser").active_in_hierarchy()) << "the local file dialog opens";
+    const std::filesystem::path picture = harness.root_folder() / "my photo.PNG";
+    std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(tiny_png), sizeof tiny_png);
+    // The dialog hands over the file chosen in its list, and closes.
+    browser().pcLoadFileBrowserSettings->myEvent->Raise(picture.string());
+    TOLVARFileBrowser::FileBrowser::instance->Close();
+    ASSERT_TRUE(wait_for([&] { return row("my-photo.PNG") != nullptr; }));
+    ASSERT_EQ(backend.files().size(), 1u);
+    EXPECT_EQ(backend.files()[0].mime_type, "image/png");
+    EXPECT_EQ(backend.files()[0].content, std::string(reinterpret_cast<const char*>(tiny_png), sizeof tiny_png));
+    press("FileManagerPanel/Card/LoadPanel/Close");
+
+    add_wait_block();
+    const std::string program = files().GetProgramText();
+    int saved = 0;
+    const EventSubscription counting = TOLVARNetworkFileBrowser::OnFileSaved.add([&saved] { ++saved; });
+    menu("Cloud_Save");
+    fill("FileManagerPanel/Card/SavePanel/SaveName", "copy one");
+    press("FileManagerPanel/Card/SavePanel/SaveAndDownload");
+    EXPECT_EQ(saved, 0) << "nothing is saved before a place is chosen";
+    const std::filesystem::path copy = name_in_file_dialog("copy one") / "copy one.qvtm";
+    ASSERT_TRUE(wait_for([&] { return saved == 1; }));
+    EXPECT_EQ(backend.files().back().file_name, "copy-one.qvtm");
+    EXPECT_EQ(backend.files().back().content, program);
+    EXPECT_EQ(read_file(copy), program);
 }
 
 struct BadAnswer {
