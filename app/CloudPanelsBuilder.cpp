@@ -202,7 +202,7 @@ void build_message_strip(SceneObject& layer) {
 // The cloud button and its menu of account and cloud commands.
 void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) {
     // Beside the code view's button in the lower left corner of the program area.
-    SceneObject& menu = box("Cloud_Menu", layer, {390, 374}, {300, 280}, Palette::panel);
+    SceneObject& menu = box("Cloud_Menu", layer, {390, 364}, {300, 280}, Palette::panel);
     anchor_to(menu, {0, 1});
     auto& buttons = menu.add_component<TolvarUserButtons>();
     buttons.HelloMessageText = &server_text("Hello", menu, {12, 8}, {276, 36}, 20, Palette::text);
@@ -227,7 +227,7 @@ void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) 
     buttons.LogoutButton->object().set_active(false);
     button("Close", menu, "Close", {12, 218}, {276, 50}, [&menu] { menu.set_active(false); }, Palette::quiet_button, 20);
     menu.set_active(false);
-    auto& open = button("Cloud_Button", layer, "Cloud", {390, 662}, {120, 48}, [&menu] { menu.set_active(!menu.active_self()); },
+    auto& open = button("Cloud_Button", layer, "Cloud", {390, 652}, {120, 48}, [&menu] { menu.set_active(!menu.active_self()); },
                         Palette::bar, 22);
     anchor_to(open.object(), {0, 1});
 }
@@ -281,7 +281,7 @@ void build_browser(SceneObject& layer) {
     browser.listViewToggle->set_is_on_without_notify(true);
     button("Upload", load, "Upload", {720, 0}, {140, 44}, [&browser] { browser.OnUploadMediaClicked(); }, Palette::quiet_button, 20);
     button("ChooseLocally", load, "This computer", {870, 0}, {150, 44}, [&browser] { browser.OnChooseLocallyClicked(); },
-           Palette::quiet_button, 20);
+           Palette::quiet_button, 18);
     browser.listViewToggle->on_value_changed.add([&browser](bool on) { browser.ListVerticalLayout(on); });
     browser.gridViewToggle->on_value_changed.add([&browser](bool on) { browser.ListGridLayout(on); });
 
