@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,8 @@
 #include "files/backend/EventManager.h"
 #include "files/backend/Helper.h"
 #include "files/backend/SessionFile.h"
+#include "files/backend/TolvarUserProfile.h"
+#include "files/backend/UserInfo.h"
 #include "files/cloud/FileDetails.h"
 #include "files/cloud/MediaFileTypes.h"
 #include "files/cloud/TOLVARNetworkFileBrowser.h"
@@ -181,6 +184,40 @@ TEST(KeptSession, IsReadOnlyFromAFileOnlyTheUserCanRead) {
     EXPECT_FALSE(SessionFile::Read()) << "a file others can read is not trusted";
     EXPECT_FALSE(std::filesystem::exists(SessionFile::Path()));
     EXPECT_FALSE(harness.logged("secret-token"));
+}
+
+TEST(Profile, RoleRowsAreReusedAtTheNextOpening) {
+    testing_support::EngineHarness harness;
+    auto& info = engine::SceneObject::create("UserInfo").add_component<UserInfo>();
+    auto& panel = engine::SceneObject::create("Profile");
+    panel.set_active(false);
+    auto& profile = panel.add_component<TolvarUserProfile>();
+    auto& roles = engine::SceneObject::create("Roles", &panel);
+    profile.rolesContent = &roles;
+    auto& templates = engine::SceneObject::create("Templates");
+    auto& row = engine::SceneObject::create("Role", &templates);
+    engine::SceneObject::create("Name", &row).add_component<engine::ui::InputField>();
+    templates.set_active(false);
+    profile.roleRowTemplate = &row;
+    auto open_with = [&](std::vector<std::string> names) {
+        UserInfoJSON user;
+        for (const std::string& name : names) user.data.attributes.roles.push_back({0, name, "", "", "", ""});
+        info.user = user;
+        panel.set_active(true);
+        harness.frames(1);
+    };
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (engine::SceneObject* child : roles.children())
+            if (child->active_self()) texts.push_back(child->get_component_in_children<engine::ui::InputField>(true)->text());
+        return texts;
+    };
+    open_with({"student", "teacher", "admin"});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"student", "teacher", "admin"}));
+    panel.set_active(false);
+    open_with({"guest", "pupil"});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"guest", "pupil"}));
+    EXPECT_EQ(roles.child_count(), 3u) << "rows are reused, never destroyed";
 }
 
 TEST(AccountMessages, ANewMessageStartsTheFadeAgain) {
