@@ -8,6 +8,7 @@
 
 #include "app/BoardView.h"
 #include "app/CalibrationPanels.h"
+#include "app/CloudPanelsBuilder.h"
 #include "app/CodeView.h"
 #include "app/ControllerPanels.h"
 #include "app/DataLogPanel.h"
@@ -232,6 +233,7 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
     stretch_across(program_name.object(), 1280 - 712);
     files.filename_Text_component = &program_name;
+    build_cloud_panels(files);
 }
 
 }  // namespace

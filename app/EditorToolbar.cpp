@@ -57,31 +57,6 @@ constexpr const char* kProgramFolder = "MAZET Programs";
 
 std::string program_folder() { return (engine::Paths::documents() / kProgramFolder).string(); }
 
-// Every dialog starts in a folder under the documents, made when it is missing.
-std::shared_ptr<FBSettingsSO> record(TOLVARFileBrowser::FileBrowserOpenOptions mode, std::string folder) {
-    auto settings = std::make_shared<FBSettingsSO>();
-    settings->platformSelected = TOLVARFileBrowser::FileBrowserPlatform::PC;
-    settings->openOptions = mode;
-    settings->folderForCustom = 1;
-    settings->customFolder = std::move(folder);
-    settings->myEvent = std::make_shared<TOLVARFileBrowser::FBEvent>();
-    settings->bookMarkList.Add(std::make_shared<BookMark>("Documents", SpecialMark::Personal));
-    settings->bookMarkList.Add(std::make_shared<BookMark>("MAZET Programs", SpecialMark::Custom, program_folder()));
-    if (const char* home = std::getenv("HOME")) settings->bookMarkList.Add(std::make_shared<BookMark>("Home", SpecialMark::Custom, home));
-    return settings;
-}
-
-// A receiver of one record's chosen path.
-void listen(SceneObject& parent, const std::string& name, const std::shared_ptr<FBSettingsSO>& settings,
-            std::function<void(const std::string&)> response) {
-    SceneObject& object = SceneObject::create(name, &parent);
-    object.set_active(false);
-    auto& listener = object.add_component<TOLVARFileBrowser::FBEventListener>();
-    listener.fileBrowserEvent = settings->myEvent;
-    listener.response = std::move(response);
-    object.set_active(true);
-}
-
 // The switch between block mode and Arduino mode, left of the area's buttons. The editor starts
 // again in the mode chosen; a click anywhere on the row switches it.
 void arduino_mode_switch(SceneObject& layer, Functions& state) {
@@ -133,6 +108,31 @@ void sarvento_controls(Inventory& registry, UI_Manager& toolbar, Functions& stat
 
 }  // namespace
 
+// Every dialog starts in a folder under the documents, made when it is missing.
+std::shared_ptr<FBSettingsSO> file_dialog_record(TOLVARFileBrowser::FileBrowserOpenOptions mode, std::string folder) {
+    auto settings = std::make_shared<FBSettingsSO>();
+    settings->platformSelected = TOLVARFileBrowser::FileBrowserPlatform::PC;
+    settings->openOptions = mode;
+    settings->folderForCustom = 1;
+    settings->customFolder = std::move(folder);
+    settings->myEvent = std::make_shared<TOLVARFileBrowser::FBEvent>();
+    settings->bookMarkList.Add(std::make_shared<BookMark>("Documents", SpecialMark::Personal));
+    settings->bookMarkList.Add(std::make_shared<BookMark>("MAZET Programs", SpecialMark::Custom, program_folder()));
+    if (const char* home = std::getenv("HOME")) settings->bookMarkList.Add(std::make_shared<BookMark>("Home", SpecialMark::Custom, home));
+    return settings;
+}
+
+// A receiver of one record's chosen path.
+void listen_to_file_dialog(SceneObject& parent, const std::string& name, const std::shared_ptr<FBSettingsSO>& settings,
+                           std::function<void(const std::string&)> response) {
+    SceneObject& object = SceneObject::create(name, &parent);
+    object.set_active(false);
+    auto& listener = object.add_component<TOLVARFileBrowser::FBEventListener>();
+    listener.fileBrowserEvent = settings->myEvent;
+    listener.response = std::move(response);
+    object.set_active(true);
+}
+
 void build_editor_toolbar(SceneObject& bar) {
     auto& registry = component_of_root<Inventory>("Inventory");
     auto& state = component_of_root<Functions>("Functions");
@@ -170,20 +170,20 @@ void build_editor_toolbar(SceneObject& bar) {
     dialog.m_OnCancel.push_back([] { Functions::Save_State = 0; });
 
     using Mode = TOLVARFileBrowser::FileBrowserOpenOptions;
-    state.PCLoadSettings = record(Mode::LOAD, kProgramFolder);
-    state.PCSaveSettings = record(Mode::SAVE, kProgramFolder);
-    toolbar.PCSaveScreenshotSettings = record(Mode::SAVE, "");
+    state.PCLoadSettings = file_dialog_record(Mode::LOAD, kProgramFolder);
+    state.PCSaveSettings = file_dialog_record(Mode::SAVE, kProgramFolder);
+    toolbar.PCSaveScreenshotSettings = file_dialog_record(Mode::SAVE, "");
     toolbar.PCSaveScreenshotSettings->fileExtensions = {"*.png"};
 
     SceneObject& receivers = SceneObject::create("File_Dialog_Receivers");
-    listen(receivers, "Open_Program", state.PCLoadSettings, [](const std::string& path) {
+    listen_to_file_dialog(receivers, "Open_Program", state.PCLoadSettings, [](const std::string& path) {
         if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Open_File(path);
     });
-    listen(receivers, "Save_Program", state.PCSaveSettings, [](const std::string& path) {
+    listen_to_file_dialog(receivers, "Save_Program", state.PCSaveSettings, [](const std::string& path) {
         // A save that failed (its message is shown) leaves nothing to do afterwards.
         if (File_Browser_Functions::Instance && !File_Browser_Functions::Instance->Save_File(path)) Functions::Save_State = 0;
     });
-    listen(receivers, "Save_Screenshot", toolbar.PCSaveScreenshotSettings, [](const std::string& path) {
+    listen_to_file_dialog(receivers, "Save_Screenshot", toolbar.PCSaveScreenshotSettings, [](const std::string& path) {
         if (UI_Manager::Instance) UI_Manager::Instance->SaveScreenshot(path);
     });
 }

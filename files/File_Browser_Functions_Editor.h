@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/shared/File_Browser_Functions.h"
+#include "app/shared/EventSubscription.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "files/cloud/MediaFilesJSON.h"
 #include "files/ProgramReader.h"
 #include "files/ProgramTextReader.h"
 
@@ -48,6 +50,9 @@ public:
     void on_startup() override;
     void on_first_frame() override;
     void on_destroy() override;
+    // Hears the cloud browser while enabled.
+    void on_enable() override;
+    void on_disable() override;
 
     // ---- Program text ----
     std::string GetProgramText();
@@ -75,6 +80,16 @@ public:
     engine::SceneObject* Create_Block_In_Flow(engine::SceneObject* parent, const std::string& name,
                                               const std::vector<std::string>& fields) override;
     void Clear_Blocks(double seconds) override;
+
+    // ---- Cloud (the login panel comes up instead while nobody is logged in) ----
+    void OnUserFileBrowserLoadClicked();
+    void OnUserFileBrowserSaveClicked();
+    void LoadFromURL(const MediaFileEntry& file);
+    void LoadFromURL(const std::string& path);
+    // Fetches a program text and reads it like a local file; a failure leaves the canvas as it was.
+    engine::Routine _loadFromURL(std::string address);
+    // The name a cloud save proposes for the open program: its file name without extension.
+    static std::string Proposed_Cloud_Name(const std::string& opened_path);
 
     // ---- Port panel and Destroyer ----
     void Create_Block_In_Simulator(Flowcontrols kind, const std::vector<std::string>& fields,
@@ -116,6 +131,7 @@ private:
     engine::SceneObject* port_slot(const std::string& label) const;
 
     engine::RoutineHandle loading_ = 0;
+    EventSubscriptions cloud_subscriptions_;
 
     // English forms of the states and directions read in the current load.
     program_text::EnglishWords words_;

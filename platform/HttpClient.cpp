@@ -27,10 +27,14 @@ constexpr int wait_ms = 1000;
 HttpClient::HttpClient() : multi_(curl_multi_init()) {}
 
 // libcurl calls this between steps of the transfer; non-zero aborts it.
-int HttpClient::on_transfer_step(void* self, std::int64_t expected, std::int64_t received, std::int64_t, std::int64_t) {
+int HttpClient::on_transfer_step(void* self, std::int64_t expected, std::int64_t received, std::int64_t upload_total,
+                                 std::int64_t uploaded) {
     auto* request = static_cast<HttpClient*>(self);
     request->expected_.store(expected, std::memory_order_relaxed);
     request->received_.store(received, std::memory_order_relaxed);
+    if (upload_total > 0)
+        request->upload_progress_.store(static_cast<float>(uploaded) / static_cast<float>(upload_total),
+                                        std::memory_order_release);
     return request->cancelled_.load(std::memory_order_acquire) ? 1 : 0;
 }
 
@@ -41,10 +45,16 @@ float HttpClient::progress() const {
 }
 
 std::shared_ptr<const HttpClient> HttpClient::get(const std::string& url) {
+    HttpRequest request;
+    request.url = url;
+    return send(std::move(request));
+}
+
+std::shared_ptr<const HttpClient> HttpClient::send(HttpRequest request) {
     init_curl_once();
-    std::shared_ptr<HttpClient> request(new HttpClient());
-    request->worker_ = std::thread([raw = request.get(), url] { raw->run(url); });
-    return request;
+    std::shared_ptr<HttpClient> client(new HttpClient());
+    client->worker_ = std::thread([raw = client.get(), request = std::move(request)] { raw->run(request); });
+    return client;
 }
 
 HttpClient::~HttpClient() {
@@ -54,7 +64,7 @@ HttpClient::~HttpClient() {
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-void HttpClient::run(const std::string& url) {
+void HttpClient::run(const HttpRequest& request) {
     auto* multi = static_cast<CURLM*>(multi_);
     CURL* curl = multi ? curl_easy_init() : nullptr;
     if (!curl) {
@@ -63,12 +73,16 @@ void HttpClient::run(const std::string& url) {
         return;
     }
     char error_buffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, request.connect_timeout_seconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, request.timeout_seconds);
+    if (request.stall_timeout_seconds > 0) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.stall_timeout_seconds);
+    }
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -79,6 +93,45 @@ void HttpClient::run(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_transfer_step);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+
+    curl_slist* headers = nullptr;
+    for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_mime* mime = nullptr;
+    std::string url_encoded;
+    const bool has_file = std::any_of(request.form.begin(), request.form.end(), [](const HttpFormPart& part) { return part.is_file(); });
+    if (!request.body.empty()) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    } else if (has_file) {
+        mime = curl_mime_init(curl);
+        for (const HttpFormPart& part : request.form) {
+            curl_mimepart* field = curl_mime_addpart(mime);
+            curl_mime_name(field, part.name.c_str());
+            curl_mime_data(field, part.value.data(), part.value.size());
+            if (part.is_file()) {
+                curl_mime_filename(field, part.file_name.c_str());
+                curl_mime_type(field, part.content_type.c_str());
+            }
+        }
+        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    } else if (!request.form.empty()) {
+        for (const HttpFormPart& part : request.form) {
+            char* name = curl_easy_escape(curl, part.name.data(), static_cast<int>(part.name.size()));
+            char* value = curl_easy_escape(curl, part.value.data(), static_cast<int>(part.value.size()));
+            url_encoded += (url_encoded.empty() ? "" : "&") + std::string(name ? name : "") + "=" + (value ? value : "");
+            curl_free(name);
+            curl_free(value);
+        }
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(url_encoded.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, url_encoded.data());
+    }
+    // After the body: a body makes libcurl post unless another method is named.
+    if (request.method != "GET" && request.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method == "POST" && request.body.empty() && request.form.empty()) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+    }
 
     CURLcode code = CURLE_OK;
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) code = CURLE_FAILED_INIT;
@@ -99,6 +152,8 @@ void HttpClient::run(const std::string& url) {
     }
     curl_multi_remove_handle(multi, curl);
     curl_easy_cleanup(curl);
+    curl_mime_free(mime);
+    curl_slist_free_all(headers);
     outcome_.store(outcome, std::memory_order_release);
 }
 

@@ -1,0 +1,100 @@
+// The editor's cloud load and save: programs go to the user's cloud storage as program text (UTF-8,
+// without the script trailer) and come back through the same reader as local files.
+#include <filesystem>
+
+#include "app/shared/DynamicPopupWindow.h"
+#include "app/shared/Functions.h"
+#include "app/shared/PhraseStore.h"
+#include "codegen/Program.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "files/File_Browser_Functions_Editor.h"
+#include "files/backend/Helper.h"
+#include "files/backend/TolvarUserManager.h"
+#include "files/backend/UserInfo.h"
+#include "files/cloud/TOLVARNetworkFileBrowser.h"
+
+namespace {
+
+bool logged_in() { return !UserInfo::current_token().empty() && UserInfo::instance->user.has_value(); }
+
+void open_login() {
+    if (TolvarUserManager::instance) TolvarUserManager::instance->OnLoginButtonClicked();
+}
+
+}  // namespace
+
+void File_Browser_Functions_Editor::on_enable() {
+    cloud_subscriptions_.add(TOLVARNetworkFileBrowser::OnFileBrowserSelectClicked.add([this](const MediaFileEntry& file) { LoadFromURL(file); }));
+    cloud_subscriptions_.add(
+        TOLVARNetworkFileBrowser::OnFileBrowserSelectLocallySelected.add([this](const std::string& path) { LoadFromURL(path); }));
+}
+
+void File_Browser_Functions_Editor::on_disable() { cloud_subscriptions_.clear(); }
+
+void File_Browser_Functions_Editor::OnUserFileBrowserLoadClicked() {
+    if (!logged_in()) return open_login();
+    if (TOLVARNetworkFileBrowser::instance)
+        TOLVARNetworkFileBrowser::instance->InitFileManager("MAZET", TOLVARNetworkFileBrowser::BrowserType::LOAD, false, {}, "");
+}
+
+std::string File_Browser_Functions_Editor::Proposed_Cloud_Name(const std::string& opened_path) {
+    if (opened_path.empty()) return {};
+    // A cloud address names its file after its last "/"; blanks show as blanks, not "%20".
+    std::string name = std::filesystem::path(opened_path).stem().string();
+    for (auto at = name.find("%20"); at != std::string::npos; at = name.find("%20", at)) name.replace(at, 3, " ");
+    return name;
+}
+
+void File_Browser_Functions_Editor::OnUserFileBrowserSaveClicked() {
+    if (!logged_in()) return open_login();
+    if (Program::instance) Program::instance->Generate_Program();
+    // UTF-8 as it stands: names typed in any language come back as they were.
+    const std::string text = GetProgramText();
+    const std::string extension = Functions::Instance ? Functions::Instance->File_extension() : std::string();
+    if (TOLVARNetworkFileBrowser::instance)
+        TOLVARNetworkFileBrowser::instance->InitFileManager(extension, TOLVARNetworkFileBrowser::BrowserType::SAVE, false,
+                                                            std::vector<std::uint8_t>(text.begin(), text.end()),
+                                                            Proposed_Cloud_Name(Functions::Opened_File_Path));
+}
+
+void File_Browser_Functions_Editor::LoadFromURL(const MediaFileEntry& file) {
+    if (!file) return;
+    start_routine(_loadFromURL(file->mediaFileAttributes.attributes.url));
+    if (TOLVARNetworkFileBrowser::instance) TOLVARNetworkFileBrowser::instance->MediaID = file->mediaFileAttributes.id;
+}
+
+void File_Browser_Functions_Editor::LoadFromURL(const std::string& path) { Open_File(path); }
+
+engine::Routine File_Browser_Functions_Editor::_loadFromURL(std::string address) {
+    std::optional<std::string> text;
+    co_await TolvarBackend::Helper::DownloadFile(
+        address, "", [&text](std::vector<std::uint8_t>, std::string, std::string answer) { text = std::move(answer); },
+        [](const TolvarBackend::RequestFailure& failure) {
+            engine::Log::warning(": Error: " + failure.detail);
+            DynamicPopupWindow::Raise_Error(failure.message());
+        });
+    if (!text) co_return;
+    // The cloud copy is the program text alone; the reader knows a program by the line that ends it.
+    const std::string trailer(program_text::kTrailer);
+    if (text->rfind(trailer + "\n", 0) != 0 && text->find("\n" + trailer + "\n") == std::string::npos &&
+        !text->ends_with("\n" + trailer))
+        *text += (text->empty() || text->back() == '\n' ? "" : "\n") + trailer + "\n";
+    if (auto failure = program_text::check_program(*text, read_context())) {
+        show_failure(address, *failure);
+        co_return;
+    }
+    Clear_Blocks(0.1);
+    if (Functions::Instance) Functions::Instance->Reset_IR_Thresholds();
+    // A plain save must ask where to write: the program has no local file now. The label shows
+    // the cloud name, as plain text.
+    filename_opened.clear();
+    if (filename_Text_component) {
+        filename_Text_component->set_rich_text(false);
+        filename_Text_component->set_text(std::filesystem::path(address).filename().string());
+    }
+    Functions::Opened_File_Path = address;
+    // The cloud keeps whole programs.
+    Load_Choice = 0;
+    start_load(*text, address);
+}
