@@ -1,7 +1,7 @@
 #pragma once
-// The robot link's part of the robot scene: the link hub, the USB serial link and the send
-// control on one object, the toolbar's Send button turned to the robot's send, and the play and
-// stop buttons of the program stored on the robot.
+// The robot link's part of the robot scene: the link hub, the USB serial and Wi-Fi links and the
+// send control on one object, the toolbar's Send button turned to the robot's send, the play and
+// stop buttons of the program stored on the robot, and the Wi-Fi scan panel.
 namespace engine {
 class SceneObject;
 }

@@ -5,6 +5,7 @@
 
 #include "LWXGeneralFunctions.h"
 #include "LWXManager.h"
+#include "RobotNickname.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
@@ -19,15 +20,6 @@ namespace {
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-// A nickname travels in a line command: a line end would start another command, and the robot
-// keeps 20 plain characters.
-std::string safe_nickname(const std::string& typed) {
-    std::string name;
-    for (char c : typed)
-        if (c >= 0x20 && c < 0x7F && name.size() < SerialPortManager::NICKNAME_LENGTH) name += c;
-    return name;
 }
 
 }  // namespace
@@ -274,7 +266,7 @@ void SerialPortManager::ReceiveProgram() {
 
 void SerialPortManager::NickNameChange() {
     if (!connected() || !nickname) return;
-    WriteText("NI:" + safe_nickname(nickname()));
+    WriteText("NI:" + robot_nickname::safe(nickname()));
 }
 
 void SerialPortManager::PlayVynProgram() { start_routine(_play_short_press(VB_STATES::PLAY_STOP_RESET)); }

@@ -26,8 +26,6 @@ public:
     static SerialPortManager* instance;
     static constexpr double WHO_AM_I_DELAY = 3.0;
     static constexpr std::size_t BUFFER_SIZE = 1024;
-    // The longest nickname the robot keeps (its who-am-I name field).
-    static constexpr std::size_t NICKNAME_LENGTH = 20;
 
     // Where the sweep finds its ports (LWXGeneralFunctions::GetPorts unless a test says otherwise).
     std::function<std::vector<std::string>()> list_ports;
