@@ -117,6 +117,13 @@ protected:
         return fake.count("R") - before;
     }
 
+    // The first program packet the robot received (a connection writes the thresholds first).
+    static const FakeRobot::Packet* first_program(const FakeRobot& fake) {
+        for (const FakeRobot::Packet& packet : fake.packets())
+            if (packet.letter == 'P') return &packet;
+        return nullptr;
+    }
+
     // The virtual-button lines the robot received, in order.
     static std::vector<std::string> presses(const FakeRobot& fake) {
         std::vector<std::string> lines;
@@ -170,10 +177,10 @@ TEST_F(RobotScene, TheProgramOnTheCanvasReachesTheRobotByteForByteAndIsAcknowled
     harness.require("Editor_Canvas/Toolbar/Send");
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
     EXPECT_TRUE(sending_panel_shown());
-    ASSERT_TRUE(harness.step_until([&] { return !robot.packets().empty(); }, 2));
+    ASSERT_TRUE(harness.step_until([&] { return first_program(robot) != nullptr; }, 2));
     ASSERT_TRUE(harness.step_until([&] { return !sending_panel_shown(); }, 1)) << "the robot's OK closes the panel";
 
-    const FakeRobot::Packet& packet = robot.packets().front();
+    const FakeRobot::Packet& packet = *first_program(robot);
     EXPECT_TRUE(packet.valid);
     EXPECT_EQ(packet.letter, 'P');
     // One generation, two consumers: the robot gets exactly the script the simulator loads.
@@ -229,7 +236,8 @@ TEST_F(RobotScene, ARobotUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSamePro
     ASSERT_EQ(program.size(), 2u);
     ASSERT_TRUE(connect());
     EXPECT_EQ(Dataset::portConnected, first_line.slave_path());
-
+    // The thresholds every connection writes are acknowledged before the send.
+    harness.step(1);
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
     ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; }, 2));
     harness.step(0.5);
@@ -245,8 +253,8 @@ TEST_F(RobotScene, ARobotUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSamePro
     EXPECT_EQ(Dataset::portConnected, second_line.slave_path());
     harness.step(1);
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
-    ASSERT_TRUE(harness.step_until([&] { return !plugged_again.packets().empty() && !sending_panel_shown(); }, 3));
-    const auto& content = plugged_again.packets().front().content;
+    ASSERT_TRUE(harness.step_until([&] { return first_program(plugged_again) && !sending_panel_shown(); }, 3));
+    const auto& content = first_program(plugged_again)->content;
     EXPECT_EQ(std::string(content.begin(), content.end()), file_text(codegen::ScriptFiles::send_file()));
     EXPECT_EQ(chain(), program);
 }
@@ -260,7 +268,7 @@ TEST_F(RobotScene, AnUnansweredSendClosesThePanelWithAMessage) {
     ASSERT_TRUE(connect());
     harness.step(1);
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
-    ASSERT_TRUE(harness.step_until([&] { return !robot.packets().empty(); }, 2));
+    ASSERT_TRUE(harness.step_until([&] { return first_program(robot) != nullptr; }, 2));
     EXPECT_TRUE(sending_panel_shown());
     harness.step(Dataset::WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL + 0.2);
     EXPECT_FALSE(sending_panel_shown());
