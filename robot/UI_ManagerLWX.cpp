@@ -61,6 +61,7 @@ void UI_ManagerLWX::on_enable() {
     subscriptions_.add(EventManager::ManualStepsAndDegreesReceived.add([this] { OnManualStepsAndDegreesReceived(); }));
     subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { OnWriteAcknowledged(); }));
     subscriptions_.add(EventManager::OnDataOrProgramUnsuccessfullSend.add([this] { OnWriteFailed(); }));
+    subscriptions_.add(EventManager::OnManualProgram_Received.add([this] { ConstructManualProgram(); }));
 }
 
 void UI_ManagerLWX::on_disable() { subscriptions_.clear(); }

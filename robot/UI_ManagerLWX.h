@@ -5,10 +5,14 @@
 // a link: it raises the robot events and sets Dataset's write fields, and the link the robot is
 // on sends them.
 #include <string>
+#include <vector>
 
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
 
+namespace manual_program {
+struct StepBlock;
+}
 namespace engine {
 class SceneObject;
 namespace ui {
@@ -57,6 +61,8 @@ public:
 
     void OnSetThresholds();
     void OnManualStepsAndDegreesReceived();
+    // The program the robot reported, in place of the canvas's.
+    void ConstructManualProgram();
 
 private:
     void OnWriteAcknowledged();
@@ -64,6 +70,7 @@ private:
     void show_calibration(int mark, bool usable);
     bool connected() const;
     static void write();
+    engine::Routine _constructManualProgram(std::vector<manual_program::StepBlock> blocks);
 
     EventSubscriptions subscriptions_;
 };
