@@ -1,5 +1,6 @@
 #include "app/RobotLinkPanels.h"
 
+#include "app/RobotLiveReadingsPanel.h"
 #include "app/RobotSettingsPanel.h"
 #include "app/RobotWifiPanel.h"
 #include "app/ShellUi.h"
@@ -43,4 +44,5 @@ void build_robot_link_panels(Inventory& registry) {
     box("Square", stop.object(), {14, 14}, {20, 20}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
     build_robot_wifi_panel(controls, wifi);
     build_robot_settings_panel(controls, robot_ui);
+    build_robot_live_readings_panel(link, registry);
 }
