@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "robot/LWXManager.h"
+#include "robot/LWX_BluetoothManager.h"
 #include "robot/RobotProgramSender.h"
 #include "robot/SerialPortManager.h"
 #include "robot/UDPClient.h"
@@ -21,6 +22,7 @@ void build_robot_link_panels(Inventory& registry) {
     auto& hub = link.add_component<LWXManager>();
     auto& usb = link.add_component<SerialPortManager>();
     auto& wifi = link.add_component<UDPClient>();
+    link.add_component<LWX_BluetoothManager>();
     auto& robot_ui = link.add_component<UI_ManagerLWX>();
     usb.nickname = wifi.nickname = [&robot_ui] { return robot_ui.NicknameTyped(); };
     auto& sender = link.add_component<RobotProgramSender>();
