@@ -36,7 +36,7 @@ void build_robot_link_panels(Inventory& registry) {
 
     // Over the program area, beside its zoom buttons, as the toolbar has no room left.
     engine::SceneObject& layer = canvas("Robot_Controls", 3);
-    engine::SceneObject& controls = box("Controls", layer, {518, 102}, {258, 48}, engine::ui::Color::clear());
+    engine::SceneObject& controls = box("Controls", layer, {674, 102}, {102, 102}, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});
     button("Play_Button_Robot", controls, "\u25B6", {0, 0}, {48, 48}, [&hub] { hub.OnPlayVYNProgramPressed(); },
            Palette::accent, 26);

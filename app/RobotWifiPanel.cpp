@@ -16,7 +16,7 @@ constexpr float ENTRY_HEIGHT = 56;
 }  // namespace
 
 void build_robot_wifi_panel(engine::SceneObject& controls, UDPClient& link) {
-    button("Wifi_Button_Robot", controls, "Wi-Fi", {108, 0}, {96, 48}, [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 22);
+    button("Wifi_Button_Robot", controls, "Wi-Fi", {0, 54}, {48, 48}, [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 14);
 
     engine::SceneObject& layer = canvas("Robot_Wifi", 6);
     engine::SceneObject& panel = box("Robot_Wifi_Panel", layer, {390, 120}, {500, 480}, Palette::panel);

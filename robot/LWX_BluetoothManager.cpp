@@ -21,8 +21,6 @@ void show_waiting(bool visible) {
 
 }  // namespace
 
-void LWX_BluetoothManager::on_startup() { myBTManager = Bluetooth_Manager::Instance; }
-
 void LWX_BluetoothManager::on_enable() {
     auto when_linked = [this](void (LWX_BluetoothManager::*action)()) {
         return [this, action] {
@@ -58,7 +56,7 @@ void LWX_BluetoothManager::on_disable() { subscriptions_.clear(); }
 // Requests go over this link only while the robot is on it: a robot on the USB cable gets them
 // from the serial link alone.
 bool LWX_BluetoothManager::linked() const {
-    return myBTManager && Dataset::connectionStatus == Connection_Status::BT_CONNECTED && BoardFlags::Current &&
+    return Bluetooth_Manager::Instance && Dataset::connectionStatus == Connection_Status::BT_CONNECTED && BoardFlags::Current &&
            BoardFlags::Current->_isQuillan;
 }
 
@@ -77,7 +75,8 @@ void LWX_BluetoothManager::on_frame() {
 }
 
 void LWX_BluetoothManager::SendBLECommand(std::span<const std::uint8_t> bytes) {
-    if (myBTManager) myBTManager->Send_hex_Via_BT(HexText::from_bytes(bytes));
+    // The link the scene has, whichever object it is on.
+    if (Bluetooth_Manager* link = Bluetooth_Manager::Instance) link->Send_hex_Via_BT(HexText::from_bytes(bytes));
 }
 
 std::vector<std::vector<std::uint8_t>> LWX_BluetoothManager::Chunks(std::span<const std::uint8_t> packet) {

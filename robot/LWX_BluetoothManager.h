@@ -12,8 +12,6 @@
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
 
-class Bluetooth_Manager;
-
 class LWX_BluetoothManager final : public engine::Component {
 public:
     static constexpr std::size_t CHUNK_SIZE = 100;
@@ -21,7 +19,6 @@ public:
     static constexpr double FIRST_CHUNK_DELAY = 0.4;
     static constexpr double WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL = 3.0;
 
-    void on_startup() override;
     void on_enable() override;
     void on_disable() override;
     void on_frame() override;
@@ -51,7 +48,6 @@ private:
     engine::Routine _play_short_press();
     engine::Routine _connectProgram();
 
-    Bluetooth_Manager* myBTManager = nullptr;
     engine::RoutineHandle waitForSuccessfulWrite = 0;
     engine::RoutineHandle connectProgram_ = 0;
     bool greeted_ = false;
