@@ -15,7 +15,7 @@ using engine::ui::TextAnchor;
 
 namespace {
 
-constexpr float WIDTH = 290;
+constexpr float WIDTH = 300;
 constexpr int MODULE_TYPES = 13;
 const engine::ui::Color DETECTED = engine::ui::Color::rgba8(67, 160, 71);
 const engine::ui::Color NOT_DETECTED = engine::ui::Color::rgba8(176, 190, 197);
@@ -86,7 +86,8 @@ void build_part_pictures(Inventory& registry) {
 void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& registry) {
     auto& view = link.add_component<LWX_LiveReadings>();
     engine::SceneObject& layer = canvas("Robot_Live", 2);
-    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 10, 160}, {WIDTH, 470}, Palette::panel);
+    // Over the program area's right side, beside the port panel.
+    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 420}, Palette::panel);
     anchor_to(panel, {1, 0});
     view.myCanvasGroup = &panel.add_component<engine::ui::CanvasGroup>();
     view.myCanvasGroup->set_alpha(0);
@@ -97,12 +98,12 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     view.Prox_Rear_Value = &state_row(panel, "Prox_Rear_Value", "Rear", 106);
     view.Prox_BottomLeft_Value = &state_row(panel, "Prox_BottomLeft_Value", "Line left", 136);
     view.Prox_BottomRight_Value = &state_row(panel, "Prox_BottomRight_Value", "Line right", 166);
-    view.Prox_BottomLeft_Analog_Value = &plain_label("Prox_BottomLeft_Analog_Value", panel, {232, 136}, {40, 28}, 14);
-    view.Prox_BottomRight_Analog_Value = &plain_label("Prox_BottomRight_Analog_Value", panel, {232, 166}, {40, 28}, 14);
+    view.Prox_BottomLeft_Analog_Value = &plain_label("Prox_BottomLeft_Analog_Value", panel, {256, 136}, {28, 28}, 14);
+    view.Prox_BottomRight_Analog_Value = &plain_label("Prox_BottomRight_Analog_Value", panel, {256, 166}, {28, 28}, 14);
     view.Prox_BottomLeft_Analog_Image_Value =
-        box("Prox_BottomLeft_Analog_Image_Value", panel, {272, 142}, {12, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
+        box("Prox_BottomLeft_Analog_Image_Value", panel, {286, 142}, {10, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
     view.Prox_BottomRight_Analog_Image_Value =
-        box("Prox_BottomRight_Analog_Image_Value", panel, {272, 172}, {12, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
+        box("Prox_BottomRight_Analog_Image_Value", panel, {286, 172}, {10, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
     view.Color_BottomLeft_Value = &colour_row(panel, "Color_BottomLeft_Value", "Colour left", 206);
     view.Color_BottomRight_Value = &colour_row(panel, "Color_BottomRight_Value", "Colour right", 236);
     label("Distance_Label", panel, "Distance", {12, 276}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
@@ -112,7 +113,7 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     view.PortAParent = &connector(panel, "PortAParent", "Connector A", 346);
     view.PortBParent = &connector(panel, "PortBParent", "Connector B", 376);
     // The developer's view of every raw value, kept out of a child's sight.
-    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 410}, {WIDTH - 24, 50}, 10);
+    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 408}, {WIDTH - 24, 10}, 10);
     debug.set_rich_text(true);
     debug.object().set_active(false);
     view.DebugStringInputfield = &debug;
