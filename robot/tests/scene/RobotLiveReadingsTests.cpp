@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotOnPty.h"
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "FakeRobot.h"
@@ -42,12 +43,6 @@ using testing_support::EditorGestures;
 using testing_support::FakeRobot;
 using testing_support::PtyPair;
 
-class Peer : public engine::Component {
-public:
-    FakeRobot* robot = nullptr;
-    void on_frame() override { robot->poll(); }
-};
-
 // A live-data reply: the rear and both line sensors see something, the front left does not.
 std::vector<std::uint8_t> readings() {
     std::vector<std::uint8_t> c(61, 0);
@@ -65,27 +60,10 @@ std::vector<std::uint8_t> readings() {
     return c;
 }
 
-class RobotLiveReadings : public ::testing::Test {
+class RobotLiveReadings : public ::testing::Test, protected robot_scene_test::RobotOnPty {
 protected:
-    void SetUp() override {
-        editor = std::make_unique<EditorGestures>(harness, EditorBoard::Quillan);
-        const std::string port = line.slave_path();
-        SerialPortManager::instance->list_ports = [port] { return std::vector<std::string>{port}; };
-        engine::SceneObject::create("Peer").add_component<Peer>().robot = &robot;
-        robot.answers.live_data = readings();
-    }
-    void TearDown() override {
-        editor.reset();
-        Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
-        Dataset::SIMULATOR_PANEL_OPEN = false;
-        Dataset::VYN_PROGRAM_IS_RUNNING(false);
-        Dataset::LIVE_READINGS_TIMER = Dataset::SLOW_LIVE_READINGS_TIMER;
-    }
-    void connect() {
-        Functions::Instance->USBConnect();
-        ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, 10));
-        harness.step(2);
-    }
+    void SetUp() override { robot.answers.live_data = readings(); }
+    void TearDown() override { Dataset::SIMULATOR_PANEL_OPEN = false; }
     std::string text(const std::string& path) const {
         return harness.require("Robot_Live/Robot_Live_Panel/" + path).get_component<engine::ui::Text>()->text();
     }
@@ -93,16 +71,13 @@ protected:
         return harness.require("Robot_Live/Robot_Live_Panel/" + field + "/On").active_self();
     }
 
-    testing_support::EngineHarness harness;
-    std::unique_ptr<EditorGestures> editor;
-    PtyPair line;
-    FakeRobot robot{line};
 };
 
 TEST_F(RobotLiveReadings, TheFakeRobotsSensorsShowOnThePanel) {
     auto* group = harness.require("Robot_Live/Robot_Live_Panel").get_component<engine::ui::CanvasGroup>();
     EXPECT_EQ(group->alpha(), 0) << "hidden until readings come";
-    connect();
+    ASSERT_TRUE(connect());
+    harness.step(1);
     EXPECT_EQ(group->alpha(), 1);
     struct Row {
         const char* field;
@@ -139,7 +114,8 @@ TEST_F(RobotLiveReadings, WithTheThreeDViewOpenTheModelMirrorsTheRobot) {
     if (!world) world = &engine::SceneObject::create("RobotManager").add_component<RobotManager>();
     world->ActiveRobot = &model;
     LWXManager::instance->OpenSimulator();
-    connect();
+    ASSERT_TRUE(connect());
+    harness.step(1);
     auto part = [&](ComponentType type) -> RobotComponent& {
         for (RobotComponent* p : model.Parts)
             if (p->Type == type) return *p;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotOnPty.h"
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "FakeRobot.h"
@@ -33,32 +34,14 @@ using testing_support::EditorGestures;
 using testing_support::FakeRobot;
 using testing_support::PtyPair;
 
-class Peer : public engine::Component {
-public:
-    FakeRobot* robot = nullptr;
-    void on_frame() override { robot->poll(); }
-};
-
 std::string script() {
     std::ifstream in(codegen::ScriptFiles::send_file(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class RobotReceivedProgram : public ::testing::Test {
+class RobotReceivedProgram : public ::testing::Test, protected robot_scene_test::RobotOnPty {
 protected:
-    void SetUp() override {
-        editor = std::make_unique<EditorGestures>(harness, EditorBoard::Quillan);
-        const std::string port = line.slave_path();
-        SerialPortManager::instance->list_ports = [port] { return std::vector<std::string>{port}; };
-        engine::SceneObject::create("Peer").add_component<Peer>().robot = &robot;
-        Functions::Instance->USBConnect();
-        ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, 10));
-        harness.step(1);
-    }
-    void TearDown() override {
-        editor.reset();
-        Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
-    }
+    void SetUp() override { ASSERT_TRUE(connect()); }
     std::vector<std::string> chain() const {
         std::vector<std::string> names;
         const engine::SceneObject* block = &editor->start();
@@ -92,10 +75,6 @@ protected:
         return message && message->active_in_hierarchy() ? message->get_component<engine::ui::Text>()->text() : "";
     }
 
-    testing_support::EngineHarness harness;
-    std::unique_ptr<EditorGestures> editor;
-    PtyPair line;
-    FakeRobot robot{line};
 };
 
 TEST_F(RobotReceivedProgram, AStoredProgramBecomesTheBlocksThatGenerateTheSameScript) {

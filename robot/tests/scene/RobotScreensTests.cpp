@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotOnPty.h"
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "FakeRobot.h"
@@ -30,32 +31,20 @@ using testing_support::EditorGestures;
 using testing_support::FakeRobot;
 using testing_support::PtyPair;
 
-class Peer : public engine::Component {
-public:
-    FakeRobot* robot = nullptr;
-    void on_frame() override { robot->poll(); }
-};
+class RobotScreens : public ::testing::Test, protected robot_scene_test::RobotOnPty {};
 
-TEST(RobotScreens, TheConnectedSceneItsSettingsAndItsLiveReadings) {
-    testing_support::EngineHarness harness;
-    PtyPair line;
-    FakeRobot robot(line);
+TEST_F(RobotScreens, TheConnectedSceneItsSettingsAndItsLiveReadings) {
     robot.answers.name = "Robi";
     robot.answers.steps_movement = 30;
     std::vector<std::uint8_t> live(61, 0);
     live[5] = 70, live[6] = 0b00010011, live[7] = 230, live[8] = 40, live[9] = 40, live[10] = 20, live[11] = 90, live[12] = 220;
     live[22] = 140, live[25] = 4;
     robot.answers.live_data = live;
-    auto editor = std::make_unique<EditorGestures>(harness, EditorBoard::Quillan);
-    const std::string port = line.slave_path();
-    SerialPortManager::instance->list_ports = [port] { return std::vector<std::string>{port}; };
-    engine::SceneObject::create("Peer").add_component<Peer>().robot = &robot;
     engine::SceneObject& forward = editor->drop_new("LWX_MoveForward-Block", EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
     editor->drop_new("LWX_FrontLights-Block", EditorGestures::slot_of(forward, SlotType::TYPE_10));
     editor->settle();
-    Functions::Instance->USBConnect();
-    ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, 10));
-    harness.step(2);
+    ASSERT_TRUE(connect());
+    harness.step(1);
 
     const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
     const std::filesystem::path dir = folder ? std::filesystem::path(folder) : harness.root_folder();
@@ -68,11 +57,6 @@ TEST(RobotScreens, TheConnectedSceneItsSettingsAndItsLiveReadings) {
     editor->pointer().click("Robot_Controls/Controls/Settings_Button_Robot");
     harness.step(1);
     look("settings");
-    editor->pointer().click("Robot_Settings/Robot_Settings_Panel/Close");
-    harness.step(0.5);
-    Dataset::connectionStatus = Connection_Status::USB_CONNECTED;
-    editor.reset();
-    Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
 }
 
 }  // namespace

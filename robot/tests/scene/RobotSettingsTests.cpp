@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotOnPty.h"
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "FakeRobot.h"
@@ -33,35 +34,18 @@ using testing_support::EditorGestures;
 using testing_support::FakeRobot;
 using testing_support::PtyPair;
 
-class Peer : public engine::Component {
-public:
-    FakeRobot* robot = nullptr;
-    void on_frame() override { robot->poll(); }
-};
-
-class RobotSettings : public ::testing::Test {
+class RobotSettings : public ::testing::Test, protected robot_scene_test::RobotOnPty {
 protected:
     void SetUp() override {
         robot.answers.name = "Robi";
         robot.answers.steps_movement = 30;
         robot.answers.steps_rotate = 26;
-        editor = std::make_unique<EditorGestures>(harness, EditorBoard::Quillan);
-        const std::string port = line.slave_path();
-        SerialPortManager::instance->list_ports = [port] { return std::vector<std::string>{port}; };
-        engine::SceneObject::create("Peer").add_component<Peer>().robot = &robot;
         ui = UI_ManagerLWX::instance;
         ASSERT_NE(ui, nullptr);
     }
     void TearDown() override {
-        editor.reset();
-        Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
         Dataset::who_am_i_data = {};
         Dataset::WRITE_COMMANDS = write_data_commands_quillan::NONE;
-    }
-    void connect() {
-        Functions::Instance->USBConnect();
-        ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, 10));
-        harness.step(1);
     }
     void open_panel() {
         editor->pointer().click("Robot_Controls/Controls/Settings_Button_Robot");
@@ -86,15 +70,11 @@ protected:
         return 0;
     }
 
-    testing_support::EngineHarness harness;
-    std::unique_ptr<EditorGestures> editor;
-    PtyPair line;
-    FakeRobot robot{line};
     UI_ManagerLWX* ui = nullptr;
 };
 
 TEST_F(RobotSettings, EveryFieldIsReadFromTheRobotAndWrittenBackToIt) {
-    connect();
+    ASSERT_TRUE(connect());
     EXPECT_EQ(last_write(), (std::vector<int>{0, 50, 50, 50})) << "a connection sends the thresholds";
 
     open_panel();
@@ -138,7 +118,7 @@ TEST_F(RobotSettings, EveryFieldIsReadFromTheRobotAndWrittenBackToIt) {
 }
 
 TEST_F(RobotSettings, ACalibrationTheRobotNeverAcknowledgesShowsTheFailureAndCanBeTriedAgain) {
-    connect();
+    ASSERT_TRUE(connect());
     robot.faults.no_acknowledgement = true;
     open_panel();
     ui->Calibrate_Color_Sensors();
@@ -170,7 +150,7 @@ TEST_F(RobotSettings, WithoutARobotOrWithAnOldOneTheGroupsAreGreyedAndNothingIsA
 
     editor->pointer().click("Robot_Settings/Robot_Settings_Panel/Close");
     robot.answers.firmware_esp32 = 8;
-    connect();
+    ASSERT_TRUE(connect());
     open_panel();
     EXPECT_TRUE(ui->Calibrate_Quillan_Colors_CanvasGroup->interactable());
     EXPECT_FALSE(ui->ChangeDefaultDegreesPanel->interactable());
