@@ -28,7 +28,7 @@ void LWX_BluetoothManager::on_enable() {
         };
     };
     subscriptions_.add(EventManager::OnSendProgramEvent.add(when_linked(&LWX_BluetoothManager::SendProgram)));
-    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { StopWaitingForSuccessfuWrite(); }));
+    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { writeWait_.acknowledged(); }));
     subscriptions_.add(EventManager::OnAskForLiveReadings.add([this] {
         if (linked()) SendBLECommand(Dataset::CreatePacket_SendReadLiveReadings());
     }));
@@ -95,7 +95,7 @@ void LWX_BluetoothManager::SendProgram() {
     const auto packet = Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file());
     if (!packet) {
         EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-        start_routine(_restartLiveReadings());
+        writeWait_.restart_readings_later();
         return;
     }
     uploading_ = true;
@@ -112,7 +112,7 @@ engine::Routine LWX_BluetoothManager::_SendProgram(std::vector<std::vector<std::
     }
     uploading_ = false;
     // The robot can answer only once it has the whole packet: the wait starts after the last write.
-    start_acknowledgement_wait();
+    writeWait_.start();
 }
 
 void LWX_BluetoothManager::SendWriteData() {
@@ -124,33 +124,7 @@ engine::Routine LWX_BluetoothManager::_sendWriteData() {
     co_await engine::wait_seconds(0.5);
     // The write fields as they are now, not as they were when the write was asked for.
     SendBLECommand(Dataset::CreatePacket_SendWriteData(Dataset::ConstructCommand()));
-    start_acknowledgement_wait();
-}
-
-void LWX_BluetoothManager::start_acknowledgement_wait() {
-    stop_routine(waitForSuccessfulWrite);
-    waitForSuccessfulWrite = start_routine(WaitForSuccessfulWrite());
-}
-
-engine::Routine LWX_BluetoothManager::WaitForSuccessfulWrite() {
-    co_await engine::wait_seconds(WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL);
-    waitForSuccessfulWrite = 0;
-    engine::Log::error("ERROR on writing program / data");
-    // Told like the serial link's: the sending panel closes with a message, and the readings go on.
-    EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-    start_routine(_restartLiveReadings());
-}
-
-void LWX_BluetoothManager::StopWaitingForSuccessfuWrite() {
-    if (waitForSuccessfulWrite == 0) return;
-    stop_routine(waitForSuccessfulWrite);
-    waitForSuccessfulWrite = 0;
-    start_routine(_restartLiveReadings());
-}
-
-engine::Routine LWX_BluetoothManager::_restartLiveReadings() {
-    co_await engine::wait_seconds(0.5);
-    if (LWXManager* hub = LWXManager::instance) hub->RestartLiveReadings();
+    writeWait_.start();
 }
 
 void LWX_BluetoothManager::ReceiveProgram() {

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "RobotWriteWait.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
 
@@ -17,7 +18,6 @@ public:
     static constexpr std::size_t CHUNK_SIZE = 100;
     static constexpr double CHUNK_PERIOD = 0.1;
     static constexpr double FIRST_CHUNK_DELAY = 0.4;
-    static constexpr double WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL = 3.0;
 
     void on_enable() override;
     void on_disable() override;
@@ -36,19 +36,15 @@ private:
     bool linked() const;
     void SendWriteData();
     void ReceiveProgram();
-    void start_acknowledgement_wait();
-    void StopWaitingForSuccessfuWrite();
     static void resetValues();
     static void write_fields();
 
     engine::Routine _SendProgram(std::vector<std::vector<std::uint8_t>> chunks);
     engine::Routine _sendWriteData();
-    engine::Routine WaitForSuccessfulWrite();
-    engine::Routine _restartLiveReadings();
     engine::Routine _play_short_press();
     engine::Routine _connectProgram();
 
-    engine::RoutineHandle waitForSuccessfulWrite = 0;
+    RobotWriteWait writeWait_{*this};
     engine::RoutineHandle connectProgram_ = 0;
     bool greeted_ = false;
     bool uploading_ = false;

@@ -39,7 +39,7 @@ void SerialPortManager::on_enable() {
     subscriptions_.add(EventManager::OnAskForLiveReadings.add([this] { GetLiveReadings(); }));
     subscriptions_.add(EventManager::OnSendProgramEvent.add([this] { SendProgram(); }));
     subscriptions_.add(EventManager::OnLiveDataWrite.add([this](const std::vector<std::uint8_t>& bytes) { SendWriteData(bytes); }));
-    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { StopWaitingForSuccessfuWrite(); }));
+    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { writeWait_.acknowledged(); }));
     subscriptions_.add(EventManager::OnReceiveProgramRequest.add([this] { ReceiveProgram(); }));
     subscriptions_.add(EventManager::OnManualStepsAndDegreesAsked.add([this] { WriteBytes(Dataset::CreatePacket_GetManualSteps()); }));
     subscriptions_.add(EventManager::OnManualStepsAndDegreesChanged.add([this] { WriteBytes(Dataset::CreatePacket_SetManualSteps()); }));
@@ -169,8 +169,7 @@ void SerialPortManager::Disconnect() {
     stop_routine(waitForSuccessfulConnect);
     waitForSuccessfulConnect = 0;
     // A write the robot can no longer acknowledge is not reported as a failed send as well.
-    stop_routine(waitForSuccessfulWrite);
-    waitForSuccessfulWrite = 0;
+    writeWait_.cancel();
     if (!had_link) return;
     Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
     Dataset::portConnected.clear();
@@ -213,11 +212,11 @@ void SerialPortManager::SendProgram() {
     if (!packet) {
         // Nothing went out: the sender hears of it at once instead of after a wait.
         EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-        start_routine(_restartLiveReadings());
+        writeWait_.restart_readings_later();
         return;
     }
     WriteBytes(*packet);
-    start_acknowledgement_wait();
+    writeWait_.start();
 }
 
 void SerialPortManager::SendWriteData(const std::vector<std::uint8_t>& bytes) {
@@ -229,34 +228,7 @@ void SerialPortManager::SendWriteData(const std::vector<std::uint8_t>& bytes) {
 engine::Routine SerialPortManager::_sendWriteData(std::vector<std::uint8_t> bytes) {
     co_await engine::wait_seconds(0.5);
     WriteBytes(Dataset::CreatePacket_SendWriteData(bytes));
-    start_acknowledgement_wait();
-}
-
-void SerialPortManager::start_acknowledgement_wait() {
-    // One write is outstanding at a time: the wait of an earlier one ends here.
-    stop_routine(waitForSuccessfulWrite);
-    waitForSuccessfulWrite = start_routine(WaitForSuccessfulWrite());
-}
-
-engine::Routine SerialPortManager::WaitForSuccessfulWrite() {
-    co_await engine::wait_seconds(Dataset::WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL);
-    waitForSuccessfulWrite = 0;
-    engine::Log::error("ERROR on writing program / data");
-    EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-    start_routine(_restartLiveReadings());
-}
-
-void SerialPortManager::StopWaitingForSuccessfuWrite() {
-    if (waitForSuccessfulWrite != 0) {
-        stop_routine(waitForSuccessfulWrite);
-        waitForSuccessfulWrite = 0;
-    }
-    start_routine(_restartLiveReadings());
-}
-
-engine::Routine SerialPortManager::_restartLiveReadings() {
-    co_await engine::wait_seconds(0.5);
-    if (LWXManager* hub = LWXManager::instance) hub->RestartLiveReadings();
+    writeWait_.start();
 }
 
 void SerialPortManager::ReceiveProgram() {

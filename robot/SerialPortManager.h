@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotWriteWait.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
 
@@ -49,7 +50,7 @@ public:
     bool Sweeping() const { return waitForSuccessfulConnect != 0 || sweeping_; }
     bool PortOpen() const;
     const std::string& PortName() const { return port_name_; }
-    bool WaitingForAcknowledgement() const { return waitForSuccessfulWrite != 0; }
+    bool WaitingForAcknowledgement() const { return writeWait_.waiting(); }
 
 private:
     bool connected() const;
@@ -57,8 +58,6 @@ private:
     void NextPort();
     void close_port();
     void StopWaitingForSuccessfuConnect();
-    void StopWaitingForSuccessfuWrite();
-    void start_acknowledgement_wait();
     void GetLiveReadings();
     void SendProgram();
     void SendWriteData(const std::vector<std::uint8_t>& bytes);
@@ -69,9 +68,7 @@ private:
 
     engine::Routine Send_Who_Am_I(std::uint64_t port);
     engine::Routine WaitForSuccessfulConnect();
-    engine::Routine WaitForSuccessfulWrite();
     engine::Routine _sendWriteData(std::vector<std::uint8_t> bytes);
-    engine::Routine _restartLiveReadings();
     engine::Routine _play_short_press(VB_STATES state);
     engine::Routine GenericSerialLoop(std::uint64_t port);
 
@@ -81,7 +78,7 @@ private:
     std::size_t portIdx = 0;
     bool sweeping_ = false;
     engine::RoutineHandle waitForSuccessfulConnect = 0;
-    engine::RoutineHandle waitForSuccessfulWrite = 0;
+    RobotWriteWait writeWait_{*this};
     engine::RoutineHandle whoAmIRoutine = 0;
     // Changes whenever the port is closed: routines started for a port end with it.
     std::uint64_t port_generation_ = 0;
