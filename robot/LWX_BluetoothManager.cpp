@@ -6,7 +6,6 @@
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Inventory.h"
-#include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "link/Helper.h"
@@ -91,13 +90,8 @@ std::vector<std::vector<std::uint8_t>> LWX_BluetoothManager::Chunks(std::span<co
 void LWX_BluetoothManager::SendProgram() {
     // A second upload would cut a new packet under the one going out.
     if (uploading_) return;
-    Dataset::WRITE_COMMANDS = write_data_commands_quillan::SEND_PROGRAM;
-    const auto packet = Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file());
-    if (!packet) {
-        EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-        writeWait_.restart_readings_later();
-        return;
-    }
+    const auto packet = writeWait_.program_packet();
+    if (!packet) return;
     uploading_ = true;
     start_routine(_SendProgram(Chunks(*packet)));
 }

@@ -3,6 +3,7 @@
 #include "LWXManager.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
+#include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 
 void RobotWriteWait::start() {
@@ -33,4 +34,14 @@ engine::Routine RobotWriteWait::wait() {
 engine::Routine RobotWriteWait::restart_readings() {
     co_await engine::wait_seconds(0.5);
     if (LWXManager* hub = LWXManager::instance) hub->RestartLiveReadings();
+}
+
+std::optional<std::vector<std::uint8_t>> RobotWriteWait::program_packet() {
+    Dataset::WRITE_COMMANDS = write_data_commands_quillan::SEND_PROGRAM;
+    auto packet = Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file());
+    if (!packet) {
+        EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
+        restart_readings_later();
+    }
+    return packet;
 }

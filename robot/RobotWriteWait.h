@@ -3,6 +3,10 @@
 // carry them: 3 s, one write outstanding at a time; an acknowledgement ends it, a time-out is
 // logged and raised as a failed send; either way the live readings stopped for the write restart
 // 0.5 s later. Its routines run on the link that owns it.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 class RobotWriteWait {
@@ -17,6 +21,9 @@ public:
     void cancel();
     bool waiting() const { return wait_ != 0; }
     void restart_readings_later();
+    // The program packet of the generated script, the send recorded as a program's; when the
+    // script makes none, the send fails at once instead of after a wait.
+    std::optional<std::vector<std::uint8_t>> program_packet();
 
 private:
     engine::Routine wait();

@@ -9,7 +9,6 @@
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
-#include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 #include "link/Helper.h"
 #include "platform/IoError.h"
@@ -207,14 +206,8 @@ void SerialPortManager::GetLiveReadings() {
 
 void SerialPortManager::SendProgram() {
     if (!connected()) return;
-    Dataset::WRITE_COMMANDS = write_data_commands_quillan::SEND_PROGRAM;
-    const auto packet = Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file());
-    if (!packet) {
-        // Nothing went out: the sender hears of it at once instead of after a wait.
-        EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-        writeWait_.restart_readings_later();
-        return;
-    }
+    const auto packet = writeWait_.program_packet();
+    if (!packet) return;
     WriteBytes(*packet);
     writeWait_.start();
 }

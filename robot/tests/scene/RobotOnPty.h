@@ -13,9 +13,22 @@
 #include "app/shared/Functions.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "editor/SlotType.h"
 #include "robot/SerialPortManager.h"
 
 namespace robot_scene_test {
+
+// The names of the blocks chained under the Start block, in order.
+inline std::vector<std::string> chain(const testing_support::EditorGestures& editor) {
+    using testing_support::EditorGestures;
+    std::vector<std::string> names;
+    const engine::SceneObject* block = &editor.start();
+    while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
+        names.push_back(next->name());
+        block = next;
+    }
+    return names;
+}
 
 class RobotOnPty {
 public:

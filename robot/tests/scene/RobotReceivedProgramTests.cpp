@@ -42,15 +42,7 @@ std::string script() {
 class RobotReceivedProgram : public ::testing::Test, protected robot_scene_test::RobotOnPty {
 protected:
     void SetUp() override { ASSERT_TRUE(connect()); }
-    std::vector<std::string> chain() const {
-        std::vector<std::string> names;
-        const engine::SceneObject* block = &editor->start();
-        while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-            names.push_back(next->name());
-            block = next;
-        }
-        return names;
-    }
+    std::vector<std::string> chain() const { return robot_scene_test::chain(*editor); }
     void build(const std::vector<std::string>& templates) {
         const engine::SceneObject* block = &editor->start();
         for (const std::string& name : templates) block = &editor->drop_new(name, EditorGestures::slot_of(*block, SlotType::TYPE_10));

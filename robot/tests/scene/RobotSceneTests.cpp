@@ -15,6 +15,7 @@
 #include "EngineHarness.h"
 #include "FakeRobot.h"
 #include "PtyPair.h"
+#include "RobotOnPty.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
@@ -96,15 +97,7 @@ protected:
         editor->drop_new("LWX_FrontLights-Block", EditorGestures::slot_of(forward, SlotType::TYPE_10));
         editor->settle();
     }
-    std::vector<std::string> chain() const {
-        std::vector<std::string> names;
-        const engine::SceneObject* block = &editor->start();
-        while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-            names.push_back(next->name());
-            block = next;
-        }
-        return names;
-    }
+    std::vector<std::string> chain() const { return robot_scene_test::chain(*editor); }
     bool sending_panel_shown() const { return Inventory::Instance->Sending_Panel->active_self(); }
     std::string message_shown() const {
         const engine::SceneObject* message = harness.find("Editor_Panels/Error_Message_Panel/Message");
