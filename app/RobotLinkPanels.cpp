@@ -38,12 +38,14 @@ void build_robot_link_panels(Inventory& registry) {
     engine::SceneObject& layer = canvas("Robot_Controls", 3);
     engine::SceneObject& controls = box("Controls", layer, {674, 102}, {102, 102}, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});
-    button("Play_Button_Robot", controls, "\u25B6", {0, 0}, {48, 48}, [&hub] { hub.OnPlayVYNProgramPressed(); },
+    auto& play = button("Play_Button_Robot", controls, "\u25B6", {0, 0}, {48, 48}, [&hub] { hub.OnPlayVYNProgramPressed(); },
            Palette::accent, 26);
     auto& stop = button("Stop_Button_Robot", controls, "", {54, 0}, {48, 48}, [&hub] { hub.OnStopVYNProgramPressed(); },
                         Palette::accent, 26);
     // A plain square says stop; no font draws it as crisply.
     box("Square", stop.object(), {14, 14}, {20, 20}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
+    robot_ui.PlayVynProgramButton = &play.object();
+    robot_ui.StopVynProgramButton = &stop.object();
     build_robot_wifi_panel(controls, wifi);
     build_robot_settings_panel(controls, robot_ui);
     build_robot_live_readings_panel(link, registry);

@@ -55,7 +55,10 @@ void UI_ManagerLWX::on_startup() {
 }
 
 void UI_ManagerLWX::on_enable() {
+    subscriptions_.add(EventManager::OnDeviceConnected.add([this] { OnConnected_UI(); }));
     subscriptions_.add(EventManager::OnDeviceConnected.add([this] { OnSetThresholds(); }));
+    subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { OnDisconnected_UI(); }));
+    subscriptions_.add(EventManager::OnVYNProgramIsPlaying.add([this](bool playing) { OnVYNProgramIsPlaying(playing); }));
     subscriptions_.add(EventManager::OnInternalProximitySensorChanged.add([this] { OnSetThresholds(); }));
     subscriptions_.add(EventManager::on_settings_panel_open.add([this] { OnSettingsPanelOpen_UI(); }));
     subscriptions_.add(EventManager::ManualStepsAndDegreesReceived.add([this] { OnManualStepsAndDegreesReceived(); }));
@@ -69,6 +72,24 @@ void UI_ManagerLWX::on_disable() { subscriptions_.clear(); }
 bool UI_ManagerLWX::connected() const { return Dataset::connectionStatus != Connection_Status::NOT_CONNECTED; }
 
 void UI_ManagerLWX::write() { EventManager::Raise_OnLiveDataWrite(Dataset::ConstructCommand()); }
+
+void UI_ManagerLWX::OnConnected_UI() {
+    // Only a robot whose firmware plays its stored program from here gets the two buttons.
+    if (Dataset::who_am_i_data.Firmware_Version_ESP32 < PLAY_CAPABLE_FIRMWARE) return;
+    if (PlayVynProgramButton) PlayVynProgramButton->set_active(true);
+    if (StopVynProgramButton) StopVynProgramButton->set_active(false);
+}
+
+void UI_ManagerLWX::OnDisconnected_UI() {
+    // With the robot gone neither applies, whatever firmware it had.
+    if (PlayVynProgramButton) PlayVynProgramButton->set_active(false);
+    if (StopVynProgramButton) StopVynProgramButton->set_active(false);
+}
+
+void UI_ManagerLWX::OnVYNProgramIsPlaying(bool playing) {
+    if (PlayVynProgramButton) PlayVynProgramButton->set_active(!playing);
+    if (StopVynProgramButton) StopVynProgramButton->set_active(playing);
+}
 
 void UI_ManagerLWX::OnSettingsPanelOpen_UI() {
     const bool usable = connected();

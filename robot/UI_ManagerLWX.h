@@ -43,6 +43,10 @@ public:
     // Children: 0 the idle label, 1 the busy mark, 2 the success mark, 3 the failure mark.
     engine::ui::Button* Calibrate_Quillan_Color_Sensors = nullptr;
 
+    // Play and stop of the program stored on the robot: the one that applies is shown.
+    engine::SceneObject* PlayVynProgramButton = nullptr;
+    engine::SceneObject* StopVynProgramButton = nullptr;
+
     UI_ManagerLWX();
     ~UI_ManagerLWX() override;
     void on_startup() override;
@@ -65,6 +69,9 @@ public:
     void ConstructManualProgram();
 
 private:
+    void OnConnected_UI();
+    void OnDisconnected_UI();
+    void OnVYNProgramIsPlaying(bool playing);
     void OnWriteAcknowledged();
     void OnWriteFailed();
     void show_calibration(int mark, bool usable);

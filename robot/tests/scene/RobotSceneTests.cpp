@@ -201,9 +201,14 @@ TEST_F(RobotScene, PlayAndStopPressTheRobotsButtonAndThePollFollowsTheProgram) {
     EXPECT_GE(slow, 3u);
     EXPECT_LE(slow, 5u);
 
+    auto shown = [&](const char* button) { return harness.require(std::string("Robot_Controls/Controls/") + button).active_self(); };
+    EXPECT_TRUE(shown("Play_Button_Robot"));
+    EXPECT_FALSE(shown("Stop_Button_Robot")) << "a connected robot runs no program yet";
     editor->pointer().click("Robot_Controls/Controls/Play_Button_Robot");
     harness.step(0.3);
     EXPECT_TRUE(robot.playing());
+    EXPECT_FALSE(shown("Play_Button_Robot")) << "the robot says its program runs";
+    EXPECT_TRUE(shown("Stop_Button_Robot"));
     EXPECT_EQ(presses(robot), (std::vector<std::string>{"VB:100100", "VB:100000", "VB:000000"}));
     // A frame is 1/60 s, so the 50 ms period asks every third or fourth frame.
     EXPECT_GE(readings_asked_during(robot, 1), 14u);
@@ -215,6 +220,11 @@ TEST_F(RobotScene, PlayAndStopPressTheRobotsButtonAndThePollFollowsTheProgram) {
     Dataset::VYN_PROGRAM_IS_RUNNING(true);
     Dataset::VYN_PROGRAM_IS_RUNNING(false);
     EXPECT_LE(readings_asked_during(robot, 2), 5u) << "a program that ended brings the slow period back";
+    EXPECT_TRUE(shown("Play_Button_Robot"));
+    robot.hang_up();
+    ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; }, 3));
+    EXPECT_FALSE(shown("Play_Button_Robot"));
+    EXPECT_FALSE(shown("Stop_Button_Robot"));
 }
 
 TEST_F(RobotScene, ARobotUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSameProgram) {
