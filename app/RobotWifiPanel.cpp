@@ -19,7 +19,7 @@ void build_robot_wifi_panel(engine::SceneObject& controls, UDPClient& link) {
     button("Wifi_Button_Robot", controls, "Wi-Fi", {0, 54}, {48, 48}, [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 14);
 
     engine::SceneObject& layer = canvas("Robot_Wifi", 6);
-    engine::SceneObject& panel = box("Robot_Wifi_Panel", layer, {390, 120}, {500, 480}, Palette::panel);
+    engine::SceneObject& panel = box("Robot_Wifi_Panel", layer, {390, 120}, {500, 430}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
     label("Title", panel, "Robots on Wi-Fi", {20, 14}, {460, 40}, 28);
     engine::SceneObject& list = box("List", panel, {20, 64}, {460, ENTRY_HEIGHT * ENTRIES}, Palette::slot);

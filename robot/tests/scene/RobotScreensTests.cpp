@@ -1,5 +1,6 @@
 // Pictures of the robot scene as a child sees it, connected to the fake robot over a pty: the
-// scene with its live readings, the settings panel read from the robot, and the Wi-Fi list. They
+// scene with its live readings, the settings panel read from the robot, and the Wi-Fi list of two
+// robots on loopback. They
 // are written to ZZ_SCREENSHOT_DIR (or the test's folder) to be looked at; the test checks the
 // text on them can be read.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "FakeRobot.h"
+#include "FakeRobotUdp.h"
 #include "PtyPair.h"
 #include "testing/Screenshot.h"
 #include "testing/TextContrast.h"
@@ -22,7 +24,9 @@
 #include "editor/SlotType.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
 #include "robot/SerialPortManager.h"
+#include "robot/UDPClient.h"
 
 namespace {
 
@@ -57,6 +61,28 @@ TEST_F(RobotScreens, TheConnectedSceneItsSettingsAndItsLiveReadings) {
     editor->pointer().click("Robot_Controls/Controls/Settings_Button_Robot");
     harness.step(1);
     look("settings");
+    editor->pointer().click("Robot_Settings/Robot_Settings_Panel/Close");
+
+    // Two robots on a Wi-Fi network made of loopback addresses.
+    const std::uint16_t wifi_port = testing_support::free_udp_port();
+    engine::Settings::set_string(UDPClient::DISCOVERY_ADDRESS_SETTING, "127.0.0.1");
+    engine::Settings::set_int(UDPClient::ROBOT_PORT_SETTING, wifi_port);
+    engine::Settings::set_int(UDPClient::SCAN_PORT_SETTING, 0);
+    testing_support::FakeWifiNetwork network("127.0.0.1", wifi_port);
+    testing_support::FakeRobotUdp first("127.0.0.2", wifi_port), second("127.0.0.3", wifi_port);
+    first.robot.answers.name = "Robi";
+    second.robot.answers.name = "Quilly";
+    network.join(first);
+    network.join(second);
+    editor->pointer().click("Robot_Controls/Controls/Wifi_Button_Robot");
+    for (int frame = 0; frame < 300; ++frame) {
+        network.poll();
+        harness.step(1.0 / 60);
+    }
+    EXPECT_EQ(UDPClient::instance->deviceName().size(), 2u);
+    look("wifi");
+    for (const char* key : {UDPClient::DISCOVERY_ADDRESS_SETTING, UDPClient::ROBOT_PORT_SETTING, UDPClient::SCAN_PORT_SETTING})
+        engine::Settings::delete_key(key);
 }
 
 }  // namespace
