@@ -8,6 +8,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 
@@ -136,6 +137,35 @@ engine::ui::Dropdown& dropdown(const std::string& name, engine::SceneObject& par
     items.add_component<FlexibleDropdown>();
     control.add_options(options);
     return control;
+}
+
+// An editable line: its first child is the background a failed entry flashes red.
+engine::ui::InputField& input_field(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
+                                    int font_size) {
+    engine::SceneObject& field = box(name, parent, position, size, engine::ui::Color::clear());
+    auto& background = fill("Background", field, Palette::panel).get_component<engine::ui::Image>()->object();
+    box("Edge", background, {0, size.y - 2}, {size.x, 2}, Palette::quiet_button);
+    auto& text = plain_label("Text", field, {8, 0}, {size.x - 16, size.y}, font_size, Palette::text,
+                             engine::ui::TextAnchor::MiddleLeft);
+    auto& input = field.add_component<engine::ui::InputField>();
+    input.set_text_component(&text);
+    input.set_target_graphic(background.get_component<engine::ui::Image>());
+    return input;
+}
+
+// A switch with a tick that shows while it is on.
+engine::ui::Toggle& check_box(const std::string& name, engine::SceneObject& parent, const std::string& phrase, engine::Vec2 position,
+                              engine::Vec2 size) {
+    // The whole row takes the click, the label too.
+    engine::SceneObject& object = box(name, parent, position, size, Palette::background);
+    engine::SceneObject& tick_box = box("Box", object, {0, (size.y - 28) / 2}, {28, 28}, Palette::panel);
+    auto& tick = plain_label("Tick", tick_box, {0, 0}, {28, 28}, 22, Palette::button);
+    tick.set_text("\u2713");
+    label("Label", object, phrase, {36, 0}, {size.x - 36, size.y}, 20, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    auto& toggle = object.add_component<engine::ui::Toggle>();
+    toggle.set_target_graphic(tick_box.get_component<engine::ui::Image>());
+    toggle.set_graphic(&tick);
+    return toggle;
 }
 
 }  // namespace shell_ui

@@ -15,6 +15,8 @@ class SceneObject;
 namespace ui {
 class Button;
 class Dropdown;
+class InputField;
+class Toggle;
 }
 }  // namespace engine
 
@@ -74,5 +76,12 @@ void size_to_content(engine::SceneObject& object);
 // is as tall as its options.
 engine::ui::Dropdown& dropdown(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
                                engine::Vec2 size, int font_size, const std::vector<std::string>& options);
+
+// An editable line: its first child is the background a failed entry flashes red.
+engine::ui::InputField& input_field(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
+                                    engine::Vec2 size, int font_size = 22);
+// A switch with a tick that shows while it is on; the whole row, label too, takes the click.
+engine::ui::Toggle& check_box(const std::string& name, engine::SceneObject& parent, const std::string& phrase,
+                              engine::Vec2 position, engine::Vec2 size);
 
 }  // namespace shell_ui

@@ -28,7 +28,9 @@ void RobotProgramSender::on_enable() {
 void RobotProgramSender::on_disable() { subscriptions_.clear(); }
 
 void RobotProgramSender::Send() {
-    if (sending_ || Dataset::connectionStatus != Connection_Status::USB_CONNECTED) return;
+    // The robot takes programs over its cable and over Bluetooth LE; Wi-Fi carries none.
+    const Connection_Status link = Dataset::connectionStatus;
+    if (sending_ || (link != Connection_Status::USB_CONNECTED && link != Connection_Status::BT_CONNECTED)) return;
     if (Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance) generator->Generate_Code();
     // An outdated script must not reach the robot as if it were the program on the canvas.
     if (const auto reason = ProgramOutputs::stale_reason()) {

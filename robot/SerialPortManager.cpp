@@ -2,25 +2,12 @@
 
 #include "LWXGeneralFunctions.h"
 #include "LWXManager.h"
+#include "RobotNickname.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
-#include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 #include "link/Helper.h"
-
-namespace {
-
-// A nickname travels in a line command: a line end would start another command, and the robot
-// keeps 20 plain characters.
-std::string safe_nickname(const std::string& typed) {
-    std::string name;
-    for (char c : typed)
-        if (c >= 0x20 && c < 0x7F && name.size() < SerialPortManager::NICKNAME_LENGTH) name += c;
-    return name;
-}
-
-}  // namespace
 
 SerialPortManager* SerialPortManager::instance = nullptr;
 
@@ -37,7 +24,7 @@ void SerialPortManager::on_enable() {
     subscriptions_.add(EventManager::OnAskForLiveReadings.add([this] { GetLiveReadings(); }));
     subscriptions_.add(EventManager::OnSendProgramEvent.add([this] { SendProgram(); }));
     subscriptions_.add(EventManager::OnLiveDataWrite.add([this](const std::vector<std::uint8_t>& bytes) { SendWriteData(bytes); }));
-    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { StopWaitingForSuccessfuWrite(); }));
+    subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { writeWait_.acknowledged(); }));
     subscriptions_.add(EventManager::OnReceiveProgramRequest.add([this] { ReceiveProgram(); }));
     subscriptions_.add(EventManager::OnManualStepsAndDegreesAsked.add([this] { WriteBytes(Dataset::CreatePacket_GetManualSteps()); }));
     subscriptions_.add(EventManager::OnManualStepsAndDegreesChanged.add([this] { WriteBytes(Dataset::CreatePacket_SetManualSteps()); }));
@@ -130,8 +117,7 @@ void SerialPortManager::Disconnect() {
     stop_routine(waitForSuccessfulConnect);
     waitForSuccessfulConnect = 0;
     // A write the robot can no longer acknowledge is not reported as a failed send as well.
-    stop_routine(waitForSuccessfulWrite);
-    waitForSuccessfulWrite = 0;
+    writeWait_.cancel();
     if (!had_link) return;
     Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
     Dataset::portConnected.clear();
@@ -148,16 +134,10 @@ void SerialPortManager::GetLiveReadings() {
 
 void SerialPortManager::SendProgram() {
     if (!connected()) return;
-    Dataset::WRITE_COMMANDS = write_data_commands_quillan::SEND_PROGRAM;
-    const auto packet = Dataset::CreatePacket_SendVYNProgram(codegen::ScriptFiles::send_file());
-    if (!packet) {
-        // Nothing went out: the sender hears of it at once instead of after a wait.
-        EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-        start_routine(_restartLiveReadings());
-        return;
-    }
+    const auto packet = writeWait_.program_packet();
+    if (!packet) return;
     WriteBytes(*packet);
-    start_acknowledgement_wait();
+    writeWait_.start();
 }
 
 void SerialPortManager::SendWriteData(const std::vector<std::uint8_t>& bytes) {
@@ -169,34 +149,7 @@ void SerialPortManager::SendWriteData(const std::vector<std::uint8_t>& bytes) {
 engine::Routine SerialPortManager::_sendWriteData(std::vector<std::uint8_t> bytes) {
     co_await engine::wait_seconds(0.5);
     WriteBytes(Dataset::CreatePacket_SendWriteData(bytes));
-    start_acknowledgement_wait();
-}
-
-void SerialPortManager::start_acknowledgement_wait() {
-    // One write is outstanding at a time: the wait of an earlier one ends here.
-    stop_routine(waitForSuccessfulWrite);
-    waitForSuccessfulWrite = start_routine(WaitForSuccessfulWrite());
-}
-
-engine::Routine SerialPortManager::WaitForSuccessfulWrite() {
-    co_await engine::wait_seconds(Dataset::WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL);
-    waitForSuccessfulWrite = 0;
-    engine::Log::error("ERROR on writing program / data");
-    EventManager::Raise_OnDataOrProgramUnsuccessfullSend();
-    start_routine(_restartLiveReadings());
-}
-
-void SerialPortManager::StopWaitingForSuccessfuWrite() {
-    if (waitForSuccessfulWrite != 0) {
-        stop_routine(waitForSuccessfulWrite);
-        waitForSuccessfulWrite = 0;
-    }
-    start_routine(_restartLiveReadings());
-}
-
-engine::Routine SerialPortManager::_restartLiveReadings() {
-    co_await engine::wait_seconds(0.5);
-    if (LWXManager* hub = LWXManager::instance) hub->RestartLiveReadings();
+    writeWait_.start();
 }
 
 void SerialPortManager::ReceiveProgram() {
@@ -206,7 +159,7 @@ void SerialPortManager::ReceiveProgram() {
 
 void SerialPortManager::NickNameChange() {
     if (!connected() || !nickname) return;
-    WriteText("NI:" + safe_nickname(nickname()));
+    WriteText("NI:" + robot_nickname::safe(nickname()));
 }
 
 void SerialPortManager::PlayVynProgram() { start_routine(_play_short_press(VB_STATES::PLAY_STOP_RESET)); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotWriteWait.h"
 #include "SerialLine.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
@@ -21,8 +22,6 @@ public:
 
     static SerialPortManager* instance;
     static constexpr double WHO_AM_I_DELAY = 3.0;
-    // The longest nickname the robot keeps (its who-am-I name field).
-    static constexpr std::size_t NICKNAME_LENGTH = 20;
 
     // Where the sweep finds its ports (LWXGeneralFunctions::GetPorts unless a test says otherwise).
     std::function<std::vector<std::string>()> list_ports;
@@ -46,7 +45,7 @@ public:
     bool Sweeping() const { return waitForSuccessfulConnect != 0 || sweeping_; }
     bool PortOpen() const;
     const std::string& PortName() const { return line_.name(); }
-    bool WaitingForAcknowledgement() const { return waitForSuccessfulWrite != 0; }
+    bool WaitingForAcknowledgement() const { return writeWait_.waiting(); }
 
 private:
     bool connected() const;
@@ -54,8 +53,6 @@ private:
     void NextPort();
     void close_port();
     void StopWaitingForSuccessfuConnect();
-    void StopWaitingForSuccessfuWrite();
-    void start_acknowledgement_wait();
     void GetLiveReadings();
     void SendProgram();
     void SendWriteData(const std::vector<std::uint8_t>& bytes);
@@ -66,9 +63,7 @@ private:
 
     engine::Routine Send_Who_Am_I(std::uint64_t port);
     engine::Routine WaitForSuccessfulConnect();
-    engine::Routine WaitForSuccessfulWrite();
     engine::Routine _sendWriteData(std::vector<std::uint8_t> bytes);
-    engine::Routine _restartLiveReadings();
     engine::Routine _play_short_press(VB_STATES state);
 
     SerialLine line_;
@@ -76,7 +71,7 @@ private:
     std::size_t portIdx = 0;
     bool sweeping_ = false;
     engine::RoutineHandle waitForSuccessfulConnect = 0;
-    engine::RoutineHandle waitForSuccessfulWrite = 0;
+    RobotWriteWait writeWait_{*this};
     engine::RoutineHandle whoAmIRoutine = 0;
     EventSubscriptions subscriptions_;
 };

@@ -26,7 +26,7 @@ bool is(std::span<const std::uint8_t> bytes, std::size_t at, const char* text) {
 
 }  // namespace
 
-FakeRobot::FakeRobot(PtyPair& pty) : pty_(pty) {}
+FakeRobot::FakeRobot(PtyPair& pty) : pty_(&pty) {}
 
 std::size_t FakeRobot::count(const std::string& line) const {
     return static_cast<std::size_t>(std::count(lines_.begin(), lines_.end(), line));
@@ -122,14 +122,20 @@ bool FakeRobot::take_packet() {
 }
 
 bool FakeRobot::poll() {
-    if (pty_.hung_up()) return false;
-    const std::vector<std::uint8_t> arrived = pty_.read_master();
+    if (pty_->hung_up()) return false;
+    const std::vector<std::uint8_t> written = answer(pty_->read_master());
+    if (pty_->hung_up() || written.empty()) return false;
+    pty_->write_master(written);
+    return true;
+}
+
+std::vector<std::uint8_t> FakeRobot::answer(std::span<const std::uint8_t> arrived) {
     rx_.insert(rx_.end(), arrived.begin(), arrived.end());
     while (!rx_.empty()) {
         if (rx_.size() >= 2 && (rx_[0] == 'P' || rx_[0] == 'W') && rx_[1] == ':') {
             if (rx_[0] == 'P' && faults.hang_up_on_program) {
                 hang_up();
-                return false;
+                return {};
             }
             if (!take_packet()) break;
             continue;
@@ -145,13 +151,14 @@ bool FakeRobot::poll() {
         out_.insert(out_.end(), pending_.front().bytes.begin(), pending_.front().bytes.end());
         pending_.pop_front();
     }
-    if (out_.empty()) return false;
     const std::size_t n = faults.split_into > 0 ? std::min(faults.split_into, out_.size()) : out_.size();
-    pty_.write_master(std::span(out_.data(), n));
+    std::vector<std::uint8_t> written(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(n));
     out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(n));
-    return true;
+    return written;
 }
 
-void FakeRobot::hang_up() { pty_.hang_up(); }
+void FakeRobot::hang_up() {
+    if (pty_) pty_->hang_up();
+}
 
 }  // namespace testing_support

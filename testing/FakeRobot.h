@@ -1,6 +1,6 @@
 #pragma once
-// A Quillan robot on the master side of a pty pair, for tests and for trying the robot scene by
-// hand. It reads the robot's line commands and bracketed packets, answers who-am-I, live-data,
+// A Quillan robot on the master side of a pty pair (or behind another wire that hands it the
+// bytes it hears: see FakeRobotUdp), for tests and for trying the robot scene by hand. It reads the robot's line commands and bracketed packets, answers who-am-I, live-data,
 // manual-program and manual-steps requests with bracketed replies, acknowledges programs and
 // write data whose layout and checksum are right with "OK", and follows the play/stop button
 // presses. It runs only when polled, so "late" means a number of polls, never a sleep. Written
@@ -48,6 +48,8 @@ public:
     };
 
     explicit FakeRobot(PtyPair& pty);
+    // A robot on no pty: its wire calls answer().
+    FakeRobot() = default;
 
     Answers answers;
     Faults faults;
@@ -55,6 +57,8 @@ public:
     // Reads what arrived, answers it and writes what is due; true when it wrote something.
     bool poll();
     void hang_up();
+    // Takes the bytes that arrived and returns what the robot writes now.
+    std::vector<std::uint8_t> answer(std::span<const std::uint8_t> arrived);
 
     // Every line command received, without its line feed ("?", "R", "VB:100100").
     const std::vector<std::string>& lines() const { return lines_; }
@@ -77,7 +81,7 @@ private:
     void queue(std::vector<std::uint8_t> bytes);
     void queue_reply(char letter, const std::vector<std::uint8_t>& content);
 
-    PtyPair& pty_;
+    PtyPair* pty_ = nullptr;
     std::vector<std::uint8_t> rx_;
     std::vector<std::string> lines_;
     std::vector<Packet> packets_;

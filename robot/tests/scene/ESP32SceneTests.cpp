@@ -81,7 +81,7 @@ protected:
                                   10);
     }
     void build_program() { scene_link_test::build_program(*editor, "Led-Block", "Buzzer-Block"); }
-    std::vector<std::string> chain() const { return scene_link_test::chain(*editor); }
+    std::vector<std::string> chain() const { return editor->chain_under_start(); }
     bool sending_panel_shown() const { return Inventory::Instance->Sending_Panel->active_self(); }
     // The reading widget beside a slot, and the text of its view of that name (empty when hidden).
     engine::SceneObject& widget(const std::string& label) const { return *slot(label).get_component<Drop_Slot>()->sensor_reading_slot; }

@@ -15,6 +15,7 @@
 #include "EngineHarness.h"
 #include "FakeRobot.h"
 #include "PtyPair.h"
+#include "RobotOnPty.h"
 #include "SceneLinkHelpers.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
@@ -80,7 +81,7 @@ protected:
         return harness.step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, limit);
     }
     void build_program() { scene_link_test::build_program(*editor, "LWX_MoveForward-Block", "LWX_FrontLights-Block"); }
-    std::vector<std::string> chain() const { return scene_link_test::chain(*editor); }
+    std::vector<std::string> chain() const { return editor->chain_under_start(); }
     bool sending_panel_shown() const { return Inventory::Instance->Sending_Panel->active_self(); }
     std::string message_shown() const {
         const engine::SceneObject* message = harness.find("Editor_Panels/Error_Message_Panel/Message");
@@ -91,6 +92,13 @@ protected:
         const std::size_t before = fake.count("R");
         harness.step(seconds);
         return fake.count("R") - before;
+    }
+
+    // The first program packet the robot received (a connection writes the thresholds first).
+    static const FakeRobot::Packet* first_program(const FakeRobot& fake) {
+        for (const FakeRobot::Packet& packet : fake.packets())
+            if (packet.letter == 'P') return &packet;
+        return nullptr;
     }
 
     // The virtual-button lines the robot received, in order.
@@ -146,10 +154,10 @@ TEST_F(RobotScene, TheProgramOnTheCanvasReachesTheRobotByteForByteAndIsAcknowled
     harness.require("Editor_Canvas/Toolbar/Send");
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
     EXPECT_TRUE(sending_panel_shown());
-    ASSERT_TRUE(harness.step_until([&] { return !robot.packets().empty(); }, 2));
+    ASSERT_TRUE(harness.step_until([&] { return first_program(robot) != nullptr; }, 2));
     ASSERT_TRUE(harness.step_until([&] { return !sending_panel_shown(); }, 1)) << "the robot's OK closes the panel";
 
-    const FakeRobot::Packet& packet = robot.packets().front();
+    const FakeRobot::Packet& packet = *first_program(robot);
     EXPECT_TRUE(packet.valid);
     EXPECT_EQ(packet.letter, 'P');
     // One generation, two consumers: the robot gets exactly the script the simulator loads.
@@ -177,9 +185,14 @@ TEST_F(RobotScene, PlayAndStopPressTheRobotsButtonAndThePollFollowsTheProgram) {
     EXPECT_GE(slow, 3u);
     EXPECT_LE(slow, 5u);
 
+    auto shown = [&](const char* button) { return harness.require(std::string("Robot_Controls/Controls/") + button).active_self(); };
+    EXPECT_TRUE(shown("Play_Button_Robot"));
+    EXPECT_FALSE(shown("Stop_Button_Robot")) << "a connected robot runs no program yet";
     editor->pointer().click("Robot_Controls/Controls/Play_Button_Robot");
     harness.step(0.3);
     EXPECT_TRUE(robot.playing());
+    EXPECT_FALSE(shown("Play_Button_Robot")) << "the robot says its program runs";
+    EXPECT_TRUE(shown("Stop_Button_Robot"));
     EXPECT_EQ(presses(robot), (std::vector<std::string>{"VB:100100", "VB:100000", "VB:000000"}));
     // A frame is 1/60 s, so the 50 ms period asks every third or fourth frame.
     EXPECT_GE(readings_asked_during(robot, 1), 14u);
@@ -191,6 +204,11 @@ TEST_F(RobotScene, PlayAndStopPressTheRobotsButtonAndThePollFollowsTheProgram) {
     Dataset::VYN_PROGRAM_IS_RUNNING(true);
     Dataset::VYN_PROGRAM_IS_RUNNING(false);
     EXPECT_LE(readings_asked_during(robot, 2), 5u) << "a program that ended brings the slow period back";
+    EXPECT_TRUE(shown("Play_Button_Robot"));
+    robot.hang_up();
+    ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; }, 3));
+    EXPECT_FALSE(shown("Play_Button_Robot"));
+    EXPECT_FALSE(shown("Stop_Button_Robot"));
 }
 
 TEST_F(RobotScene, ARobotUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSameProgram) {
@@ -205,7 +223,8 @@ TEST_F(RobotScene, ARobotUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSamePro
     ASSERT_EQ(program.size(), 2u);
     ASSERT_TRUE(connect());
     EXPECT_EQ(Dataset::portConnected, first_line.slave_path());
-
+    // The thresholds every connection writes are acknowledged before the send.
+    harness.step(1);
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
     ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; }, 2));
     harness.step(0.5);
@@ -221,8 +240,8 @@ TEST_F(RobotScene, ARobotUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSamePro
     EXPECT_EQ(Dataset::portConnected, second_line.slave_path());
     harness.step(1);
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
-    ASSERT_TRUE(harness.step_until([&] { return !plugged_again.packets().empty() && !sending_panel_shown(); }, 3));
-    const auto& content = plugged_again.packets().front().content;
+    ASSERT_TRUE(harness.step_until([&] { return first_program(plugged_again) && !sending_panel_shown(); }, 3));
+    const auto& content = first_program(plugged_again)->content;
     EXPECT_EQ(std::string(content.begin(), content.end()), file_text(codegen::ScriptFiles::send_file()));
     EXPECT_EQ(chain(), program);
 }
@@ -236,7 +255,7 @@ TEST_F(RobotScene, AnUnansweredSendClosesThePanelWithAMessage) {
     ASSERT_TRUE(connect());
     harness.step(1);
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
-    ASSERT_TRUE(harness.step_until([&] { return !robot.packets().empty(); }, 2));
+    ASSERT_TRUE(harness.step_until([&] { return first_program(robot) != nullptr; }, 2));
     EXPECT_TRUE(sending_panel_shown());
     harness.step(Dataset::WAIT_FOR_SUCCESSFUL_WRITE_INTERVAL + 0.2);
     EXPECT_FALSE(sending_panel_shown());

@@ -38,15 +38,4 @@ inline void build_program(EditorGestures& editor, const std::string& first, cons
     editor.settle();
 }
 
-// The names of the blocks chained under the Start block, in order.
-inline std::vector<std::string> chain(const EditorGestures& editor) {
-    std::vector<std::string> names;
-    const engine::SceneObject* block = &editor.start();
-    while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-        names.push_back(next->name());
-        block = next;
-    }
-    return names;
-}
-
 }  // namespace scene_link_test
