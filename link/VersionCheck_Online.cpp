@@ -155,5 +155,6 @@ engine::Routine Manager::Download_Fw_Zip_File(std::string url, OnFinish onFinish
 
 void Manager::OnDownloadDone() {
     engine::Log::info("Downloaded file path: " + fw_path);
-    show_update_view(UpdateView::Downloaded);
+    if (Install_Firmware()) Install_Firmware()(fw_path);
+    else show_update_view(UpdateView::Downloaded);
 }

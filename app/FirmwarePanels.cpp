@@ -1,0 +1,57 @@
+#include "app/FirmwarePanels.h"
+
+#include "app/ShellUi.h"
+#include "app/shared/ProgressBarUI.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "link/Manager.h"
+#include "tools/DFU_Update.h"
+
+namespace {
+
+using namespace shell_ui;
+
+TolvarCommon::ProgressBarUI& progress_bar(engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size) {
+    auto& bar = box("Progress", parent, position, size, Palette::slot);
+    auto& progress = bar.add_component<TolvarCommon::ProgressBarUI>();
+    progress.bgImage = bar.get_component<engine::ui::Image>();
+    auto* fill_image = fill("Fill", bar, Palette::accent).get_component<engine::ui::Image>();
+    fill_image->set_type(engine::ui::ImageType::Filled);
+    fill_image->set_fill_method(engine::ui::FillMethod::Horizontal);
+    fill_image->set_fill_amount(0);
+    progress.sliderImage = fill_image;
+    progress.percentageValueText = &plain_label("Percentage", parent, {position.x, position.y + size.y + 6}, {size.x, 30}, 20);
+    progress.sliderColor = Palette::accent;
+    progress.bgColor = Palette::slot;
+    return progress;
+}
+
+}  // namespace
+
+void build_firmware_install_views(engine::SceneObject& views, const std::function<void()>& close) {
+    using namespace shell_ui;
+    auto& dfu = engine::SceneObject::create("DFU_Update").add_component<DFU_Update>();
+    dfu.Update_Panel = &views;
+
+    auto& updating = box("Updating", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
+    label("Text", updating, "Installing the firmware. Keep the board connected...", {20, 0}, {460, 90}, 22);
+    dfu.Progress = &progress_bar(updating, {60, 110}, {380, 26});
+
+    auto& done = box("Done", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
+    label("Text", done, "The new firmware is on your board. Connect it again to go on.", {20, 0}, {460, 120}, 22);
+    button("Close", done, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
+
+    auto& failed = box("Failed", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
+    dfu.Failure_Text = &plain_label("Text", failed, {20, 0}, {460, 120}, 22);
+    button("Retry", failed, "Try again", {40, 150}, {200, 60}, [&dfu] { dfu.Retry(); }, Palette::accent);
+    button("Close", failed, "Close", {260, 150}, {200, 60}, close, Palette::quiet_button);
+
+    auto& missing = box("Tool_Missing", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
+    label("Text", missing, "The update needs the tool nrfutil. Install nrfutil, or set its path in the setting nrfutil_path, then try again. Nothing was changed on your board.",
+          {20, 0}, {460, 140}, 20);
+    button("Close", missing, "Close", {150, 160}, {200, 60}, close, Palette::quiet_button);
+
+    for (auto* view : {&updating, &done, &failed, &missing}) view->set_active(false);
+    Manager::Install_Firmware() = [&dfu](const std::string& package) { dfu.Enter_DFU_Mode(package); };
+}
