@@ -18,7 +18,9 @@
 #include "link/UsbSerialLink.h"
 #include "link/VersionCheck.h"
 #include "link/VersionCheck_Package.h"
+#include "engine/core/Settings.h"
 #include "platform/IoError.h"
+#include "platform/SerialPortList.h"
 
 namespace fs = std::filesystem;
 
@@ -325,7 +327,13 @@ void DFU_Update::Start_Recovery() {
 
 void DFU_Update::Start_Recovery_For_Prev_Devices() {
     port_counter = -1;
-    port_names = Manager::GetPortName();
+    // Only USB serial devices and the ports the setting names: the sweep sends the bootloader's
+    // tool to every port it tries, and a built-in serial line is never a controller.
+    port_names.clear();
+    const std::string extra = engine::Settings::get_string("serial_ports_extra");
+    for (const platform::SerialPortInfo& port : platform::SerialPortList::list(extra))
+        if (!port.vendor_id.empty() || (";" + extra + ";").find(";" + port.device + ";") != std::string::npos)
+            port_names.push_back(port.device);
     if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Set_Port_Names();
     allow_check = true;
     performing_recovery = true;

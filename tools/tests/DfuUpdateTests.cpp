@@ -17,6 +17,8 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "StoredZip.h"
+#include "link/Manager.h"
 #include "link/VersionCheck.h"
 #include "tools/DFU_Update.h"
 
@@ -172,6 +174,70 @@ TEST_F(DfuUpdateTest, ThePortMustBeASerialDevice) {
     EXPECT_EQ(shown("Update_Panel"), "Failed");
     harness.step(4);
     EXPECT_EQ(tool.runs(), 0);
+}
+
+class DfuRecoveryTest : public DfuUpdateTest {
+protected:
+    void SetUp() override {
+        DfuUpdateTest::SetUp();
+        hub = &engine::SceneObject::create("Manager").add_component<Manager>();
+        hub->_isDorv = true;
+        engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
+        engine::Settings::set_string("serial_ports_extra", board.slave_path() + ";" + second.slave_path());
+        const std::vector<std::uint8_t> zip = testing_support::zip_of(
+            {{"manifest.json", R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})"},
+             {"app.bin", std::string(2000, 'a')},
+             {"app.dat", "init"}});
+        package_body = std::string(zip.begin(), zip.end());
+        harness.frames(1);
+    }
+
+    // The clock stands while the tool runs, so a real process is never outrun towards its time-out.
+    bool sweep_until(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness.frame(dfu->Tool_Running() ? 0 : 1.0 / 60.0);
+        }
+        return true;
+    }
+
+    testing_support::HttpTestServer server;
+    testing_support::PtyPair second;
+    Manager* hub = nullptr;
+    std::string package_body;
+};
+
+TEST_F(DfuRecoveryTest, APortWithoutABootloaderIsLeftForTheNextWhereTheBoardIsRestored) {
+    server.answer("/tolvarzuzadozo/firmware/dorv/fw.zip", 200, package_body);
+    server.answer("/tolvarzuzadozo/firmware_REV_B/dorv/fw.zip", 200, package_body);
+    tool.behave("case \"$*\" in\n*" + second.slave_path() + "*)\n" + FakeFlashTool::prints_error("Selecting Object: type:2") +
+                streamed(800) + FakeFlashTool::prints("Device programmed.") + ";;\n*)\n" +
+                FakeFlashTool::prints_error("no ping response after opening COM port") + FakeFlashTool::exits(1) + ";;\nesac\n");
+    dfu->Start_Recovery();
+    ASSERT_TRUE(sweep_until([&] { return shown("Recovery_Panel") == "Recovery_Done_Panel"; }));
+    EXPECT_EQ(tool.runs(), 2);
+    EXPECT_EQ(tool.arguments(), DFU_Update::Tool_Arguments((Manager::Firmware_Folder() / "fw.zip").string(), second.slave_path()));
+}
+
+TEST_F(DfuRecoveryTest, APackageThatDidNotArriveSoundFlashesNothing) {
+    server.answer("/tolvarzuzadozo/firmware/dorv/fw.zip", 200, package_body.substr(0, package_body.size() / 2));
+    server.answer("/tolvarzuzadozo/firmware_REV_B/dorv/fw.zip", 200, package_body);
+    dfu->Start_Recovery();
+    ASSERT_TRUE(sweep_until([&] { return shown("Recovery_Panel") == "Recovery_Error_Panel"; }));
+    engine::Settings::set_string(version_check::SERVER_SETTING, "");
+    dfu->Start_Recovery();
+    harness.step(5);
+    EXPECT_EQ(shown("Recovery_Panel"), "Recovery_Error_Panel");
+    EXPECT_EQ(tool.runs(), 0);
+}
+
+TEST_F(DfuRecoveryTest, WithoutPortsTheSweepEndsAtOnceWithTheNoDevicesPanel) {
+    engine::Settings::set_string("serial_ports_extra", "");
+    dfu->Start_Recovery();
+    harness.step(1);
+    EXPECT_EQ(tool.runs(), 0);
+    EXPECT_EQ(shown("Recovery_Panel"), "No_Devices_Found_Panel");
 }
 
 }  // namespace
