@@ -17,7 +17,14 @@
 #include "engine/core/Settings.h"
 #include "link/VersionCheck.h"
 #include "tools/EsptoolFlash.h"
+#include "tools/LWXRepairUtilty.h"
 #include "tools/LWXUpdateFW.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include <fstream>
+#include <cstdlib>
 
 namespace {
 
@@ -190,6 +197,68 @@ TEST_F(RobotFlash, AMissingToolIsNamedAndNothingRuns) {
     ASSERT_TRUE(flash());
     EXPECT_NE(flasher->failure.find("esptool"), std::string::npos);
     EXPECT_EQ(tool.runs(), 0);
+}
+
+class RepairUtility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("ZUZADOZO_ASSETS_DIR", (harness.root_folder() / "assets").c_str(), 1);
+        fs::create_directories(LWXRepairUtilty::Images_Folder());
+        for (const esptool_flash::Image& image : esptool_flash::kLayout)
+            std::ofstream(LWXRepairUtilty::Images_Folder() / image.file) << "image";
+        engine::Settings::set_string(esptool_flash::kToolSetting, tool.path().string());
+        engine::Settings::set_string("serial_ports_extra", robot.slave_path());
+    }
+    void TearDown() override { ::unsetenv("ZUZADOZO_ASSETS_DIR"); }
+
+    LWXRepairUtilty& panel() {
+        auto& object = engine::SceneObject::create("LWX_FW_RepairUtility");
+        dropdown = &engine::SceneObject::create("Ports", &object).add_component<engine::ui::Dropdown>();
+        slider = &engine::SceneObject::create("Slider", &object).add_component<engine::ui::Slider>();
+        slider->set_max_value(100);
+        start = &engine::SceneObject::create("Start", &object).add_component<engine::ui::Button>();
+        auto& repair = object.add_component<LWXRepairUtilty>();
+        repair.comportsDropdown = dropdown;
+        repair.downloadslider = slider;
+        repair.startButton = start;
+        repair.messageText = &engine::SceneObject::create("Message", &object).add_component<engine::ui::Text>();
+        harness.frames(1);
+        return repair;
+    }
+
+    testing_support::EngineHarness harness;
+    testing_support::PtyPair robot;
+    FakeFlashTool tool{harness.root_folder() / "tools", "esptool"};
+    engine::ui::Dropdown* dropdown = nullptr;
+    engine::ui::Slider* slider = nullptr;
+    engine::ui::Button* start = nullptr;
+};
+
+TEST_F(RepairUtility, ThePortListStartsWithNoChoiceAndStartWaitsForOne) {
+    engine::Settings::set_string("serial_ports_extra", "");
+    LWXRepairUtilty& repair = panel();
+    ASSERT_EQ(dropdown->options().size(), 1u + repair.comPorts.size());
+    EXPECT_EQ(dropdown->options()[0].text, "--");
+    EXPECT_FALSE(start->interactable());
+    repair.UpdateFW();
+    harness.step(2);
+    EXPECT_EQ(tool.runs(), 0);
+}
+
+TEST_F(RepairUtility, TheSliderFollowsEveryNumberTheToolPrints) {
+    tool.behave(FakeFlashTool::prints("Writing at 0x00001000... (100 %)") + FakeFlashTool::prints("Writing at 0x00001000... (3 %)") +
+                FakeFlashTool::hangs());
+    LWXRepairUtilty& repair = panel();
+    ASSERT_EQ(repair.comPorts.back(), robot.slave_path());
+    dropdown->set_value(static_cast<int>(repair.comPorts.size()));
+    EXPECT_TRUE(start->interactable());
+    repair.UpdateFW();
+    harness.step(1.1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (slider->value() != 3 && std::chrono::steady_clock::now() < deadline) harness.frame(0);
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(tool.arguments(), esptool_flash::Arguments(robot.slave_path(), LWXRepairUtilty::Images_Folder()));
+    EXPECT_TRUE(repair.updateRunning());
 }
 
 }  // namespace
