@@ -244,5 +244,6 @@ void build_controller_panels(engine::SceneObject& program_area, engine::SceneObj
     engine::SceneObject& controls = board_controls(program_area);
     receive_panel(controls, overlay, registry, hub);
     update_panel(overlay, panels, hub);
+    build_screen_update_panel(overlay);
     keypad_panel(controls, overlay, registry, hub);
 }

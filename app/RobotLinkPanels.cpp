@@ -8,6 +8,7 @@
 #include "robot/LWXManager.h"
 #include "robot/RobotProgramSender.h"
 #include "robot/SerialPortManager.h"
+#include "tools/LWXUpdateFW.h"
 
 using namespace shell_ui;
 
@@ -16,6 +17,8 @@ void build_robot_link_panels(Inventory& registry) {
     auto& hub = link.add_component<LWXManager>();
     link.add_component<SerialPortManager>();
     auto& sender = link.add_component<RobotProgramSender>();
+    // The robot's firmware update, begun by the robot mode's update offer.
+    link.add_component<LWXUpdateFW>();
 
     // The robot takes the generated script itself: no sketch is built for it.
     if (engine::SceneObject* send = registry.USB_send_Button.get())

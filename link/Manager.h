@@ -195,6 +195,11 @@ public:
         static std::function<void(const std::string&)> install;
         return install;
     }
+    // How the shell offers the screen module's newer firmware; empty where it cannot be installed.
+    static std::function<void()>& Offer_Screen_Update() {
+        static std::function<void()> offer;
+        return offer;
+    }
     // The firmware folder: "MAZET Programs/fw" in the documents folder.
     static std::filesystem::path Firmware_Folder();
 

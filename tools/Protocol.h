@@ -13,12 +13,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "platform/SerialPort.h"
 
 namespace engine {
 class SceneObject;
-}
-namespace platform {
-class SerialPort;
 }
 namespace TolvarCommon {
 class ProgressBarUI;
