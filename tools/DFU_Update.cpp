@@ -6,7 +6,9 @@
 #include <cctype>
 #include <fstream>
 
+#include "ESP32FirmwareUpdate.h"
 #include "FirmwarePhrases.h"
+#include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/ProgressBarUI.h"
 #include "engine/core/Log.h"
@@ -321,7 +323,13 @@ void DFU_Update::show_update_view(const std::string& view) { show_only(Update_Pa
 void DFU_Update::show_recovery_view(const std::string& view) { show_only(Recovery_Panel.get(), view); }
 
 void DFU_Update::Start_Recovery() {
-    // The ESP32 flasher tries first where it is present; without it the older boards' sweep starts.
+    // The ESP32 flasher tries first where it is present; it hands over to the older boards' sweep.
+    if (ESP32FirmwareUpdate* esp32 = ESP32FirmwareUpdate::instance) {
+        esp32->fromRecoveryDFUMode = true;
+        esp32->SetForceUpdate(true);
+        EventManager::Raise_OnESP32FWUpdateBegin();
+        return;
+    }
     Start_Recovery_For_Prev_Devices();
 }
 

@@ -201,6 +201,10 @@ void LWXUpdateFW::fail(const std::string& why) {
     updating_ = 0;
     busy_ = false;
     esptool_flash::DeleteDirectory();
+    report_failure(why);
+}
+
+void LWXUpdateFW::report_failure(const std::string& why) {
     if (Panel_Animation* panels = Panel_Animation::Instance)
         panels->Set_Error_Message_Text(firmware_phrase("Robot update failed", "The firmware was not installed. Your board is unchanged if nothing was written; try again.") +
                                        "\n\n" + why);

@@ -32,6 +32,7 @@ public:
     void ResetValues();
     void UpdateFinished();
     bool Busy() const { return busy_; }
+    bool Tool_Running() const { return run_ != nullptr; }
 
     void on_enable() override;
     void on_disable() override;
@@ -50,6 +51,8 @@ protected:
     virtual void on_launched() {}
 
     void fail(const std::string& why);
+    // Shows why the update failed; the work is already stopped and cleaned.
+    virtual void report_failure(const std::string& why);
     engine::Routine runCommand_OSX(std::filesystem::path tool, std::vector<std::string> arguments);
     void stop_tool();
 

@@ -17,7 +17,10 @@
 #include "engine/core/Settings.h"
 #include "link/VersionCheck.h"
 #include "tools/EsptoolFlash.h"
+#include "tools/DFU_Update.h"
+#include "tools/ESP32FirmwareUpdate.h"
 #include "tools/LWXRepairUtilty.h"
+#include "link/Manager.h"
 #include "tools/LWXUpdateFW.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -259,6 +262,90 @@ TEST_F(RepairUtility, TheSliderFollowsEveryNumberTheToolPrints) {
     EXPECT_EQ(slider->value(), 3);
     EXPECT_EQ(tool.arguments(), esptool_flash::Arguments(robot.slave_path(), LWXRepairUtilty::Images_Folder()));
     EXPECT_TRUE(repair.updateRunning());
+}
+
+class Esp32Recovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
+        engine::Settings::set_string(esptool_flash::kToolSetting, tool.path().string());
+        engine::Settings::set_string("serial_ports_extra", "");
+        Dataset::portConnected = board.slave_path();
+        const std::string folder = "/apps/esp32/dorv/firmware/";
+        server.answer(folder + "bootloader_dio_40m.bin", 200, "\xE9" "boot");
+        server.answer(folder + "partitions.bin", 200, "\xAA\x50" "table");
+        server.answer(folder + "boot_app0.bin", 200, "app0");
+        server.answer(folder + "firmware.bin", 200, "\xE9" "firmware");
+        engine::SceneObject::create("Manager").add_component<Manager>()._isDorv = true;
+        auto& recovery = engine::SceneObject::create("Recovery_Panel");
+        for (const char* name : {"Please_Wait_Panel", "Updating_Panel", "Recovery_Error_Panel", "Recovery_Done_Panel", "No_Devices_Found_Panel"})
+            engine::SceneObject::create(name, &recovery);
+        dfu = &engine::SceneObject::create("DFU_Update").add_component<DFU_Update>();
+        dfu->Recovery_Panel = &recovery;
+        esp32 = &engine::SceneObject::create("ESP32FirmwareUpdate").add_component<ESP32FirmwareUpdate>();
+        subscriptions.push_back(EventManager::OnESP32FWUpdateRunning.add([this] { ++running; }));
+        harness.frames(1);
+    }
+    void TearDown() override {
+        Dataset::portConnected.clear();
+        if (HasFailure())
+            for (const std::string& line : harness.logs()) std::cerr << line << "\n";
+    }
+
+    bool handed_over() const { return harness.require("Recovery_Panel/No_Devices_Found_Panel").active_self(); }
+
+    testing_support::EngineHarness harness;
+    testing_support::HttpTestServer server;
+    testing_support::PtyPair board;
+    FakeFlashTool tool{harness.root_folder() / "tools", "esptool"};
+    DFU_Update* dfu = nullptr;
+    ESP32FirmwareUpdate* esp32 = nullptr;
+    std::vector<EventSubscription> subscriptions;
+    int running = 0;
+};
+
+TEST_F(Esp32Recovery, AFlashWithoutProgressAfterSevenSecondsHandsTheBoardToTheOlderControllersSweep) {
+    const struct {
+        const char* name;
+        std::string behaviour;
+        bool hands_over;
+    } cases[] = {
+        {"no progress line", FakeFlashTool::hangs(), true},
+        {"only 1 %", FakeFlashTool::prints("Writing at 0x00001000... (1 %)") + FakeFlashTool::hangs(), true},
+        {"fails at once", FakeFlashTool::prints_error("A fatal error occurred: Failed to connect") + FakeFlashTool::exits(2), true},
+        // Last: its tool goes on running.
+        {"3 %", FakeFlashTool::prints("Writing at 0x00001000... (3 %)") + FakeFlashTool::hangs(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.require("Recovery_Panel/No_Devices_Found_Panel").set_active(false);
+        running = 0;
+        tool.behave(c.behaviour);
+        const int runs = tool.runs();
+        dfu->Start_Recovery();
+        EXPECT_TRUE(esp32->ForceUpdate());
+        // Until the tool starts, a second after the time-out was armed; then the clock stands
+        // while the tool has real time to print, before it reaches the time-out.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!esp32->Tool_Running() && esp32->Busy() && std::chrono::steady_clock::now() < deadline) harness.frame(1.0 / 60.0);
+        ASSERT_TRUE(esp32->Tool_Running());
+        while (tool.runs() == runs && std::chrono::steady_clock::now() < deadline) harness.frame(0);
+        const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < settle) harness.frame(0);
+        harness.step(ESP32FirmwareUpdate::kRecoveryTimeout + 1);
+        EXPECT_EQ(handed_over(), c.hands_over);
+        if (!c.hands_over) EXPECT_GT(running, 0);
+        EXPECT_EQ(esp32->Busy(), !c.hands_over);
+    }
+}
+
+TEST_F(Esp32Recovery, WithoutABoardNoAddressIsMadeAndNothingIsFlashed) {
+    Manager::Instance->_isDorv = false;
+    EventManager::Raise_OnESP32FWUpdateBegin();
+    harness.step(3);
+    EXPECT_FALSE(esp32->Busy());
+    EXPECT_EQ(tool.runs(), 0);
+    EXPECT_FALSE(esp32->failure.empty());
 }
 
 }  // namespace
