@@ -11,7 +11,12 @@
 #include "app/CodeView.h"
 #include "app/ControllerPanels.h"
 #include "app/DataLogPanel.h"
+#include "app/ESP32LinkPanels.h"
 #include "app/EditorToolbar.h"
+#include "app/HelpPanels.h"
+#ifdef ZZ_DEVELOPER_BUILD
+#include "app/developer/DeveloperTools.h"
+#endif
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -144,6 +149,10 @@ void build_work_scene(bool quillan, int home_offset) {
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
     build_data_log_panel(area, panels);
     build_code_view(area, registry, state, generator);
+    build_help_panels(area, registry);
+#ifdef ZZ_DEVELOPER_BUILD
+    build_developer_tools(state);
+#endif
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
     auto& overlay = canvas("Editor_Panels", 2);
@@ -188,6 +197,7 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     if (quillan) build_robot_link_panels(registry);
+    else build_esp32_link_panels(overlay, registry);
     build_wifi_link_panels(bar, ports, registry);
     build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());

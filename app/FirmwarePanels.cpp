@@ -1,34 +1,13 @@
 #include "app/FirmwarePanels.h"
 
+#include "app/ProgressBarBox.h"
 #include "app/ShellUi.h"
 #include "app/shared/ProgressBarUI.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"
 #include "tools/DFU_Update.h"
 #include "tools/Protocol.h"
-
-namespace {
-
-using namespace shell_ui;
-
-TolvarCommon::ProgressBarUI& progress_bar(engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size) {
-    auto& bar = box("Progress", parent, position, size, Palette::slot);
-    auto& progress = bar.add_component<TolvarCommon::ProgressBarUI>();
-    progress.bgImage = bar.get_component<engine::ui::Image>();
-    auto* fill_image = fill("Fill", bar, Palette::accent).get_component<engine::ui::Image>();
-    fill_image->set_type(engine::ui::ImageType::Filled);
-    fill_image->set_fill_method(engine::ui::FillMethod::Horizontal);
-    fill_image->set_fill_amount(0);
-    progress.sliderImage = fill_image;
-    progress.percentageValueText = &plain_label("Percentage", parent, {position.x, position.y + size.y + 6}, {size.x, 30}, 20);
-    progress.sliderColor = Palette::accent;
-    progress.bgColor = Palette::slot;
-    return progress;
-}
-
-}  // namespace
 
 void build_firmware_install_views(engine::SceneObject& views, const std::function<void()>& close) {
     using namespace shell_ui;
@@ -37,7 +16,7 @@ void build_firmware_install_views(engine::SceneObject& views, const std::functio
 
     auto& updating = box("Updating", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", updating, "Installing the firmware. Keep the board connected...", {20, 0}, {460, 90}, 22);
-    dfu.Progress = &progress_bar(updating, {60, 110}, {380, 26});
+    dfu.Progress = &progress_bar("Progress", updating, {60, 110}, {380, 26}, true);
 
     auto& done = box("Done", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", done, "The new firmware is on your board. Connect it again to go on.", {20, 0}, {460, 120}, 22);
@@ -77,7 +56,7 @@ void build_screen_update_panel(engine::SceneObject& overlay) {
     label("Text", downloading, "Downloading the firmware...", {20, 0}, {460, 100}, 22);
     auto& uploading = box("Uploading", pages, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", uploading, "Installing the screen's firmware. Keep the board connected...", {20, 0}, {460, 90}, 22);
-    upload.Progress = &progress_bar(uploading, {60, 110}, {380, 26});
+    upload.Progress = &progress_bar("Progress", uploading, {60, 110}, {380, 26}, true);
     auto& finished = box("Finished", pages, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", finished, "The screen has its new firmware. Connect the board again to go on.", {20, 0}, {460, 120}, 22);
     button("Close", finished, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);

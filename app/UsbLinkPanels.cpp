@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ProgressBarBox.h"
 #include "app/ShellUi.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
@@ -24,6 +25,7 @@
 #include "link/UIManager.h"
 #include "link/USBConnection.h"
 #include "link/UsbSerialLink.h"
+#include "robot/ESP32SerialPortCommunication.h"
 #include "robot/SerialPortManager.h"
 #include "tools/DesktopBuild.h"
 
@@ -94,16 +96,7 @@ void build_panels(Inventory& registry) {
     if (overlay) {
         auto& compiling = box("Compiling_Panel", *overlay, {440, 290}, {400, 140}, Palette::panel);
         label("Text", compiling, "Compiling...", {0, 10}, {400, 60}, 28);
-        auto& bar = box("Progress", compiling, {40, 84}, {320, 26}, Palette::slot);
-        auto& progress = bar.add_component<TolvarCommon::ProgressBarUI>();
-        progress.bgImage = bar.get_component<engine::ui::Image>();
-        auto* fill_image = fill("Fill", bar, Palette::accent).get_component<engine::ui::Image>();
-        fill_image->set_type(engine::ui::ImageType::Filled);
-        fill_image->set_fill_method(engine::ui::FillMethod::Horizontal);
-        fill_image->set_fill_amount(0);
-        progress.sliderImage = fill_image;
-        progress.sliderColor = Palette::accent;
-        progress.bgColor = Palette::slot;
+        progress_bar("Progress", compiling, {40, 84}, {320, 26}, false);
         anchor_to(compiling, {0.5f, 0.5f});
         compiling.set_active(false);
         registry.Compiling_Panel = &compiling;
@@ -128,11 +121,13 @@ void build_panels(Inventory& registry) {
 
 void send_program_on(std::uint8_t address) {
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    // Which build the board takes depends on its revision.
-    if (Manager* hub = Manager::Instance)
-        hub->With_Revision(address, [address] {
-            if (Manager::Start_Build()) Manager::Start_Build()(address);
-        });
+    const auto build = [address] {
+        if (Manager::Start_Build()) Manager::Start_Build()(address);
+    };
+    // An ESP32 controller takes the script itself: it has no revision to ask.
+    if (Dataset::ESP32ControllerConnected) return build();
+    // Which build a board of the controller link takes depends on its revision.
+    if (Manager* hub = Manager::Instance) hub->With_Revision(address, build);
 }
 
 void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
@@ -147,7 +142,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     // neither runs the hand-over is at once.
     static EventSubscription hand_over;
     hand_over = EventManager::OnSerialPortConnectButtonClicked.add([] {
-        if (!SerialPortManager::instance) EventManager::Raise_OnSerialPortCantConnect();
+        if (!SerialPortManager::instance && !ESP32SerialPortCommunication::instance) EventManager::Raise_OnSerialPortCantConnect();
     });
     ProgramOutputs::set_stale_query([]() -> std::optional<std::string> {
         const Program* program = Program::instance;
@@ -193,19 +188,8 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
 
     // The sending panel's progress bar, in percent.
     if (engine::SceneObject* panel = registry.Sending_Panel.get()) {
-        auto& bar = box("Progress", *panel, {40, 84}, {320, 26}, Palette::slot);
-        auto& progress = bar.add_component<TolvarCommon::ProgressBarUI>();
-        progress.bgImage = bar.get_component<engine::ui::Image>();
-        auto& fill_box = box("Fill", bar, {0, 0}, {320, 26}, Palette::accent);
-        auto* fill_image = fill_box.get_component<engine::ui::Image>();
-        fill_image->set_type(engine::ui::ImageType::Filled);
-        fill_image->set_fill_method(engine::ui::FillMethod::Horizontal);
-        fill_image->set_fill_amount(0);
-        progress.sliderImage = fill_image;
-        progress.sliderColor = Palette::accent;
-        progress.bgColor = Palette::slot;
         // The percentage stands on the bar.
-        progress.percentageValueText = &plain_label("Percentage", bar, {0, 0}, {320, 26}, 20);
+        progress_bar("Progress", *panel, {40, 84}, {320, 26}, true);
         button("Cancel", *panel, "Cancel", {265, 8}, {125, 36}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Sending();
         }, Palette::quiet_button, 20);

@@ -63,33 +63,49 @@ void set_interactable(engine::ui::Button* button, bool on) {
     if (button) button->set_interactable(on);
 }
 
+// The board family from the tapped row's name; a name without a board word leaves it as it was.
+void detect_board_kind(engine::SceneObject& row) {
+    const engine::ui::Text* name_text = text_of(row, 0);
+    const std::string name = upper(name_text ? name_text->text() : "");
+    if (contains(name, "ZORVINO") || contains(name, "QVT VEKA") || contains(name, "QVT DORV"))
+        Bluetooth_Manager::Device_Connected_Type_BT = 0;
+    else if (contains(name, "SARVENTO"))
+        Bluetooth_Manager::Device_Connected_Type_BT = 1;
+}
+
 void create_if_missing(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::binary);
 }
 
 }  // namespace
 
-BluetoothLeLink::BluetoothLeLink() = default;
+BluetoothLeLink::BluetoothLeLink() : BluetoothLeLink(Generation{}) {}
+BluetoothLeLink::BluetoothLeLink(Generation generation) : generation_(generation) {}
 BluetoothLeLink::~BluetoothLeLink() = default;
 
 void BluetoothLeLink::on_startup() {
     Instance = this;
     Device_Connected_Type_BT = -1;
+    start_radio();
     const std::filesystem::path data = engine::Paths::persistent_data();
     std::error_code error;
     std::filesystem::create_directories(data, error);
     create_if_missing(data / "send.txt");
     create_if_missing(data / "receive.txt");
+    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Disconnect_Button, false);
+    buildPath = data / "build";
+    std::filesystem::create_directories(buildPath, error);
+    std::filesystem::create_directories(data / "tmp", error);
+}
+
+void BluetoothLeLink::start_radio() {
+    assembler_.reset();
     engine::Settings::set_int("timesOpened", engine::Settings::get_int("timesOpened") + 1);
     engine::Settings::save();
-    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Disconnect_Button, false);
     pairedIsDone = false;
     isDisconnected = false;
     if (!functions) functions = std::make_unique<platform::BlueZActivity>();
     functions->SetLanguage(engine::Settings::get_int("lang"));
-    buildPath = data / "build";
-    std::filesystem::create_directories(buildPath, error);
-    std::filesystem::create_directories(data / "tmp", error);
 }
 
 void BluetoothLeLink::on_destroy() {
@@ -113,7 +129,7 @@ void BluetoothLeLink::on_frame() {
         allow = false;
     }
     follow_cloud_compile();
-    if (sending)
+    if (sending && generation_.shows_upload_progress)
         if (Inventory* inventory = Inventory::Instance; inventory && inventory->Sending_Panel)
             if (auto* bar = inventory->Sending_Panel->get_component_in_children<TolvarCommon::ProgressBarUI>(true))
                 bar->SetPercentage(100.0f * loaded_size);
@@ -121,10 +137,12 @@ void BluetoothLeLink::on_frame() {
 }
 
 void BluetoothLeLink::CallScan() {
-    functions->EnableBluetooth();
-    if (Inventory* inventory = Inventory::Instance) {
-        set_active(inventory->BT_Scan_Panel, true);
-        set_active(inventory->BT_Scan_Results_Panel, true);
+    if (generation_.scan_shows_panels) {
+        functions->EnableBluetooth();
+        if (Inventory* inventory = Inventory::Instance) {
+            set_active(inventory->BT_Scan_Panel, true);
+            set_active(inventory->BT_Scan_Results_Panel, true);
+        }
     }
     if (scan_status) scan_status->object().set_active(false);
     allow = true;
@@ -152,6 +170,12 @@ void BluetoothLeLink::refresh_results() {
     for (std::size_t i = 0; i < rows; ++i) {
         engine::SceneObject& row = results_content->child(i);
         const Result_Item& result = results[i];
+        if (!generation_.rows_show_details) {
+            // The older link's rows: the name alone, shown for the DORV board (never hidden here).
+            if (auto* name = text_of(row, 0)) name->set_text(result.Name);
+            if (upper(result.Name) == "QVT DORV") row.set_active(true);
+            continue;
+        }
         if (!result.Name.empty()) {
             if (auto* name = text_of(row, 0)) name->set_text(upper(result.Name) == "ESP32" ? "QUILLAN" : result.Name);
             if (auto* address = text_of(row, 1)) address->set_text(result.Address);
@@ -178,7 +202,7 @@ void BluetoothLeLink::show_scanning(bool scanning) {
     if (Scan_Btn) {
         Scan_Btn->set_interactable(!scanning);
         engine::SceneObject& scan = Scan_Btn->object();
-        if (scan.child_count() > 1) {
+        if (generation_.scan_shows_panels && scan.child_count() > 1) {
             scan.child(0).set_active(scanning);
             scan.child(1).set_active(!scanning);
         }
@@ -188,10 +212,7 @@ void BluetoothLeLink::show_scanning(bool scanning) {
 
 void BluetoothLeLink::ConnectToIt(engine::SceneObject& row) {
     invoke("CheckIfTryingToConnet", CONNECT_CHECK, [this] { functions->CheckIfTryingToConnet(); });
-    const engine::ui::Text* name_text = text_of(row, 0);
-    const std::string name = upper(name_text ? name_text->text() : "");
-    if (contains(name, "ZORVINO") || contains(name, "QVT VEKA") || contains(name, "QVT DORV")) Device_Connected_Type_BT = 0;
-    else if (contains(name, "SARVENTO")) Device_Connected_Type_BT = 1;
+    if (generation_.detects_board_kind) detect_board_kind(row);
     Connect_To_Device(row);
 }
 
@@ -217,8 +238,9 @@ void BluetoothLeLink::follow_pairing() {
 }
 
 void BluetoothLeLink::Device_Connected() {
+    engine::Log::info("Device Connected Successfully");
     // The robot's greeting is its own layer's; a controller board goes on at once.
-    Device_Connected_FollowUp();
+    if (generation_.follows_connection) Device_Connected_FollowUp();
 }
 
 void BluetoothLeLink::Device_Connected_FollowUp() {
@@ -274,15 +296,16 @@ void BluetoothLeLink::Device_Disconnected() {
     isDisconnected = false;
     allow = false;
     isConnected = false;
-    Inventory* inventory = Inventory::Instance;
-    if (inventory) set_active(inventory->Disconnect_Button, false);
     if (Functions* shared = Functions::Instance) shared->isConnected_BT(false);
-    Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
     if (Battery* battery = Battery::instance) battery->SetDisconnected();
+    Inventory* inventory = Inventory::Instance;
+    if (inventory) set_active(inventory->Play_Button_Sarvento, false);
+    link_panels::hide_loading();
+    if (!generation_.announces_disconnection) return;
     if (inventory) {
-        set_active(inventory->Play_Button_Sarvento, false);
+        set_active(inventory->Disconnect_Button, false);
         set_active(inventory->Disable_While_Recording_Panel, false);
     }
-    link_panels::hide_loading();
+    Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
     EventManager::Raise_OnDeviceDisconnected();
 }

@@ -3,7 +3,8 @@
 // computer); this component drives it: the scan and its result rows, the connect request, the
 // pairing state followed once a frame, the steps that make a fresh link usable, the command
 // strings, the heartbeat and the live-readings poll, the replies reassembled from notifications,
-// and the program upload (header, "GO", 16 characters every 0.05 s, end marker).
+// and the program upload (header, "GO", 16 characters every 0.05 s, end marker). The older
+// generation of the link (BT_Connect) is this one with its Generation record.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -31,8 +32,37 @@ struct Result_Item {
     int Rssi = 0;
 };
 
-class BluetoothLeLink final : public Bluetooth_Manager {
+class BluetoothLeLink : public Bluetooth_Manager {
 public:
+    // Where the older generation of this link (BT_Connect) behaves otherwise; everything else the
+    // two share. The current link has every step.
+    struct Generation {
+        // A scan powers the radio and shows the scan panels; the scan control shows its busy mark.
+        bool scan_shows_panels = true;
+        // Rows show name, address and signal bars for the edition's boards; otherwise only the
+        // name, for boards named "QVT DORV".
+        bool rows_show_details = true;
+        // The tapped row's name gives the board family.
+        bool detects_board_kind = true;
+        // A fresh link is set up (controls, revision request, configuration); otherwise it is only noted.
+        bool follows_connection = true;
+        // The heartbeat keeps quiet while a component is on the port panel.
+        bool heartbeat_yields_to_slots = false;
+        // The Quillan robot's packets go to the robot's layer and it takes none of the board's requests.
+        bool knows_quillan = true;
+        // The configuration is written this long after the request, or only built when not writes_configuration.
+        double configuration_delay = 1.0;
+        bool writes_configuration = true;
+        // The busy indication is hidden when live readings are checked again.
+        bool hides_loading = true;
+        // The cloud compile's image, and the script on boards that run one, are uploaded.
+        bool uploads_cloud_result = true;
+        // The upload's progress bar follows the chunks.
+        bool shows_upload_progress = true;
+        // A lost link also resets the editor's connection state and tells its listeners.
+        bool announces_disconnection = true;
+    };
+
     static constexpr double SCAN_LIMIT = 12.0;
     static constexpr double SCAN_REFRESH = 0.1;
     static constexpr double CONNECT_CHECK = 10.0;
@@ -98,6 +128,9 @@ public:
 
     const BluetoothReplyAssembler& Reassembly() const { return assembler_; }
 
+    // Set once the cloud compile is over (the older link's only trace of it).
+    bool compiling_Done_Cloud = false;
+
     BluetoothLeLink();
     ~BluetoothLeLink() override;
     void on_startup() override;
@@ -152,25 +185,38 @@ public:
     void Compile_Cloud_BT();
     void Stop_Sending() override;
 
-private:
+protected:
+    explicit BluetoothLeLink(Generation generation);
+    // What the link's variant does otherwise.
+    const Generation generation_;
+
+    // The Quillan robot is on this link and the link knows it.
+    bool robot_link() const;
+    // The start-up steps both generations take: reply reader, "timesOpened", the radio, its language.
+    void start_radio();
+    void heartbeat();
+    void ensure_build_folder();
+    void end_upload(const char* message);
+    BluetoothReplyAssembler assembler_;
+
     // What the board takes by its revision and the mode: a compiled image, the script, or nothing.
     enum class FileKind { Image, Script, None };
     static FileKind kind_of_upload();
+
+private:
 
     void refresh_results();
     void follow_pairing();
     // The scan control busy and the stop control live, or the other way round.
     void show_scanning(bool scanning);
-    void heartbeat();
     engine::Routine Read_Simulator_Sensors();
     engine::Routine chunk_stream();
     void run_reply(const std::string& command);
     void hardware_revision(const std::string& text);
     void ir_calibration_result();
-    void end_upload(const char* message);
     void follow_cloud_compile();
-
-    BluetoothReplyAssembler assembler_;
+    // The cloud compile is over: the image (or the script) goes to the board, or only the flag is set.
+    void cloud_compile_done();
     engine::RoutineHandle poll_{}, stream_{};
     std::unique_ptr<CloudCompile> cloud_;
 };

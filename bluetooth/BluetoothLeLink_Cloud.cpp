@@ -34,6 +34,7 @@ const std::string* sketch_text(const Manager& hub) {
 
 void BluetoothLeLink::Compile_Cloud_BT() {
     if (cloud_ || sending) return;
+    compiling_Done_Cloud = false;
     const FileKind kind = kind_of_upload();
     if (kind == FileKind::None) {
         link_message::show(link_message::reconnect);
@@ -42,10 +43,9 @@ void BluetoothLeLink::Compile_Cloud_BT() {
     Stop_Live_Readings();
     if (Inventory* inventory = Inventory::Instance) link_panels::set_active(inventory->Sending_Panel, true);
     if (kind == FileKind::Script) {
-        invoke("compiling_done_invoked", 0.5, [this] {
-            isAnythingUploading = false;
-            Send_Program(1, fileNameHEX);
-        });
+        // The script needs no compiling.
+        if (generation_.uploads_cloud_result) invoke("compiling_done_invoked", 0.5, [this] { cloud_compile_done(); });
+        else cloud_compile_done();
         return;
     }
     const Manager* hub = Manager::Instance;
@@ -60,6 +60,7 @@ void BluetoothLeLink::Compile_Cloud_BT() {
         end_upload(cloud_unreachable_phrase);
         return;
     }
+    ensure_build_folder();
     const std::string job = CloudCompile::New_Job();
     const std::filesystem::path file = buildPath / ("test_" + job + edition);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << *sketch;
@@ -74,8 +75,7 @@ void BluetoothLeLink::follow_cloud_compile() {
         case CloudCompile::State::Done:
             fileNameHEX = cloud_->fileNameHEX();
             cloud_.reset();
-            isAnythingUploading = false;
-            Send_Program(1, fileNameHEX);
+            cloud_compile_done();
             return;
         case CloudCompile::State::NoServer:
             cloud_.reset();
@@ -86,4 +86,15 @@ void BluetoothLeLink::follow_cloud_compile() {
             end_upload(cloud_timeout_phrase);
             return;
     }
+}
+
+void BluetoothLeLink::cloud_compile_done() {
+    compiling_Done_Cloud = true;
+    if (!generation_.uploads_cloud_result) {
+        // Nothing follows on this link: the panel does not wait for an upload that never comes.
+        end_upload(nullptr);
+        return;
+    }
+    isAnythingUploading = false;
+    Send_Program(1, fileNameHEX);
 }

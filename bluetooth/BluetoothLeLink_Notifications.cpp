@@ -31,7 +31,7 @@ std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string
 void BluetoothLeLink::Get_Notifications(const std::string& text) {
     if (Battery* battery = Battery::instance) battery->SetConnected();
     // The Quillan robot's layer reads its own packets.
-    if (Manager::Instance && Manager::Instance->_isQuillan) {
+    if (robot_link()) {
         try {
             EventManager::Raise_OnDataRetrieved(Manager::HexStringToByteArray(text));
         } catch (const std::invalid_argument&) {

@@ -32,6 +32,7 @@ void BluetoothLeLink::Send_hex_Via_BT(const std::string& hex) {
 void BluetoothLeLink::SendBytes(std::span<const std::uint8_t> bytes) { functions->SendCharacteristicBytes(bytes); }
 
 void BluetoothLeLink::heartbeat() {
+    if (generation_.heartbeat_yields_to_slots && link_panels::anything_in_slots()) return;
     try {
         SendBytes(Manager::HexStringToByteArray("4D00"));
     } catch (const platform::IoError& e) {
@@ -40,23 +41,28 @@ void BluetoothLeLink::heartbeat() {
     }
 }
 
-namespace {
 // The Quillan robot speaks its own protocol on this link: none of the board's requests.
-bool quillan() { return Manager::Instance && Manager::Instance->_isQuillan; }
-}  // namespace
+bool BluetoothLeLink::robot_link() const {
+    return generation_.knows_quillan && Manager::Instance && Manager::Instance->_isQuillan;
+}
 
 void BluetoothLeLink::Send_Configuration() {
-    if (quillan()) return;
+    if (robot_link()) return;
     link_panels::show_loading("Loading...", "Loading...");
     Stop_Live_Readings();
-    invoke("Send_Configuration_Invoked", 1.0, [this] { Send_Configuration_Invoked(); });
+    invoke("Send_Configuration_Invoked", generation_.configuration_delay, [this] { Send_Configuration_Invoked(); });
 }
 
 void BluetoothLeLink::Send_Configuration_Invoked() {
-    if (quillan()) return;
+    if (robot_link()) return;
     const Manager* hub = Manager::Instance;
     const PortPanelMirror* panel = PortPanelMirror::Current;
-    if (hub) Send_hex_Via_BT("25" + hub->Configuration_Codes(panel ? panel->Components() : std::array<SimulatorBlock_ID, 7>{}));
+    if (hub) {
+        const std::string configuration =
+            "25" + hub->Configuration_Codes(panel ? panel->Components() : std::array<SimulatorBlock_ID, 7>{});
+        if (generation_.writes_configuration) Send_hex_Via_BT(configuration);
+        else engine::Log::info("Bluetooth: the configuration " + configuration + " was not written");
+    }
     Invoke_check_allow_live_readings();
 }
 
@@ -65,7 +71,7 @@ void BluetoothLeLink::Invoke_check_allow_live_readings() {
 }
 
 void BluetoothLeLink::Check_Allow_Live_Readings() {
-    link_panels::hide_loading();
+    if (generation_.hides_loading) link_panels::hide_loading();
     const Functions* shared = Functions::Instance;
     if (!shared || !shared->Simulator_Panel_Open || running_readings) Stop_Live_Readings();
     else Start_Live_Readings();
@@ -81,7 +87,7 @@ void BluetoothLeLink::Start_Live_Readings() {
 }
 
 void BluetoothLeLink::Stop_Live_Readings() {
-    if (quillan()) {
+    if (robot_link()) {
         Stop_Live_Readings_No_Clear();
         return;
     }
@@ -139,7 +145,7 @@ void BluetoothLeLink::Make_Btn_Interactable() {
     if (auto* button = _global_port_calibrated ? _global_port_calibrated->get_component<engine::ui::Button>() : nullptr)
         button->set_interactable(true);
     Check_Allow_Live_Readings();
-    link_panels::hide_loading();
+    if (generation_.hides_loading) link_panels::hide_loading();
 }
 
 void BluetoothLeLink::Cancel_Make_Btn_Interactable() { cancel_invoke("Make_Btn_Interactable"); }

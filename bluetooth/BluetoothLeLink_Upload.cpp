@@ -35,8 +35,8 @@ BluetoothLeLink::FileKind BluetoothLeLink::kind_of_upload() {
 
 void BluetoothLeLink::Upload_Built_Program(const std::filesystem::path& image) {
     if (kind_of_upload() == FileKind::Image) {
+        ensure_build_folder();
         std::error_code error;
-        std::filesystem::create_directories(buildPath, error);
         std::filesystem::copy_file(image, buildPath / "tmp.cpp.hex", std::filesystem::copy_options::overwrite_existing, error);
         if (error) {
             engine::Log::warning("Bluetooth: the built program could not be taken: " + error.message());
@@ -46,6 +46,13 @@ void BluetoothLeLink::Upload_Built_Program(const std::filesystem::path& image) {
     }
     isAnythingUploading = false;
     Send_Program(0, "");
+}
+
+void BluetoothLeLink::ensure_build_folder() {
+    // The older link has none until its first compile: its files go to the data folder's.
+    if (buildPath.empty()) buildPath = engine::Paths::persistent_data() / "build";
+    std::error_code error;
+    std::filesystem::create_directories(buildPath, error);
 }
 
 void BluetoothLeLink::Send_Program(int fromWhere, const std::string& filenameHex) {

@@ -792,7 +792,10 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     show_settings_on_face(block, builder.face_settings(), builder.face_operator());
     id.Properties = &panel;
     panel.set_active(false);
+    // A plain block's row moves its own parts; the other shapes widen with what they hold (an
+    // operand, a condition, a body), and the panel and its buttons stay beside the right edge.
     const BlockShape shape = block_shape(descriptor.kind);
-    if (shape == BlockShape::Compare) hang_from_right_edge(panel, ui::rect_of(block).size().x);
-    open_close_buttons(block, shape == BlockShape::Plain, shape == BlockShape::Compare, middle);
+    const bool follows_width = shape != BlockShape::Plain;
+    if (follows_width) hang_from_right_edge(panel, ui::rect_of(block).size().x);
+    open_close_buttons(block, shape == BlockShape::Plain, follows_width, middle);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "CurlSignIn.h"
 #include "IoError.h"
 
 namespace platform {
@@ -34,12 +35,7 @@ void perform(Easy& easy, const FtpClient::Account& account, const std::string& u
     CURL* curl = easy.handle.get();
     if (!curl) throw IoError(std::string(what) + ": no transfer handle");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!account.ca_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, account.ca_file.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, account.user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, account.password.c_str());
+    require_tls_sign_in(curl, account.user, account.password, account.ca_file.string());
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_NONE));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);

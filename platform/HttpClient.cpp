@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace platform {
@@ -18,17 +19,26 @@ size_t append_body(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-// libcurl asks this between steps of the transfer; non-zero aborts it.
-int abort_when_cancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(cancelled)->load(std::memory_order_acquire) ? 1 : 0;
-}
-
 // The longest the worker sleeps between looks at the transfer; a cancel wakes it sooner.
 constexpr int wait_ms = 1000;
 
 }  // namespace
 
 HttpClient::HttpClient() : multi_(curl_multi_init()) {}
+
+// libcurl calls this between steps of the transfer; non-zero aborts it.
+int HttpClient::on_transfer_step(void* self, std::int64_t expected, std::int64_t received, std::int64_t, std::int64_t) {
+    auto* request = static_cast<HttpClient*>(self);
+    request->expected_.store(expected, std::memory_order_relaxed);
+    request->received_.store(received, std::memory_order_relaxed);
+    return request->cancelled_.load(std::memory_order_acquire) ? 1 : 0;
+}
+
+float HttpClient::progress() const {
+    const std::int64_t expected = expected_.load(std::memory_order_relaxed);
+    if (expected <= 0) return 0;
+    return std::min(1.0f, static_cast<float>(received_.load(std::memory_order_relaxed)) / static_cast<float>(expected));
+}
 
 std::shared_ptr<const HttpClient> HttpClient::get(const std::string& url) {
     init_curl_once();
@@ -67,8 +77,8 @@ void HttpClient::run(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abort_when_cancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled_);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_transfer_step);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
 
     CURLcode code = CURLE_OK;
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) code = CURLE_FAILED_INIT;

@@ -32,16 +32,21 @@ public:
     std::string body_text() const { return std::string(body_.begin(), body_.end()); }
     // The transport's error text for a connection error, "HTTP <status>" for an error status.
     std::string error() const;
+    // The part of the body received so far, 0 to 1; 0 while the size is not known.
+    float progress() const;
 
 private:
     HttpClient();
     void run(const std::string& url);
+    static int on_transfer_step(void* self, std::int64_t expected, std::int64_t received, std::int64_t, std::int64_t);
 
     std::atomic<Outcome> outcome_{Outcome::Pending};
     long status_ = 0;
     std::vector<std::uint8_t> body_;
     std::string transport_error_;
     std::atomic<bool> cancelled_{false};
+    std::atomic<std::int64_t> received_{0};
+    std::atomic<std::int64_t> expected_{0};
     // The transfer's libcurl multi handle (CURLM): made and freed here, so the destructor can wake
     // the worker out of its wait on the network at any moment.
     void* multi_ = nullptr;

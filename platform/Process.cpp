@@ -1,11 +1,13 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -66,14 +68,45 @@ void take_complete_lines(std::string& pending, Process::Stream stream, std::vect
     }
 }
 
+// Writes the text into the pipe and closes it, never ending this program when the child has gone
+// (the SIGPIPE that would is held back and taken off again), then wipes the text.
+void feed_and_close(Pipe& input, std::string& text) {
+    sigset_t pipe_signal, previous;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
+    bool broken = false;
+    for (std::size_t sent = 0; sent < text.size();) {
+        const ssize_t n = ::write(input.write, text.data() + sent, text.size() - sent);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            broken = errno == EPIPE;
+            break;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    if (broken) {
+        const timespec now{0, 0};
+        sigtimedwait(&pipe_signal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    input.close_all();
+    std::fill(text.begin(), text.end(), '\0');
+}
+
 }  // namespace
 
 Process::Process(const std::string& program, const std::vector<std::string>& arguments, Options options) {
-    Pipe output, error;
+    Pipe input, output, error;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     try {
+        if (options.standard_input) {
+            input.open();
+            posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        }
         if (options.capture_output) {
             output.open();
             error.open();
@@ -82,6 +115,7 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
         }
     } catch (...) {
         posix_spawn_file_actions_destroy(&actions);
+        input.close_all();
         output.close_all();
         throw;
     }
@@ -97,6 +131,8 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
     posix_spawn_file_actions_destroy(&actions);
     output.close_write();
     error.close_write();
+    if (input.read >= 0) ::close(std::exchange(input.read, -1));
+    if (options.standard_input) feed_and_close(input, *options.standard_input);
     if (failed != 0) {
         output.close_all();
         error.close_all();

@@ -25,10 +25,13 @@ public:
         bool capture_output = false;
         // "NAME=value" entries replacing this program's environment for the child.
         std::optional<std::vector<std::string>> environment;
+        // Written to the child's standard input, which is then closed; otherwise it is empty.
+        // The caller wipes its own copy; the one made here is wiped once written.
+        std::optional<std::string> standard_input;
     };
 
     // Starts program (looked up on PATH when it holds no "/") with the arguments after its name.
-    // Its standard input is empty. Throws IoError when it cannot be started.
+    // Throws IoError when it cannot be started.
     Process(const std::string& program, const std::vector<std::string>& arguments, Options options);
     Process(const std::string& program, const std::vector<std::string>& arguments)
         : Process(program, arguments, Options{}) {}

@@ -1,8 +1,5 @@
 #include "SerialPortManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "LWXGeneralFunctions.h"
 #include "LWXManager.h"
 #include "app/shared/Dataset.h"
@@ -11,15 +8,8 @@
 #include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 #include "link/Helper.h"
-#include "platform/IoError.h"
-#include "platform/SerialPort.h"
 
 namespace {
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // A nickname travels in a line command: a line end would start another command, and the robot
 // keeps 20 plain characters.
@@ -63,7 +53,7 @@ void SerialPortManager::on_destroy() { Disconnect(); }
 
 bool SerialPortManager::connected() const { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }
 
-bool SerialPortManager::PortOpen() const { return serialPort && serialPort->is_open(); }
+bool SerialPortManager::PortOpen() const { return line_.is_open(); }
 
 void SerialPortManager::Connect() {
     // A second request while a port is being tried or the robot is connected would open another
@@ -81,35 +71,21 @@ void SerialPortManager::CheckPort(std::size_t idx) {
         EventManager::Raise_OnSerialPortCantConnect();
         return;
     }
-    if (upper(ports[idx]).find("BLUETOOTH") != std::string::npos) ports[idx].clear();
-    auto port = std::make_unique<platform::SerialPort>();
-    try {
-        port->open(ports[idx], 115200);
-        port->drop_dtr_and_rts();
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
+    if (!line_.open(ports[idx])) {
         NextPort();
         return;
     }
-    serialPort = std::move(port);
-    port_name_ = ports[idx];
-    whoAmIRoutine = start_routine(Send_Who_Am_I(port_generation_));
+    whoAmIRoutine = start_routine(Send_Who_Am_I(line_.generation()));
     if (WaitForSuccessfulConnectBool) waitForSuccessfulConnect = start_routine(WaitForSuccessfulConnect());
 }
 
 engine::Routine SerialPortManager::Send_Who_Am_I(std::uint64_t port) {
     co_await engine::wait_seconds(WHO_AM_I_DELAY);
-    if (port != port_generation_ || !PortOpen()) co_return;
-    // What the port held before the question (a boot banner) is no answer.
-    try {
-        while (serialPort->read_some(buffer) > 0) {
-        }
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
-    }
+    if (port != line_.generation() || !PortOpen()) co_return;
+    line_.discard_input();
     // Nor is half a reply from the port tried before: the answer must not be read as its end.
     if (LWXManager* hub = LWXManager::instance) hub->ForgetPartialReply();
-    start_routine(GenericSerialLoop(port));
+    start_routine(line_.announce_reads([] { EventManager::Raise_OnDeviceDisconnected(); }));
     WriteBytes(Dataset::CreatePacket_SendWhoAmI());
 }
 
@@ -137,41 +113,18 @@ void SerialPortManager::StopWaitingForSuccessfuConnect() {
     sweeping_ = false;
     Dataset::connectionStatus = Connection_Status::USB_CONNECTED;
     if (Functions* shared = Functions::Instance) shared->isConnected_USB(true);
-    Dataset::portConnected = port_name_;
+    Dataset::portConnected = line_.name();
     EventManager::Raise_OnDeviceConnected();
 }
 
-engine::Routine SerialPortManager::GenericSerialLoop(std::uint64_t port) {
-    while (port == port_generation_) {
-        if (!PortOpen()) {
-            engine::Log::error("SerialPort not open");
-            EventManager::Raise_OnDeviceDisconnected();
-            co_return;
-        }
-        try {
-            const std::size_t n = serialPort->read_some(buffer);
-            if (n > 0)
-                EventManager::Raise_OnDataRetrieved(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n)));
-        } catch (const platform::IoError& e) {
-            engine::Log::error(std::string("IOException ") + e.what());
-            EventManager::Raise_OnDeviceDisconnected();
-            co_return;
-        }
-        co_await engine::next_frame();
-    }
-}
-
 void SerialPortManager::close_port() {
-    ++port_generation_;
     stop_routine(whoAmIRoutine);
     whoAmIRoutine = 0;
-    // Closing the descriptor cannot fail in a way that leaves the port held.
-    serialPort.reset();
-    port_name_.clear();
+    line_.close();
 }
 
 void SerialPortManager::Disconnect() {
-    const bool had_link = serialPort != nullptr || sweeping_;
+    const bool had_link = line_.is_open() || sweeping_;
     close_port();
     sweeping_ = false;
     stop_routine(waitForSuccessfulConnect);
@@ -185,30 +138,9 @@ void SerialPortManager::Disconnect() {
     if (Functions* shared = Functions::Instance) shared->isConnected_USB(false);
 }
 
-void SerialPortManager::WriteText(const std::string& data) {
-    std::vector<std::uint8_t> line(data.begin(), data.end());
-    line.push_back('\n');
-    if (!PortOpen()) return;
-    try {
-        serialPort->write(line);
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
-    }
-}
+void SerialPortManager::WriteText(const std::string& data) { line_.write_line(data); }
 
-void SerialPortManager::WriteBytes(std::span<const std::uint8_t> bytes) {
-    engine::Log::info(Helper::ByteArrayToHex(bytes));
-    engine::Log::info("Write bytes :: " + std::to_string(bytes.size()));
-    if (!PortOpen()) {
-        engine::Log::info("Could not open serial port: the port is closed");
-        return;
-    }
-    try {
-        serialPort->write(bytes);
-    } catch (const platform::IoError& e) {
-        engine::Log::info(std::string("Could not open serial port: ") + e.what());
-    }
-}
+void SerialPortManager::WriteBytes(std::span<const std::uint8_t> bytes) { line_.write(bytes); }
 
 void SerialPortManager::GetLiveReadings() {
     if (connected()) WriteBytes(Dataset::CreatePacket_SendReadLiveReadings());

@@ -7,17 +7,13 @@
 // main thread: ports open without waiting for a carrier and reads take only what has arrived.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "SerialLine.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
-
-namespace platform {
-class SerialPort;
-}
 
 class SerialPortManager final : public engine::Component {
 public:
@@ -25,7 +21,6 @@ public:
 
     static SerialPortManager* instance;
     static constexpr double WHO_AM_I_DELAY = 3.0;
-    static constexpr std::size_t BUFFER_SIZE = 1024;
     // The longest nickname the robot keeps (its who-am-I name field).
     static constexpr std::size_t NICKNAME_LENGTH = 20;
 
@@ -50,7 +45,7 @@ public:
 
     bool Sweeping() const { return waitForSuccessfulConnect != 0 || sweeping_; }
     bool PortOpen() const;
-    const std::string& PortName() const { return port_name_; }
+    const std::string& PortName() const { return line_.name(); }
     bool WaitingForAcknowledgement() const { return waitForSuccessfulWrite != 0; }
 
 private:
@@ -75,18 +70,13 @@ private:
     engine::Routine _sendWriteData(std::vector<std::uint8_t> bytes);
     engine::Routine _restartLiveReadings();
     engine::Routine _play_short_press(VB_STATES state);
-    engine::Routine GenericSerialLoop(std::uint64_t port);
 
-    std::unique_ptr<platform::SerialPort> serialPort;
-    std::string port_name_;
+    SerialLine line_;
     std::vector<std::string> ports;
     std::size_t portIdx = 0;
     bool sweeping_ = false;
     engine::RoutineHandle waitForSuccessfulConnect = 0;
     engine::RoutineHandle waitForSuccessfulWrite = 0;
     engine::RoutineHandle whoAmIRoutine = 0;
-    // Changes whenever the port is closed: routines started for a port end with it.
-    std::uint64_t port_generation_ = 0;
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(BUFFER_SIZE);
     EventSubscriptions subscriptions_;
 };

@@ -22,6 +22,7 @@ targets=(
   "zz_vyn_script_fuzz         vyn_script    copy:codegen/tests/golden"
   "zz_files_program_text_fuzz program_text  copy:assets/Preloaded"
   "zz_robot_reply_fuzz        robot_reply   run:zz_robot_reply_seeds"
+  "zz_esp32_frame_fuzz        esp32_frame   run:zz_esp32_frame_seeds"
 )
 
 executable() {

@@ -10,7 +10,7 @@ packages=(
   libasio-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libbullet-dev
   xvfb xauth clang libclang-rt-14-dev
   arduino-builder arduino-core-avr simavr xdg-utils
-  libsdbus-c++-dev dbus bluez python3-dbusmock python3-pyftpdlib python3-openssl openssl
+  libsdbus-c++-dev dbus bluez python3-dbusmock python3-pyftpdlib python3-openssl openssl python3-aiosmtpd
 )
 
 missing=()

@@ -202,4 +202,31 @@ void show(SceneObject& widget, const PortReading& entry) {
     }
 }
 
+void show_kind(SceneObject& widget, std::optional<Type> type, bool state) {
+    const std::optional<View> which = type ? view_of(*type) : std::nullopt;
+    if (!which) {
+        hide_views(widget);
+        widget.set_active(true);
+        return;
+    }
+    PortReading entry;
+    entry.type = *type;
+    switch (*type) {
+        case Type::LED: entry.ledStatus = state ? 1 : 0; break;
+        case Type::TOUCH: entry.touchStatus = state ? 1 : 0; break;
+        case Type::IR_OBSTACLE:
+        case Type::IR_LINE: entry.IRstatus = state ? 1 : 0; break;
+        default: {
+            hide_views(widget);
+            widget.set_active(true);
+            SceneObject& v = view(widget, *which);
+            v.set_active(true);
+            set_text(v, "");
+            set_icon(v, off_colour);
+            return;
+        }
+    }
+    show(widget, entry);
+}
+
 }  // namespace reading_widget

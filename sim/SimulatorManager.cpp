@@ -80,6 +80,7 @@ void SimulatorManager::on_startup() {
 void SimulatorManager::on_enable() {
     subscriptions_.add(EventManager::OnSimulatorBlockDragEnded.add(
         [this](bool change, BeginDragState state) { CheckParents(change, state); }));
+    subscriptions_.add(EventManager::OnDeviceConnected.add([this] { OnESP32ControllerConnected(); }));
 }
 
 void SimulatorManager::on_disable() { subscriptions_.clear(); }
@@ -145,6 +146,7 @@ void SimulatorManager::CheckParents(bool changeConfiguration, BeginDragState) {
     }
     recount();
     if (quillan && changeConfiguration) read_robot_modules();
+    CheckSlotsComponentsESP32(changeConfiguration);
     EventManager::Raise_OnGenerateProgram();
 }
 

@@ -41,6 +41,11 @@ public:
 
     // After every drag of a panel block; changeConfiguration: a slot's content changed.
     void CheckParents(bool changeConfiguration, BeginDragState beginState);
+    // With an ESP32 controller connected and a slot's content changed: the controller's write
+    // record gets each slot's component kind on the slot's port, and is sent.
+    void CheckSlotsComponentsESP32(bool changeConfiguration);
+    // A controller that just connected gets the panel's components.
+    void OnESP32ControllerConnected();
     // Gives an empty palette home its next block.
     void CheckPool(engine::SceneObject& home);
     // The palette home of that name (the last match), or nullptr.

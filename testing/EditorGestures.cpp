@@ -103,6 +103,16 @@ SceneObject& EditorGestures::slot_of(const SceneObject& block, SlotType type) {
 
 SceneObject* EditorGestures::held(const SceneObject& slot) { return slot.child_count() > 1 ? &slot.child(1) : nullptr; }
 
+std::vector<std::string> EditorGestures::chain_under_start() const {
+    std::vector<std::string> names;
+    const SceneObject* block = &start();
+    while (const SceneObject* next = held(slot_of(*block, SlotType::TYPE_10))) {
+        names.push_back(next->name());
+        block = next;
+    }
+    return names;
+}
+
 Vec2 EditorGestures::top_left(const SceneObject& object) {
     engine::ui::refresh_layout();
     return engine::ui::rect_of(object).screen_rect().min();

@@ -42,6 +42,8 @@ public:
     static engine::SceneObject& slot_of(const engine::SceneObject& block, SlotType type);
     // The block a slot holds, or nullptr.
     static engine::SceneObject* held(const engine::SceneObject& slot);
+    // The names of the blocks hanging below Start, one under the other, in order.
+    std::vector<std::string> chain_under_start() const;
 
     // Drags a block out of the palette so that its head lands on the slot; returns the block.
     engine::SceneObject& drop_new(const std::string& template_name, const engine::SceneObject& slot);

@@ -2,25 +2,11 @@
 
 #include <fstream>
 
+#include "ShellText.h"
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
-namespace {
-
-std::string single_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::vector<std::string> lines_of(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-}  // namespace
 
 FakeFlashTool::FakeFlashTool(fs::path folder, const std::string& name) : folder_(std::move(folder)), path_(folder_ / name) {
     fs::create_directories(folder_);

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace testing_support {
 namespace {
 // A client that connects and then says nothing must not hold the server thread for ever.
@@ -45,6 +47,11 @@ void HttpTestServer::stall(const std::string& path) {
     routes_[path] = {200, "", std::string(1024, 'x'), true};
 }
 
+void HttpTestServer::answer_short(const std::string& path, const std::string& body, std::size_t promised) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = Route{200, "", body, false, promised};
+}
+
 std::string HttpTestServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -79,7 +86,7 @@ void HttpTestServer::serve() {
             if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
         }
         // A stalled answer promises far more body than it sends.
-        const std::size_t promised = route.stalls ? route.body.size() * 1000 : route.body.size();
+        const std::size_t promised = route.stalls ? route.body.size() * 1000 : std::max(route.promised, route.body.size());
         const std::string response = "HTTP/1.1 " + std::to_string(route.status) + " X\r\nContent-Length: " +
                                      std::to_string(promised) + "\r\nConnection: close\r\n" +
                                      route.headers + "\r\n" + route.body;

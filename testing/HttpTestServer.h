@@ -24,6 +24,8 @@ public:
     void answer(const std::string& path, int status, const std::string& body, const std::string& headers = "");
     // Sends the headers and the first bytes of a long body, then nothing more until the client hangs up.
     void stall(const std::string& path);
+    // Promises `promised` bytes of body, sends only `body` and hangs up.
+    void answer_short(const std::string& path, const std::string& body, std::size_t promised);
     std::string url(const std::string& path) const;
 
     // Wait, at most limit, until a stalled answer has begun / until its client has hung up.
@@ -36,6 +38,7 @@ private:
         std::string headers;
         std::string body;
         bool stalls = false;
+        std::size_t promised = 0;
     };
 
     void serve();

@@ -53,13 +53,6 @@ std::int64_t size_of(const std::string& file) {
     return error ? 0 : static_cast<std::int64_t>(size);
 }
 
-// text in single quotes, for the script kept for the record.
-std::string single_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 void show_only(engine::SceneObject* panel, const std::string& view) {
     if (!panel) return;
     panel->set_active(true);
@@ -157,10 +150,7 @@ void DFU_Update::write_script_for_the_record(const std::vector<std::string>& arg
     fs::remove_all(Work_Folder(), error);
     fs::create_directories(Work_Folder(), error);
     fs::permissions(Work_Folder(), fs::perms::owner_all, error);
-    std::ofstream script(Work_Folder() / "dfu.sh", std::ios::trunc);
-    script << "#!/bin/sh\n" << kToolName;
-    for (const std::string& argument : arguments) script << ' ' << single_quoted(argument);
-    script << "\n";
+    ToolRun::Write_Script_For_The_Record(Work_Folder() / "dfu.sh", kToolName, arguments);
 }
 
 engine::Routine DFU_Update::runCommand_OSX(fs::path tool, std::vector<std::string> arguments) {

@@ -8,6 +8,8 @@
 #include "BuilderOutput.h"
 #include "DatedSketch.h"
 #include "app/shared/Bluetooth_Manager.h"
+#include "app/shared/Dataset.h"
+#include "app/shared/ESP32UIManager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/PhraseStore.h"
@@ -105,6 +107,11 @@ void DesktopBuild::on_frame() {
 void DesktopBuild::Compile_Code(const std::string& fromWhere) {
     if (building_) {
         engine::Log::info("A build is running; the one asked for by " + fromWhere + " waits for the next send");
+        return;
+    }
+    // An ESP32 controller runs the generated script itself: no sketch is built for it.
+    if (Dataset::ESP32ControllerConnected) {
+        if (ESP32UIManager::instance) ESP32UIManager::instance->SendVYNProgram();
         return;
     }
     Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance;

@@ -1,7 +1,5 @@
 #include "EsptoolFlash.h"
 
-#include <fstream>
-
 #include "engine/core/Paths.h"
 
 namespace fs = std::filesystem;
@@ -33,17 +31,6 @@ std::vector<std::string> Arguments(const std::string& port, const fs::path& fold
         arguments.push_back((folder / image.file).string());
     }
     return arguments;
-}
-
-void Write_Script_For_The_Record(const fs::path& script, const std::vector<std::string>& arguments) {
-    std::ofstream out(script, std::ios::trunc);
-    out << "#!/bin/sh\n" << kToolName;
-    for (const std::string& argument : arguments) {
-        std::string quoted = "'";
-        for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        out << ' ' << quoted << "'";
-    }
-    out << "\n";
 }
 
 std::optional<std::string> image_problem(const std::string& name, std::span<const std::uint8_t> bytes) {

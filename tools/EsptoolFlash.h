@@ -36,8 +36,6 @@ bool Fresh_Work_Folder();
 void DeleteDirectory();
 
 std::vector<std::string> Arguments(const std::string& port, const std::filesystem::path& folder);
-// Writes the command as a script for the record; nothing runs it.
-void Write_Script_For_The_Record(const std::filesystem::path& script, const std::vector<std::string>& arguments);
 
 // Nothing when a downloaded image of that name looks like one; otherwise what is wrong.
 std::optional<std::string> image_problem(const std::string& name, std::span<const std::uint8_t> bytes);

@@ -70,7 +70,7 @@ void LWXRepairUtilty::UpdateFW() {
     // The script is kept for the record in the user's own work folder, never among the assets.
     const std::vector<std::string> arguments = esptool_flash::Arguments(port, Images_Folder());
     if (esptool_flash::Fresh_Work_Folder())
-        esptool_flash::Write_Script_For_The_Record(esptool_flash::Work_Folder() / "update.sh", arguments);
+        ToolRun::Write_Script_For_The_Record(esptool_flash::Work_Folder() / "update.sh", esptool_flash::kToolName, arguments);
     progress_ = {};
     launching_ = true;
     start_routine(runCommand(*tool, arguments));

@@ -118,7 +118,7 @@ void LWXUpdateFW::CreateBatFile() {
         return;
     }
     const std::vector<std::string> arguments = esptool_flash::Arguments(*port, esptool_flash::Work_Folder());
-    esptool_flash::Write_Script_For_The_Record(esptool_flash::Work_Folder() / "LWXUpdate.sh", arguments);
+    ToolRun::Write_Script_For_The_Record(esptool_flash::Work_Folder() / "LWXUpdate.sh", esptool_flash::kToolName, arguments);
     launch_ = start_routine(runCommand_OSX(*tool, arguments));
     updating_ = start_routine(UpdatingCoroutine());
     on_launched();

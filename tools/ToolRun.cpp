@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/Settings.h"
@@ -33,6 +34,18 @@ std::optional<fs::path> ToolRun::locate(const std::string& setting, const std::s
         if (executable(candidate)) return candidate;
     }
     return std::nullopt;
+}
+
+void ToolRun::Write_Script_For_The_Record(const fs::path& script, const std::string& tool_name,
+                                          const std::vector<std::string>& arguments) {
+    std::ofstream out(script, std::ios::trunc);
+    out << "#!/bin/sh\n" << tool_name;
+    for (const std::string& argument : arguments) {
+        std::string quoted = "'";
+        for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        out << ' ' << quoted << "'";
+    }
+    out << "\n";
 }
 
 ToolRun::ToolRun(const fs::path& tool, const std::vector<std::string>& arguments, double silence_limit)

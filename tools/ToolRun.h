@@ -18,6 +18,10 @@ public:
     // no executable file of that name is there.
     static std::optional<std::filesystem::path> locate(const std::string& setting, const std::string& name);
 
+    // Writes the command as a shell script for the record, every argument quoted; nothing runs it.
+    static void Write_Script_For_The_Record(const std::filesystem::path& script, const std::string& tool_name,
+                                            const std::vector<std::string>& arguments);
+
     // Throws platform::IoError when the tool cannot be started.
     ToolRun(const std::filesystem::path& tool, const std::vector<std::string>& arguments, double silence_limit);
 

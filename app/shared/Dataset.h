@@ -183,6 +183,29 @@ public:
     static std::vector<std::uint8_t> ConstructCommand(std::span<const RJs_periph_data> placed_modules);
     static std::vector<std::uint8_t> ConstructCommand();
 
+    // The ESP32 controllers' frames: "[[[<<", a blank, two type letters, the payload, ">>]]]", with
+    // no length and no checksum.
+    static constexpr std::uint8_t LESS_THAN_SIGN = 60, BIGGER_THAN_SIGN = 62, W = 'W', C = 'C', R = 'R';
+    static constexpr std::size_t ESP32_FRAME_HEADER = 8, ESP32_FRAME_TRAILER = 5;
+    // The live-data and write-data payload, and the shortest who-am-I payload (its name may be empty).
+    static constexpr std::size_t ESP32_DATA_PAYLOAD = 80, ESP32_WHO_AM_I_PAYLOAD = 27;
+    // The commands the application writes as text lines, each without its line feed.
+    static constexpr const char* ESP32_REQUEST_WHO_AM_I = "[[[<< WCREQWHO>>]]]";
+    static constexpr const char* ESP32_START_LIVE_DATA = "[[[<< WCREPSTART>>]]]";
+    static constexpr const char* ESP32_STOP_LIVE_DATA = "[[[<< WCREPEND>>]]]";
+    static constexpr const char* ESP32_REQUEST_PROGRAM = "[[[<< WCREQP>>]]]";
+    // The ESP32 parsers fill ESP32Manager::instance's records. Each checks the payload's length
+    // first: a payload too short for its layout changes nothing and gives false.
+    static bool ESP32AnalyzePacketWhoAmI(std::span<const std::uint8_t> payload);
+    // Raises OnLiveDataAnalyzedESP32 once the record is filled.
+    static bool ESP32AnalyzePacketReadLiveData(std::span<const std::uint8_t> payload);
+    // The 80-byte write-data payload of ESP32Manager::instance's write record (all zero without one).
+    static std::vector<std::uint8_t> ESP32ConstructWriteDataPaylodCommand();
+    static std::vector<std::uint8_t> ESP32CreateWriteDataPacket(std::span<const std::uint8_t> payload);
+    // The program frame around the script file's bytes as stored; nothing (the reason logged) when
+    // the file cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ESP32CreateVYNProgramPacket(const std::filesystem::path& filePath);
+
     // Reply parsers. Each checks the content's length against its layout first: a content that is
     // short or long changes nothing and gives nothing.
     static std::optional<std::string> AnalyzePacket_WhoAmI(std::span<const std::uint8_t> content);

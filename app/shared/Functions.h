@@ -12,15 +12,24 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Dropdown.h"
+#ifdef ZZ_DEVELOPER_BUILD
+#include <filesystem>
+
+#include "engine/core/Routine.h"
+#endif
 
 namespace engine {
 class SceneObject;
 class Transform;
 namespace ui {
+class InputField;
 class PanelAnimator;
 class Toggle;
 }  // namespace ui
 }  // namespace engine
+namespace platform {
+class Process;
+}
 
 // Block model types (editor/), used by the block-tree section below.
 class Block_ID;
@@ -210,7 +219,27 @@ public:
     void IR_Sensor_Slider1(engine::SceneObject& panel);
     // ---- end of IR threshold sliders ----
 
+#ifdef ZZ_DEVELOPER_BUILD
+    // ---- developer helpers, only in a developer build ----
+    // Defined by the build tools' library (tools/Functions_DeveloperHelpers.cpp). The typed
+    // command runs through bash as one argument; the elevated script gets the kept password on
+    // its standard input only, and the password is wiped once written.
+    void RunCommand();
+    void Create_bash_file(engine::ui::InputField& password_field);
+    void RunCommand1();
+    void Clear_bash();
+    static std::filesystem::path Bash_File();
+    engine::ui::InputField* ipf = nullptr;
+    engine::Ref<engine::SceneObject> sudo_pass;
+    // ---- end of developer helpers ----
+#endif
+
 private:
+#ifdef ZZ_DEVELOPER_BUILD
+    engine::Routine Follow_Command(std::shared_ptr<platform::Process> command);
+    engine::Routine Run_Elevated(std::shared_ptr<platform::Process> script);
+    std::string kept_password_;
+#endif
     // Tunes the generated-code view's scrolling, 1.5 s after start.
     void u();
     // The port-panel slot read for a position: on the Sarvento and VEKA boards the panel shows the

@@ -13,6 +13,7 @@ class Canvas;
 class CanvasGroup;
 class Dropdown;
 class Image;
+class Slider;
 class Text;
 struct Sprite;
 }  // namespace ui
@@ -68,6 +69,10 @@ public:
     Object Connecting_Panel, Update_Firmware_Panel, Bluetooth_Update_Firmware_Panel;
     engine::Ref<engine::ui::Image> USB_GreenOn, USB_RedOn;
     Object USB_connect_Button, USB_IsConnected, USB_send_Button, USB_receive_Button;
+    // The ESP32 controller's firmware-update panel and its pages, in the order they follow.
+    Object LWX_FW_UpdatePanel, LWX_FW_UpdateExists, LWX_FW_UpdateBegin, LWX_FW_UpdateRunning, LWX_FW_UpdateFinished,
+        LWX_FW_RepairUtility;
+    engine::Ref<engine::ui::Slider> LWX_FW_Update_PercentageSlider;
 
     // Dragging and slots.
     Object DraggedParent, SimulatorBlocks_Pool, ActionBlocks_Pool, SlotsParent_DORV, SlotsParent_VEKA,

@@ -18,12 +18,15 @@
 #include "MockBlueZ.h"
 #include "UiDriver.h"
 #include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "app/shared/SimulatorBlock_Rules.h"
+#include "bluetooth/BT_Connect.h"
 #include "bluetooth/BluetoothLeLink.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"
@@ -76,6 +79,11 @@ private:
     std::unique_ptr<platform::BluetoothActivity> radio_;
 };
 
+// The two generations of the link: the scene's Bluetooth_Manager, and BT_Connect beside it.
+enum class Generation { Current, Older };
+
+inline std::string name_of(Generation generation) { return generation == Generation::Current ? "Current" : "Older"; }
+
 class BluetoothLinkFixture : public ::testing::Test {
 protected:
     static constexpr const char* kBoardAddress = "AA:00:00:00:00:01";
@@ -92,10 +100,17 @@ protected:
     // The revision outlives scenes, as a board's does.
     void TearDown() override { Manager::HARDWARE_VERSION = _hardware_revision::NULL_; }
 
-    void open(testing_support::EditorBoard edition = testing_support::EditorBoard::Veka) {
+    void open(testing_support::EditorBoard edition = testing_support::EditorBoard::Veka,
+              Generation generation = Generation::Current) {
         editor = std::make_unique<testing_support::EditorGestures>(harness, edition);
         link = BluetoothLeLink::Current();
         ASSERT_TRUE(link) << "the editor scene has no Bluetooth link";
+        if (generation == Generation::Older) {
+            older = &BT_Connect::Add_Beside(*link);
+            harness.frame(0);
+            ASSERT_EQ(BT_Connect::Instance, older) << "the older link did not start";
+            link = older;
+        }
         auto counted = std::make_unique<CountingActivity>(std::move(link->functions));
         radio = counted.get();
         link->functions = std::move(counted);
@@ -127,7 +142,7 @@ protected:
     // Once the link is down nothing more crosses.
     void deliver() {
         settle([this] {
-            return !link->isConnected || (board->writes.size() >= radio->writes && radio->notifications >= board->sent);
+            return !link->pairedIsDone || (board->writes.size() >= radio->writes && radio->notifications >= board->sent);
         }, std::chrono::seconds(5));
     }
 
@@ -149,8 +164,19 @@ protected:
         mock->add_serial_service(path);
         return path;
     }
+    // The scene's Bluetooth control, or the scan panel's Scan when it is open, reaches the current
+    // link; the older one is asked directly.
+    void start_scan() {
+        if (older) older->CallScan();
+        else if (Inventory::Instance->BT_Scan_Panel->active_self()) click(link->Scan_Btn->object());
+        else click(*link->connect_Button);
+    }
+    void tap(engine::SceneObject& result) {
+        if (older) older->ConnectToIt(result);
+        else click(result);
+    }
     bool scan() {
-        click(*link->connect_Button);
+        start_scan();
         if (!settle([this] { return radio->Return_Results_Count() > 0; })) return false;
         // The rows follow the radio's list every 0.1 s.
         step(0.2);
@@ -164,8 +190,8 @@ protected:
     }
     bool reconnect() {
         if (!scan()) return false;
-        click(row(0));
-        return settle([] { return Functions::Instance->isConnected_BT(); });
+        tap(row(0));
+        return settle([this] { return link->pairedIsDone; });
     }
 
     void write_script(const std::string& text) {
@@ -193,6 +219,8 @@ protected:
     testing_support::EngineHarness harness;
     std::unique_ptr<testing_support::EditorGestures> editor;
     BluetoothLeLink* link = nullptr;
+    // Set when the test runs the older link.
+    BT_Connect* older = nullptr;
     CountingActivity* radio = nullptr;
     std::string device_path;
 };

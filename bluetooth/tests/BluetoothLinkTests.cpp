@@ -1,6 +1,7 @@
-// The Bluetooth link in the editor scene against BlueZ's mock: the scan and its rows, connecting
-// by tapping a row, the requests and replies that follow, the upload, a board that goes away, and
-// a computer with no adapter, the send controls through the desktop build and the cloud compile.
+// The current Bluetooth link in the editor scene against BlueZ's mock, where it does more than the
+// older link (BT_ConnectTests has what both do): the scan and its rows, connecting by tapping a
+// row and the set-up that follows, live readings, a computer with no system bus, the send controls
+// through the desktop build and the cloud compile.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -88,22 +89,6 @@ TEST_F(BluetoothLink, TappingARowConnectsAndSetsTheBoardUpThenTheHeartbeatBrings
     EXPECT_EQ(Battery::instance->state, BatteryState::HALF);
 }
 
-TEST_F(BluetoothLink, AConnectionThatNeverCompletesIsGivenUpTenSecondsAfterTheTap) {
-    open(EditorBoard::Veka);
-    mock->add_adapter();
-    // A device of that name without the boards' serial service.
-    mock->add_device(kBoardAddress, "QVT VEKA", -45);
-    ASSERT_TRUE(scan());
-    click(row(0));
-    step(BluetoothLeLink::CONNECT_CHECK + 0.1);
-    ASSERT_TRUE(settle([this] { return harness.logged("the connection is given up"); }));
-    EXPECT_FALSE(Functions::Instance->isConnected_BT());
-
-    // The next attempt, at a board that has the service, connects.
-    mock->add_serial_service(std::string("/org/bluez/hci0/dev_") + "AA_00_00_00_00_01");
-    ASSERT_TRUE(reconnect());
-}
-
 TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndAForeignNotification) {
     open(EditorBoard::Veka);
     ASSERT_TRUE(connect());
@@ -127,131 +112,6 @@ TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndA
     EXPECT_EQ(link->Reassembly().notification_length(), 0);
 }
 
-TEST_F(BluetoothLink, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
-    open(EditorBoard::Veka);
-    ASSERT_TRUE(connect());
-    step(3.0);
-    auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("portC"));
-    struct Request {
-        std::function<void()> ask;
-        double after;
-        const char* written;
-    };
-    const Request requests[] = {
-        {[this] { link->Send_IR_Threshold("5A", "3"); }, 0.25, "20045A"},
-        {[&] { link->Calibrate_IR_Sensors(port_object); }, 1.6, "2102"},
-        {[this] { link->Play_Sarvento_Program(); }, 0.05, "282121"},
-        {[this] { link->Stop_Sarvento_Program(); }, 0.05, "2A00"},
-        {[this] { link->Get_ColourSensor_RGB(false, nullptr); }, 0.05, "3F00"},
-        {[this] { link->Send_hex_Via_BT("2A0"); }, 0.05, nullptr},
-    };
-    for (const Request& request : requests) {
-        request.ask();
-        step(request.after);
-        if (request.written) EXPECT_EQ(board->requests(request.written), 1u) << request.written;
-    }
-    // An odd number of digits is not sent, neither cut short nor padded.
-    EXPECT_EQ(board->requests("2A"), 0u);
-    EXPECT_EQ(board->requests("2A00"), 1u);
-}
-
-TEST_F(BluetoothLink, UploadSendsTheHeaderWaitsForGoAndStreamsSixteenCharactersEveryFiftyMilliseconds) {
-    open(EditorBoard::Veka);
-    ASSERT_TRUE(connect());
-    step(3.0);
-    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
-    const std::string script(40, 'a');
-    write_script(script);
-    board->answer_go = false;
-    link->Upload_Built_Program({});
-    step(0.5);
-    ASSERT_EQ(board->header, (std::vector<std::uint8_t>{0xFE, 0xFF, 'S', 'K', 'E', 'T', 'C', 'H'}));
-    EXPECT_TRUE(board->chunks.empty()) << "nothing before GO";
-
-    board->send({'G', 'O'});
-    deliver();
-    step(0.051);
-    EXPECT_EQ(board->chunks.size(), 1u);
-    step(0.05);
-    EXPECT_EQ(board->chunks.size(), 2u);
-    EXPECT_TRUE(board->end_marker.empty());
-    step(0.05);
-    ASSERT_EQ(board->chunks.size(), 3u);
-    EXPECT_EQ(board->chunks[2].size(), 8u);
-    EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'1'}));
-    std::string received;
-    for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
-    EXPECT_EQ(received, script);
-    EXPECT_FALSE(link->sending);
-    // The board's "OK" sends the configuration again.
-    const std::size_t configurations = board->controller().count(0x25);
-    step(1.1);
-    EXPECT_EQ(board->controller().count(0x25), configurations + 1);
-}
-
-TEST_F(BluetoothLink, ABoardThatNeverSaysGoEndsTheUploadWithAMessage) {
-    open(EditorBoard::Veka);
-    ASSERT_TRUE(connect());
-    step(3.0);
-    write_script("abc");
-    board->answer_go = false;
-    link->Upload_Built_Program({});
-    step(BluetoothLeLink::GO_TIMEOUT + 0.1);
-    EXPECT_FALSE(link->sending);
-    EXPECT_FALSE(Inventory::Instance->Sending_Panel->active_self());
-    EXPECT_EQ(message(), "The board did not answer. Resend the program!");
-}
-
-TEST_F(BluetoothLink, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
-    open(EditorBoard::Veka);
-    ASSERT_TRUE(connect());
-    step(3.0);
-    write_script("LED \xC3\xA9");
-    link->Upload_Built_Program({});
-    step(0.2);
-    EXPECT_TRUE(board->header.empty());
-    EXPECT_FALSE(link->sending);
-    EXPECT_EQ(message(), BluetoothLeLink::non_ascii_phrase);
-}
-
-TEST_F(BluetoothLink, AnImageNameWithAFolderPartIsNeverRead) {
-    open(EditorBoard::Veka);
-    board->controller().answers.hardware_revision = "REV_A.0";
-    ASSERT_TRUE(connect());
-    step(3.0);
-    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
-    std::ofstream(harness.data_folder() / "outside.hex") << ":00000001FF\n";
-    for (const char* name : {"../outside.hex", "/etc/passwd", ".."}) {
-        link->Send_Program(1, name);
-        step(0.2);
-        EXPECT_TRUE(board->header.empty()) << name;
-        EXPECT_FALSE(link->sending);
-    }
-}
-
-TEST_F(BluetoothLink, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardConnectsAgain) {
-    open(EditorBoard::Veka);
-    ASSERT_TRUE(connect());
-    step(3.0);
-    write_script(std::string(800, 'b'));
-    link->Upload_Built_Program({});
-    step(0.3);
-    ASSERT_GE(board->chunks.size(), 4u);
-    mock->remove_device(device_path);
-    ASSERT_TRUE(settle([] { return !Functions::Instance->isConnected_BT(); }));
-    const std::size_t chunks = board->chunks.size();
-    step(0.5);
-    EXPECT_FALSE(link->sending);
-    EXPECT_EQ(board->chunks.size(), chunks);
-    EXPECT_TRUE(board->end_marker.empty());
-    EXPECT_EQ(message(), "The board was disconnected while sending. Connect it and send again.");
-    EXPECT_TRUE(link->connect_Button->active_self());
-
-    device_path = add_board();
-    ASSERT_TRUE(reconnect());
-    EXPECT_TRUE(link->GreenOn->object().active_self());
-}
-
 TEST_F(BluetoothLink, WithNoSystemBusTheControlSaysBluetoothIsNotAvailable) {
     open(EditorBoard::Veka);
     const std::string address = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
@@ -262,16 +122,6 @@ TEST_F(BluetoothLink, WithNoSystemBusTheControlSaysBluetoothIsNotAvailable) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(link->scan_status->text(), BluetoothLeLink::unavailable_phrase);
     EXPECT_FALSE(link->is_scanning);
-}
-
-TEST_F(BluetoothLink, WithoutAnAdapterTheControlSaysBluetoothIsNotAvailable) {
-    open(EditorBoard::Veka);
-    click(*link->connect_Button);
-    ASSERT_TRUE(settle([this] { return link->scan_status->object().active_self(); }));
-    EXPECT_EQ(link->scan_status->text(), BluetoothLeLink::unavailable_phrase);
-    EXPECT_FALSE(link->is_scanning);
-    EXPECT_FALSE(Functions::Instance->isConnected_BT());
-    EXPECT_TRUE(link->connect_Button->active_self());
 }
 
 TEST_F(BluetoothLink, TheSendControlUploadsTheGeneratedScriptOverBluetooth) {
@@ -306,19 +156,8 @@ TEST_F(BluetoothLink, ABoardOfUnknownFamilyIsNotBuiltFor) {
 }
 
 TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
-    const std::string image = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
-    std::unique_ptr<LoopbackFtpsServer> server;
-    try {
-        server = std::make_unique<LoopbackFtpsServer>(harness.root_folder(), image);
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
-    const platform::FtpClient::Account account = server->account();
-    ASSERT_EQ(account.server.rfind("127.", 0), 0u) << "tests only reach this machine";
-    engine::Settings::set_string(CloudCompile::SERVER_SETTING, account.server);
-    engine::Settings::set_string(CloudCompile::USER_SETTING, account.user);
-    engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, account.password);
-    engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, account.ca_file.string());
+    const std::unique_ptr<LoopbackFtpsServer> server = LoopbackFtpsServer::Cloud_Compiler(harness.root_folder());
+    ASSERT_TRUE(server);
     open(EditorBoard::Veka);
     board->controller().answers.hardware_revision = "REV_A.0";
     ASSERT_TRUE(connect());
@@ -332,7 +171,7 @@ TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
     step(0.5);
     std::string received;
     for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
-    EXPECT_EQ(received, image);
+    EXPECT_EQ(received, LoopbackFtpsServer::kImage);
     EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'X', '1'}));
     EXPECT_TRUE(std::filesystem::is_empty(server->compiled()));
 }

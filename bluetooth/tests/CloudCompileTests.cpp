@@ -15,7 +15,7 @@
 namespace bluetooth_test {
 namespace {
 
-constexpr const char* kImage = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
+constexpr const char* kImage = LoopbackFtpsServer::kImage;
 
 std::string read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -3,6 +3,8 @@
 // run by Debian's own interpreter) with a self-signed certificate made for it, one account, the
 // folders "/Arduino/Uploaded" and "/Arduino/Compiled", and a stand-in compiler that answers each
 // uploaded sketch "<name>.ino" with the image given, as "<name>.hex".
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include <thread>
 
 #include "MockBlueZ.h"
+#include "bluetooth/CloudCompile.h"
+#include "engine/core/Settings.h"
 #include "platform/FtpClient.h"
 #include "platform/Process.h"
 
@@ -19,6 +23,28 @@ namespace bluetooth_test {
 
 class LoopbackFtpsServer {
 public:
+    // A small Intel HEX image the server hands back as the compiled program.
+    static constexpr const char* kImage = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
+
+    // A server on this machine answering with that image, set as the link's cloud compiler;
+    // null, the test failed, when it cannot start or is not on the loopback address.
+    static std::unique_ptr<LoopbackFtpsServer> Cloud_Compiler(const std::filesystem::path& folder,
+                                                              const std::string& image = kImage) {
+        std::unique_ptr<LoopbackFtpsServer> server;
+        try {
+            server = std::make_unique<LoopbackFtpsServer>(folder, image);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            return nullptr;
+        }
+        if (server->account().server.rfind("127.", 0) != 0) {
+            ADD_FAILURE() << "tests only reach this machine";
+            return nullptr;
+        }
+        server->use_in_settings();
+        return server;
+    }
+
     static constexpr const char* kUser = "child";
     static constexpr const char* kPassword = "a-test-password";
 
@@ -50,6 +76,14 @@ public:
 
     platform::FtpClient::Account account() const { return {"127.0.0.1:" + port_, kUser, kPassword, cert_}; }
     const std::filesystem::path& root() const { return root_; }
+    // The link's cloud compile set up to use this server.
+    void use_in_settings() const {
+        const platform::FtpClient::Account server = account();
+        engine::Settings::set_string(CloudCompile::SERVER_SETTING, server.server);
+        engine::Settings::set_string(CloudCompile::USER_SETTING, server.user);
+        engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, server.password);
+        engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, server.ca_file.string());
+    }
     std::filesystem::path compiled() const { return root_ / "Arduino" / "Compiled"; }
 
 private:

@@ -100,6 +100,18 @@ TEST_F(FakeTools, EnvironmentCanBeGivenWhole) {
     EXPECT_EQ(texts(process.take_lines(), Stream::Output), std::vector<std::string>{"green no home"});
 }
 
+TEST_F(FakeTools, StandardInputIsGivenOnceAndClosedAndAChildThatIgnoresItDoesNotEndUs) {
+    Process::Options options = captured();
+    options.standard_input = "pass word\n";
+    Process reader(tool("read-line", "read -r line; echo \"got $line\"; read -r more || echo closed"), {}, options);
+    EXPECT_EQ(wait_for_exit(reader), 0);
+    EXPECT_EQ(texts(reader.take_lines(), Stream::Output), (std::vector<std::string>{"got pass word", "closed"}));
+
+    options.standard_input = std::string(1 << 20, 'x');
+    Process deaf(tool("deaf", "exit 3"), {}, options);
+    EXPECT_EQ(wait_for_exit(deaf), 3);
+}
+
 TEST_F(FakeTools, MissingProgramCannotStart) {
     EXPECT_THROW(Process((folder_ / "absent").string(), {}), platform::IoError);
     EXPECT_THROW(Process("zuzadozo-no-such-tool-anywhere", {}), platform::IoError);

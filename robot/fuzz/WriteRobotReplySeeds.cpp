@@ -1,13 +1,11 @@
 // Writes the seed corpus of the robot-reply fuzz target into the folder given as its argument:
 // one of each reply the robot sends, whole and in reads of a few bytes.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "FakeRobot.h"
-#include "link/fuzz/FrameReaderFuzzInput.h"
+#include "SeedFiles.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,14 +23,5 @@ int main(int argc, char** argv) {
         {"manual_program", FakeRobot::reply('M', std::vector<std::uint8_t>(program.begin(), program.end()), 2, 9)},
         {"short_replies", {'O', 'K', '\r', '\n', 'M', 'S', '1', '4', '1', '8', '\r', '\n'}},
     };
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    for (const auto& [name, stream] : streams)
-        for (std::size_t read : {std::size_t{3}, std::size_t{64}}) {
-            const auto input = frame_reader_fuzz::as_reads(stream, read);
-            std::ofstream out(folder / (name + "_" + std::to_string(read)), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-            if (!out) return 1;
-        }
-    return 0;
+    return seed_files::write(argv[1], streams) ? 0 : 1;
 }

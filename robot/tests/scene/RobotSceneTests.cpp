@@ -15,6 +15,7 @@
 #include "EngineHarness.h"
 #include "FakeRobot.h"
 #include "PtyPair.h"
+#include "SceneLinkHelpers.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
@@ -31,24 +32,12 @@
 
 namespace {
 
+using scene_link_test::file_text;
+using scene_link_test::Peers;
 using testing_support::EditorBoard;
 using testing_support::EditorGestures;
 using testing_support::FakeRobot;
 using testing_support::PtyPair;
-
-// Lets the peers on the ptys answer once per frame, before the link reads.
-class Peers : public engine::Component {
-public:
-    std::vector<std::function<bool()>> polls;
-    void on_frame() override {
-        for (auto& poll : polls) poll();
-    }
-};
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class RobotScene : public ::testing::Test {
 protected:
@@ -90,21 +79,8 @@ protected:
         Functions::Instance->USBConnect();
         return harness.step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, limit);
     }
-    // A small program on the canvas: forward, then the front lights.
-    void build_program() {
-        engine::SceneObject& forward = editor->drop_new("LWX_MoveForward-Block", EditorGestures::slot_of(editor->start(), SlotType::TYPE_10));
-        editor->drop_new("LWX_FrontLights-Block", EditorGestures::slot_of(forward, SlotType::TYPE_10));
-        editor->settle();
-    }
-    std::vector<std::string> chain() const {
-        std::vector<std::string> names;
-        const engine::SceneObject* block = &editor->start();
-        while (const engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*block, SlotType::TYPE_10))) {
-            names.push_back(next->name());
-            block = next;
-        }
-        return names;
-    }
+    void build_program() { scene_link_test::build_program(*editor, "LWX_MoveForward-Block", "LWX_FrontLights-Block"); }
+    std::vector<std::string> chain() const { return scene_link_test::chain(*editor); }
     bool sending_panel_shown() const { return Inventory::Instance->Sending_Panel->active_self(); }
     std::string message_shown() const {
         const engine::SceneObject* message = harness.find("Editor_Panels/Error_Message_Panel/Message");

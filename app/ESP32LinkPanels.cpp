@@ -1,0 +1,66 @@
+#include "app/ESP32LinkPanels.h"
+
+#include "app/ShellUi.h"
+#include "app/shared/Inventory.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "robot/ESP32FrameDecoder.h"
+#include "sim/NewIRLiveReadings.h"
+#include "robot/ESP32SerialPortCommunication.h"
+#include "robot/ESP32UserInterface.h"
+#include "tools/ESP32FirmwareUpdate.h"
+
+using namespace shell_ui;
+
+namespace {
+
+engine::SceneObject& page(const std::string& name, engine::SceneObject& panel, const std::string& phrase) {
+    auto& shown = box(name, panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
+    label("Text", shown, phrase, {20, 20}, {460, 120}, 24);
+    shown.set_active(false);
+    return shown;
+}
+
+}  // namespace
+
+void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) {
+    auto& link = engine::SceneObject::create("ESP32Manager");
+    link.add_component<ESP32FrameDecoder>();
+    link.add_component<ESP32SerialPortCommunication>();
+    auto& panels = link.add_component<ESP32UserInterface>();
+    // The controller's firmware flash, begun by the update pages or by a recovery.
+    link.add_component<ESP32FirmwareUpdate>();
+    // Each port slot of the controllers' boards gets the sensitivity control of an IR sensor.
+    for (engine::SceneObject* slots : {registry.SlotsParent_DORV.get(), registry.SlotsParent_VEKA.get(), registry.SlotsParent_SARVENTO.get()})
+        if (slots)
+            for (engine::SceneObject* slot : slots->children()) NewIRLiveReadings::build(*slot);
+
+    auto& panel = box("ESP32_FW_Update_Panel", overlay, {390, 200}, {500, 300}, Palette::panel);
+    anchor_to(panel, {0.5f, 0.5f});
+    auto close = [&panel] { panel.set_active(false); };
+
+    auto& offer = page("Update_Exists", panel, "New firmware for the controller");
+    button("Update", offer, "Update", {60, 200}, {170, 60}, [&panels] { panels.ESP32FWBegin(); }, Palette::accent);
+    button("Later", offer, "Later", {270, 200}, {170, 60}, close, Palette::quiet_button);
+    auto& begin = page("Update_Begin", panel, "Preparing the update...");
+    auto& running = page("Update_Running", panel, "Updating the controller. Keep it plugged in.");
+    auto& bar = box("Progress", running, {60, 170}, {380, 30}, Palette::slot);
+    auto& progress = bar.add_component<engine::ui::Slider>();
+    progress.set_max_value(100);
+    progress.set_whole_numbers(true);
+    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 30}, Palette::accent));
+    plain_label("Percentage", bar, {0, 0}, {380, 30}, 20).object().set_sibling_index(0);
+    auto& finished = page("Update_Finished", panel, "The controller is up to date");
+    button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
+    auto& repair = page("Repair_Utility", panel, "Repair the controller");
+    panel.set_active(false);
+
+    registry.LWX_FW_UpdatePanel = &panel;
+    registry.LWX_FW_UpdateExists = &offer;
+    registry.LWX_FW_UpdateBegin = &begin;
+    registry.LWX_FW_UpdateRunning = &running;
+    registry.LWX_FW_UpdateFinished = &finished;
+    registry.LWX_FW_RepairUtility = &repair;
+    registry.LWX_FW_Update_PercentageSlider = &progress;
+}
