@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirmwarePanels.h"
 #include "app/RecordModeBlocks.h"
 #include "app/ShellUi.h"
 #include "app/shared/Functions.h"
@@ -150,6 +151,7 @@ void update_panel(engine::SceneObject& overlay, Panel_Animation& panels, Manager
     label("Text", failed, "The firmware did not download whole. Your board is unchanged; try again later.", {20, 0}, {460, 120}, 22);
     button("Close", failed, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
     for (auto* view : {&downloading, &downloaded, &failed}) view->set_active(false);
+    build_firmware_install_views(views, close);
     panel.set_active(false);
     panels.Update_FW_Panel = &animator;
 }
@@ -242,5 +244,6 @@ void build_controller_panels(engine::SceneObject& program_area, engine::SceneObj
     engine::SceneObject& controls = board_controls(program_area);
     receive_panel(controls, overlay, registry, hub);
     update_panel(overlay, panels, hub);
+    build_screen_update_panel(overlay);
     keypad_panel(controls, overlay, registry, hub);
 }

@@ -9,6 +9,7 @@
 #include "sim/NewIRLiveReadings.h"
 #include "robot/ESP32SerialPortCommunication.h"
 #include "robot/ESP32UserInterface.h"
+#include "tools/ESP32FirmwareUpdate.h"
 
 using namespace shell_ui;
 
@@ -28,6 +29,8 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     link.add_component<ESP32FrameDecoder>();
     link.add_component<ESP32SerialPortCommunication>();
     auto& panels = link.add_component<ESP32UserInterface>();
+    // The controller's firmware flash, begun by the update pages or by a recovery.
+    link.add_component<ESP32FirmwareUpdate>();
     // Each port slot of the controllers' boards gets the sensitivity control of an IR sensor.
     for (engine::SceneObject* slots : {registry.SlotsParent_DORV.get(), registry.SlotsParent_VEKA.get(), registry.SlotsParent_SARVENTO.get()})
         if (slots)

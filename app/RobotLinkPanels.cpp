@@ -14,6 +14,7 @@
 #include "robot/SerialPortManager.h"
 #include "robot/UDPClient.h"
 #include "robot/UI_ManagerLWX.h"
+#include "tools/LWXUpdateFW.h"
 
 using namespace shell_ui;
 
@@ -26,6 +27,8 @@ void build_robot_link_panels(Inventory& registry) {
     auto& robot_ui = link.add_component<UI_ManagerLWX>();
     usb.nickname = wifi.nickname = [&robot_ui] { return robot_ui.NicknameTyped(); };
     auto& sender = link.add_component<RobotProgramSender>();
+    // The robot's firmware update, begun by the robot mode's update offer.
+    link.add_component<LWXUpdateFW>();
 
     // The robot takes the generated script itself: no sketch is built for it.
     if (engine::SceneObject* send = registry.USB_send_Button.get())

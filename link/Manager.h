@@ -189,6 +189,17 @@ public:
     // onFinish; otherwise the panel says the download failed.
     engine::Routine Download_Fw_Zip_File(std::string url, OnFinish onFinish);
     void OnDownloadDone();
+    // How the shell installs a kept package on the board (the firmware tools sit above the link);
+    // empty where nothing can install it.
+    static std::function<void(const std::string& package)>& Install_Firmware() {
+        static std::function<void(const std::string&)> install;
+        return install;
+    }
+    // How the shell offers the screen module's newer firmware; empty where it cannot be installed.
+    static std::function<void()>& Offer_Screen_Update() {
+        static std::function<void()> offer;
+        return offer;
+    }
     // The firmware folder: "MAZET Programs/fw" in the documents folder.
     static std::filesystem::path Firmware_Folder();
 

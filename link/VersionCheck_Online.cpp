@@ -111,7 +111,8 @@ engine::Routine Manager::Check_Screen_Version_Online(std::string screen_version)
         co_return;
     }
     engine::Log::info(std::string("UPDATE ") + (HARDWARE_VERSION == _hardware_revision::ORVAN ? "ORVAN" : "TUSKOS"));
-    if (Panel_Animation* panels = Panel_Animation::Instance)
+    if (Offer_Screen_Update()) Offer_Screen_Update()();
+    else if (Panel_Animation* panels = Panel_Animation::Instance)
         panels->Set_Error_Message_Text("The screen of your board has a new version. Updating the screen is not available here yet.",
                                        "Screen update exists");
 }
@@ -155,5 +156,6 @@ engine::Routine Manager::Download_Fw_Zip_File(std::string url, OnFinish onFinish
 
 void Manager::OnDownloadDone() {
     engine::Log::info("Downloaded file path: " + fw_path);
-    show_update_view(UpdateView::Downloaded);
+    if (Install_Firmware()) Install_Firmware()(fw_path);
+    else show_update_view(UpdateView::Downloaded);
 }

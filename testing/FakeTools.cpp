@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "ShellText.h"
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
@@ -18,20 +20,6 @@ namespace {
 void write_program(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     fs::permissions(file, fs::perms::owner_all);
-}
-
-// text in single quotes for the fake's shell.
-std::string single_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::vector<std::string> lines_of(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 }  // namespace

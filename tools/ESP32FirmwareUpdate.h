@@ -1,0 +1,34 @@
+#pragma once
+// Rewrites the firmware of a connected ESP32 controller: the robot's flasher with the controller's
+// events and its board's folder on the server. Started by the controllers' recovery, it hands the
+// board over to the serial-bootloader sweep when the flash has shown no progress after 7 s (or
+// failed before): the tool is ended first, so it never holds the port the sweep needs.
+#include "LWXUpdateFW.h"
+
+class ESP32FirmwareUpdate : public LWXUpdateFW {
+public:
+    static ESP32FirmwareUpdate* instance;
+    static constexpr double kRecoveryTimeout = 7;
+
+    bool fromRecoveryDFUMode = false;
+
+    void SetForceUpdate(bool value) override;
+    void TimeOutMoveToPreviousFWUpdate();
+
+    void on_startup() override { instance = this; }
+    void on_destroy() override;
+
+protected:
+    std::optional<std::string> base_address() const override;
+    void subscribe() override;
+    void raise_running() override;
+    void raise_percentage(int value) override;
+    void raise_finished() override;
+    void on_launched() override;
+    void report_failure(const std::string& why) override;
+
+private:
+    void hand_over();
+    engine::Routine recovery_timeout();
+    bool hand_over_pending_ = false;
+};
