@@ -32,9 +32,10 @@ void add_material(Hash& hash, const world::Material* material) {
     if (!material) return;
     hash.add(material->color);
     hash.add(material->tint_color);
-    const world::Picture* picture = material->main_texture.get();
-    hash.add(picture);
-    if (picture) hash.add(picture->revision());
+    for (const world::Picture* picture : {material->main_texture.get(), material->paint_map.get()}) {
+        hash.add(picture);
+        if (picture) hash.add(picture->revision());
+    }
 }
 
 }  // namespace

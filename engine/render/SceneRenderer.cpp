@@ -24,16 +24,19 @@ const char* vertex_source = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
+layout(location = 3) in vec2 uv2;
 uniform mat4 mvp;
 uniform mat4 model;
 out vec3 world_position;
 out vec3 world_normal;
 out vec2 texture_coord;
+out vec2 paint_coord;
 void main() {
     gl_Position = mvp * vec4(position, 1.0);
     world_position = (model * vec4(position, 1.0)).xyz;
     world_normal = mat3(model) * normal;
     texture_coord = uv;
+    paint_coord = uv2;
 }
 )";
 
@@ -42,9 +45,12 @@ const char* fragment_source = R"(#version 330 core
 in vec3 world_position;
 in vec3 world_normal;
 in vec2 texture_coord;
+in vec2 paint_coord;
 uniform vec4 color;
 uniform sampler2D picture;
+uniform sampler2D paint;
 uniform bool textured;
+uniform bool painted;
 uniform bool lit;
 uniform vec3 ambient;
 uniform int light_count;
@@ -54,6 +60,7 @@ out vec4 fragment;
 void main() {
     vec4 base = color;
     if (textured) base *= texture(picture, texture_coord);
+    if (painted) base.rgb *= texture(paint, paint_coord).rgb;
     if (!lit) { fragment = base; return; }
     vec3 n = normalize(world_normal);
     vec3 light = ambient;
@@ -69,9 +76,13 @@ struct Vertex {
     float position[3];
     float normal[3];
     float uv[2];
+    float uv2[2];
 };
 
-void push(std::vector<Vertex>& out, Vec3 p, Vec3 n, Vec2 uv) { out.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}}); }
+void push(std::vector<Vertex>& out, Vec3 p, Vec3 n, Vec2 uv, Vec2 uv2) {
+    out.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {uv2.x, uv2.y}});
+}
+void push(std::vector<Vertex>& out, Vec3 p, Vec3 n, Vec2 uv) { push(out, p, n, uv, uv); }
 
 // Two triangles of a face: corners a b c d counter-clockwise seen from outside.
 void push_face(std::vector<Vertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
@@ -146,6 +157,7 @@ std::vector<Vertex> mesh_vertices(const world::Mesh& mesh) {
     std::vector<Vertex> v;
     v.reserve(mesh.triangles.size());
     const bool has_uvs = mesh.uvs.size() == mesh.positions.size();
+    const bool has_uvs2 = mesh.second_uvs().size() == mesh.positions.size();
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const int idx[3] = {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]};
         const Vec3 a = mesh.positions[idx[0]], b = mesh.positions[idx[1]], c = mesh.positions[idx[2]];
@@ -153,7 +165,8 @@ std::vector<Vertex> mesh_vertices(const world::Mesh& mesh) {
         if (n.length() > 0) n = n / n.length();
         // Lit from whichever side faces up or toward the camera: the floor's winding varies.
         if (n.y < 0) n = -n;
-        for (int k : idx) push(v, mesh.positions[k], n, has_uvs ? mesh.uvs[k] : Vec2{});
+        for (int k : idx)
+            push(v, mesh.positions[k], n, has_uvs ? mesh.uvs[k] : Vec2{}, has_uvs2 ? mesh.second_uvs()[k] : Vec2{});
     }
     return v;
 }
@@ -182,6 +195,8 @@ void upload(GLuint vertex_array, GLuint buffer, const std::vector<Vertex>& verti
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv2)));
 }
 
 void make_mesh(unsigned& vertex_array, unsigned& buffer) {
@@ -222,6 +237,10 @@ SceneRenderer::SceneRenderer() {
     u_model_ = glGetUniformLocation(program_, "model");
     u_color_ = glGetUniformLocation(program_, "color");
     u_textured_ = glGetUniformLocation(program_, "textured");
+    u_painted_ = glGetUniformLocation(program_, "painted");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+    glUniform1i(glGetUniformLocation(program_, "paint"), 1);
     u_lit_ = glGetUniformLocation(program_, "lit");
     u_ambient_ = glGetUniformLocation(program_, "ambient");
     u_light_count_ = glGetUniformLocation(program_, "light_count");
@@ -372,6 +391,13 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
         const bool textured = material && material->main_texture;
         glUniform1i(u_textured_, textured ? 1 : 0);
         if (textured) texture_for(material->main_texture);
+        const bool painted = material && material->paint_map;
+        glUniform1i(u_painted_, painted ? 1 : 0);
+        if (painted) {
+            glActiveTexture(GL_TEXTURE1);
+            texture_for(material->paint_map);
+            glActiveTexture(GL_TEXTURE0);
+        }
         const GpuMesh& mesh = mesh_for(r);
         glBindVertexArray(mesh.vertex_array);
         glDrawArrays(GL_TRIANGLES, 0, mesh.vertex_count);
@@ -380,6 +406,7 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
     // Lines over everything but hidden by what stands in front of them, in their tint.
     glUniform1i(u_lit_, 0);
     glUniform1i(u_textured_, 0);
+    glUniform1i(u_painted_, 0);
     glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, view_projection.m.data());
     glUniformMatrix4fv(u_model_, 1, GL_FALSE, world::Mat4{}.m.data());
     std::vector<Vertex> line_vertices;
