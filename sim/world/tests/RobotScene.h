@@ -47,7 +47,7 @@ public:
     static constexpr double step_seconds = 0.02;
 
     Robot& place(const std::string& model, std::shared_ptr<Picture> floor_picture = nullptr, Vec3 at = {}) {
-        TestFloor::build(nullptr, std::move(floor_picture));
+        if (with_test_floor) TestFloor::build(nullptr, std::move(floor_picture));
         manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
         robot = &RobotBuilder::build(model_named(model));
         manager->AllRobots = {robot};
@@ -89,6 +89,8 @@ public:
     }
 
     testing_support::EngineHarness harness{step_seconds};
+    // Off where the scene stands on a map's own floor.
+    bool with_test_floor = true;
     RobotManager* manager = nullptr;
     Robot* robot = nullptr;
 };
