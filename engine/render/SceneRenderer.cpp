@@ -370,13 +370,17 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque: blending mixes the colours and leaves the cleared alpha of 1.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glUseProgram(program_);
     set_lights(contents);
     glUniform1i(u_lit_, 1);
     glActiveTexture(GL_TEXTURE0);
 
-    const world::Mat4 view_projection = camera.view_projection();
+    // Drawn upside down, so the card's rows (bottom first) read back in the UI's order (top first).
+    world::Mat4 flip;
+    flip.at(1, 1) = -1;
+    const world::Mat4 view_projection = flip * camera.view_projection();
     for (const auto& shape : contents.shapes) {
         const world::MeshRenderer& r = *shape.renderer;
         if (r.shape == world::MeshShape::Triangles && !r.mesh) continue;
@@ -429,17 +433,6 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
     out.pixels.resize(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
-    // The card's rows run bottom to top, the UI's top to bottom.
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < height / 2; ++y) {
-        std::uint8_t* top = out.pixels.data() + static_cast<std::size_t>(y) * row;
-        std::uint8_t* bottom = out.pixels.data() + static_cast<std::size_t>(height - 1 - y) * row;
-        std::memcpy(swap.data(), top, row);
-        std::memcpy(top, bottom, row);
-        std::memcpy(bottom, swap.data(), row);
-    }
-    for (std::size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     forget_dropped_pictures();
 }

@@ -78,9 +78,14 @@ TEST_F(SceneDrawing, LinesAreDrawnInTheirTint) {
     line.positions = {Vec3{-3, 0, 0}, Vec3{3, 0, 0}};
     line.material->tint_color = Color::green();
     harness.frames(1);
-    auto p = pixel(*v.picture(), camera->world_to_pixel({1, 0, 0}));
-    EXPECT_GT(p[1], 200);
-    EXPECT_LT(p[0], 60);
+    // A line one pixel wide lands on one of the rows around its projection.
+    const Vec2 at = camera->world_to_pixel({1, 0, 0});
+    int green_rows = 0;
+    for (float dy : {-1.0f, 0.0f, 1.0f}) {
+        auto p = pixel(*v.picture(), {at.x, at.y + dy});
+        green_rows += p[1] > 200 && p[0] < 60 ? 1 : 0;
+    }
+    EXPECT_GE(green_rows, 1);
 }
 
 TEST_F(SceneDrawing, AStillSceneIsDrawnOnceAndAgainOnlyAfterAChange) {
