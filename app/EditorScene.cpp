@@ -57,6 +57,7 @@
 #include "link/Manager.h"
 #include "link/WifiPrototypeLink.h"
 #include "sim/Simulator_Ports.h"
+#include "app/SimulatorWindow.h"
 
 using namespace shell_ui;
 
@@ -217,6 +218,7 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
     stretch_across(program_name.object(), 1280 - 712);
     files.filename_Text_component = &program_name;
+    build_simulator_window();
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// The simulator window of the editor as a child uses it: the shelf slides down from the top edge,
+// pulls out into a window that drags and resizes and fills the screen; the home page picks a robot
+// and a map, the player page shows them and resets them, the configuration page lists shared ports.
+// Screenshots of each page and map are written to the build folder for people to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BoardEditor.h"
+#include "testing/Screenshot.h"
+#include "app/HomePageUI.h"
+#include "app/MessagingPageUI.h"
+#include "app/PlayerPageUI.h"
+#include "app/UIPageManager.h"
+#include "app/WindowShelf.h"
+#include "engine/render/CameraView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "sim/world/MapManager.h"
+#include "sim/world/Robot.h"
+#include "sim/world/RobotComponent.h"
+#include "sim/world/RobotManager.h"
+
+namespace {
+
+const std::string kWindow = "Simulator_Canvas/Simulator_Window";
+const std::string kTitle = kWindow + "/Frame/UpperBorder";
+const std::string kView = kWindow + "/Frame/View";
+
+class SimulatorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ui::Screen::set_size(1280, 800);
+        // The Quillan robot's editor offers the Quillan robots.
+        PhraseStore::instance().clear();
+        engine::Settings::set_int("privacy_policy", 1);
+        engine::Settings::set_int("License_Agreement", 1);
+        engine::Settings::set_int("Language_Set", 1);
+        register_application_scenes(harness.engine());
+        harness.load(MainMenu_Scene);
+        harness.frames(2);
+        ui.click("Menu_Canvas/Boards/Quillan robot");
+        harness.frames(3);
+        engine::render::CameraView::set_drawing(true);
+        harness.frames(2);
+        shelf = WindowShelf::Instance;
+        ASSERT_TRUE(shelf);
+    }
+    void TearDown() override { engine::render::CameraView::set_drawing(false); }
+
+    void start(const std::string& robot, const std::string& map) {
+        if (shelf->mode == ShelfMode::SHELF_CLOSED) ui.click(kWindow + "/SlideTab/SlideUpIcon");
+        ui.click(kView + "/HomePage/RobotList/" + robot);
+        ui.click(kView + "/HomePage/MapList/" + map);
+        ui.click(kView + "/HomePage/Start");
+        harness.frames(2);
+    }
+    void drive(int left, int right) {
+        auto* robots = RobotManager::Instance;
+        robots->playback = PlaybackState::PLAYING;
+        for (int slot = 0; slot < 16; ++slot)
+            if (robots->Ports[static_cast<std::size_t>(slot)]) robots->SetMotor(slot, slot % 2 ? left : right);
+    }
+    void shoot(const std::string& name) {
+        harness.frames(1);
+        const auto folder = std::filesystem::current_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
+    }
+    bool shown(const std::string& path) const { return harness.require(path).active_in_hierarchy(); }
+
+    testing_support::EngineHarness harness{0.02};
+    testing_support::UiDriver ui{harness};
+    WindowShelf* shelf = nullptr;
+};
+
+TEST_F(SimulatorWindow, TheShelfSlidesDownPullsOutAndFillsTheScreenAndComesBackAsItWas) {
+    EXPECT_EQ(shelf->mode, ShelfMode::SHELF_CLOSED);
+    EXPECT_FALSE(shown(kView + "/HomePage") && engine::ui::rect_of(harness.require(kView)).screen_rect().bottom() > 0);
+    ui.click(kWindow + "/SlideTab/SlideUpIcon");
+    EXPECT_EQ(shelf->mode, ShelfMode::SHELF_OPEN);
+    EXPECT_TRUE(shown(kView + "/HomePage"));
+    shoot("simulator_home_page");
+    ui.click(kTitle + "/WindowButtons/PullOut");
+    ASSERT_EQ(shelf->mode, ShelfMode::WINDOW_SCREEN);
+    // Dragged by its title strip, then grown from its lower border.
+    const engine::Vec2 title = ui.center_of(kTitle);
+    ui.drag(title, title + engine::Vec2{-200, 60});
+    const engine::ui::Rect moved = engine::ui::rect_of(harness.require(kWindow)).screen_rect();
+    const engine::Vec2 lower = ui.center_of(kWindow + "/Frame/LowerBorder_Btn");
+    ui.drag(lower, lower + engine::Vec2{0, 80}, 8);
+    const engine::ui::Rect grown = engine::ui::rect_of(harness.require(kWindow)).screen_rect();
+    EXPECT_GT(grown.height, moved.height + 40);
+    EXPECT_GT(grown.width, moved.width + 40);
+    EXPECT_NEAR(grown.center().x, moved.center().x, 2);
+    EXPECT_NEAR(grown.y, moved.y, 2);
+    shoot("simulator_free_window_resized");
+    ui.click(kTitle + "/WindowButtons/ToggleFull");
+    ASSERT_EQ(shelf->mode, ShelfMode::FULL_SCREEN);
+    EXPECT_GT(engine::ui::rect_of(harness.require(kWindow)).screen_rect().width, 1200);
+    ui.click(kTitle + "/WindowButtons/PushIn");
+    EXPECT_EQ(shelf->mode, ShelfMode::SHELF_OPEN);
+    ui.click(kTitle + "/WindowButtons/PullOut");
+    const engine::ui::Rect back = engine::ui::rect_of(harness.require(kWindow)).screen_rect();
+    EXPECT_NEAR(back.x, grown.x, 2);
+    EXPECT_NEAR(back.height, grown.height, 2);
+}
+
+TEST_F(SimulatorWindow, AStepThatWouldCarryTheTitleOffTheScreenIsNotTaken) {
+    ui.click(kWindow + "/SlideTab/SlideUpIcon");
+    ui.click(kTitle + "/WindowButtons/PullOut");
+    const engine::ui::Rect before = engine::ui::rect_of(harness.require(kWindow)).screen_rect();
+    shelf->Drag_Window({0, -2000});
+    EXPECT_EQ(engine::ui::rect_of(harness.require(kWindow)).screen_rect().y, before.y);
+    shelf->Drag_Window({0, -50});
+    EXPECT_NEAR(engine::ui::rect_of(harness.require(kWindow)).screen_rect().y, before.y - 50, 0.5f);
+    // A resize below the smallest height is refused.
+    shelf->Resize_Window("LOWER", {0, -1000});
+    EXPECT_NEAR(engine::ui::rect_of(harness.require(kWindow)).screen_rect().height, before.height, 0.5f);
+}
+
+TEST_F(SimulatorWindow, TheHomePageLeadsToThePlayerPageAndBackInTheSwitchersOrder) {
+    start("Quillan", "ObstacleMap");
+    auto* pages = UIPageManager::Instance;
+    EXPECT_EQ(pages->lastPage, UIPage::PLAYER);
+    EXPECT_TRUE(shown(kView + "/PlayerPage"));
+    EXPECT_FALSE(shown(kView + "/HomePage"));
+    ASSERT_TRUE(RobotManager::Instance->ActiveRobot);
+    EXPECT_EQ(RobotManager::Instance->ActiveRobot->object().name(), "Quillan");
+    EXPECT_EQ(MapManager::Instance->ActiveMap->object().name(), "ObstacleMap");
+    EXPECT_EQ(RobotManager::Instance->playback, PlaybackState::STOPPED);
+    EXPECT_FALSE(shown(kView + "/PlayerPage/Controls/Eraser"));
+    // Back home: the home page shows first and stops the robot, then the player page leaves and
+    // leaves the playback inactive.
+    pages->OnClick_HomeBtn();
+    EXPECT_FALSE(RobotManager::Instance->ActiveRobot);
+    EXPECT_FALSE(MapManager::Instance->ActiveMap);
+    EXPECT_EQ(RobotManager::Instance->playback, PlaybackState::INACTIVE);
+}
+
+TEST_F(SimulatorWindow, ObstaclesAreShuffledOnEachShowingAndRestoredByStop) {
+    start("Quillan", "ObstacleMap");
+    Map& map = *MapManager::Instance->ActiveMap;
+    // Where each obstacle stands on the floor (they settle a little as they land).
+    auto layout = [&map] {
+        std::vector<std::pair<int, int>> where;
+        for (auto* o : map.ObstaclesContainer->children()) {
+            const engine::Vec3 p = o->transform().local_position();
+            where.emplace_back(static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.z * 10)));
+        }
+        return where;
+    };
+    const auto first = layout();
+    map.ObstaclesContainer->child(0).transform().set_local_position({3, 1, 3});
+    ui.click(kView + "/PlayerPage/Controls/Stop");
+    EXPECT_EQ(layout(), first);
+    UIPageManager::Instance->OnClick_HomeBtn();
+    map.random.seed(99);
+    start("Quillan", "ObstacleMap");
+    EXPECT_NE(layout(), first);
+}
+
+TEST_F(SimulatorWindow, ThePlayerPageOnEveryMapWithTheRobotDriving) {
+    for (const char* map : {"LineMap", "ColourMap", "ObstacleMap", "MazeMap", "BrushMap"}) {
+        const bool brush = std::string(map) == "BrushMap";
+        start(brush ? "QuillanWriter" : "Quillan", map);
+        EXPECT_EQ(shown(kView + "/PlayerPage/Controls/Eraser"), brush) << map;
+        drive(60, 45);
+        harness.frames(120);
+        shoot(std::string("simulator_player_") + map);
+        UIPageManager::Instance->OnClick_HomeBtn();
+    }
+}
+
+TEST_F(SimulatorWindow, TheConfigurationPageListsPortsThatTwoPartsShare) {
+    start("Quillan", "LineMap");
+    Robot& robot = *RobotManager::Instance->ActiveRobot;
+    RobotComponent* first = nullptr;
+    RobotComponent* second = nullptr;
+    for (RobotComponent* p : robot.Parts)
+        if (!p->Port.empty()) (first ? second : first) = second ? second : p;
+    ASSERT_TRUE(first && second);
+    second->PreferredPort = first->Port;
+    UIPageManager::Instance->OnClick_ConfigBtn();
+    EXPECT_TRUE(shown(kView + "/ConfigPage"));
+    ASSERT_TRUE(MessagingPageUI::Instance);
+    EXPECT_TRUE(MessagingPageUI::Instance->isActive);
+    const std::string text = MessagingPageUI::Instance->messageText->text();
+    EXPECT_NE(text.find(first->object().name()), std::string::npos);
+    EXPECT_NE(text.find(second->object().name()), std::string::npos);
+    shoot("simulator_configuration_console");
+}
+
+}  // namespace
