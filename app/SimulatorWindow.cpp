@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Light.h"
@@ -104,19 +105,19 @@ void build_home_page(SceneObject& page, UIPageManager& pages, const World& world
     SceneObject& maps = box("MapList", page, {330, 78}, {300, 250}, engine::ui::Color::clear());
     home.robotList = &robots;
     home.mapList = &maps;
-    int row = 0;
+    // The robots the board offers stand one under the other, without gaps for the hidden ones.
+    for (SceneObject* list : {&robots, &maps}) {
+        auto& column = list->add_component<engine::ui::VerticalLayoutGroup>();
+        column.set_spacing(4);
+        column.set_child_force_expand_height(false);
+    }
     for (Robot* robot : world.robots->AllRobots) {
         const std::string name = robot->object().name();
-        // Two columns of six.
-        const Vec2 at{static_cast<float>(row / 6) * 150, static_cast<float>(row % 6) * 42};
-        button(name, robots, name, at, {145, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
-        ++row;
+        button(name, robots, name, {}, {300, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
     }
-    row = 0;
     for (Map* map : world.maps->AllMaps) {
         const std::string name = map->object().name();
-        button(name, maps, name, {0, static_cast<float>(row++) * 42}, {300, 38}, [&home, name] { home.Select_Map(name); },
-               Palette::button, 18);
+        button(name, maps, name, {}, {300, 38}, [&home, name] { home.Select_Map(name); }, Palette::button, 18);
     }
     home.selectedRobotLabel = &plain_label("SelectedRobot", page, {10, 336}, {300, 30}, 20);
     home.selectedMapLabel = &plain_label("SelectedMap", page, {330, 336}, {300, 30}, 20);
@@ -133,7 +134,7 @@ void build_player_page(SceneObject& page, UIPageManager& pages, CameraController
     camera.FollowCamera_Icon = &icon("Follow", bar, "\u25CE", {110, 4}, [&camera] { camera.ChangeCameraState(); }).object();
     camera.FreeCamera_Icon = &icon("Free", bar, "\u25CB", {110, 4}, [&camera] { camera.ChangeCameraState(); }).object();
     camera.FreeCamera_Icon->set_active(false);
-    icon("Focus", bar, "\u2316", {154, 4}, [&camera] { camera.CameraInstantFocus(); });
+    icon("Focus", bar, "\u2299", {154, 4}, [&camera] { camera.CameraInstantFocus(); });
     icon("TopView", bar, "\u25A3", {198, 4}, [&camera] { camera.CameraTopView(); });
     player.EraserButton = &button("Eraser", bar, "Eraser", {250, 4}, {110, 36}, [&player] { player.OnClick_EraserButton(); },
                                   Palette::accent, 18)
@@ -221,25 +222,33 @@ void build_simulator_window() {
         else if (pages.lastPage == UIPage::CONFIG && ConfigPageUI::Instance) ConfigPageUI::Instance->OnClick_SelectPart(part);
     };
 
-    pages.Home_Icon = &icon("Home_Icon", title, "\u2302", {6, 4}, [&pages] { pages.OnClick_HomeBtn(); }).object();
+    pages.Home_Icon = &icon("Home_Icon", title, "\u25C0", {6, 4}, [&pages] { pages.OnClick_HomeBtn(); }).object();
     pages.Configuration_Icon = &icon("Configuration_Icon", title, "\u2699", {50, 4}, [&pages] { pages.OnClick_ConfigBtn(); }).object();
 
     // The window's own buttons, at the right of the title strip.
     SceneObject& buttons = box("WindowButtons", title, {window_size.x - 140, 0}, {140, title_height}, engine::ui::Color::clear());
-    anchor_to(buttons, {1, 0});
-    shelf.PullOutIcon = &icon("PullOut", buttons, "\u29C9", {96, 4}, [&shelf] { shelf.PullOut_Window(); }).object();
-    shelf.PushInIcon = &icon("PushIn", buttons, "\u2912", {8, 4}, [&shelf] { shelf.PushIn_Window(); }).object();
-    shelf.MinimiseIcon = &icon("Minimise", buttons, "\u2015", {52, 4}, [&shelf] { shelf.Minimise_Window(); }).object();
+    pin_top_right(buttons, {0, 0});
+    shelf.PullOutIcon = &icon("PullOut", buttons, "\u21F1", {96, 4}, [&shelf] { shelf.PullOut_Window(); }).object();
+    shelf.PushInIcon = &icon("PushIn", buttons, "\u21F2", {8, 4}, [&shelf] { shelf.PushIn_Window(); }).object();
+    shelf.MinimiseIcon = &icon("Minimise", buttons, "\u2014", {52, 4}, [&shelf] { shelf.Minimise_Window(); }).object();
     shelf.ToggleFullIcon = &icon("ToggleFull", buttons, "\u25A1", {96, 4}, [&shelf] { shelf.ToggleFull_Window(); }).object();
 
-    // Resize borders of the free window.
-    SceneObject& left = box("LeftBorder_Btn", frame, {0, title_height}, {8, view_size.y}, Palette::bar);
-    left.add_component<WindowShelfHandle>().border = "left";
-    SceneObject& right = box("RightBorder_Btn", frame, {window_size.x - 8, title_height}, {8, view_size.y}, Palette::bar);
-    anchor_to(right, {1, 0});
-    right.add_component<WindowShelfHandle>().border = "right";
-    SceneObject& lower = box("LowerBorder_Btn", frame, {0, window_size.y - tab_height - 8}, {window_size.x, 8}, Palette::bar);
-    lower.add_component<WindowShelfHandle>().border = "lower";
+    // Resize borders of the free window, in the frame's margin round the view.
+    struct Border {
+        const char* name;
+        const char* side;
+        Vec2 anchor_min, anchor_max, offset_min, offset_max;
+    };
+    for (const Border& b : {Border{"LeftBorder_Btn", "left", {0, 0}, {0, 1}, {0, title_height}, {8, 0}},
+                            Border{"RightBorder_Btn", "right", {1, 0}, {1, 1}, {-8, title_height}, {0, 0}},
+                            Border{"LowerBorder_Btn", "lower", {0, 1}, {1, 1}, {0, -8}, {0, 0}}}) {
+        SceneObject& edge = box(b.name, frame, {0, 0}, {8, 8}, Palette::bar);
+        auto& r = engine::ui::rect_of(edge);
+        r.set_anchors(b.anchor_min, b.anchor_max);
+        r.set_offset_min(b.offset_min);
+        r.set_offset_max(b.offset_max);
+        edge.add_component<WindowShelfHandle>().border = b.side;
+    }
 
     // The tab below the frame slides the shelf.
     SceneObject& tab = box("SlideTab", window, {window_size.x / 2 - 90, window_size.y - tab_height}, {180, tab_height}, Palette::bar);
