@@ -124,9 +124,9 @@ void Color_Sensor_Functions::Get_ColourSensor_RGB() {
     engine::ui::Image* swatch = myImage.get();
     if (shared && shared->isConnected_USB()) {
         if (on_robot()) ask_robot_sensor();
-        else if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Get_ColourSensor_RGB(true, swatch);
+        else if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Get_ColourSensor_RGB(true, swatch, store_colour());
     } else if (shared && shared->isConnected_WIFI()) {
-        if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Get_ColourSensor_RGB(true, swatch);
+        if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Get_ColourSensor_RGB(true, swatch, store_colour());
     } else if (shared && shared->isConnected_BT()) {
         if (on_robot()) ask_robot_sensor();
         else if (Bluetooth_Manager* bluetooth = Bluetooth_Manager::Instance) bluetooth->Get_ColourSensor_RGB(true, swatch);
@@ -135,6 +135,14 @@ void Color_Sensor_Functions::Get_ColourSensor_RGB() {
         regenerate();
     }
     Toggle_SetFrom_Panel();
+}
+
+std::function<void()> Color_Sensor_Functions::store_colour() {
+    engine::Ref<Color_Sensor_Functions> self(this);
+    return [self] {
+        if (!self || !self->myImage) return;
+        if (auto* block = self->get_component<Arduino_Element>()) block->Set_ColorSensor_RGB(*self->myImage);
+    };
 }
 
 void Color_Sensor_Functions::ask_robot_sensor() {

@@ -55,4 +55,6 @@ private:
     void ask_robot_sensor();
     void on_click(const engine::Ref<engine::SceneObject>& object, std::function<void()> action);
     void show_empty_swatch();
+    // What a board's colour reply runs once the swatch has the colour: the block keeps it.
+    std::function<void()> store_colour();
 };

@@ -20,6 +20,7 @@
 #include "link/MembraneController.h"
 #include "link/Membrane_Buttons.h"
 #include "link/UsbSerialLink.h"
+#include "link/WifiTcpLink.h"
 
 using namespace shell_ui;
 
@@ -119,6 +120,9 @@ void receive_panel(engine::SceneObject& board_controls, engine::SceneObject& ove
     registry.USB_receive_Button = &open.object();
     if (engine::SceneObject* link = engine::SceneObject::find("USBsend", true))
         if (auto* usb = link->get_component<UsbSerialLink>()) usb->receive_Button = &open.object();
+    // The same control while the board is connected over Wi-Fi.
+    if (engine::SceneObject* link = engine::SceneObject::find("WIFISend", true))
+        if (auto* wifi = link->get_component<WifiTcpLink>()) wifi->receive_Button = &open.object();
 }
 
 // Child 1 holds the views: offer, downloading, downloaded, failed.

@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/EscapeCloses.h"
 #include "app/ShellUi.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/UI_Functions.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -51,18 +54,33 @@ void chart(SceneObject& parent, int index) {
     object.set_active(false);
 }
 
-// The record switch: red while it records.
+// The record switch, drawn as a switch: an empty ring while off, a red dot in it while it records.
 engine::ui::Toggle& record_switch(SceneObject& parent) {
-    SceneObject& object = box("Record", parent, {20, 60}, {200, 56}, Palette::background);
-    auto& mark = plain_label("Mark", object, {10, 0}, {40, 56}, 30, Palette::accent);
+    SceneObject& object = box("Record", parent, {20, 60}, {200, 56}, Palette::quiet_button);
+    plain_label("Ring", object, {10, 0}, {40, 56}, 34, Palette::light_text).set_text("\u25CB");
+    auto& mark = plain_label("Mark", object, {10, 0}, {40, 56}, 22, Palette::light_text);
     mark.set_text("\u25CF");
-    label("Label", object, "Record", {50, 0}, {140, 56}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    label("Label", object, "Record", {56, 0}, {136, 56}, 24, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
     auto& toggle = object.add_component<engine::ui::Toggle>();
     toggle.set_target_graphic(object.get_component<engine::ui::Image>());
     toggle.set_graphic(&mark);
     toggle.set_is_on_without_notify(false);
     return toggle;
 }
+
+// Says what to do while no chart shows: the charts appear once a sensor's readings come in.
+class EmptyLogHint : public engine::Component {
+public:
+    engine::Ref<SceneObject> charts;
+    engine::Ref<engine::ui::Text> words;
+
+    void on_frame() override {
+        if (!charts || !words) return;
+        bool any = false;
+        for (const SceneObject* chart : charts->children()) any = any || chart->active_self();
+        words->set_enabled(!any);
+    }
+};
 
 engine::ui::InputField& interval_field(SceneObject& parent) {
     label("Interval_Label", parent, "Interval (s)", {236, 60}, {150, 56}, 22, Palette::text, engine::ui::TextAnchor::MiddleRight);
@@ -111,6 +129,11 @@ void build_data_log_panel(SceneObject& program_area, Panel_Animation& panels) {
     grid.set_spacing({13, 10});
     grid.set_constraint(engine::ui::GridConstraint::FixedColumnCount);
     grid.set_constraint_count(4);
+    auto& hint = label("Empty_Hint", card, "Put a sensor on a port, then press Record to log what it reads.", {20, 130},
+                       {1200, 500}, 26, Palette::text);
+    auto& hint_keeper = card.add_component<EmptyLogHint>();
+    hint_keeper.charts = &charts;
+    hint_keeper.words = &hint;
     for (int i = 0; i < DataLogging::PORTS; ++i) chart(charts, i);
     if (SceneObject* ui = SceneObject::find("UI_Functions", true))
         if (auto* functions = ui->get_component<UI_Functions>()) functions->line_graph_parent = &charts;
@@ -127,7 +150,9 @@ void build_data_log_panel(SceneObject& program_area, Panel_Animation& panels) {
     interval.on_end_edit.add([logger](const std::string& text) {
         if (logger) logger->Set_Interval(text);
     });
-    button("Save", card, "Save", {530, 60}, {150, 56}, [logger] {
+    // Saving ends the recording: the switch goes off with it.
+    button("Save", card, "Save", {530, 60}, {150, 56}, [logger, &record] {
+        record.set_is_on_without_notify(false);
         if (logger) logger->Finish_Save();
     });
     DeviceLogDownload& download = download_card(layer);
@@ -141,13 +166,14 @@ void build_data_log_panel(SceneObject& program_area, Panel_Animation& panels) {
     // The charts need live readings: the panel asks for them while it is open, unless the port
     // panel already has them running.
     auto started_readings = std::make_shared<bool>(false);
-    button("Close", card, "Close", {1070, 60}, {150, 56}, [logger, &record, &shade, started_readings] {
+    auto& close = button("Close", card, "Close", {1070, 60}, {150, 56}, [logger, &record, &shade, started_readings] {
         record.set_is_on_without_notify(false);
         if (logger) logger->Finish_Exit();
         if (*started_readings && Functions::Instance) Functions::Instance->Stop_Simulator_Reading();
         *started_readings = false;
         shade.set_active(false);
     }, Palette::quiet_button);
+    shade.add_component<EscapeCloses>().closers = {&close};
     shade.set_active(false);
 
     // Over the program area's top edge, left of the board's own controls and the zoom buttons: the

@@ -25,12 +25,14 @@
 #include "editor/PaletteBuilder.h"
 #include "editor/ProgramCanvasBuilder.h"
 #include "files/File_Browser_Functions_Editor.h"
+#include "app/EscapeCloses.h"
 #include "app/MainMenu_Functions.h"
 #include "app/PlainToolTips.h"
 #include "app/ProgramRepeatChoice.h"
 #include "app/RobotLinkPanels.h"
 #include "app/SceneFlow.h"
 #include "app/ShellUi.h"
+#include "app/BluetoothLinkPanels.h"
 #include "app/UsbLinkPanels.h"
 #include "app/WifiLinkPanels.h"
 #include "app/shared/Functions.h"
@@ -180,12 +182,15 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
     label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     language_dropdown(card);
-    button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); }, Palette::quiet_button);
+    auto& close = button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); },
+                         Palette::quiet_button);
+    settings.add_component<EscapeCloses>().closers = {&close};
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
     if (quillan) build_robot_link_panels(registry);
     build_wifi_link_panels(bar, ports, registry);
+    build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);
     Duplicate_Blocks::build(overlay, *program.canvas);

@@ -148,8 +148,9 @@ void build_editor_toolbar(SceneObject& bar) {
     button("New", bar, "New", {168, 10}, {90, 60}, [&toolbar] { toolbar.New_OnClick(); }, Palette::button, 22);
     button("Open", bar, "Open", {264, 10}, {90, 60}, [&toolbar] { toolbar.Open_OnClick(); }, Palette::button, 22);
     button("Save", bar, "Save", {360, 10}, {90, 60}, [&toolbar] { toolbar.Save_OnClick(); }, Palette::button, 22);
+    // Coloured like its neighbours: grey reads as switched off.
     button("Picture", bar, "Picture", {456, 10}, {90, 60}, [&toolbar] { toolbar.OpenSaveScreenshotFileBrowser(); },
-           Palette::quiet_button, 22);
+           Palette::button, 22);
     sarvento_controls(registry, toolbar, state);
 
     SceneObject& prompts = canvas("Editor_Prompts", 50);

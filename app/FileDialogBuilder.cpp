@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/EscapeCloses.h"
 #include "app/ShellUi.h"
 #include "app/shared/CanvasForceTopSort.h"
 #include "app/shared/DynamicPopupWindow.h"
@@ -60,6 +61,17 @@ engine::ui::InputField& input_field(const std::string& name, SceneObject& parent
     return input;
 }
 
+// A long path shows its end, the folder the user is in, on one line cut at the field's left.
+void show_the_end(engine::ui::InputField& field) {
+    engine::ui::Text& text = *field.text_component();
+    text.set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
+    field.object().add_component<engine::ui::RectMask>();
+    text.on_text_changed.add([&text](const std::string&) {
+        const bool too_long = text.preferred_size(0) > engine::ui::rect_of(text.object()).rect().width;
+        text.set_alignment(too_long ? engine::ui::TextAnchor::MiddleRight : engine::ui::TextAnchor::MiddleLeft);
+    });
+}
+
 // A button whose label its owner may rewrite (the label is not bound to a phrase).
 engine::ui::Button& plain_button(const std::string& name, SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                                  engine::ui::Color color = Palette::button) {
@@ -78,6 +90,9 @@ SceneObject& modal(const std::string& name, SceneObject& parent, const std::stri
     shade.set_active(false);
     return shade;
 }
+
+// Escape presses the panel's close button while it is the pop-up opened last.
+void closes_by_escape(SceneObject& panel, engine::ui::Button& close) { panel.add_component<EscapeCloses>().closers = {&close}; }
 
 // A switch with a tick that shows while it is on.
 engine::ui::Toggle& check_box(const std::string& name, SceneObject& parent, const std::string& phrase, engine::Vec2 position,
@@ -170,6 +185,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_FileBrowserPanel = &panel;
     dialog.m_Title = &plain_label("Title", card, {20, 8}, {800, 44}, 28, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     dialog.m_QuitBtn = &button("Quit", card, "\u2715", {940, 8}, {48, 44}, {}, Palette::quiet_button);
+    closes_by_escape(panel, *dialog.m_QuitBtn);
 
     // Address bar with its history buttons, the folder button and the filter.
     dialog.m_BackBtn = &button("Back", card, "\u25C0", {20, 60}, {44, 44}, {}, Palette::quiet_button);
@@ -177,6 +193,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_UpBtn = &button("Up", card, "\u25B2", {120, 60}, {44, 44}, {}, Palette::quiet_button);
     dialog.m_RefreshBtn = &button("Refresh", card, "\u21BB", {170, 60}, {44, 44}, {}, Palette::quiet_button);
     dialog.m_AddressInput = &input_field("Address", card, {224, 60}, {516, 44});
+    show_the_end(*dialog.m_AddressInput);
     dialog.m_OpenFolder = &button("OpenFolder", card, "Show", {748, 60}, {80, 44}, {}, Palette::quiet_button, 20);
     dialog.m_FileTypeDropDpwn = &filter_dropdown(card, {836, 60}, {150, 44});
 
@@ -228,8 +245,14 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     // Item operations under the list.
     SceneObject& tools = box("Tools", card, {220, 430}, {480, 44}, engine::ui::Color::clear());
     SceneObject& new_folder = modal("NewFolderPanel", panel, "New folder");
+    // The names stay on one line ("New folder" too), smaller where they must.
     const auto tool = [&tools](const std::string& name, const std::string& phrase, float x) {
-        return &button(name, tools, phrase, {x, 0}, {76, 44}, {}, Palette::quiet_button, 18);
+        auto& made = button(name, tools, phrase, {x, 0}, {76, 44}, {}, Palette::quiet_button, 16);
+        if (auto* words = made.object().get_component_in_children<engine::ui::Text>()) {
+            words->set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
+            words->set_shrink_to_fit(true);
+        }
+        return &made;
     };
     tool("NewFolder", "New folder", 0)->on_click.add([&new_folder] { new_folder.set_active(true); });
     dialog.m_RenameFile = tool("Rename", "Rename", 81);
@@ -252,24 +275,24 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_NewFolderPanel = &new_folder;
     dialog.m_NewFolderInputfield = &input_field("Name", new_card, {20, 70}, {380, 48});
     dialog.m_NewFolderCreateBtn = &button("Create", new_card, "Create", {20, 136}, {180, 48}, {});
-    button("Cancel", new_card, "Cancel", {220, 136}, {180, 48}, [&new_folder] { new_folder.set_active(false); },
-           Palette::quiet_button);
+    closes_by_escape(new_folder, button("Cancel", new_card, "Cancel", {220, 136}, {180, 48},
+                                        [&new_folder] { new_folder.set_active(false); }, Palette::quiet_button));
 
     SceneObject& rename = modal("RenamePanel", panel, "Rename");
     SceneObject& rename_card = *rename.find_child("Card");
     dialog.m_RenameFilePanel = &rename;
     dialog.m_RenameFileInputfield = &input_field("Name", rename_card, {20, 70}, {380, 48});
     dialog.m_RenameFileBtn = &button("Rename", rename_card, "Rename", {20, 136}, {180, 48}, {});
-    button("Cancel", rename_card, "Cancel", {220, 136}, {180, 48}, [&rename] { rename.set_active(false); },
-           Palette::quiet_button);
+    closes_by_escape(rename, button("Cancel", rename_card, "Cancel", {220, 136}, {180, 48},
+                                    [&rename] { rename.set_active(false); }, Palette::quiet_button));
 
     SceneObject& remove = modal("DeletePanel", panel, "Delete");
     SceneObject& remove_card = *remove.find_child("Card");
     dialog.m_DeleteFolderPanel = &remove;
     dialog.m_DeleteFolderMsg = &message_template(remove_card, "Delete \"{0}\"? It cannot be undone.");
     dialog.m_DeleteFolderSubmitBtn = &button("Delete", remove_card, "Delete", {20, 136}, {180, 48}, {}, Palette::accent);
-    button("Cancel", remove_card, "Cancel", {220, 136}, {180, 48}, [&remove] { remove.set_active(false); },
-           Palette::quiet_button);
+    closes_by_escape(remove, button("Cancel", remove_card, "Cancel", {220, 136}, {180, 48},
+                                    [&remove] { remove.set_active(false); }, Palette::quiet_button));
 
     SceneObject& alert = modal("AlertPanel", panel, "Replace?");
     SceneObject& alert_card = *alert.find_child("Card");
@@ -277,6 +300,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_AlertWindowMSG = &message_template(alert_card, "\"{0}\" exists already. Replace it?");
     dialog.m_AlertOKBtn = &button("OK", alert_card, "Replace", {20, 136}, {180, 48}, {}, Palette::accent);
     dialog.m_AlertCancelBtn = &button("Cancel", alert_card, "Cancel", {220, 136}, {180, 48}, {}, Palette::quiet_button);
+    closes_by_escape(alert, *dialog.m_AlertCancelBtn);
 
     panel.set_active(false);
     return dialog;
@@ -298,6 +322,7 @@ DynamicPopupWindow& build_popup_window() {
     window.confirmButton = &plain_button("Confirm", card, {20, 228}, {146, 56});
     window.dismissButton = &plain_button("Dismiss", card, {177, 228}, {146, 56});
     window.cancelButton = &plain_button("Cancel", card, {334, 228}, {146, 56}, Palette::quiet_button);
+    panel.add_component<EscapeCloses>().closers = {window.cancelButton.get(), window.dismissButton.get()};
     panel.set_active(false);
     return window;
 }

@@ -1,3 +1,4 @@
+#include "app/EscapeCloses.h"
 #include "app/PrivacyPolicy.h"
 #include "app/SceneFlow.h"
 #include "app/Set_Main_Menu_Buttons.h"
@@ -5,9 +6,12 @@
 #include "app/shared/CanvasForceTopSort.h"
 #include "app/shared/Localization.h"
 #include "app/shared/MainMenuLoader.h"
+#include "editor/BlockArt.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 
 using namespace shell_ui;
 
@@ -51,17 +55,26 @@ void build_main_menu_scene() {
         const char* name;
         int option;
         engine::ui::Color color;
+        const char* picture;  // a teacher chooses by what the board looks like
     };
     const Choice choices[] = {
-        {"DORV", 0, Palette::button},         {"VEKA", 1, Palette::button},
-        {"Sarvento", 2, Palette::button},     {"KALMO", 3, Palette::button},
-        {"Blue DORV", 5, Palette::button},    {"Quillan robot", 4, Palette::accent},
+        {"DORV", 0, Palette::button, "board-dorv.svg"},          {"VEKA", 1, Palette::button, "board-veka.svg"},
+        {"Sarvento", 2, Palette::button, "board-sarvento.svg"},  {"KALMO", 3, Palette::button, "board-dorv.svg"},
+        {"Blue DORV", 5, Palette::button, "board-blue-dorv.svg"}, {"Quillan robot", 4, Palette::accent, "board-quillan.svg"},
     };
+    constexpr engine::Vec2 tile{280, 170};
     for (std::size_t i = 0; i < std::size(choices); ++i) {
         const Choice& choice = choices[i];
         const float x = static_cast<float>(i % 3) * 310, y = static_cast<float>(i / 3) * 200;
-        button(choice.name, boards, choice.name, {x, y}, {280, 170},
-               [&buttons, option = choice.option] { buttons.Set_Device(option); }, choice.color, 32);
+        auto& made = button(choice.name, boards, choice.name, {x, y}, tile,
+                            [&buttons, option = choice.option] { buttons.Set_Device(option); }, choice.color, 30);
+        // The board's picture on a light card above its name.
+        auto& card = box("Picture_Card", made.object(), {70, 12}, {140, 100}, Palette::panel);
+        auto* picture = box("Picture", card, {10, 5}, {120, 90}, engine::ui::Color::white()).get_component<engine::ui::Image>();
+        show_picture(*picture, icon_sprite(choice.picture));
+        picture->set_preserve_aspect(true);
+        for (auto* graphic : card.get_components_in_children<engine::ui::Graphic>()) graphic->set_raycast_target(false);
+        if (engine::SceneObject* words = made.object().find_child("Label")) engine::ui::rect_of(*words).place_at({0, 114}, {tile.x, 52});
     }
 
     // First-run panels, each a dialog over the menu.
@@ -73,16 +86,19 @@ void build_main_menu_scene() {
     for (int i = 0; i < 3; ++i) {
         auto& choice = button(names[i], row, names[i], {static_cast<float>(i) * 215, 70}, {200, 90}, {});
         choice.on_click.add([&choice] {
+            if (MainMenuLoader::instance) MainMenuLoader::instance->Language_Chosen();
             if (Localization::Instance) Localization::Instance->Change_Language(choice.object());
         });
     }
     loader.Language_Panel = language_card.parent();
 
-    // The agreement is answered first, so it lies on top.
+    // The first run asks in turn: the agreement, the privacy notice, then the language.
     auto& agreement = dialog(screen, "Agreement_Panel", "User agreement", {860, 540});
     label("Text", agreement, "Please read and accept the user agreement to use zuzadozo.", {40, 90}, {780, 70}, 26);
     label("Agreement", agreement, user_agreement, {40, 170}, {780, 230}, 24, Palette::text, engine::ui::TextAnchor::UpperLeft);
-    button("Accept", agreement, "Accept", {480, 430}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Agree(); });
+    auto& accept = button("Accept", agreement, "Accept", {480, 430}, {260, 80}, [] {
+        if (MainMenuLoader::instance) MainMenuLoader::instance->Agree();
+    });
     button("Decline", agreement, "Decline", {120, 430}, {260, 80}, [] { if (MainMenuLoader::instance) MainMenuLoader::instance->Decline(); },
            Palette::quiet_button);
     loader.Agreement_Panel = agreement.parent();
@@ -95,7 +111,8 @@ void build_main_menu_scene() {
     // Why a program named on the command line did not open.
     auto& message = dialog(screen, "Message_Panel", "zuzadozo");
     label("Text", message, "", {40, 100}, {620, 170}, 26);
-    button("OK", message, "OK", {220, 290}, {260, 80}, [&message] { message.parent()->set_active(false); });
+    auto& understood = button("OK", message, "OK", {220, 290}, {260, 80}, [&message] { message.parent()->set_active(false); });
+    message.parent()->add_component<EscapeCloses>().closers = {&understood};
     loader.Message_Panel = message.parent();
     for (auto* panel : {loader.Agreement_Panel.get(), loader.Language_Panel.get(), &loading, loader.Message_Panel.get()})
         panel->set_active(false);
@@ -115,4 +132,5 @@ void build_main_menu_scene() {
     auto& policy = notice.add_component<PrivacyPolicy>();
     policy.myCanvasGroup = &group;
     button("Understood", card, "I understand", {220, 290}, {260, 80}, [&policy] { policy.Undestood(); });
+    accept.on_click.add([&policy] { policy.Ask(); });
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/shared/CanvasForceTopSort.h"
+#include "app/shared/MainMenuLoader.h"
 #include "app/shared/OpenWithSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -19,8 +20,12 @@ bool is_web_address(const std::string& url) {
 }  // namespace
 
 
-void PrivacyPolicy::on_first_frame() {
+void PrivacyPolicy::on_first_frame() { Ask(); }
+
+void PrivacyPolicy::Ask() {
+    if (engine::Settings::get_int("License_Agreement", 0) == 0) return;
     if (engine::Settings::get_int("privacy_policy", 0) == 0) OpenPrivacyPolicy();
+    else if (MainMenuLoader::instance) MainMenuLoader::instance->Set_Language();
 }
 
 void PrivacyPolicy::OpenPrivacyPolicy() {
@@ -40,6 +45,7 @@ void PrivacyPolicy::Undestood() {
     }
     engine::Settings::set_int("privacy_policy", 1);
     engine::Settings::save();
+    if (MainMenuLoader::instance) MainMenuLoader::instance->Set_Language();
 }
 
 void PrivacyPolicy::OpenURL(const std::string& url) {

@@ -54,9 +54,10 @@ engine::SceneObject* program_canvas() {
 
 bool blocks_on_canvas() { return blocks_under(program_canvas(), false); }
 
-// A command that leaves the program: asks first when the canvas holds blocks.
+// A command that leaves the program: asks first when the canvas holds blocks not saved as they are.
 void ask_or_run(Inventory::Object Inventory::* prompt, void (*run)()) {
-    if (blocks_on_canvas() && Inventory::Instance) return show(Inventory::Instance->*prompt, true);
+    const bool saved = File_Browser_Functions::Instance && File_Browser_Functions::Instance->Unchanged_Since_Save();
+    if (blocks_on_canvas() && !saved && Inventory::Instance) return show(Inventory::Instance->*prompt, true);
     run();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ShellUi.h"
+#include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "link/Battery.h"
+#include "link/LinkRequests.h"
+#include "link/Manager.h"
 #include "link/ConnectionManager.h"
 #include "link/UIManager.h"
 #include "link/USBConnection.h"
@@ -58,6 +61,7 @@ void battery_icon(engine::SceneObject& toolbar) {
     auto& icon = box("Battery", toolbar, {1042, 24}, {60, 30}, engine::ui::Color::white());
     anchor_to(icon, {1, 0});
     auto& battery = icon.add_component<Battery>();
+    Battery::quillan_battery_status = [] { return static_cast<int>(Dataset::per_internal.Rechargeable_Battery_Status); };
     battery.image = icon.get_component<engine::ui::Image>();
     battery.Battery_Empty_Img = battery_picture(0, "Battery_Empty");
     battery.Battery_Low_Img = battery_picture(1, "Battery_Low");
@@ -76,16 +80,16 @@ void battery_icon(engine::SceneObject& toolbar) {
     battery.animator = &animator;
 }
 
-void send_program() {
-    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    // The build hands the program to the link when it is ready.
-    if (DesktopBuild::Instance) DesktopBuild::Instance->Compile_Code("usbTest");
-}
-
 // The desktop build, the panel that shows its progress and the one that shows why it failed,
 // where the generator looks for it.
 void build_panels(Inventory& registry) {
     engine::SceneObject::create("Desktop_Build").add_component<DesktopBuild>();
+    // An upload that finds no image built for its program builds it first.
+    Manager::Start_Build() = [](std::uint8_t address) {
+        if (!DesktopBuild::Instance) return;
+        if (address == LinkRequests::ADDRESS_WIFI) DesktopBuild::Instance->Compile_Code_WIFI();
+        else DesktopBuild::Instance->Compile_Code("usbTest");
+    };
     engine::SceneObject* overlay = registry.Sending_Panel ? registry.Sending_Panel->parent() : nullptr;
     if (overlay) {
         auto& compiling = box("Compiling_Panel", *overlay, {440, 290}, {400, 140}, Palette::panel);
@@ -122,6 +126,15 @@ void build_panels(Inventory& registry) {
 
 }  // namespace
 
+void send_program_on(std::uint8_t address) {
+    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
+    // Which build the board takes depends on its revision.
+    if (Manager* hub = Manager::Instance)
+        hub->With_Revision(address, [address] {
+            if (Manager::Start_Build()) Manager::Start_Build()(address);
+        });
+}
+
 void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     auto& link_object = engine::SceneObject::create("USBsend");
     auto& usb = link_object.add_component<UsbSerialLink>();
@@ -157,7 +170,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     auto& disconnect = button("Disconnect", toolbar, "Disconnect", {720, 10}, {150, 60}, [] {
         if (Functions::Instance) Functions::Instance->Disconnect();
     }, Palette::quiet_button, 22);
-    auto& send = button("Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
+    auto& send = button("Send", toolbar, "Send", {878, 10}, {124, 60}, [] { send_program_on(LinkRequests::ADDRESS_USB); }, Palette::accent);
     for (engine::ui::Button* b : {&connect, &disconnect, &send}) anchor_to(b->object(), {1, 0});
     disconnect.object().set_active(false);
     send.object().set_active(false);
@@ -169,7 +182,8 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     // The connecting panel's two views: searching, and nothing found.
     if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2) {
         label("Searching", panel->child(1), "Looking for the board...", {0, 0}, {400, 60}, 24);
-        label("Not_Found", panel->child(2), "No board found. Check the cable.", {0, -50}, {400, 50}, 22);
+        // In the title's place, which the failure view hides.
+        label("Not_Found", panel->child(2), "No board found. Check the cable.", {0, -60}, {400, 60}, 22);
         button("Close", panel->child(2), "Close", {130, 5}, {140, 50}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);

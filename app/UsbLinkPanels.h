@@ -1,10 +1,16 @@
 #pragma once
 // The USB link's part of the editor scene: the link itself, its toolbar controls (connect,
 // disconnect, send, the status light and the battery icon) and the contents of the connecting and
-// sending panels.
+// sending panels, and the desktop build every send of a program goes through.
+#include <cstdint>
+
 namespace engine {
 class SceneObject;
 }
 class Inventory;
 
 void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry);
+
+// The send controls: the program is regenerated, the board on the link of this address asked for
+// its revision when it has not said, and the build started; the build hands the program over.
+void send_program_on(std::uint8_t address);

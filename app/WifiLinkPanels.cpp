@@ -1,27 +1,19 @@
 #include "app/WifiLinkPanels.h"
 
 #include "app/ShellUi.h"
+#include "app/UsbLinkPanels.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
-#include "codegen/Generate_Arduino_Code.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "link/LinkPanels.h"
+#include "link/LinkRequests.h"
 #include "link/WifiTcpLink.h"
 
 using namespace shell_ui;
-
-namespace {
-
-void send_program() {
-    Inventory* inventory = Inventory::Instance;
-    if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    if (inventory && inventory->Sending_Panel) inventory->Sending_Panel->set_active(true);
-    if (WIFISend::Instance) WIFISend::Instance->Send_is_Anything_Uploading();
-}
-
-}  // namespace
 
 void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& port_panel, Inventory& registry) {
     auto& wifi = engine::SceneObject::create("WIFISend").add_component<WifiTcpLink>();
@@ -42,7 +34,9 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
         if (Functions::Instance) Functions::Instance->Disconnect();
     }, Palette::quiet_button, 17);
     // In the place of the USB link's send control, which shows only while USB is connected.
-    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
+    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, [] {
+        send_program_on(LinkRequests::ADDRESS_WIFI);
+    }, Palette::accent);
     anchor_to(send.object(), {1, 0});
     disconnect.object().set_active(false);
     send.object().set_active(false);
@@ -50,9 +44,20 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
     wifi.disconnect_Button = &disconnect.object();
     wifi.send_Button = &send.object();
 
-    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its text.
-    if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2)
+    // The busy indicator of both links' requests (reading the ports, a calibration), over the top
+    // of the port panel; the links set its text.
+    auto& busy = box("Loading_Live_Readings", port_panel, {20, 56}, {260, 42}, Palette::shade);
+    plain_label("Text", busy, {0, 0}, {260, 42}, 20, Palette::light_text);
+    busy.set_active(false);
+    registry.Loading_Live_Readings = &busy;
+
+    // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its
+    // text, and the panel grows to hold it.
+    if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2) {
         button("Cancel", panel->child(1), "Cancel", {130, 64}, {140, 44}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);
+        auto& rect = engine::ui::rect_of(*panel);
+        rect.set_size_delta({rect.size_delta().x, rect.size_delta().y + 56});
+    }
 }

@@ -54,9 +54,14 @@ int run(int argc, char** argv) {
         }
         engine::Log::info("Running without a window");
     }
-    engine::run_main_loop(engine, [&display] {
-        bool window_open = !display || display->poll_events();
-        return window_open && stop_requested == 0;
+    engine::run_main_loop(engine, [&display, &engine] {
+        // SIGTERM or SIGINT: the system ends the session. The program's quit steps run, without
+        // the prompts meant for the user's own quit.
+        if (stop_requested != 0) {
+            engine.request_quit(engine::Engine::QuitSource::System);
+            return false;
+        }
+        return !display || display->poll_events();
     });
     return EXIT_SUCCESS;
 }

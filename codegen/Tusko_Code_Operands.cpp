@@ -163,9 +163,9 @@ Field Tusko_Code::write_operand(Arduino_Element& e) {
             return {typed, typed};
         }
         case Flowcontrols::Variable:
-            if (!e.VariableNameSet().empty() && e.VariableNameSet() != "--")
-                codegen::checked_name(e, e.VariableNameSet(), "the variable");
-            return {e.VariableNameSet(), e.VariableNameSet()};
+            // No variable chosen reads true, as in the timed sketch.
+            if (e.VariableNameSet().empty() || e.VariableNameSet() == "--") return {"true", e.VariableNameSet()};
+            return {codegen::checked_name(e, e.VariableNameSet(), "the variable"), e.VariableNameSet()};
         case Flowcontrols::LWX_Prox_Rear:
         case Flowcontrols::LWX_Prox_FrontLeft:
         case Flowcontrols::LWX_Prox_FrontRight:

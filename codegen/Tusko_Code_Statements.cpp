@@ -453,7 +453,8 @@ void Tusko_Code::write_container(Arduino_Element& e) {
         }
         case Flowcontrols::RepeatUntil: {
             Field condition = field(e, SlotType::TYPE_20, "false", false);
-            script_line("REPEATUNTIL:", {condition.script, link});
+            // An empty condition slot never runs the body, as in the timed sketch: "until true".
+            script_line("REPEATUNTIL:", {condition.plugged ? condition.script : "true", link});
             listing_text(indent + "REPEAT-UNTIL (" + condition.listing + ") " + link + " PREVIOUS" + "\n");
             break;
         }

@@ -13,6 +13,7 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/BlockProperties.h"
 #include "engine/ui/InputField.h"
+#include "editor/BlockShape.h"
 #include "editor/Block_ID.h"
 
 namespace {
@@ -76,10 +77,16 @@ void Arduino_Element::Set_Linker() {
     auto& line = engine::ui::rect_of(*linker);
     float height = 0;
     if (_previousType == "WITH" && my_Parent) {
-        // Blocks are placed by a point, so their sizes are their size deltas.
-        const float own = engine::ui::rect_of(object()).size_delta().y;
-        const float above = engine::ui::rect_of(*my_Parent).size_delta().y;
-        height = own / 2 + above / 2 - 26;
+        // Blocks are placed by a point, so their sizes are their size deltas. A container meets
+        // its neighbour with a bar, not its whole height (the line ran down into its mouth).
+        const auto row = [](const engine::SceneObject& block) {
+            const float size = engine::ui::rect_of(block).size_delta().y;
+            const auto* record = block.get_component<Arduino_Element>();
+            const BlockShape shape = record ? block_shape(record->Flowcontrol) : BlockShape::Plain;
+            return shape == BlockShape::CBlock || shape == BlockShape::IfElse ? std::min(size, block_layout::top_bar_height)
+                                                                              : size;
+        };
+        height = row(object()) / 2 + row(*my_Parent) / 2 - 26;
     }
     // Most passes change no line; a resize asks for the parent's rectangle, which is dear deep
     // in a long chain.

@@ -258,6 +258,31 @@ std::shared_ptr<const engine::ui::Sprite> editor_sprite(EditorPicture picture) {
 
 std::shared_ptr<const engine::ui::Sprite> icon_sprite(std::string_view icon) { return sprite_of(icon_file(icon), {}); }
 
+namespace {
+
+bool draws_the_body(const engine::ui::Image& image) {
+    const auto& sprite = image.sprite();
+    if (!sprite || image.color().a == 0) return false;  // a container's root image only takes hits
+    for (BlockPart part : {BlockPart::Statement, BlockPart::Hat, BlockPart::Root, BlockPart::ContainerTop,
+                           BlockPart::ContainerBody, BlockPart::ContainerBodyEnd, BlockPart::IfElseMiddle})
+        if (sprite->name == block_picture(part).file) return true;
+    return false;
+}
+
+}  // namespace
+
+void shade_for_depth(engine::SceneObject& block, int nesting_level) {
+    constexpr engine::ui::Color even = engine::ui::Color::white(), odd{0.78f, 0.78f, 0.78f, 1};
+    const engine::ui::Color shade = nesting_level % 2 == 0 ? even : odd;
+    auto tint = [&](engine::SceneObject& object) {
+        auto* image = object.get_component<engine::ui::Image>();
+        // Another tint (a block flashing its fault) is left as it is.
+        if (image && draws_the_body(*image) && (image->color() == even || image->color() == odd)) image->set_color(shade);
+    };
+    tint(block);
+    for (std::size_t i = 0; i < block.child_count(); ++i) tint(block.child(i));
+}
+
 void show_picture(engine::ui::Image& image, std::shared_ptr<const engine::ui::Sprite> sprite) {
     const bool bordered = sprite && sprite->border != engine::ui::Edges{};
     image.set_sprite(std::move(sprite));

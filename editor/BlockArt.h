@@ -15,6 +15,10 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace engine::ui {
 class Image;
 struct Sprite;
@@ -110,3 +114,8 @@ std::shared_ptr<const engine::ui::Sprite> editor_sprite(EditorPicture picture);
 std::shared_ptr<const engine::ui::Sprite> icon_sprite(std::string_view icon);
 // Shows a sprite in an image: sliced along its borders when it has any, untinted.
 void show_picture(engine::ui::Image& image, std::shared_ptr<const engine::ui::Sprite> sprite);
+
+// A block nested an odd number of levels deep is drawn a shade darker, so a container and the
+// blocks of its own colour inside it stay apart. Tints the pictures that draw the block's body
+// (not its fields, icons or slot glows, nor the blocks in its slots).
+void shade_for_depth(engine::SceneObject& block, int nesting_level);

@@ -1,9 +1,13 @@
 #include "editor/Block_ID.h"
 
+#include <algorithm>
+
 #include "app/shared/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Ui.h"
 #include "link/Manager.h"
 
 #include "editor/Arduino_Element.h"
@@ -60,6 +64,8 @@ const std::vector<std::string>* Block_ID::port_options_for(Flowcontrols kind, bo
     switch (kind) {
         case K::Led:
         case K::IRObject:
+        // The line sensor sits on the same ports as the obstacle sensor.
+        case K::IRLine:
         case K::SimpleTouchSensor:
         case K::BooleanTouchSensor:
         case K::BooleanIRSensor:
@@ -78,6 +84,8 @@ const std::vector<std::string>* Block_ID::port_options_for(Flowcontrols kind, bo
         case K::MoveLeft:
         case K::MoveRight: return by_board(option_9, option_8, option_8);
         case K::Servo180: return arduino_mode ? &option_7 : &option_1;
+        // A continuous servo takes any port, as the positional one does outside Arduino mode.
+        case K::Servo360: return &option_1;
         default: return nullptr;
     }
 }
@@ -130,6 +138,42 @@ void Block_ID::ShowHide_PropertyTab(const std::string& subString, bool show) {
 
 namespace {
 
+// The canvas scrolls so the opened panel shows whole in the program area, as far as it fits.
+void bring_into_view(engine::SceneObject& panel) {
+    engine::SceneObject* content = Functions::Instance ? Functions::Instance->Drop_Content_Panel.get() : nullptr;
+    engine::SceneObject* area = content ? content->parent() : nullptr;
+    if (!area) return;
+    engine::ui::refresh_layout();
+    // The tabs hang below the panel's own first row.
+    engine::ui::Rect shown = engine::ui::rect_of(panel).screen_rect();
+    float right = shown.right(), bottom = shown.bottom();
+    for (engine::SceneObject* tab : panel.children()) {
+        if (!tab->active_self()) continue;
+        const engine::ui::Rect r = engine::ui::rect_of(*tab).screen_rect();
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    shown.width = right - shown.x;
+    shown.height = bottom - shown.y;
+    const engine::ui::Rect room = engine::ui::rect_of(*area).screen_rect();
+    const auto shift = [](float low, float high, float room_low, float room_high) {
+        if (high > room_high) return std::max(room_low - low, room_high - high);
+        if (low < room_low) return room_low - low;
+        return 0.0f;
+    };
+    const float dx = shift(shown.x, shown.right(), room.x, room.right());
+    const float dy = shift(shown.y, shown.bottom(), room.y, room.bottom());
+    if (dx == 0 && dy == 0) return;
+    // Screen pixels to the program area's own units.
+    const engine::ui::Rect own = engine::ui::rect_of(*area).rect();
+    const float per_pixel = own.width > 0 && room.width > 0 ? own.width / room.width : 1;
+    content->transform().translate({dx * per_pixel, dy * per_pixel, 0});
+}
+
+// The close button of the one panel that is open: opening another closes it, so panels never
+// stand over each other.
+engine::Ref<engine::SceneObject> open_panel_closer;
+
 // The block's open and close buttons: each shows the panel or hides it and hands over to the other.
 void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
     engine::SceneObject* expand = block.find_child("Expand_Button");
@@ -141,9 +185,19 @@ void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
         engine::Ref<engine::SceneObject> panel_ref(&panel), pressed_ref(&pressed), other_ref(&other);
         button->on_click.add([panel_ref, pressed_ref, other_ref, open] {
             if (!panel_ref || !pressed_ref || !other_ref) return;
+            if (open && open_panel_closer && open_panel_closer != other_ref.get())
+                if (auto* closer = open_panel_closer->get_component<engine::ui::Button>()) closer->on_click.invoke();
             panel_ref->set_active(open);
             pressed_ref->set_active(false);
             other_ref->set_active(true);
+            if (!open) {
+                if (open_panel_closer == pressed_ref.get()) open_panel_closer = nullptr;
+                return;
+            }
+            open_panel_closer = other_ref;
+            // Opened by the user's click (not as a block arrives): shown whole.
+            auto* events = engine::ui::EventSystem::current_or_null();
+            if (events && events->selected_object() == pressed_ref.get()) bring_into_view(*panel_ref);
         });
     };
     bind(*expand, *shrink, true);

@@ -11,6 +11,7 @@
 
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockArt.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "editor/SlotType.h"
@@ -241,6 +242,9 @@ void relink_block(const BlockView& b, const Hanging& hanging, bool hide_every_li
             link(record->in_Function_GO, nullptr);
         }
     }
+
+    // A loose block is drawn as one at the top of a program.
+    shade_for_depth(block, parent && parent_record ? record->Control_Level : 0);
 
     // Arduino-mode sketches have no WITH grouping, so no block shows the line.
     if (hide_every_linker) choice.show_linker(false);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/shared/BoardFlags.h"
 #include "app/shared/Functions.h"
@@ -39,6 +40,7 @@ constexpr float section_title_height = 44;
 constexpr float cell_gap = 16;
 constexpr float cell_inset = 8;
 constexpr float end_room = 720;
+constexpr float wheel_step = 225;
 
 ui::Text& text(SceneObject& parent, const std::string& words, Vec2 position, Vec2 size, int font, ui::Color color) {
     auto& label = ui::create_ui_object("Label", parent, position, size).add_component<ui::Text>();
@@ -55,12 +57,31 @@ std::string localised(std::string_view english) {
     return PhraseStore::instance().text(std::string(english), std::string(english));
 }
 
-// The scale of a cell's picture: as large as the strip allows with a label of 11 to 13 pixels
-// (the strip cuts off the inputs of the widest blocks rather than make their words unreadable),
+// The scale of a cell's picture: as large as the strip allows with a label of 11 to 13 pixels,
 // always a whole number of pixels for the label's font, which keeps its letters crisp.
 float cell_scale(float block_width) {
     const float fitting = std::floor(block_layout::label_font * (strip_width - 2 * cell_inset) / block_width);
     return std::clamp(fitting, 11.0f, 13.0f) / block_layout::label_font;
+}
+
+// The value inputs of a plain block: its rows named "Input_<slot>".
+std::vector<SceneObject*> value_inputs(const SceneObject& block) {
+    std::vector<SceneObject*> inputs;
+    for (SceneObject* child : block.children())
+        if (child->name().rfind("Input_", 0) == 0) inputs.push_back(child);
+    return inputs;
+}
+
+// How wide a block's picture stands in the palette: a plain block shows its icon and words
+// only, so the widest blocks fit the strip with words as large as the others'. The inputs and
+// their settings come with the block taken out.
+float palette_width(const SceneObject& block) {
+    const float whole = ui::rect_of(block).size_delta().x;
+    const SceneObject* words = block.find_child("Label");
+    if (value_inputs(block).empty() || !words) return whole;
+    const auto& rect = ui::rect_of(*words);
+    constexpr float edge_room = 32;
+    return std::min(whole, std::max(block_layout::statement_width, rect.anchored_position().x + rect.size_delta().x + edge_room));
 }
 
 // A picture of the block under its waiting copy: the same template, inert.
@@ -68,10 +89,17 @@ void add_cell_picture(SceneObject& cell, const SceneObject& original, float scal
     SceneObject& picture = SceneObject::instantiate(original, &cell);
     picture.set_name("Picture");
     picture.transform().set_local_scale({scale, scale, scale});
+    for (SceneObject* input : value_inputs(picture)) input->set_active(false);
+    auto& rect = ui::rect_of(picture);
+    rect.set_size_delta({palette_width(original), rect.size_delta().y});
     for (auto* image : picture.get_components_in_children<ui::Graphic>(true)) image->set_raycast_target(false);
-    // Settings belong to blocks on the canvas.
+    // Settings belong to blocks on the canvas, and so does what stands under a block (the colour
+    // sensor's colour row).
     for (const char* button : {"Expand_Button", "Shrink_Button"})
         if (SceneObject* found = picture.find_child(button)) found->set_active(false);
+    const float height = ui::rect_of(original).size_delta().y;
+    for (SceneObject* part : picture.children())
+        if (ui::rect_of(*part).anchored_position().y >= height) part->set_active(false);
     if (auto* handler = picture.get_component<Arduino_DragHandeler>()) {
         handler->Disable_Children_Box_Collider();
         handler->set_enabled(false);
@@ -116,11 +144,11 @@ void PaletteCells::fill(const PaletteChoice& choice) {
             if (block_category(descriptor.kind) != category || !choice.offers(descriptor)) continue;
             SceneObject* original = registry->Return_Inventory_Item(descriptor.name);
             if (!original) continue;
-            const float scale = cell_scale(ui::rect_of(*original).size_delta().x);
+            const float scale = cell_scale(palette_width(*original));
             // Blocks too wide for the strip also wait smaller.
             if (auto* handler = original->get_component<Arduino_DragHandeler>())
                 handler->initial_Size = std::min(handler->initial_Size, scale);
-            const Vec2 block_size = ui::rect_of(*original).size_delta() * scale;
+            const Vec2 block_size = Vec2{palette_width(*original), ui::rect_of(*original).size_delta().y} * scale;
             SceneObject& cell = ui::create_ui_object(std::string(descriptor.name), section, {cell_inset, inside}, block_size);
             add_cell_picture(cell, *original, scale);
             cell.add_component<Inventory_Blocks>().make_waiting_block();
@@ -165,6 +193,8 @@ SceneObject& build_palette(SceneObject& palette) {
     scroll.set_viewport(&viewport);
     scroll.set_content(&strip);
     scroll.set_horizontal(false);
+    // A notch of the wheel moves about three rows of blocks.
+    scroll.set_scroll_sensitivity(wheel_step);
 
     auto& tabs = holder.add_component<TabCategories>();
     tabs.Content = &strip;
@@ -179,6 +209,8 @@ SceneObject& build_palette(SceneObject& palette) {
         show_picture(picture, icon_sprite(category_icon(category)));
         picture.set_raycast_target(false);
         tab.add_component<ui::Button>().on_click.add([&tabs, c] { tabs.Change_Category(c); });
+        // The category's name shows as the tab's tip.
+        tab.add_component<TipTextManager>().the_name = std::string(category_title(category));
         tabs.tabs.emplace_back(&tab);
     }
 

@@ -9,9 +9,12 @@
 #include "app/shared/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Arduino_Mode.h"
+#include "editor/BlockArt.h"
 #include "editor/BlockShape.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
+#include "editor/Drop_Slot.h"
+#include "editor/FaceValue.h"
 #include "editor/Find_TextKeyboard.h"
 #include "editor/KeyFrequencyManager.h"
 #include "editor/LocalBlockVariables.h"
@@ -22,7 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -36,13 +39,15 @@ using engine::Vec2;
 namespace ui = engine::ui;
 using K = Flowcontrols;
 
-constexpr float row_height = 30;
-constexpr float dropdown_width = 150;
-constexpr float field_width = 56;
-constexpr float gap = 4;
-// Sizes of the tab row, smaller than the record's defaults to suit these blocks.
-constexpr float first_collapsed = 64;
-constexpr float collapsed = 68;
+// The panel's words are as large as a block's label, so they read at the canvas's usual zoom.
+constexpr int words_size = 18;
+constexpr float row_height = 36;
+constexpr float dropdown_width = 220;
+constexpr float field_width = 80;
+constexpr float gap = 6;
+// Sizes of the tabs, each a row of the panel: its name, then its controls.
+constexpr float first_collapsed = 150;
+constexpr float collapsed = 150;
 constexpr float width_offset = 6;
 constexpr float height_offset = 10;
 
@@ -70,7 +75,7 @@ constexpr TabDescriptor port{"Port_Tab", "Port", Control::Port};
 constexpr TabDescriptor state{"State_Tab", "State", Control::State};
 constexpr TabDescriptor direction{"Direction_Tab", "Direction", Control::Direction};
 constexpr TabDescriptor speed{"Speed_Tab", "Speed", Control::Speed};
-constexpr TabDescriptor frequency{"Frequency_Tab", "Hz", Control::Frequency};
+constexpr TabDescriptor frequency{"Frequency_Tab", "Frequency", Control::Frequency};
 constexpr TabDescriptor hue{"Hue_Tab", "Colour", Control::Hue};
 constexpr TabDescriptor delay{"Delay_Tab", "Delay", Control::Delay};
 constexpr TabDescriptor duration{"Duration_Tab", "Duration", Control::Duration};
@@ -229,7 +234,7 @@ std::vector<std::string> states_of(K kind) {
     }
 }
 
-ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colour, int size = 16) {
+ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colour, int size = words_size) {
     auto& text = object.add_component<ui::Text>();
     text.set_text(words);
     text.set_font_size(size);
@@ -245,8 +250,8 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     SceneObject& object = ui::create_ui_object(name, parent, {x, 0}, {width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& choice = object.add_component<ui::Dropdown>();
-    choice.set_caption_text(&text_in(ui::create_ui_object("Label", object, {6, 0}, {width - 26, row_height}), "", text_colour, 14));
-    text_in(ui::create_ui_object("Arrow", object, {width - 18, 0}, {16, row_height}), "\u25BC", text_colour, 12);
+    choice.set_caption_text(&text_in(ui::create_ui_object("Label", object, {6, 0}, {width - 30, row_height}), "", text_colour));
+    text_in(ui::create_ui_object("Arrow", object, {width - 22, 0}, {20, row_height}), "\u25BC", text_colour, 14);
     const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
     SceneObject& list = ui::create_ui_object("Template", object, {0, row_height}, {width, list_height});
     list.add_component<ui::Image>().set_color(control_colour);
@@ -261,7 +266,7 @@ ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, co
     ui::ColorBlock row_colours = row.colors();
     row_colours.disabled = row_colours.disabled.with_alpha(1);
     row.set_colors(row_colours);
-    choice.set_item_text(&text_in(ui::create_ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour, 14));
+    choice.set_item_text(&text_in(ui::create_ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour));
     choice.set_list_template(&list);
     list.set_active(false);
     choice.add_options(options);
@@ -280,6 +285,17 @@ ui::InputField& field(SceneObject& parent, const std::string& name, float x, ui:
     input.set_text_component(&text_in(ui::create_ui_object("Text", object, {4, 0}, {width - 8, row_height}), "", text_colour));
     input.set_text_without_notify(shown);
     return input;
+}
+
+// The unit of a tab's value, after its name.
+std::string unit_in_title(Control control) {
+    switch (control) {
+        case Control::Frequency: return " (Hz)";
+        case Control::Angle: return " (\u00B0)";
+        case Control::Delay:
+        case Control::Duration: return " (s)";
+        default: return "";
+    }
 }
 
 class PanelBuilder {
@@ -308,7 +324,7 @@ public:
         // Saved collapsed, so the tab opens expanded when it wakes.
         tab.state = PropertyTab::TabState::COLLAPSED;
         SceneObject& icon = ui::create_ui_object("Icon", tab_object, {4, 0}, {collapsed_width - 6, row_height + height_offset});
-        text_in(icon, Functions::Translate_Word(tab_descriptor.title), light_text, 11);
+        text_in(icon, Functions::Translate_Word(tab_descriptor.title) + unit_in_title(tab_descriptor.control), light_text);
         tab.TabIcon = &icon;
         SceneObject& content = ui::create_ui_object("Content", tab_object, {collapsed_width, height_offset / 2}, {0, row_height});
         content.add_component<ui::CanvasGroup>();
@@ -322,6 +338,15 @@ public:
     const std::vector<std::vector<SceneObject*>>& value_fields() const { return value_fields_; }
     // Whether each of those slots holds a delay or a duration, which Arduino mode has not.
     const std::vector<bool>& timing() const { return timing_; }
+    // What the face shows in each of the block's value slots while it is empty: a control's words
+    // and the unit of its value, in slot order.
+    struct FaceSetting {
+        ui::Text* words;
+        const char* unit;
+    };
+    const std::vector<FaceSetting>& face_settings() const { return face_settings_; }
+    // The operator a comparison or calculation shows between its operands.
+    ui::Text* face_operator() const { return face_operator_; }
 
 private:
     // Tabs of values that a plugged block can replace, in the order of the block's value slots;
@@ -340,17 +365,59 @@ private:
             case Control::DurationTime:
             case Control::VarValue: value_fields_.push_back(content.children()); break;
             case Control::Hue:
-                for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()})
+                for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()}) {
                     value_fields_.push_back({&colour->object()});
+                    face_settings_.push_back({colour->text_component(), ""});
+                }
                 break;
+            case Control::Arithmetic:
+                show_operation(p_.Arithmetic_Operator_Left_Inputfield, p_.Arithmetic_Operator_Dropdown,
+                               p_.Arithmetic_Operator_Right_Inputfield);
+                return;
+            case Control::NumberComparison:
+                show_operation(p_.Arithmetic_Check_Operator_Left_Inputfield, p_.Arithmetic_Check_Operator_Dropdown,
+                               p_.Arithmetic_Check_Operator_Right_Inputfield);
+                return;
             default: return;
         }
+        if (control != Control::Hue) face_settings_.push_back({shown_words(content), unit_of(control)});
         timing_.resize(value_fields_.size(), control == Control::Delay || control == Control::Duration);
         MultiField::lay_out_fields(content, gap);
     }
 
+    static const char* unit_of(Control control) {
+        switch (control) {
+            case Control::Frequency: return " Hz";
+            case Control::Angle: return "\u00B0";
+            case Control::Delay:
+            case Control::Duration:
+            case Control::Time:
+            case Control::RepeatDuration: return " s";
+            case Control::RepeatTimes: return "\u00D7";
+            default: return "";
+        }
+    }
+
+    // The words of the first control of a tab (a field's text or a dropdown's caption).
+    static ui::Text* shown_words(SceneObject& content) {
+        for (SceneObject* control : content.children()) {
+            if (auto* input = control->get_component<ui::InputField>()) return input->text_component();
+            if (auto* choice = control->get_component<ui::Dropdown>()) return choice->caption_text();
+        }
+        return nullptr;
+    }
+
+    void show_operation(const BlockProperties::Field& left, const BlockProperties::Dropdown& op,
+                        const BlockProperties::Field& right) {
+        face_settings_.push_back({left ? left->text_component() : nullptr, ""});
+        face_settings_.push_back({right ? right->text_component() : nullptr, ""});
+        face_operator_ = op ? op->caption_text() : nullptr;
+    }
+
     std::vector<std::vector<SceneObject*>> value_fields_;
     std::vector<bool> timing_;
+    std::vector<FaceSetting> face_settings_;
+    ui::Text* face_operator_ = nullptr;
 
     // A name field with the line under it that says why a typed name was refused.
     ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
@@ -359,7 +426,7 @@ private:
         input.object().add_component<Find_TextKeyboard>();
         // Two lines: the longest refusal does not fit on one at this width.
         SceneObject& line = ui::create_ui_object("Name_Message", input.object(), {0, row_height + 2}, {420, 40});
-        p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30), 14);
+        p_.name_message = &text_in(line, "", ui::Color::rgba8(190, 30, 30));
         p_.name_message->set_alignment(ui::TextAnchor::UpperLeft);
         p_.name_message->set_vertical_overflow(ui::VerticalOverflow::Overflow);
         line.set_active(false);
@@ -417,7 +484,7 @@ private:
                 box.add_component<ui::Image>().set_color(control_colour);
                 auto& toggle = box.add_component<ui::Toggle>();
                 SceneObject& mark = ui::create_ui_object("Checkmark", box, {0, 0}, {row_height, row_height});
-                toggle.set_graphic(&text_in(mark, "\u2713", text_colour, 20));
+                toggle.set_graphic(&text_in(mark, "\u2713", text_colour, 24));
                 toggle.set_is_on_without_notify(false);
                 p_.Run_In_Parallel_Toggle = &toggle;
                 return row_height;
@@ -513,7 +580,7 @@ private:
                 SceneObject& button = ui::create_ui_object("LWX_Info_Button", c, {0, 0}, {row_height, row_height});
                 button.add_component<ui::Image>().set_color(control_colour);
                 p_.LWX_Info_Button = &button.add_component<ui::Button>();
-                text_in(ui::create_ui_object("Sign", button, {9, 0}, {row_height - 9, row_height}), "?", text_colour, 18);
+                text_in(ui::create_ui_object("Sign", button, {10, 0}, {row_height - 10, row_height}), "?", text_colour, 22);
                 return row_height;
             }
         }
@@ -602,7 +669,7 @@ private:
 
 // The panel stands beside the block's head, where it covers no block of the chain below, and is
 // drawn large enough to read at the canvas's zoom: its rows are as tall as a statement's face.
-constexpr float panel_scale = 3;
+constexpr float panel_scale = 4;
 constexpr float beside_gap = 16;
 constexpr float button_size = 88;
 
@@ -650,6 +717,46 @@ void open_close_buttons(SceneObject& block, bool plain, bool follows_width, floa
     shrink->set_sibling_index(first + 1);
 }
 
+// The face mirrors words of the panel: on a label of its own, or on an existing one.
+FaceValue& mirror(SceneObject& label_object, ui::Text* words, const char* unit) {
+    auto& face = label_object.add_component<FaceValue>();
+    face.source = words;
+    face.unit = unit;
+    return face;
+}
+
+// Each value slot of the block shows the setting a plugged block would replace, in the block's
+// own words where its empty oval would be; the oval itself shows no more (the slot still lights
+// up under a value block that fits), and the words go with it when a block is plugged in.
+void show_settings_on_face(SceneObject& block, const std::vector<PanelBuilder::FaceSetting>& settings, ui::Text* op) {
+    std::vector<Drop_Slot*> values;
+    for (Drop_Slot* slot : block.get_components_in_children<Drop_Slot>(true))
+        if (MultiField::is_value_slot(*slot) && slot->Parent.get() == &block) values.push_back(slot);
+    std::stable_sort(values.begin(), values.end(), [](const Drop_Slot* a, const Drop_Slot* b) { return a->slotType < b->slotType; });
+    for (std::size_t i = 0; i < values.size() && i < settings.size(); ++i) {
+        ui::Image* oval = values[i]->white_slot_image.get();
+        if (!oval || !settings[i].words) continue;
+        oval->set_color(ui::Color::clear());
+        const Vec2 size = ui::rect_of(oval->object()).size_delta();
+        SceneObject& shown = ui::create_ui_object("Setting", oval->object(), {0, 0}, size);
+        auto& text = shown.add_component<ui::Text>();
+        text.set_font_size(static_cast<int>(size.y * 0.7f));
+        text.set_font_style(ui::FontStyle::Bold);
+        text.set_color(block_label_colour);
+        text.set_alignment(ui::TextAnchor::MiddleCenter);
+        text.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
+        text.set_shrink_to_fit(true);
+        text.set_raycast_target(false);
+        mirror(shown, settings[i].words, settings[i].unit);
+    }
+    if (!op) return;
+    if (SceneObject* middle = block.find_child("Operator"))
+        if (SceneObject* label = middle->find_child("Label")) {
+            label->get_component<ui::Text>()->set_shrink_to_fit(true);
+            mirror(*label, op, "");
+        }
+}
+
 // The Arduino sketch has no delays or durations, and the panel drops their tabs there: their
 // inputs on the block go too.
 void hide_timing_inputs_in_arduino_mode(const std::vector<MultiField*>& rows, const std::vector<bool>& timing) {
@@ -673,16 +780,22 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
                                     middle - panel_height * panel_scale / 2},
                                    {0, panel_height});
     panel.transform().set_local_scale({panel_scale, panel_scale, 1});
-    auto& row = panel.add_component<ui::HorizontalLayoutGroup>();
-    row.set_spacing(2);
-    row.set_child_force_expand_width(false);
-    row.set_child_force_expand_height(false);
+    // The tabs stand one under the other beside the block, so the panel stays narrow enough
+    // to show whole beside a block at the canvas's right edge.
+    auto& column = panel.add_component<ui::VerticalLayoutGroup>();
+    column.set_spacing(2);
+    column.set_child_force_expand_width(false);
+    column.set_child_force_expand_height(false);
     PanelBuilder builder(block, id, record, panel);
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
     hide_timing_inputs_in_arduino_mode(MultiField::attach_rows(block, builder.value_fields()), builder.timing());
+    show_settings_on_face(block, builder.face_settings(), builder.face_operator());
     id.Properties = &panel;
     panel.set_active(false);
+    // A plain block's row moves its own parts; the other shapes widen with what they hold (an
+    // operand, a condition, a body), and the panel and its buttons stay beside the right edge.
     const BlockShape shape = block_shape(descriptor.kind);
-    if (shape == BlockShape::Compare) hang_from_right_edge(panel, ui::rect_of(block).size().x);
-    open_close_buttons(block, shape == BlockShape::Plain, shape == BlockShape::Compare, middle);
+    const bool follows_width = shape != BlockShape::Plain;
+    if (follows_width) hang_from_right_edge(panel, ui::rect_of(block).size().x);
+    open_close_buttons(block, shape == BlockShape::Plain, follows_width, middle);
 }

@@ -1,5 +1,7 @@
 #include "editor/Start_Flow_Arduino.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -58,6 +60,7 @@ Vec2 condition_size(const SceneObject& condition, const SceneObject& slot, const
 struct Body {
     int count = 0;
     float heights = 0;
+    float widest = 0;
     SceneObject* last = nullptr;
 };
 
@@ -70,7 +73,9 @@ Body body_in(std::span<const TreeBlock> blocks, std::size_t at, const SceneObjec
         body.last = &element.record->object();
         if (!belongs(*element.record)) continue;
         ++body.count;
-        body.heights += size_of(element.record->object()).y;
+        const Vec2 size = size_of(element.record->object());
+        body.heights += size.y;
+        body.widest = std::max(body.widest, size.x);
     }
     return body;
 }
@@ -80,6 +85,15 @@ float body_height(const Body& body, float current, float step) {
     return current >= Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
                ? Start_Flow_Arduino::control_TOP_DOWN_INIT_HEIGHT
                : current;
+}
+
+// A container is as wide as its top bar, widened by as much as its widest body block is wider
+// than a plain statement (which the art lets stand out a little past the bar): it widens with what
+// it holds and shrinks back when that leaves.
+float container_width(float top_width, std::initializer_list<const Body*> bodies) {
+    float width = top_width;
+    for (const Body* body : bodies) width = std::max(width, top_width + body->widest - block_layout::statement_width);
+    return width;
 }
 
 bool counts_in_body(const Arduino_Element& element, const SceneObject& container) {
@@ -215,13 +229,14 @@ void Start_Flow_Arduino::container_rule(std::span<const TreeBlock> blocks, std::
         set_y(*down, control_DOWN_DOWN_SLOT_POSITION_Y);
         set_y(*body_picture, control_DOWN_DOWN_SLOT_POSITION_Y);
     }
-    set_size(*down, {size_of(*top).x, size_of(*down).y});
-
     // Change_control_Top_Down.
     const Body body = body_in(blocks, at, child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
     if (body.last) record.control_last_child = body.last;
     record.control_children = body.count;
-    set_size(*down, {size_of(*down).x, body_height(body, size_of(*down).y, 49)});
+    const float width = container_width(size_of(*top).x, {&body});
+    set_size(*top, {width, size_of(*top).y});
+    set_size(*top_picture, {width, size_of(*top_picture).y});
+    set_size(*down, {width, body_height(body, size_of(*down).y, 49)});
 
     follow(*body_picture, *down);
     set_block_size(block, {size_of(*top).x, size_of(*top).y + size_of(*down).y - CONNECTOR_HEIGHT});
@@ -253,17 +268,16 @@ void Start_Flow_Arduino::if_else_rule(std::span<const TreeBlock> blocks, std::si
         for (SceneObject* part : {down, else_picture, middle, then_picture})
             set_position(*part, {position_of(*down).x, control_DOWN_DOWN_SLOT_POSITION_Y});
     }
-    set_size(*down, {size_of(*top).x, size_of(*down).y});
-    set_size(*middle, {size_of(*top).x, size_of(*down).y});
-
     // Change_control_Top_Down_IF_ELSE.
     const Body then_body =
         body_in(blocks, at, child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
     const Body else_body = body_in(blocks, at, child_at(*middle, 0), [&](const Arduino_Element& e) {
         return e.if_else_parent == &block && !e.control_parent;
     });
-    set_size(*middle, {size_of(*middle).x, body_height(then_body, size_of(*middle).y, 49)});
-    set_size(*down, {size_of(*down).x, body_height(else_body, size_of(*down).y, 51)});
+    const float width = container_width(size_of(*top).x, {&then_body, &else_body});
+    set_size(*top, {width, size_of(*top).y});
+    set_size(*middle, {width, body_height(then_body, size_of(*middle).y, 49)});
+    set_size(*down, {width, body_height(else_body, size_of(*down).y, 51)});
     if (then_body.last) record.control_last_child = then_body.last;
     record.control_children = then_body.count + else_body.count;
     set_y(*down, position_of(*middle).y + size_of(*middle).y - CONNECTOR_HEIGHT - 5);

@@ -167,6 +167,8 @@ bool File_Browser_Functions_Editor::Open_File(const std::string& path) {
     return true;
 }
 
+bool File_Browser_Functions_Editor::Unchanged_Since_Save() { return !saved_program_.empty() && GetProgramText() == saved_program_; }
+
 bool File_Browser_Functions_Editor::Save_File(const std::string& path) {
     const bool function = Save_Choice == 1;
     engine::SceneObject* function_root = Save_Function_Root.get();
@@ -183,12 +185,16 @@ bool File_Browser_Functions_Editor::Save_File(const std::string& path) {
     if (with_sketch && !write_whole_file(path + ".ino", arduino_mode_sketch())) return false;
     const std::string target = without_extension(path, extension);
     std::string text(program_text::kByteOrderMark);
-    text += function ? program_text::function_group(*function_root) : GetProgramText();
+    const std::string program = function ? program_text::function_group(*function_root) : GetProgramText();
+    text += program;
     text += std::string(program_text::kTrailer) + "\n";
     if (Tusko_Code::instance) text += Tusko_Code::instance->Tusko_code;
     if (!write_whole_file(target + extension, text)) return false;
     // A saved function is a file of its own: the program keeps its name.
-    if (!function) Set_Filename_Opened(path);
+    if (!function) {
+        Set_Filename_Opened(path);
+        saved_program_ = program;
+    }
     Functions::Opened_File_Path = target;
     invoke("Check_Save_State", 0.3, [this] { Check_Save_State(); });
     return true;

@@ -42,6 +42,8 @@ public:
     // Horizontal step for roots without a saved position.
     int function_loaded_offset = 500;
     engine::Ref<engine::ui::Text> filename_Text_component;
+    // The program as the last whole-program save wrote it (empty before one).
+    std::string saved_program_;
 
     void on_startup() override;
     void on_first_frame() override;
@@ -59,6 +61,7 @@ public:
     // Writes the canvas program with its regenerated script; the previous file stays whole when
     // the write fails. false (and a message) on failure.
     bool Save_File(const std::string& path) override;
+    bool Unchanged_Since_Save() override;
     void Set_Filename_Opened(const std::string& path);
 
     // ---- Loading ----

@@ -90,6 +90,7 @@ void File_Browser_Functions_Editor::Create_Block_In_Simulator(Flowcontrols kind,
         case K::Servo180:
         case K::SimpleTouchSensor:
         case K::Servo360:
+        case K::IRLine:
         case K::IRObject: return place(label, template_name);
         case K::LWX_Motor: return place(label, "Motor-Block");
         case K::BooleanTouchSensor: return place(label, "SimpleTouch-Block");

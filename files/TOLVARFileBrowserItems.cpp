@@ -3,7 +3,9 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
+#include "app/shared/PhraseStore.h"
 #include "app/shared/Util.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -35,6 +37,15 @@ bool ReturnIfMazetOrText(const std::string& extension) {
     for (const char* kind : {".txt", ".tkf", ".qvtm", ".qvtd", ".qvta", ".qlan", ".qvtr"})
         if (extension == kind) return true;
     return false;
+}
+
+// The board a program file is for, by its extension; nullptr for other files.
+const char* board_of_program(const std::string& extension) {
+    static constexpr std::pair<const char*, const char*> boards[] = {
+        {".qvtm", "DORV"}, {".qvtr", "VEKA"}, {".qvtd", "Sarvento"}, {".qvta", "Sarvento, Arduino mode"}, {".qlan", "Quillan robot"}};
+    for (const auto& [kind, board] : boards)
+        if (extension == kind) return board;
+    return nullptr;
 }
 
 }  // namespace
@@ -158,6 +169,9 @@ void FileBrowser::LoadPreview(const std::string& path) {
     try {
         if (ReturnIfImage(extension)) {
             Util::LoadImageFromPath(path, [this](auto image) { SetPreviewImage(std::move(image)); });
+        } else if (const char* board = board_of_program(extension)) {
+            // What a teacher looks for: the program's name and its board, not the program text.
+            SetPreviewText(fs::path(path).stem().string() + "\n\n" + PhraseStore::instance().text(board, board));
         } else if (ReturnIfMazetOrText(extension)) {
             Util::LoadTextFromPath(path, [this](std::optional<std::string> text) { SetPreviewText(text.value_or("")); });
         } else if (mySettings && mySettings->checkForSameNameImagePreview) {

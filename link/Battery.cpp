@@ -1,6 +1,7 @@
 #include "Battery.h"
 
 #include "Helper.h"
+#include "Manager.h"
 #include "app/shared/EventManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
@@ -31,7 +32,20 @@ void Battery::on_destroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Battery::AnalyzeBatteryPercentage() { SetBattery(Band_Of(Helper::BatteryPercentage)); }
+void Battery::AnalyzeBatteryPercentage() {
+    const Manager* hub = Manager::Instance;
+    if (hub && hub->_isQuillan && quillan_battery_status) {
+        // The robot reports its rechargeable battery as a status, not in millivolts.
+        switch (quillan_battery_status()) {
+            case 4: SetBattery(BatteryState::FULL); break;
+            case 3: SetBattery(BatteryState::HALF); break;
+            case 2: SetBattery(BatteryState::LOW); break;
+            default: SetBattery(BatteryState::EMPTY); break;
+        }
+        return;
+    }
+    SetBattery(Band_Of(Helper::BatteryPercentage));
+}
 
 void Battery::SetBattery(BatteryState level) {
     if (level == BatteryState::DISCONNECTED || state == level) return;

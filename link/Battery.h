@@ -3,6 +3,7 @@
 // a warning that repeats every 10 s while the level is low or empty, and a dimmed empty icon while
 // no device is connected. The icon object carries the image and an animator with the states
 // "BatteryIdleHigh", "BatteryWarning" and "Disconnected".
+#include <functional>
 #include <memory>
 
 #include "app/shared/EventSubscription.h"
@@ -23,6 +24,9 @@ public:
 
     // Millivolt bands shared with the reply dispatcher.
     static BatteryState Band_Of(int millivolts);
+    // The Quillan robot's rechargeable-battery status from its internal readings (4 full, 3 half,
+    // 2 low, anything else empty); the robot link sits above this one, so the shell installs it.
+    static inline std::function<int()> quillan_battery_status;
     static constexpr double WARNING_PERIOD = 10.0;
 
     BatteryState state = BatteryState::DISCONNECTED;

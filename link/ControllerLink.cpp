@@ -11,3 +11,11 @@ ControllerLink* ControllerLink::Active() {
     if (shared->isConnected_WIFI()) return WifiTcpLink::Current();
     return nullptr;
 }
+
+ControllerLink* ControllerLink::At(std::uint8_t address) {
+    const Functions* shared = Functions::Instance;
+    if (!shared) return nullptr;
+    if (address == LinkRequests::ADDRESS_USB && shared->isConnected_USB()) return UsbSerialLink::Current();
+    if (address == LinkRequests::ADDRESS_WIFI && shared->isConnected_WIFI()) return WifiTcpLink::Current();
+    return nullptr;
+}

@@ -17,6 +17,9 @@ public:
 
     // The link replies are for: USB while it is connected, else Wi-Fi; null when neither is.
     static ControllerLink* Active();
+    // The connected link whose frames carry this address (LinkRequests::ADDRESS_USB or
+    // ADDRESS_WIFI), or null.
+    static ControllerLink* At(std::uint8_t address);
 
     virtual LinkRequests& Requests() = 0;
     virtual platform::SerialPort* Serial_Port() const { return nullptr; }
@@ -27,6 +30,8 @@ public:
     virtual void Check_Allow_Live_Readings() = 0;
     // Long transfers pause the heartbeat where it would get in their way.
     virtual void Pause_Heartbeat() {}
+    // And take it up again once they are over, so a board that goes silent afterwards is noticed.
+    virtual void Resume_Heartbeat() {}
     // The board reported its hardware revision: the version requests that follow it.
     virtual void Hardware_Revision_Known(const BoardFlags& edition) { (void)edition; }
     // A write on the link failed.

@@ -17,6 +17,8 @@ engine::SceneObject* connecting_panel() {
 
 void show_view(engine::SceneObject& panel, bool failed) {
     if (panel.child_count() <= 2) return;
+    // The failure view says why in the title's place.
+    panel.child(0).set_active(!failed);
     panel.child(1).set_active(!failed);
     panel.child(2).set_active(failed);
 }

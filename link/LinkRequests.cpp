@@ -6,6 +6,8 @@
 #include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "Manager.h"
+#include "PortPanelMirror.h"
+#include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -42,9 +44,10 @@ void LinkRequests::Receive_Auto_Configuration() {
     send(0x3D);
 }
 
-void LinkRequests::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) {
+void LinkRequests::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored) {
     _asked_from_input_block = flag;
     _input_block_img = image;
+    _input_block_stored = std::move(stored);
     send(0x3F);
 }
 
@@ -112,6 +115,11 @@ void LinkRequests::Make_Btn_Interactable() {
         if (shared->calibrating) {
             shared->calibrating = false;
             release_button(_global_port_calibrated);
+            // No result came: the port shows what a result out of range shows.
+            const engine::SceneObject* port = _global_port_calibrated ? _global_port_calibrated->parent() : nullptr;
+            if (PortPanelMirror* panel = PortPanelMirror::Current; panel && port && port->name().size() > 4)
+                panel->IR_Calibrated(port->name().substr(4), std::nullopt);
+            EventManager::Raise_OnGenerateProgram();
         } else if (shared->calibrating_magnetometer) {
             shared->calibrating_magnetometer = false;
             release_button(_global_port_calibrated);
@@ -124,6 +132,7 @@ void LinkRequests::Make_Btn_Interactable() {
 void LinkRequests::Stop_Sending() {
     link_panels::hide_sending_panel();
     _waiting_hex_file_response = false;
+    owner_.cancel_invoke("Upload_Permission");
     if (Manager* hub = Manager::Instance) hub->Stop_Upload(false);
 }
 
@@ -153,8 +162,9 @@ void LinkRequests::Close() {
     Cancel_Make_Btn_Interactable();
     Make_Btn_Interactable();
     _waiting_hex_file_response = false;
-    if (Manager* hub = Manager::Instance) hub->Stop_Upload(true);
-    link_panels::hide_sending_panel();
+    // An upload on the other link goes on.
+    if (Manager* hub = Manager::Instance; hub && hub->Upload_On(address_)) hub->Stop_Upload(true);
+    if (owner_.is_invoking("Upload_Permission")) link_panels::hide_sending_panel();
     for (const char* pending : {"Upload_Permission", "Send_IR_Threshold", "Calibrate_IR_Sensors", "Calibrate_Magnetometer_Sensors"})
         owner_.cancel_invoke(pending);
 }

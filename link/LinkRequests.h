@@ -47,13 +47,15 @@ public:
     // The state the reply dispatcher reads.
     bool _asked_from_input_block = false;
     engine::Ref<engine::ui::Image> _input_block_img;
+    // Run once the asking block's image has its colour: the block stores it.
+    std::function<void()> _input_block_stored;
     engine::Ref<engine::SceneObject> _global_port_calibrated;
     std::string port_hex;
     // The end of an upload went out and its answer is awaited.
     bool _waiting_hex_file_response = false;
 
     void Receive_Auto_Configuration();
-    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image);
+    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored = {});
     void Get_Hardware_Revision();
     // Asks whether a program may be uploaded; a board that never answers does not leave the
     // sending panel up for ever.

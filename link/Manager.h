@@ -71,6 +71,7 @@ public:
     // How long the end of an upload waits for the board's answer, and for a revision it asked for.
     static constexpr double ANSWER_TIMEOUT = 10.0;
     static constexpr double REVISION_TIMEOUT = 3.0;
+    static constexpr int REVISION_ATTEMPTS = 3;
 
     // Live readings: the controller's run state, and whether the next reply rebuilds the port
     // panel with the controller's own components (a program of its own is playing).
@@ -102,6 +103,16 @@ public:
 
     // Every good frame of the USB and Wi-Fi readers: payload hex LAST byte first, command byte.
     void Check_Received_Command(const std::string& hex, std::uint8_t received_command);
+    // The board's report of what is plugged into each port (reply 0x3D, in wire order): the port
+    // panel is emptied and gets those components.
+    void Place_Auto_Configuration(const std::vector<std::uint8_t>& bytes);
+    // A configuration with a motion sensor or compass gives the board back the compass
+    // calibration stored from its 0x55 reply, SET_COMPASS_OFFSETS_DELAY later.
+    void Send_Compass_Offsets_For(const std::array<SimulatorBlock_ID, 7>& Slots_Components);
+    engine::Routine Set_Compass_Offsets();
+    static constexpr double SET_COMPASS_OFFSETS_DELAY = 1.0;
+    static constexpr std::array<const char*, 6> COMPASS_KEYS = {"Compass_OffsetX", "Compass_OffsetY", "Compass_OffsetZ",
+                                                                "Compass_ScaleX",  "Compass_ScaleY",  "Compass_ScaleZ"};
 
     // Live readings. Decodes one reply given as hex text in wire order; live: a port-readings reply
     // with its trailer (the run state follows it and the port panel shows it), otherwise a row of
@@ -125,6 +136,19 @@ public:
     // the user is told.
     void Stop_Upload(bool lost);
     bool Upload_In_Progress() const { return upload_running_; }
+    // An upload (or the revision ask before it) runs on the link of this address.
+    bool Upload_On(std::uint8_t address) const;
+    // Runs then at once when the board's revision is known or Arduino mode makes it irrelevant;
+    // otherwise asks the board on the link of this address, again when no answer comes, and runs
+    // then once it is known. A board that never says refuses with a message. One ask at a time.
+    void With_Revision(std::uint8_t address, std::function<void()> then);
+    bool Asking_Revision() const { return asking_revision_; }
+    // How the shell builds the image for an upload on the link of this address (the desktop
+    // build sits above the link); empty where there is no build.
+    static std::function<void(std::uint8_t address)>& Start_Build() {
+        static std::function<void(std::uint8_t)> build;
+        return build;
+    }
     // The sending panel's progress, 0 to 100.
     float Upload_Percentage() const { return upload_percentage_; }
 
@@ -193,14 +217,17 @@ private:
     engine::Routine arm_play_mirror();
 
     engine::Routine upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);
-    engine::Routine upload_after_revision(platform::SerialPort* s_port, platform::TcpClient* mySocket);
+    engine::Routine ask_revision(std::uint8_t address, std::function<void()> then);
     void start_upload(platform::SerialPort* s_port, platform::TcpClient* mySocket);
     void upload_answer(const std::string& hex);
     void end_upload();
     void set_upload_progress(float percentage);
     void Receive_Hardware_Revision(const std::string& hex);
 
-    engine::RoutineHandle upload_routine_{};
+    engine::RoutineHandle upload_routine_{}, revision_routine_{};
     bool upload_running_ = false;
+    bool asking_revision_ = false;
+    // When the image last uploaded was written: the same image is not sent for a later program.
+    std::filesystem::file_time_type sent_image_time_{};
     float upload_percentage_ = 0;
 };

@@ -1,18 +1,25 @@
 // The reply dispatcher: every good frame from the USB or Wi-Fi reader, acted on by command. A
 // reply nobody asked for (a calibration result with no calibration under way, a colour with no
 // block waiting for it) and a payload shorter than its command needs are logged and dropped.
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "Battery.h"
 #include "HexText.h"
 #include "Manager.h"
 #include "Compass_Calibration.h"
 #include "ControllerLink.h"
+#include "PortPanelMirror.h"
+#include "ReplyActions.h"
+#include "app/shared/Bluetooth_Manager.h"
 #include "app/shared/DataLoggerExport.h"
 #include "app/shared/EventManager.h"
+#include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
@@ -41,14 +48,6 @@ void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 void hide_loading() {
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Loading_Live_Readings, false);
-}
-
-// Groups of two bytes, as four hex digits each, in wire order.
-std::vector<std::string> groups_of_two(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::string> groups;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        groups.push_back(HexText::from_bytes(std::span(bytes.data() + i, 2)));
-    return groups;
 }
 
 }  // namespace
@@ -84,11 +83,12 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             const std::optional<std::uint8_t> value = HexText::low_byte_of(hex);
             const int v = value ? *value : -1;
             engine::Log::info("dec value " + std::to_string(v));
-            if (v >= 3 && v <= 100) {
-                const std::string label = calibrated->parent()->name().substr(4);
-                const int position = Functions::Return_Port_Index(label);
-                if (position >= 0) shared->Set_IR_Threshold_Array(position, std::to_string(v));
-            }
+            // Outside 3 to 100 the board measured nothing usable: every threshold stays.
+            std::optional<int> threshold;
+            if (v >= 3 && v <= 100) threshold = v;
+            const std::string label = calibrated->parent()->name().substr(4);
+            if (threshold) shared->Set_IR_Threshold_Array(Functions::Return_Port_Index(label), std::to_string(v));
+            if (PortPanelMirror* panel = PortPanelMirror::Current) panel->IR_Calibrated(label, threshold);
             if (auto* button = calibrated->get_component<engine::ui::Button>()) button->set_interactable(true);
             shared->calibrating = false;
             requests->Cancel_Make_Btn_Interactable();
@@ -124,37 +124,16 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             // A reply that arrives after the readings were stopped is stale.
             if (link && link->Running_Live_Readings()) Decode_PortReading(bytes, true);
             break;
-        case 0x3D:
-            // The board's own configuration belongs to the port panel.
-            hide_loading();
-            break;
-        case 0x3E: {
-            if (bytes.size() < 6) {
-                engine::Log::warning("A short yaw, pitch and roll reply was dropped");
+        case 0x3D: Place_Auto_Configuration(bytes); break;
+        case 0x3E: reply_actions::yaw_pitch_roll(bytes); break;
+        case 0x3F:
+            if (!requests || !reply_actions::colour(bytes, requests->_asked_from_input_block, requests->_input_block_img.get()))
                 break;
-            }
-            auto value = [&](std::size_t i) {
-                return static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-            };
-            engine::Log::info("yaw = " + std::to_string(value(0)) + " pitch = " + std::to_string(value(1)) +
-                              " roll = " + std::to_string(value(2)));
-            break;
-        }
-        case 0x3F: {
-            if (bytes.size() < 3) {
-                engine::Log::warning("A short colour reply was dropped");
-                break;
-            }
-            const int r = bytes[0], g = bytes[1], b = bytes[2];
-            const int s = 255 / std::max({1, r, g, b});
-            engine::Log::info("red = " + std::to_string(r) + " green = " + std::to_string(g) + " blue = " + std::to_string(b));
-            if (!requests || !requests->_asked_from_input_block || !requests->_input_block_img) break;
-            requests->_input_block_img->set_color(engine::ui::Color::rgba8(static_cast<std::uint8_t>(r * s), static_cast<std::uint8_t>(g * s),
-                                                                     static_cast<std::uint8_t>(b * s)));
             requests->_asked_from_input_block = false;
+            // The block keeps the colour its program compares with.
+            if (requests->_input_block_stored) std::exchange(requests->_input_block_stored, {})();
             EventManager::Raise_OnGenerateProgram();
             break;
-        }
         case 0x4B: {
             engine::Log::info("magnetometer value " + hex);
             if (!link || !Functions::Instance || !Functions::Instance->calibrating_magnetometer) break;
@@ -168,32 +147,12 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
             if (Compass_Calibration* compass = Compass_Calibration::instance) compass->Stop_Movement();
             break;
         }
-        case 0x4D: {
-            if (bytes.size() < 2) {
-                engine::Log::warning("A short heartbeat reply was dropped");
-                break;
-            }
-            // The one value of the protocol sent high byte first.
-            const int millivolts = (bytes[0] << 8) | bytes[1];
-            if (Battery* battery = Battery::instance) battery->SetBattery(Battery::Band_Of(millivolts));
-            break;
-        }
+        case 0x4D: reply_actions::battery(bytes); break;
         case 0x51:
             // A package of the log recorded on the board; the download takes it over USB only.
             if (DataLoggerExport* download = DataLoggerExport::Instance) download->Receive_Package(bytes);
             break;
-        case 0x55: {
-            const std::vector<std::string> groups = groups_of_two(bytes);
-            if (bytes.size() != 12) {
-                engine::Log::warning("Compass Calibration was not successful, Wrong Format Hex");
-                break;
-            }
-            const char* keys[] = {"Compass_OffsetX", "Compass_OffsetY", "Compass_OffsetZ",
-                                  "Compass_ScaleX",  "Compass_ScaleY",  "Compass_ScaleZ"};
-            for (std::size_t i = 0; i < 6; ++i) engine::Settings::set_string(keys[i], groups[i]);
-            engine::Settings::save();
-            break;
-        }
+        case 0x55: reply_actions::compass_offsets(bytes); break;
         default: break;
     }
 }
@@ -210,4 +169,82 @@ void Manager::Receive_Hardware_Revision(const std::string& hex) {
         HARDWARE_VERSION = _hardware_revision::TUSKOS;
     engine::Log::info("Hardware revision " + text);
     if (ControllerLink* link = ControllerLink::Active()) link->Hardware_Revision_Known(*this);
+}
+
+namespace {
+
+struct AutoBlock {
+    Flowcontrols kind;
+    const char* name;
+    bool threshold;  // the value byte is the port's IR threshold
+};
+
+// What the board reports plugged in, by its component code; nothing for LED_PWM, an empty or
+// a disconnected port and any code the table lacks.
+std::optional<AutoBlock> auto_block(std::uint8_t code) {
+    switch (code) {
+        case 0x00: return AutoBlock{Flowcontrols::Led, "Led-Block", false};
+        case 0x01: return AutoBlock{Flowcontrols::IRObject, "IRObject-Block", true};
+        case 0x02: return AutoBlock{Flowcontrols::IRLine, "IRLine-Block", true};
+        case 0x03: return AutoBlock{Flowcontrols::Touch, "SimpleTouch-Block", false};
+        case 0x04: return AutoBlock{Flowcontrols::Ultrasonic, "Ultrasonic-Block", false};
+        case 0x05: return AutoBlock{Flowcontrols::ColorSensor, "ColorSensor-Block", false};
+        case 0x06: return AutoBlock{Flowcontrols::MPU6050, "MPU6050-Block", false};
+        case 0x07: return AutoBlock{Flowcontrols::Servo180, "Servo180-Block", false};
+        case 0x09: return AutoBlock{Flowcontrols::Motor, "Motor-Block", false};
+        case 0x0A: return AutoBlock{Flowcontrols::Servo360, "Servo360-Block", false};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Manager::Place_Auto_Configuration(const std::vector<std::uint8_t>& bytes) {
+    File_Browser_Functions* files = File_Browser_Functions::Instance;
+    if (files) {
+        files->Clear_Simulator_BLocks();
+        // The scene at build index 2 has no ports at reading indices 2, 4 and 6.
+        const bool fewer_ports = engine::Scenes::active_index() == 2;
+        for (std::size_t i = 0; 2 * i + 1 < bytes.size(); ++i) {
+            if (fewer_ports && (i == 2 || i == 4 || i == 6)) continue;
+            const std::optional<AutoBlock> block = auto_block(bytes[2 * i]);
+            if (!block) continue;
+            std::vector<std::string> fields(9);
+            fields[3] = Return_Port_Value(static_cast<int>(i));
+            if (block->threshold) fields[4] = HexText::from_bytes(std::span(&bytes[2 * i + 1], 1));
+            files->Create_Block_In_Simulator(block->kind, fields, block->name);
+            if (block->threshold)
+                if (PortPanelMirror* panel = PortPanelMirror::Current) panel->Set_IR_Threshold(fields[3], bytes[2 * i + 1]);
+        }
+    }
+    hide_loading();
+    if (PortPanelMirror* panel = PortPanelMirror::Current) panel->Set_Slots_Components();
+}
+
+void Manager::Send_Compass_Offsets_For(const std::array<SimulatorBlock_ID, 7>& Slots_Components) {
+    const bool compass = std::any_of(Slots_Components.begin(), Slots_Components.end(), [](SimulatorBlock_ID id) {
+        return id == SimulatorBlock_ID::MPU6050 || id == SimulatorBlock_ID::Compass;
+    });
+    if (compass && engine::Settings::has_key(COMPASS_KEYS[0])) start_routine(Set_Compass_Offsets());
+}
+
+engine::Routine Manager::Set_Compass_Offsets() {
+    co_await engine::wait_seconds(SET_COMPASS_OFFSETS_DELAY);
+    std::string values;
+    for (const char* key : COMPASS_KEYS) {
+        const std::string value = engine::Settings::get_string(key, "");
+        // A frame that announces twelve bytes must carry them: a damaged setting sends nothing.
+        if (value.size() != 4 || !HexText::to_bytes(value)) {
+            engine::Log::warning(std::string("The stored compass calibration is incomplete at ") + key);
+            co_return;
+        }
+        values += value;
+    }
+    ControllerLink* link = ControllerLink::Active();
+    if (link) {
+        Send_hex(link->Requests().frame(0x54, values), link->Serial_Port(), link->Socket());
+    } else if (Functions::Instance && Functions::Instance->isConnected_BT() && Bluetooth_Manager::Instance) {
+        engine::Log::info("setOffsets_hexString 54" + values);
+        Bluetooth_Manager::Instance->Send_hex_Via_BT("54" + values);
+    }
 }

@@ -42,9 +42,13 @@ void hide_sending_panel() {
         if (inventory->Sending_Panel) inventory->Sending_Panel->set_active(false);
 }
 
-// Lets the link that carried the upload go back to readings and heartbeat.
-void allow_live_readings() {
-    if (ControllerLink* link = ControllerLink::Active()) link->Invoke_check_allow_live_readings();
+// Lets the link of this address go back to its heartbeat and readings after an upload or a refusal.
+void give_link_back(std::uint8_t address) {
+    if (ControllerLink* link = ControllerLink::At(address)) {
+        link->Resume_Heartbeat();
+        // The decision turns running readings off: readings that never stopped stay as they are.
+        if (!link->Running_Live_Readings()) link->Invoke_check_allow_live_readings();
+    }
 }
 
 // The connected link that owns this transport, or null.
@@ -68,51 +72,74 @@ void append_crc(std::vector<std::uint8_t>& frame) {
 }  // namespace
 
 void Manager::Send_hex_file(std::uint8_t connected_to, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
-    if (upload_running_) return;
-    if (ControllerLink* link = ControllerLink::Active()) link->Pause_Heartbeat();
+    if (upload_running_ || Asking_Revision()) return;
+    if (ControllerLink* link = ControllerLink::At(connected_to)) link->Pause_Heartbeat();
     Connected_To = connected_to;
-    if (HARDWARE_VERSION == _hardware_revision::NULL_ && !arduino_mode()) {
-        // Which file a board takes depends on its revision: ask it, and wait for the answer.
-        upload_running_ = true;
-        upload_routine_ = start_routine(upload_after_revision(s_port, mySocket));
-        return;
-    }
-    start_upload(s_port, mySocket);
+    // Which file a board takes depends on its revision: ask it, and wait for the answer.
+    With_Revision(connected_to, [this, s_port, mySocket] { start_upload(s_port, mySocket); });
 }
 
-engine::Routine Manager::upload_after_revision(platform::SerialPort* s_port, platform::TcpClient* mySocket) {
-    Send_hex(Connected_To == 1 ? "2A2A010002000100FF" : "2A2A020002000100FF", s_port, mySocket);
-    const double asked = engine::Time::time();
-    co_await engine::wait_until([asked] {
-        return HARDWARE_VERSION != _hardware_revision::NULL_ || engine::Time::time() - asked >= REVISION_TIMEOUT;
-    });
-    upload_running_ = false;
+void Manager::With_Revision(std::uint8_t address, std::function<void()> then) {
+    if (Asking_Revision()) return;
+    if (HARDWARE_VERSION != _hardware_revision::NULL_ || arduino_mode()) {
+        then();
+        return;
+    }
+    asking_revision_ = true;
+    revision_routine_ = start_routine(ask_revision(address, std::move(then)));
+}
+
+engine::Routine Manager::ask_revision(std::uint8_t address, std::function<void()> then) {
+    // A reply lost on the line (a bad CRC) is asked for again.
+    for (int attempt = 0; attempt < REVISION_ATTEMPTS && HARDWARE_VERSION == _hardware_revision::NULL_; ++attempt) {
+        ControllerLink* link = ControllerLink::At(address);
+        if (!link) {
+            asking_revision_ = false;
+            co_return;
+        }
+        link->Requests().Get_Hardware_Revision();
+        const double asked = engine::Time::time();
+        co_await engine::wait_until([asked] {
+            return HARDWARE_VERSION != _hardware_revision::NULL_ || engine::Time::time() - asked >= REVISION_TIMEOUT;
+        });
+    }
+    asking_revision_ = false;
     if (HARDWARE_VERSION == _hardware_revision::NULL_) {
         hide_sending_panel();
         link_message::show(link_message::reconnect);
-        allow_live_readings();
+        give_link_back(address);
         co_return;
     }
-    start_upload(s_port, mySocket);
+    then();
 }
 
 void Manager::start_upload(platform::SerialPort* s_port, platform::TcpClient* mySocket) {
     const bool script = sends_script();
     engine::Log::info(std::string("HARDWARE_VERSION ") + revision_name(HARDWARE_VERSION));
-    auto refuse = [](const char* phrase, const std::string& block = "") {
+    auto refuse = [this](const char* phrase, const std::string& block = "") {
         hide_sending_panel();
         link_message::show(phrase, block);
-        allow_live_readings();
+        give_link_back(Connected_To);
     };
     // An outdated file would put an older program on the board than the one on the screen.
     if (const std::optional<std::string> stale = ProgramOutputs::stale_reason()) {
         refuse(link_message::stale_program, *stale);
         return;
     }
-    const fs::path file = script ? engine::Paths::persistent_data() / "send.txt"
-                                 : (hex_image_path.empty() ? engine::Paths::persistent_data() / "Build" / "sketch_usbTest.ino.hex"
-                                                           : hex_image_path);
+    // An image is sent once, for the program it was built from: without a fresh one the build runs
+    // first and asks again when it is done.
     std::error_code error;
+    const fs::file_time_type image_time = fs::last_write_time(hex_image_path, error);
+    const bool fresh_image = !hex_image_path.empty() && !error && image_time != sent_image_time_;
+    if (!script && !fresh_image && Start_Build()) {
+        engine::Log::info("No image built for this program: building it");
+        hide_sending_panel();
+        // The build pauses the readings itself; the heartbeat watches the board meanwhile.
+        if (ControllerLink* link = ControllerLink::At(Connected_To)) link->Resume_Heartbeat();
+        Start_Build()(Connected_To);
+        return;
+    }
+    const fs::path file = script ? engine::Paths::persistent_data() / "send.txt" : hex_image_path;
     if (!fs::is_regular_file(file, error)) {
         engine::Log::info("File doesnt exist = " + file.string());
         refuse(script ? link_message::empty_program : link_message::not_built);
@@ -127,6 +154,7 @@ void Manager::start_upload(platform::SerialPort* s_port, platform::TcpClient* my
         refuse(link_message::empty_program);
         return;
     }
+    if (!script) sent_image_time_ = image_time;
     Header = {0x2A, 0x2A, Connected_To, 0x00, static_cast<std::uint8_t>(script ? 0x57 : 0x23), 0x00};
     bytes_packets.clear();
     for (std::size_t at = 0; at < bytes.size(); at += PACKET_SIZE)
@@ -182,7 +210,7 @@ engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClien
     hide_sending_panel();
     set_upload_progress(0);
     link_message::show(link_message::no_answer);
-    allow_live_readings();
+    give_link_back(Connected_To);
 }
 
 void Manager::upload_answer(const std::string& hex) {
@@ -190,7 +218,7 @@ void Manager::upload_answer(const std::string& hex) {
     // WRONG CHECKSUM and a zero byte, as handed over: last byte first.
     if (hex == "004D55534B4345484320474E4F5257") link_message::show(link_message::resend);
     end_upload();
-    allow_live_readings();
+    give_link_back(Connected_To);
 }
 
 void Manager::end_upload() {
@@ -199,11 +227,19 @@ void Manager::end_upload() {
     set_upload_progress(0);
 }
 
+bool Manager::Upload_On(std::uint8_t address) const {
+    return (upload_running_ || Asking_Revision()) && Connected_To == address;
+}
+
 void Manager::Stop_Upload(bool lost) {
-    if (!upload_running_) return;
+    if (!upload_running_ && !Asking_Revision()) return;
+    stop_routine(revision_routine_);
+    asking_revision_ = false;
     end_upload();
     hide_sending_panel();
     if (lost) link_message::show(link_message::lost_while_sending);
+    // Cancelled: the link goes back to its heartbeat and readings.
+    else give_link_back(Connected_To);
 }
 
 void Manager::set_upload_progress(float percentage) {

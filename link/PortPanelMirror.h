@@ -3,6 +3,8 @@
 // components while a program plays on the controller itself and giving them back afterwards. The
 // port panel installs itself; without one the hub only decodes.
 #include <array>
+#include <optional>
+#include <string>
 
 #include "PortReadings.h"
 #include "app/shared/SimulatorBlock_ID.h"
@@ -30,4 +32,11 @@ public:
     virtual void Set_Slots_Components() = 0;
     // Hides every reading.
     virtual void Clear_Live_Readings() = 0;
+    // Sets the IR threshold (3 to 100) of the IR sensor on the port with that label as a move of
+    // its slider does: the slot, the slider with its number and band, the program's IR blocks on
+    // that port and the board.
+    virtual void Set_IR_Threshold(const std::string& label, int threshold) = 0;
+    // An IR calibration of that port ended: with the threshold the board measured, which is then
+    // set, the port's calibrate control shows success; without one, failure.
+    virtual void IR_Calibrated(const std::string& label, std::optional<int> threshold) = 0;
 };

@@ -97,12 +97,13 @@ PortReadingsReply Port_Readings::Decode(std::span<const std::uint8_t> payload, b
     for (int index = 0; at < entries.size() && index < last_port; ++index) {
         const auto type = static_cast<Type>(entries[at]);
         const std::optional<std::size_t> size = Value_Bytes(type);
+        // The port's type is known even where its values cannot be read (a device log names it).
+        reply.arrayOfTypes[static_cast<std::size_t>(index)] = type;
         if (!size) {
             // The rest of the reply cannot be framed without knowing this entry's length.
             reply.stopped_at_unknown_type = true;
             break;
         }
-        reply.arrayOfTypes[static_cast<std::size_t>(index)] = type;
         ++at;
         if (type == Type::EMPTY) continue;
         if (entries.size() - at < *size) break;  // a cut-off entry shows nothing

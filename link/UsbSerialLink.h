@@ -39,6 +39,9 @@ public:
     // (heartbeats or live-reading polls) have gone unanswered this long, three heartbeats, the
     // link closes.
     static constexpr double BOARD_SILENCE_TIMEOUT = 3 * HEARTBEAT_PERIOD;
+    // On the Sarvento board, reading steps in a row that find nothing while a frame is half read,
+    // beyond which the link closes.
+    static constexpr int STALLED_READS_LIMIT = 50;
 
     // The running link, or null.
     static UsbSerialLink* Current() { return dynamic_cast<UsbSerialLink*>(Instance); }
@@ -94,7 +97,8 @@ public:
     void Immediate_Stop_Checking_Connected();
     void Receive_Program() override;
     void Receive_Auto_Configuration() override;
-    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image);
+    // stored: run once the image has the colour (the asking block keeps it).
+    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored = {});
     void Check_For_FW_Update();
     void Check_For_Screen_FW_Update();
     void Get_Hardware_Revision();
@@ -111,6 +115,7 @@ public:
     void Lose_Board();
     void Lose_Link() override { Lose_Board(); }
     void Pause_Heartbeat() override { Immediate_Stop_Checking_Connected(); }
+    void Resume_Heartbeat() override;
     void Hardware_Revision_Known(const BoardFlags& edition) override;
 
 private:
@@ -130,6 +135,8 @@ private:
     bool board_went_silent();
     // For the poll: closes the link (once the poll has left) when the board went silent.
     bool lose_if_silent();
+    // For a reading step that found nothing: true once STALLED_READS_LIMIT were exceeded.
+    bool stalled_frame_timed_out();
     engine::Routine custom_fixed_update();
     engine::Routine reading_loop();
 
@@ -141,6 +148,7 @@ private:
     // When the first request still unanswered went out; negative when the board has answered
     // everything (or the requests have only just started again).
     double unanswered_since_ = -1;
+    int stalled_reads_ = 0;
     FrameReader reader_{[this](const std::string& payload, std::uint8_t command) {
                             unanswered_since_ = -1;
                             requests_.Frame_Received(payload, command);

@@ -5,6 +5,7 @@
 #include "Manager.h"
 #include "PortPanelMirror.h"
 #include "UsbSerialLink.h"
+#include "WifiTcpLink.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/LocalizedText.h"
@@ -40,10 +41,16 @@ engine::Routine UsbSerialLink::reading_loop() {
         try {
             // Everything that has arrived, 50 bytes a read, so a long reply never waits a frame per
             // 50 bytes.
+            bool read_any = false;
             while (s_port_ && isConnected) {
                 const std::size_t n = s_port_->read_some(buffer);
                 if (n == 0) break;
+                read_any = true;
                 reader_.Read_Bytes(std::span(buffer, n));
+            }
+            if (!read_any && stalled_frame_timed_out()) {
+                Lose_Board();
+                co_return;
             }
         } catch (const platform::IoError& e) {
             engine::Log::error(std::string("Exception :") + e.what());
@@ -54,6 +61,17 @@ engine::Routine UsbSerialLink::reading_loop() {
     }
 }
 
+bool UsbSerialLink::stalled_frame_timed_out() {
+    const Manager* hub = Manager::Instance;
+    // The Sarvento board's line stalls mid-frame when its screen module hangs.
+    if (!hub || !hub->_isSarvento) return false;
+    if (reader_.temporary_bytes_list().empty()) {
+        stalled_reads_ = 0;
+        return false;
+    }
+    return ++stalled_reads_ > STALLED_READS_LIMIT;
+}
+
 void UsbSerialLink::Send_Configuration() {
     if (Manager* hub = Manager::Instance) {
         if (hub->_isQuillan) return;
@@ -62,6 +80,7 @@ void UsbSerialLink::Send_Configuration() {
         // What the port panel holds now: a panel filled before the board was connected counts.
         if (const PortPanelMirror* panel = PortPanelMirror::Current) Slots_Components = panel->Components();
         requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
+        hub->Send_Compass_Offsets_For(Slots_Components);
         Invoke_check_allow_live_readings();
     }
 }
@@ -95,13 +114,16 @@ void UsbSerialLink::Start_Live_Readings() {
 void UsbSerialLink::Stop_Live_Readings(bool clear) {
     if (clear)
         if (Manager* hub = Manager::Instance) hub->Clear_Live_Readings();
-    if (!is_invoking("Check_if_USB_connected") && isConnected) {
-        // What went unanswered before the pause (an upload, the readings) is not counted again.
-        unanswered_since_ = -1;
-        invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { Check_if_USB_connected(); });
-    }
+    Resume_Heartbeat();
     running_live_readings = false;
     stop_routine(poll_);
+}
+
+void UsbSerialLink::Resume_Heartbeat() {
+    if (is_invoking("Check_if_USB_connected") || !isConnected) return;
+    // What went unanswered before the pause (an upload, the readings) is not counted again.
+    unanswered_since_ = -1;
+    invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { Check_if_USB_connected(); });
 }
 
 void UsbSerialLink::Check_if_USB_connected() {
@@ -156,7 +178,9 @@ void UsbSerialLink::Receive_Program() {
 
 void UsbSerialLink::Receive_Auto_Configuration() { requests_.Receive_Auto_Configuration(); }
 
-void UsbSerialLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) { requests_.Get_ColourSensor_RGB(flag, image); }
+void UsbSerialLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored) {
+    requests_.Get_ColourSensor_RGB(flag, image, std::move(stored));
+}
 
 void UsbSerialLink::Check_For_FW_Update() {
     engine::Log::error("Check_For_FW_Update");
@@ -194,7 +218,7 @@ void UsbSerialLink::Calibrate_Magnetometer_Sensors() {
 void UsbSerialLink::Stop_Sending() { requests_.Stop_Sending(); }
 
 void UsbSerialLink::Lose_Board() {
-    const bool sending = Manager::Instance && Manager::Instance->Upload_In_Progress();
+    const bool sending = Manager::Instance && Manager::Instance->Upload_On(requests_.address());
     // The upload's own message says more than a plain disconnect.
     if (!sending) link_message::show(link_message::board_lost);
     Close_Connection();
@@ -228,10 +252,15 @@ void UsbSerialLink::Close_Connection() {
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Play_Button_Sarvento, false);
     requests_.Close();
     show_disconnected_state();
+    if (Functions::Instance && Functions::Instance->isConnected_WIFI()) {
+        engine::Log::info("closed usb but wifi still connected");
+        if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Check_Allow_Live_Readings();
+    }
     cancel_invoke("Get_Hardware_Revision");
     cancel_invoke("Close_Connecting_Panel");
     cancel_invoke("Lose_Board");
     unanswered_since_ = -1;
+    stalled_reads_ = 0;
     s_port_.reset();
     port_name_.clear();
     sweeping_ = false;

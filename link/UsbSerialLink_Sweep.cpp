@@ -5,6 +5,7 @@
 
 #include "IdentificationReply.h"
 #include "Manager.h"
+#include "LinkPanels.h"
 #include "UsbSerialLink.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
@@ -260,24 +261,9 @@ void UsbSerialLink::reset_link_flags() {
     running_live_readings = false;
 }
 
-void UsbSerialLink::show_searching() {
-    Inventory* inventory = Inventory::Instance;
-    engine::SceneObject* panel = inventory ? inventory->Connecting_Panel.get() : nullptr;
-    if (!panel) return;
-    panel->set_active(true);
-    if (panel->child_count() > 2) {
-        panel->child(1).set_active(true);
-        panel->child(2).set_active(false);
-    }
-}
+void UsbSerialLink::show_searching() { link_panels::show_connecting(); }
 
-void UsbSerialLink::show_not_found() {
-    Inventory* inventory = Inventory::Instance;
-    engine::SceneObject* panel = inventory ? inventory->Connecting_Panel.get() : nullptr;
-    if (!panel || panel->child_count() <= 2) return;
-    panel->child(1).set_active(false);
-    panel->child(2).set_active(true);
-}
+void UsbSerialLink::show_not_found() { link_panels::show_connect_failed(); }
 
 void UsbSerialLink::show_connected_state() {
     if (!s_port_) {

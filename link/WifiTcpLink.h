@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,7 +96,8 @@ public:
     void Stop_Live_Readings(bool clear) override;
     void Receive_Program() override;
     void Receive_Auto_Configuration() override;
-    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image);
+    // stored: run once the image has the colour (the asking block keeps it).
+    void Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored = {});
     void Get_Hardware_Revision();
     void Send_is_Anything_Uploading() override;
     void Enable_Disable_Always_Auto_Connect();

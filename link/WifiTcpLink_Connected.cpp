@@ -86,6 +86,7 @@ void WifiTcpLink::Send_Configuration_Calibration() {
     // What the port panel holds now: a panel filled before the board was connected counts.
     if (const PortPanelMirror* panel = PortPanelMirror::Current) Slots_Components = panel->Components();
     requests_.send(0x25, hub->Configuration_Codes(Slots_Components));
+    hub->Send_Compass_Offsets_For(Slots_Components);
 }
 
 void WifiTcpLink::Invoke_check_allow_live_readings() {
@@ -126,7 +127,9 @@ void WifiTcpLink::Receive_Program() {
 
 void WifiTcpLink::Receive_Auto_Configuration() { requests_.Receive_Auto_Configuration(); }
 
-void WifiTcpLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image) { requests_.Get_ColourSensor_RGB(flag, image); }
+void WifiTcpLink::Get_ColourSensor_RGB(bool flag, engine::ui::Image* image, std::function<void()> stored) {
+    requests_.Get_ColourSensor_RGB(flag, image, std::move(stored));
+}
 
 void WifiTcpLink::Get_Hardware_Revision() { requests_.Get_Hardware_Revision(); }
 
@@ -156,7 +159,7 @@ void WifiTcpLink::Stop_Sending() { requests_.Stop_Sending(); }
 
 void WifiTcpLink::Lose_Link() {
     if (!socketReady) return;
-    const bool sending = Manager::Instance && Manager::Instance->Upload_In_Progress();
+    const bool sending = Manager::Instance && Manager::Instance->Upload_On(requests_.address());
     // The upload's own message says more than a plain disconnect.
     if (!sending) link_message::show(link_message::board_lost);
     Close_Connection();

@@ -11,6 +11,7 @@ packages=(
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   xvfb xauth clang libclang-rt-14-dev
   arduino-builder arduino-core-avr simavr xdg-utils
+  libsdbus-c++-dev dbus bluez python3-dbusmock python3-pyftpdlib python3-openssl openssl
 )
 
 missing=()

@@ -8,7 +8,8 @@ std::optional<DataLogGraphSetUp> data_log_graph_set_up(int reading_id) {
     switch (reading_id) {
         case 1: return DataLogGraphSetUp{"IR Sensor", "IR Value", 2, 0, 3};
         case 3: return DataLogGraphSetUp{"Touch Sensor", "Touch Value", 2, 0, 3};
-        case 4: return DataLogGraphSetUp{"Ultrasonic", "Distance (cm)", 100, 0, 20};
+        // The sensor reads up to 300 cm.
+        case 4: return DataLogGraphSetUp{"Ultrasonic", "Distance (cm)", 300, 0, 6};
         case 5: return DataLogGraphSetUp{"Color Sensor", "RGB", 255, 0, 20};
         case 6: return DataLogGraphSetUp{"Compass", "Angle (\u00B0)", 360, 0, 20};
         case 7: return DataLogGraphSetUp{"Servo180", "Angle (\u00B0)", 180, 0, 20};

@@ -15,6 +15,7 @@
 #include "engine/ui/LineChart.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"
+#include "link/PortReadings.h"
 #include "sim/Sensor_Readings.h"
 
 DataLogging* DataLogging::instance = nullptr;
@@ -117,10 +118,13 @@ void DataLogging::on_frame() {
     seconds += static_cast<float>(engine::Time::delta_time());
     if (interval > seconds) return;
     Create_Row();
-    total_time += interval > 0 ? interval : seconds;
-    Get_Data();
+    // One row a frame at most, readings change no faster: an interval shorter than the frame
+    // stamps the row with every whole interval that passed, so its time stays the real one.
     // What a frame overshot counts towards the next row, so rows keep the interval's pace.
-    seconds = interval > 0 ? std::fmod(seconds, interval) : 0;
+    const float elapsed = interval > 0 ? std::floor(seconds / interval) * interval : seconds;
+    total_time += elapsed;
+    seconds -= elapsed;
+    Get_Data();
     Add_Row();
 }
 
@@ -153,9 +157,19 @@ void DataLogging::Init() {
 void DataLogging::Init_DeviceLogs(float pInterval, const std::array<Constants::type_values, PORTS>& pArrayOfTypes) {
     interval = pInterval;
     total_time = pInterval;
+    // Each column is named by the type of the record entry of its own port: the rows are filled
+    // by port label, and the DORV's entries carry other labels than the configuration order.
+    const bool dorv = Manager::Instance && Manager::Instance->_isDorv;
     std::vector<std::string> header{"Time"};
-    for (std::string_view label : port_order::panel)
-        header.push_back(type_name(pArrayOfTypes[static_cast<std::size_t>(port_order::configuration_index(label))]));
+    for (std::string_view label : port_order::panel) {
+        Constants::type_values type = Constants::type_values::NULL_;
+        for (std::size_t i = 0; i < pArrayOfTypes.size(); ++i)
+            if (Port_Readings::Label(static_cast<int>(i), dorv) == label) {
+                type = pArrayOfTypes[i];
+                break;
+            }
+        header.push_back(type_name(type));
+    }
     row_count = static_cast<int>(header.size());
     table_.start(header);
 }

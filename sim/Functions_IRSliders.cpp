@@ -79,7 +79,8 @@ void commit_threshold(Functions& shared, engine::SceneObject& panel, Receiver re
         }
     }
 
-    const int threshold = static_cast<int>(std::trunc(v * 100));
+    // Rounded: a slider set from a port's text gives back that text (0.53 is 52.99... in floats).
+    const int threshold = static_cast<int>(std::lround(v * 100));
     const std::string decimal = std::to_string(threshold);
     const std::string hex = two_hex_digits(threshold);
     // A label that names no port gives -1, which the list ignores; the rest still updates.

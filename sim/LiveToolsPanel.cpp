@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/shared/Functions.h"
 #include "app/shared/LocalizedText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -93,12 +94,17 @@ void build_live_tools(SceneObject& column, SceneObject& homes, Simulator_Buttons
         script.img = object.get_component<engine::ui::Image>();
     }
 
-    auto& balance_object = box("White_Balance", panel, {6, 112}, {248, 36}, button_colour);
-    caption(balance_object, "White balance", {248, 36});
+    auto& balance_object = box("White_Balance", panel, {6, 112}, {122, 36}, button_colour);
+    caption(balance_object, "White balance", {122, 36});
     auto& balance = balance_object.add_component<WhiteBalanceCommand>();
     engine::Ref<WhiteBalanceCommand> balance_ref(&balance);
     balance_object.add_component<engine::ui::Button>().on_click.add([balance_ref] {
         if (balance_ref) balance_ref->Balance_Click();
+    });
+
+    // The board says what is plugged into its ports, and the panel takes that set-up.
+    button("Read_Ports", panel, {132, 112}, {122, 36}, button_colour, "Read ports").on_click.add([] {
+        if (Functions* shared = Functions::Instance) shared->Get_Auto_Config();
     });
 
     // Recording: the light is lit while presses of Buzzer and Idle become blocks.

@@ -114,8 +114,9 @@ SceneObject& build(SceneObject& slot) {
                 add_icon(v, {4, 14}, {14, 14});
                 add_value_text(v, {20, 0}, {66, 42});
                 break;
-            // The IR threshold slider shares the place, so the detection mark sits at its left.
-            case IrView: add_icon(v, {-16, 14}, {14, 14}); break;
+            // The IR threshold slider and its calibrate control share the place: the detection
+            // mark sits in the corner beside the slider's number, clear of the block's caption.
+            case IrView: add_icon(v, {74, 3}, {10, 10}); break;
             case ColourView:
                 add_icon(v, {2, 11}, {20, 20});
                 add_value_text(v, {22, 0}, {64, 42});

@@ -1,5 +1,8 @@
 #include "sim/SimulatorManager.h"
 
+#include <charconv>
+#include <cstdio>
+
 #include "app/shared/BeginDragState.h"
 #include "app/shared/BoardFlags.h"
 #include "app/shared/Dataset.h"
@@ -9,6 +12,7 @@
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_DragHandler.h"
 #include "app/shared/SimulatorBlock_Rules.h"
+#include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +25,35 @@ SimulatorManager* SimulatorManager::instance = nullptr;
 namespace {
 
 bool same_name_ignoring_case(const std::string& a, const std::string& b) { return Helper::TextComparer(a, b); }
+
+// A port whose IR slider shows takes the threshold the program's blocks on that port hold (a
+// loaded program, or blocks placed before the component), so the slider never overwrites it.
+void adopt_program_threshold(const engine::SceneObject& slot, Drop_Slot& port, SimulatorBlock_ID kind) {
+    const Functions* shared = Functions::Instance;
+    engine::SceneObject* canvas = !shared ? nullptr : shared->Scroll_Content ? shared->Scroll_Content.get() : shared->Drop_Content_Panel.get();
+    if (!canvas) return;
+    const std::string label = port_panel::label_of(slot);
+    for (const Arduino_Element* block : canvas->get_components_in_children<Arduino_Element>(true)) {
+        const bool line = kind == SimulatorBlock_ID::IRLine && block->Flowcontrol == Flowcontrols::IRLine &&
+                          block->IRLinePort() == label;
+        const bool obstacle = kind == SimulatorBlock_ID::IRObject &&
+                              (block->Flowcontrol == Flowcontrols::IRObject || block->Flowcontrol == Flowcontrols::BooleanIRSensor) &&
+                              block->IRObjectPort() == label;
+        if (!line && !obstacle) continue;
+        const std::string text = line ? block->IRLineThreshold() : block->IRObjectThreshold();
+        int value = -1;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 100) continue;
+        if (line) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(value));
+            port.IR_Line_Value = hex;
+        } else {
+            port.IR_Object_Value = text;
+        }
+        return;
+    }
+}
 
 }  // namespace
 
@@ -86,7 +119,9 @@ void SimulatorManager::show_threshold_sliders() {
         const bool ir = kind == SimulatorBlock_ID::IRLine || kind == SimulatorBlock_ID::IRObject;
         if (ir == sliders->active_self()) continue;
         sliders->set_active(ir);
+        if (engine::SceneObject* calibrate = slot->find_child("Calibrate")) calibrate->set_active(ir);
         if (port->sensor_reading_slot && ir) port->sensor_reading_slot->set_active(false);
+        if (ir) adopt_program_threshold(*slot, *port, kind);
         if (kind == SimulatorBlock_ID::IRLine) port->Set_IR_Line_Slider();
         if (kind == SimulatorBlock_ID::IRObject) port->Set_IR_Object_Slider();
     }

@@ -23,6 +23,21 @@ bool readable(SimulatorBlock_ID kind) {
            kind != SimulatorBlock_ID::ProximityColor;
 }
 
+// The reading id a port's record takes for the component on it (Sensor_Readings), -1 for a
+// component with no value to log.
+int reading_id(SimulatorBlock_ID kind) {
+    switch (kind) {
+        case SimulatorBlock_ID::IRObject: return 1;
+        case SimulatorBlock_ID::SimpleTouchSensor: return 3;
+        case SimulatorBlock_ID::Ultrasonic: return 4;
+        case SimulatorBlock_ID::ColorSensor: return 5;
+        case SimulatorBlock_ID::MPU6050:
+        case SimulatorBlock_ID::Compass: return 6;
+        case SimulatorBlock_ID::Servo180: return 7;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
 void Simulator_Buttons::on_startup() {
@@ -72,21 +87,27 @@ void Simulator_Buttons::Set_Slots_Components() {
 }
 
 void Simulator_Buttons::Check_For_Sensor_Readings() {
-    const ControllerLink* link = ControllerLink::Active();
-    if (!link || !link->Running_Live_Readings()) return;
     const engine::SceneObject* slots = active_slots();
     if (!slots) return;
+    const ControllerLink* link = ControllerLink::Active();
+    // Readings may be paused for the new configuration: what a port no longer holds is
+    // forgotten all the same, so the charts and the log never show a sensor that is gone.
+    const bool reading = link && link->Running_Live_Readings();
     for (std::size_t i = 0; i < slots->child_count(); ++i) {
         engine::SceneObject& slot = slots->child(i);
         const SimulatorBlock_ID kind = port_panel::component_in(slot);
         engine::SceneObject* row = slots_readings && i < slots_readings->child_count() ? &slots_readings->child(i) : nullptr;
+        if (auto* record = row ? row->get_component<Sensor_Readings>() : nullptr; record && record->id != reading_id(kind)) {
+            record->id = -1;
+            record->Reset_Values();
+        }
+        const Drop_Slot* port = slot.get_component<Drop_Slot>();
         if (kind == SimulatorBlock_ID::Empty) {
+            if (port && port->sensor_reading_slot) port->sensor_reading_slot->set_active(false);
             if (!row) continue;
             row->set_active(false);
-            if (auto* record = row->get_component<Sensor_Readings>()) record->id = -1;
             for (engine::SceneObject* child : row->children()) child->set_active(false);
-        } else if (readable(kind)) {
-            const Drop_Slot* port = slot.get_component<Drop_Slot>();
+        } else if (reading && readable(kind)) {
             if (port && port->sensor_reading_slot) port->sensor_reading_slot->set_active(true);
         }
     }

@@ -63,6 +63,8 @@ public:
     void Park_Components() override;
     void Restore_Components() override;
     void Clear_Live_Readings() override;
+    void Set_IR_Threshold(const std::string& label, int threshold) override;
+    void IR_Calibrated(const std::string& label, std::optional<int> threshold) override;
 
 private:
     // The reading row of a port label, or nullptr.

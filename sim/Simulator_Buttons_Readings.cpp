@@ -2,6 +2,7 @@
 // port's reading record, the IR obstacle threshold kept in step with the slider, a sensor that
 // the controller reports disconnected taken off the panel, and the user's components parked while
 // a program plays on the controller itself.
+#include <cmath>
 #include <cstdio>
 
 #include "app/shared/File_Browser_Functions.h"
@@ -114,7 +115,7 @@ void Simulator_Buttons::push_ir_threshold(const PortReading& entry, const SceneO
     const Functions* shared = Functions::Instance;
     ControllerLink* link = ControllerLink::Active();
     if (!port || !port->IR_Object_Slider || !hub || !shared || !link) return;
-    const int wanted = static_cast<int>(port->IR_Object_Slider->value() * 100);
+    const int wanted = static_cast<int>(std::lround(port->IR_Object_Slider->value() * 100));
     if (hub->currentDeviceState == DeviceState::PLAY || entry.IRthrshold == wanted || shared->Slider_Dragging) return;
     char value[3];
     std::snprintf(value, sizeof value, "%02X", wanted & 0xFF);

@@ -20,6 +20,7 @@
 #include "editor/Commands_Inventory.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -124,6 +125,7 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
     SceneObject& frame = box("Box", inner, {0, 0}, {86, 38}, Color::clear());
     SceneObject& panel = box("Threshold", frame, {0, 0}, {86, 38}, Color::clear());
     auto& band = *box("Band", panel, {0, 34}, {86, 4}, lit_colour).get_component<engine::ui::Image>();
+    band.set_type(engine::ui::ImageType::Filled);
     band.set_fill_method(engine::ui::FillMethod::Horizontal);
     band.set_fill_amount(1);
     // The track leaves room for half the handle at either end, so the handle stays inside the slot.
@@ -136,7 +138,8 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
     engine::ui::rect_of(handle).set_pivot({0.5f, 0.5f});
     // The number is the slider's child 3.
     box("Frame", track, {0, 0}, {76, 14}, Color::clear());
-    text("Number", track, {-5, -18}, {86, 18}, 14);
+    // The number of the value the slider starts at, before anything moves it.
+    text("Number", track, {27, -18}, {54, 18}, 14).set_text("100");
     box("Marker1", panel, {-280, 0}, {2, 2}, Color::clear());
     box("Marker2", panel, {-280, 0}, {2, 2}, Color::clear());
     auto& slider = add_ir_threshold_slider(track, shared, panel);
@@ -145,6 +148,31 @@ engine::ui::Slider& threshold_slider(SceneObject& slot, Functions& shared) {
     slider.set_value_without_notify(1);
     holder.set_active(false);
     return slider;
+}
+
+// The calibrate control of a slot, shown with its IR slider: the board measures the sensor on that
+// port and sets its threshold. Its success and failure marks stay until the next calibration.
+void calibrate_control(SceneObject& slot, Functions& shared) {
+    // Beside the slider's number, above its track; the marks are a bar along its foot.
+    SceneObject& control = box("Calibrate", slot, {172, 1}, {32, 16}, Color::rgba8(21, 101, 192));
+    text("Caption", control, {0, 0}, {32, 16}, 12, Color::white()).object().add_component<LocalizedText>("Calibrate short", "Cal");
+    SceneObject& success = box("Success", control, {0, 15}, {32, 3}, Color::rgba8(46, 160, 67));
+    SceneObject& failure = box("Failure", control, {0, 15}, {32, 3}, Color::rgba8(198, 40, 40));
+    success.set_active(false);
+    failure.set_active(false);
+    auto& button = control.add_component<engine::ui::Button>();
+    engine::Ref<Functions> owner(&shared);
+    engine::Ref<SceneObject> control_ref(&control), success_ref(&success), failure_ref(&failure);
+    button.on_click.add([owner, control_ref, success_ref, failure_ref] {
+        if (!owner || !control_ref) return;
+        if (!owner->isConnected_USB() && !owner->isConnected_WIFI() && !owner->isConnected_BT()) return;
+        success_ref->set_active(false);
+        failure_ref->set_active(false);
+        // Until the board answers or the calibration times out.
+        if (auto* b = control_ref->get_component<engine::ui::Button>()) b->set_interactable(false);
+        owner->Calibrate_IR_Sensors(*control_ref);
+    });
+    control.set_active(false);
 }
 
 SceneObject& slot_set(const std::string& name, SceneObject& column, std::span<const std::string_view> labels,
@@ -162,6 +190,7 @@ SceneObject& slot_set(const std::string& name, SceneObject& column, std::span<co
         auto& slider = threshold_slider(slot, shared);
         port_slot.IR_Line_Slider = &slider;
         port_slot.IR_Object_Slider = &slider;
+        calibrate_control(slot, shared);
     }
     set.set_active(false);
     return set;

@@ -134,13 +134,13 @@ void EditorGestures::show_in_palette(const std::string& template_name) {
     // Scroll on until the whole cell is in view.
     SceneObject& viewport = required(SceneObject::find("Editor_Canvas/Palette/Blocks/Viewport", true), "palette");
     for (int turn = 0; turn < 40; ++turn) {
-        // Let the strip come to rest after the wheel.
+        // Let the strip come to rest after a notch of the wheel.
         harness_.step(0.5);
         engine::ui::refresh_layout();
         const auto view = engine::ui::rect_of(viewport).screen_rect();
         const auto shown = engine::ui::rect_of(waiting(template_name)).screen_rect();
         if (shown.top() >= view.top() && shown.bottom() <= view.bottom()) return;
-        pointer_.scroll(view.center(), {0, shown.bottom() > view.bottom() ? -40.0f : 40.0f});
+        pointer_.scroll(view.center(), {0, shown.bottom() > view.bottom() ? -1.0f : 1.0f});
     }
     ADD_FAILURE() << template_name << " cannot be scrolled into view";
 }

@@ -105,6 +105,14 @@ private:
     std::uint16_t port_ = 0;
 };
 
+class NoLine final : public FakeController::Line {
+public:
+    std::vector<std::uint8_t> read() override { return {}; }
+    void write(std::span<const std::uint8_t>) override {}
+    void hang_up() override {}
+    bool connected() const override { return false; }
+};
+
 // Bytes of value that follow each component type in a live-readings entry.
 std::size_t value_bytes_of(std::uint8_t type) {
     switch (type) {
@@ -126,6 +134,32 @@ std::unique_ptr<FakeController> FakeController::listen_on_loopback(std::uint16_t
     std::unique_ptr<FakeController> fake(new FakeController());
     fake->line_ = std::make_unique<LoopbackServer>(port);
     return fake;
+}
+
+std::unique_ptr<FakeController> FakeController::unwired() {
+    std::unique_ptr<FakeController> fake(new FakeController());
+    fake->line_ = std::make_unique<NoLine>();
+    return fake;
+}
+
+std::vector<FakeController::Frame> FakeController::answer_request(std::uint8_t command, std::span<const std::uint8_t> data) {
+    Frame request;
+    request.command = command;
+    request.data.assign(data.begin(), data.end());
+    request.crc_ok = true;
+    received_.push_back(request);
+    answer(request);
+    std::vector<Frame> replies;
+    for (const Pending& pending : pending_) {
+        const std::vector<std::uint8_t>& bytes = pending.bytes;
+        Frame reply;
+        reply.command = bytes[4];
+        reply.data.assign(bytes.begin() + 8, bytes.end() - 2);
+        reply.crc_ok = true;
+        replies.push_back(std::move(reply));
+    }
+    pending_.clear();
+    return replies;
 }
 
 FakeController::~FakeController() = default;
@@ -218,6 +252,11 @@ void FakeController::answer(const Frame& request) {
         case 0x28: playing_ = true; break;
         case 0x2A: playing_ = false; break;
         case 0x3C: queue_reply(to, 0x3C, port_readings()); break;
+        case 0x21: queue_reply(to, 0x21, std::span(&answers.ir_calibration, 1)); break;
+        case 0x4B: queue_reply(to, 0x4B, std::span(&answers.magnetometer, 1)); break;
+        case 0x55: queue_reply(to, 0x55, answers.compass_offsets); break;
+        case 0x3D: queue_reply(to, 0x3D, answers.auto_configuration); break;
+        case 0x3F: queue_reply(to, 0x3F, answers.colour); break;
         case 0x51:
             for (const auto& package : answers.device_log) queue_reply(to, 0x51, package);
             break;
@@ -279,9 +318,10 @@ std::vector<std::uint8_t> FakeController::port_readings() {
 
 void FakeController::queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data) {
     std::vector<std::uint8_t> bytes = frame(address, command, data);
-    if (faults.corrupt_next_crc) {
+    if (faults.corrupt_next_crc || (faults.corrupt_next_reply_to != 0 && faults.corrupt_next_reply_to == command)) {
         bytes.back() ^= 0xFF;
         faults.corrupt_next_crc = false;
+        faults.corrupt_next_reply_to = 0;
     }
     pending_.push_back({std::move(bytes), faults.answer_after_polls});
 }

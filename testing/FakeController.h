@@ -52,6 +52,16 @@ public:
         std::vector<std::vector<std::uint8_t>> device_log;
         // The answer to a receive request (0x24): a recording or a one-byte answer; none when empty.
         std::vector<std::uint8_t> recording;
+        // What it measures when asked: the IR threshold of a calibration (0x21), the compass
+        // calibration's payload (0x4B), its twelve offset and scale bytes (0x55), the code and
+        // value byte of what is plugged into each port, by reading index (0x3D), and the colour
+        // sensor's red, green and blue (0x3F).
+        std::uint8_t ir_calibration = 57;
+        std::uint8_t magnetometer = 0x01;
+        std::vector<std::uint8_t> compass_offsets = {0x10, 0x00, 0x20, 0x00, 0x30, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03};
+        std::vector<std::uint8_t> auto_configuration = {0x09, 0x00, 0x02, 0x1A, 0xFD, 0x00, 0xFD, 0x00,
+                                                        0xFD, 0x00, 0xFD, 0x00, 0xFD, 0x00};
+        std::array<std::uint8_t, 3> colour = {10, 20, 40};
     };
 
     // The identification name and hardware revision of each board family.
@@ -70,6 +80,7 @@ public:
         std::size_t split_into = 0;             // > 0: each reply goes out in pieces of this many bytes, one per poll
         bool two_replies_per_write = false;     // holds a reply back until the next one is ready
         bool corrupt_next_crc = false;          // one reply with a wrong CRC
+        std::uint8_t corrupt_next_reply_to = 0;  // != 0: the next reply with this command has a wrong CRC
         std::vector<std::uint8_t> garbage_first;  // written once, before the next reply
         int answer_after_polls = 0;             // replies wait this many polls before they go out
         bool silent = false;                    // answers nothing at all
@@ -86,6 +97,11 @@ public:
     ~FakeController();
 
     std::uint16_t port() const;
+
+    // A board behind another transport (a radio's characteristics), with no line of its own: it
+    // answers one request given as its command and data, and returns the replies it would send.
+    static std::unique_ptr<FakeController> unwired();
+    std::vector<Frame> answer_request(std::uint8_t command, std::span<const std::uint8_t> data);
 
     Answers answers;
     Faults faults;

@@ -14,6 +14,7 @@
 #include "engine/render/UiDrawer.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
@@ -64,11 +65,19 @@ Color over(Color text, Color backdrop) {
     return {text.r * a + backdrop.r * (1 - a), text.g * a + backdrop.g * (1 - a), text.b * a + backdrop.b * (1 - a), 1};
 }
 
+// The words of a control that is switched off are greyed on purpose, and read as such.
+bool on_a_control_switched_off(const engine::ui::Text& text) {
+    for (const engine::SceneObject* o = &text.object(); o; o = o->parent())
+        if (const auto* control = o->get_component<engine::ui::Selectable>()) return !control->interactable();
+    return false;
+}
+
 std::vector<engine::ui::Text*> active_texts() {
     std::vector<engine::ui::Text*> texts;
     for (engine::SceneObject* root : engine::SceneObject::roots())
         for (auto* text : root->get_components_in_children<engine::ui::Text>())
-            if (text->object().active_in_hierarchy() && text->is_active_and_enabled() && !text->plain_text().empty())
+            if (text->object().active_in_hierarchy() && text->is_active_and_enabled() && !text->plain_text().empty() &&
+                !on_a_control_switched_off(*text))
                 texts.push_back(text);
     return texts;
 }

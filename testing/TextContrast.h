@@ -3,7 +3,8 @@
 // memory with every text hidden, then with every text black and with every text white: the
 // pixels inside a text's shown rectangle that either changes are its letters, and the hidden
 // drawing at those pixels is its backdrop, pictures and all. Texts that something dims or covers
-// (a dialog and its shade over the screen behind) are left out.
+// (a dialog and its shade over the screen behind) are left out, and so are the greyed words of a
+// control that is switched off.
 #include <string>
 #include <vector>
 

@@ -2,10 +2,12 @@
 
 #include <ctime>
 #include <fstream>
+#include <utility>
 
 #include "BuilderCommand.h"
 #include "BuilderOutput.h"
 #include "DatedSketch.h"
+#include "app/shared/Bluetooth_Manager.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/PhraseStore.h"
@@ -41,6 +43,13 @@ bool plain_sketch() {
 const std::string* sketch_file_text() {
     if (plain_sketch()) return Arduino_Mode_Code::instance ? &Arduino_Mode_Code::instance->sketch_file_text() : nullptr;
     return Program::instance ? &Program::instance->sketch_file_text() : nullptr;
+}
+
+// The board is reached over Bluetooth alone: USB and Wi-Fi come first when they are up.
+bool over_bluetooth() {
+    const Functions* shared = Functions::Instance;
+    return shared && shared->isConnected_BT() && !shared->isConnected_USB() && !shared->isConnected_WIFI() &&
+           Bluetooth_Manager::Instance;
 }
 
 Arduino_Element* block_of_builder_error(const std::string& line) {
@@ -109,6 +118,7 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
     if (Functions* shared = Functions::Instance) {
         if (shared->isConnected_USB() && USBsend::Instance) USBsend::Instance->Stop_Live_Readings(true);
         else if (shared->isConnected_WIFI() && WIFISend::Instance) WIFISend::Instance->Stop_Live_Readings(true);
+        else if (shared->isConnected_BT() && Bluetooth_Manager::Instance) Bluetooth_Manager::Instance->Stop_Live_Readings();
     }
     try {
         write_text_file(Sketch_File(), *text);
@@ -120,8 +130,24 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
     Create_Arduino_Bat_File_Compile(kSketchName, Sketch_File(), Sketch_File().parent_path());
 }
 
+void DesktopBuild::Compile_Code_WIFI() {
+    if (building_) {
+        engine::Log::info("A build is running; the one asked for over Wi-Fi waits for the next send");
+        return;
+    }
+    if (WIFISend::Instance) WIFISend::Instance->Stop_Live_Readings(true);
+    wifi_build_ = true;
+    Compile_Code("wifi");
+    wifi_build_ = false;
+}
+
 void DesktopBuild::Create_Arduino_Bat_File_Compile(const std::string&, const fs::path& inofilepath, const fs::path&) {
-    const int device_type = Manager::Instance ? Manager::Instance->Device_Connected_Type : -1;
+    // The Wi-Fi boards all carry the board of device type 1; over Bluetooth the board family comes
+    // from the name of the device the user tapped.
+    const int device_type = std::exchange(wifi_build_, false) ? 1
+                            : over_bluetooth()                ? Bluetooth_Manager::Device_Connected_Type_BT
+                            : Manager::Instance               ? Manager::Instance->Device_Connected_Type
+                                                              : -1;
     std::vector<std::string> arguments =
         build_tools::builder_arguments({device_type, Libraries_Folder(), Build_Folder(), inofilepath});
     try {
@@ -234,15 +260,22 @@ engine::Routine DesktopBuild::Close_Panel1() {
         show_error(compiling_error_msg);
         co_return;
     }
+    if (over_bluetooth()) {
+        Bluetooth_Manager::Instance->Upload_Built_Program(Image_File());
+        co_return;
+    }
     Functions* shared = Functions::Instance;
-    if (!shared || !shared->isConnected_USB() || !USBsend::Instance) {
+    const bool usb = shared && shared->isConnected_USB() && USBsend::Instance;
+    const bool wifi = shared && shared->isConnected_WIFI() && WIFISend::Instance;
+    if (!usb && !wifi) {
         // The board went away during the build: nothing could take the program.
         link_message::show(link_message::board_lost);
         co_return;
     }
     if (Manager* hub = Manager::Instance) hub->hex_image_path = Image_File();
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Sending_Panel.get(), true);
-    USBsend::Instance->Send_is_Anything_Uploading();
+    if (usb) USBsend::Instance->Send_is_Anything_Uploading();
+    else WIFISend::Instance->Send_is_Anything_Uploading();
 }
 
 void DesktopBuild::show_error(const std::string& text) {

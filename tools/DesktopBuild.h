@@ -32,6 +32,9 @@ public:
     // program, writes the sketch and the build script, then compiles and hands over. Refused while
     // a build runs.
     void Compile_Code(const std::string& fromWhere);
+    // Build entry of the Wi-Fi upload: pauses the Wi-Fi link's readings first, whichever link
+    // then takes the program, and builds for the board the Wi-Fi boards carry.
+    void Compile_Code_WIFI();
     // Writes the build script for the sketch at inofilepath and starts the compile.
     void Create_Arduino_Bat_File_Compile(const std::string& inoName, const std::filesystem::path& inofilepath,
                                          const std::filesystem::path& inoFolderPath);
@@ -76,4 +79,6 @@ private:
     bool building_ = false;
     float progress_ = 0;
     std::filesystem::path dated_folder_;
+    // The build under way came from the Wi-Fi entry.
+    bool wifi_build_ = false;
 };

@@ -1,5 +1,7 @@
 #include "Expression.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -238,10 +240,13 @@ private:
         const std::size_t start = pos_;
         while (pos_ < text_.size() && is_name_char(text_[pos_])) ++pos_;
         const std::string_view name = text_.substr(start, pos_ - start);
+        const auto& own = program_.variables_over_inputs;
         if (name == "TRUE" || name == "true") {
             emit(ExprOp::Constant, 0, 1);
         } else if (name == "FALSE" || name == "false") {
             emit(ExprOp::Constant, 0, 0);
+        } else if (std::find(own.begin(), own.end(), name) != own.end()) {
+            emit(ExprOp::Variable, program_.variable(name));
         } else if (name == "EXEC_TIME_SECS") {
             emit(ExprOp::Seconds);
         } else if (auto in = sensor_input(name)) {
@@ -264,9 +269,12 @@ double truth(bool b) { return b ? 1.0 : 0.0; }
 
 }  // namespace
 
+bool is_constant_name(std::string_view name) {
+    return name == "TRUE" || name == "true" || name == "FALSE" || name == "false";
+}
+
 bool is_input_name(std::string_view name) {
-    return name == "TRUE" || name == "true" || name == "FALSE" || name == "false" || name == "EXEC_TIME_SECS" ||
-           sensor_input(name).has_value();
+    return is_constant_name(name) || name == "EXEC_TIME_SECS" || sensor_input(name).has_value();
 }
 
 std::string compile_expression(std::string_view text, Program& program, Expr& out) {

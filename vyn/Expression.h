@@ -21,8 +21,11 @@ struct EvaluationContext {
     double seconds = 0;  // since the program started
 };
 
-// Whether an expression reads name as an input rather than a variable.
+// Whether an expression reads name as an input rather than a variable (unless the script makes
+// it a variable of its own).
 bool is_input_name(std::string_view name);
+// TRUE, FALSE and their lower-case spellings: never a variable.
+bool is_constant_name(std::string_view name);
 
 double evaluate(const Program& program, Expr expr, const EvaluationContext& context);
 

@@ -15,10 +15,20 @@ namespace {
 constexpr double kLongestMilliseconds = 1e12;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
+// Halves away from zero, as llround, without its library call (every line of a pass rounds its
+// times); for values well inside the range, which the callers clamp them to.
+std::int64_t rounded(double value) { return static_cast<std::int64_t>(value < 0 ? value - 0.5 : value + 0.5); }
+
 int whole(double value, int low, int high) {
     if (!(value > low)) return low;  // also NaN
     if (value >= high) return high;
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(rounded(value));
+}
+
+void copy3(const int from[3], int to[3]) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
 }
 
 }  // namespace
@@ -51,6 +61,7 @@ void Machine::reset_run() {
     program_start_ = 0;
     next_due_ = kNever;
     channels_ = {};
+    robot_steps_.clear();
     encoder_ = {};
     encoder_start_line_ = kNone;
     variable_values_.assign(program_.variables.size(), 0.0);
@@ -468,7 +479,7 @@ std::int64_t Machine::start_output(std::uint32_t s) {
             second[0] = st.wheel_c * speed;
             if (st.output == OutputKind::RobotStep) {
                 const double seconds = (eval(st.values[1]) + 7) * 0.03;
-                duration = std::llround(std::clamp(seconds * 1000, 0.0, kLongestMilliseconds));
+                duration = rounded(std::clamp(seconds * 1000, 0.0, kLongestMilliseconds));
             }
             break;
         }
@@ -476,28 +487,55 @@ std::int64_t Machine::start_output(std::uint32_t s) {
     const std::int64_t delay = milliseconds(st.delay);
     // A servo keeps its angle when its time is up.
     const std::int64_t shown_for = st.output == OutputKind::Servo ? 0 : duration;
-    if (st.channel != kNoPort) {
+    if (st.output == OutputKind::RobotStep && delay > 0 && st.channel != kNoPort) {
+        robot_steps_.push_back({clock_ + delay, shown_for, st.channel, value[0], second[0]});
+        next_due_ = std::min(next_due_, clock_ + delay);
+    } else if (st.channel != kNoPort) {
         schedule(st.channel, value, delay, shown_for);
         if (st.channel_count == 2) schedule(st.channel + 1, second, delay, shown_for);
     }
     return delay + (st.holds_step ? cadence::kHeldStepMs : duration);
 }
 
-// The library's one pending change per output: a new call replaces what the last one left pending.
+// The library's one pending change per output: a new call replaces what the last one left pending,
+// robot steps still waiting on that wheel included.
 void Machine::schedule(int channel, const int value[3], std::int64_t delay, std::int64_t duration) {
+    if (!robot_steps_.empty())
+        std::erase_if(robot_steps_, [channel](const RobotStep& r) { return r.channel == channel || r.channel + 1 == channel; });
+    set_pending(channel, value, clock_ + delay, duration);
+    if (delay > 0) return;
+    // Shown at once: only this output changes now.
     Channel& c = channels_[static_cast<std::size_t>(channel)];
-    std::copy(value, value + 3, c.value);
+    c.pending_start = false;
+    copy3(c.value, c.shown);
+}
+
+void Machine::set_pending(int channel, const int value[3], std::int64_t start_at, std::int64_t duration) {
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    copy3(value, c.value);
     c.pending_start = true;
-    c.start_at = clock_ + delay;
+    c.start_at = start_at;
     c.pending_end = duration > 0;
-    c.end_at = c.start_at + duration;
-    next_due_ = std::min(next_due_, c.start_at);
-    if (delay == 0) update_channels(clock_);
+    c.end_at = start_at + duration;
+    next_due_ = std::min(next_due_, start_at);
 }
 
 void Machine::update_channels(std::int64_t t) {
     if (t < next_due_) return;
+    // Robot steps become the wheels' pending change when their time comes, each in turn.
+    std::size_t kept = 0;
+    for (const RobotStep& r : robot_steps_) {
+        if (t >= r.start_at) {
+            const int b[3] = {r.b, 0, 0}, c[3] = {r.c, 0, 0};
+            set_pending(r.channel, b, r.start_at, r.duration);
+            set_pending(r.channel + 1, c, r.start_at, r.duration);
+        } else {
+            robot_steps_[kept++] = r;
+        }
+    }
+    robot_steps_.resize(kept);
     next_due_ = kNever;
+    for (const RobotStep& r : robot_steps_) next_due_ = std::min(next_due_, r.start_at);
     for (Channel& c : channels_) {
         if (c.pending_start && t >= c.start_at) {
             c.pending_start = false;
@@ -603,7 +641,7 @@ bool Machine::holds(std::uint32_t s) const {
 std::int64_t Machine::milliseconds(const Expr& seconds) const {
     const double ms = eval(seconds) * 1000;
     if (!(ms > 0)) return 0;
-    return std::llround(std::min(ms, kLongestMilliseconds));
+    return rounded(std::min(ms, kLongestMilliseconds));
 }
 
 }  // namespace vyn

@@ -85,6 +85,14 @@ private:
         std::int64_t start_at = 0;
         std::int64_t end_at = 0;
     };
+    // A robot step waiting for its delay. Each keeps its own change of both wheels, so that the
+    // steps of one block, started together with growing delays, run one after the other.
+    struct RobotStep {
+        std::int64_t start_at;
+        std::int64_t duration;
+        int channel;  // wheel B; wheel C is the next
+        int b, c;
+    };
     enum class Phase : std::uint8_t { Guard, Step, Members, Containers, Final };
     // A body function being run: where in it the board is.
     struct Frame {
@@ -118,6 +126,7 @@ private:
     std::int64_t start_output(std::uint32_t s);
     void schedule(int channel, const int value[3], std::int64_t delay, std::int64_t duration);
     void update_channels(std::int64_t t);
+    void set_pending(int channel, const int value[3], std::int64_t start_at, std::int64_t duration);
     void switch_off(std::uint32_t body);
 
     void begin_encoder_move(std::uint32_t s);
@@ -143,6 +152,7 @@ private:
 
     std::array<double, input::kCount> inputs_{};
     std::array<Channel, channel::kCount> channels_{};
+    std::vector<RobotStep> robot_steps_;  // in the order they were started
     Encoder encoder_;
     std::uint32_t encoder_start_line_ = kNone;  // a move waiting for its delay
     std::int64_t encoder_start_at_ = 0;

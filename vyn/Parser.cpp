@@ -81,6 +81,7 @@ public:
         if (text.size() > kMaxScriptBytes)
             fail("the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
         if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        find_variables_over_inputs(text);
         while (!text.empty()) {
             ++line_;
             const auto end = text.find('\n');
@@ -101,6 +102,27 @@ public:
     }
 
 private:
+    // A variable line or ASSIGN may name an input: the name is then the script's variable in every
+    // line, those before its declaration too.
+    void find_variables_over_inputs(std::string_view text) {
+        while (!text.empty()) {
+            const auto end = text.find('\n');
+            const std::string_view line = text.substr(0, end);
+            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+            const auto colon = line.find(':');
+            if (colon == std::string_view::npos) continue;
+            const std::string_view keyword = trim(line.substr(0, colon));
+            if (keyword != "ASSIGN" && keyword != "INT" && keyword != "LONG" && keyword != "FLOAT" && keyword != "DOUBLE" &&
+                keyword != "BOOL")
+                continue;
+            const std::string_view name = trim(line.substr(colon + 1, line.find(',', colon) - colon - 1));
+            auto& own = p_.variables_over_inputs;
+            if (is_identifier(name) && is_input_name(name) && !is_constant_name(name) &&
+                std::find(own.begin(), own.end(), name) == own.end())
+                own.emplace_back(name);
+        }
+    }
+
     [[noreturn]] void fail_here(const std::string& message) { fail("line " + std::to_string(line_) + ": " + message); }
 
     void read_line(std::string_view line) {
@@ -324,6 +346,11 @@ private:
 
     void assign(Statement& s, std::string_view rest) {
         auto f = fields(rest, 2);
+        // A Set Variable block with no variable chosen still takes its step.
+        if (f[0].empty()) {
+            s.op = Op::Wait;
+            return;
+        }
         s.op = Op::Assign;
         s.variable = variable(f[0]);
         expression(f[1], s.values[0]);
@@ -375,7 +402,7 @@ private:
     }
 
     std::uint32_t variable(std::string_view name) {
-        if (!is_identifier(name) || is_input_name(name)) fail_here(quoted(name) + " is not a variable name");
+        if (!is_identifier(name) || is_constant_name(name)) fail_here(quoted(name) + " is not a variable name");
         return p_.variable(name);
     }
 

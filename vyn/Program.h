@@ -145,6 +145,9 @@ struct Program {
     std::vector<ExprNode> code;
     std::uint32_t main_body = kNone;
     std::unordered_map<std::string, std::uint32_t> variable_index;
+    // Input names (IR1, ULTRA_DISTANCE) that the script declares or sets as its own variables:
+    // the user's names may take them, and then the script reads the variable wherever it names it.
+    std::vector<std::string> variables_over_inputs;
 
     // The number of the variable called name, adding it when it is new.
     std::uint32_t variable(std::string_view name) {

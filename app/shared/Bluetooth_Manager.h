@@ -2,6 +2,7 @@
 // The Bluetooth LE link: only the operations the editor's shared state calls. The Bluetooth
 // subsystem implements them in its component, which sets Instance when it starts; while none
 // runs, Instance is null and requests to it are dropped.
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,9 @@ class Image;
 class Bluetooth_Manager : public engine::Component {
 public:
     static Bluetooth_Manager* Instance;
+    // The board family of the device tapped in the scan list: -1 none, 0 DORV, VEKA or ZORVINO
+    // (8 MHz), 1 Sarvento (16 MHz). The desktop build picks the board clock from it.
+    static int Device_Connected_Type_BT;
 
     void on_destroy() override {
         if (Instance == this) Instance = nullptr;
@@ -38,4 +42,7 @@ public:
     // Starts or stops the program stored on the Sarvento board.
     virtual void Play_Sarvento_Program() = 0;
     virtual void Stop_Sarvento_Program() = 0;
+    // The desktop build is over: uploads the program the board takes (the script, or the image
+    // built for it).
+    virtual void Upload_Built_Program(const std::filesystem::path& image) { (void)image; }
 };

@@ -31,6 +31,9 @@ public:
     // Writes the program (or the chosen function) to path; the action waiting in
     // Functions::Save_State follows once it is written. false (and a message) on failure.
     virtual bool Save_File(const std::string& path) = 0;
+    // Whether the canvas holds the program as the last save of the whole program wrote it, so
+    // leaving it needs no question.
+    virtual bool Unchanged_Since_Save() = 0;
     // Reads the program file at path into blocks, or with Load_Choice 1 the saved function into
     // Save_Function_Root; false (and a message) when it is refused.
     virtual bool Open_File(const std::string& path) = 0;

@@ -7,6 +7,7 @@
 USBsend* USBsend::Instance = nullptr;
 WIFISend* WIFISend::Instance = nullptr;
 Bluetooth_Manager* Bluetooth_Manager::Instance = nullptr;
+int Bluetooth_Manager::Device_Connected_Type_BT = -1;
 bool Dataset::ESP32ControllerConnected = false;
 std::string Dataset::ConfigurationString;
 int Dataset::RJs_Connected = 0;

@@ -111,10 +111,15 @@ void MainMenuLoader::Agree() {
 void MainMenuLoader::Decline() { engine::Application::quit(); }
 
 void MainMenuLoader::Set_Language() {
-    if (engine::Settings::get_int("Language_Set", 0) != 0) return;
-    show(Language_Panel, true);
+    const bool asked_before = engine::Settings::get_int("License_Agreement", 0) != 0 &&
+                              engine::Settings::get_int("privacy_policy", 0) != 0;
+    if (asked_before && engine::Settings::get_int("Language_Set", 0) == 0) show(Language_Panel, true);
+}
+
+void MainMenuLoader::Language_Chosen() {
     engine::Settings::set_int("Language_Set", 1);
     engine::Settings::save();
+    show(Language_Panel, false);
 }
 
 void MainMenuLoader::Set_Device(int option) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's object that outlives scene loads: it carries the chosen board edition, the
 // program file named on the command line and the simulator robot into the editor and robot scenes.
-// It also runs the first-run agreement and language panels.
+// It also runs the first-run panels: the agreement, then (PrivacyPolicy) the privacy notice, then
+// the language, each stored when it is answered.
 #include <string>
 
 #include "app/shared/OrbisaRobotType.h"
@@ -33,7 +34,11 @@ public:
     void Check_Agreement();
     void Agree();
     void Decline();
+    // Shows the language panel once the agreement and the privacy notice are answered, until a
+    // language is chosen.
     void Set_Language();
+    // A language button: stores that the language was chosen (before it reloads the menu).
+    void Language_Chosen();
     // The board picked by the command line: sets flags (never clears, but for the robot) and loads.
     void Set_Device(int option);
     void Load_Scene();

@@ -70,6 +70,8 @@ std::optional<Refusal> drop_refusal(const SimulatorBlock_DragHandler& block, con
         return Refusal{"Port refused: not a component", "This block does not go on a port."};
     }
     if (label.size() != 1 || ports.find(label[0]) == std::string::npos) {
+        if (kind == SimulatorBlock_ID::Motor && is_dorv)
+            return Refusal{"Port refused: motor ports DORV", "Motors go on the ports A and B."};
         if (kind == SimulatorBlock_ID::Motor)
             return Refusal{"Port refused: motor ports", "Motors go on the ports A, B and C."};
         return Refusal{"Port refused: sensor ports", "This sensor goes on the ports 1 to 4."};

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"
 
@@ -34,13 +35,13 @@ protected:
     std::string text_at(const std::string& path) {
         return harness.require(path).get_component<engine::ui::Text>()->text();
     }
-    // The privacy notice, the agreement, then the language, which reloads the menu.
+    // The agreement, the privacy notice, then the language, which reloads the menu.
     void pass_first_run_panels(const std::string& language) {
-        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
-        harness.frames(2);
         ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
         harness.frames(2);
         EXPECT_FALSE(harness.require("Menu_Canvas/Agreement_Panel").active_in_hierarchy());
+        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
+        harness.frames(2);
         ui.click("Menu_Canvas/Language_Panel/Card/Languages/" + language);
         harness.frames(3);
     }
@@ -86,6 +87,64 @@ TEST_F(ApplicationFlow, FromTheSplashIntoTheDorvEditorAndHome) {
     ui.click("Editor_Canvas/Toolbar/Home");
     harness.frames(2);
     EXPECT_EQ(engine::Scenes::active_name(), "MainMenu");
+}
+
+// The first-run panel that is up: none, or exactly one of the three.
+std::string first_run_panel_shown(const testing_support::EngineHarness& harness) {
+    std::string shown;
+    const auto up = [&](bool is_up, const char* name) {
+        if (is_up) shown += shown.empty() ? name : std::string(" and ") + name;
+    };
+    up(harness.require("Menu_Canvas/Agreement_Panel").active_in_hierarchy(), "agreement");
+    up(harness.require("Privacy_Canvas/Privacy_Notice").get_component<engine::ui::CanvasGroup>()->alpha() > 0, "privacy");
+    up(harness.require("Menu_Canvas/Language_Panel").active_in_hierarchy(), "language");
+    return shown.empty() ? "none" : shown;
+}
+
+// The first run asks one thing at a time: the agreement, the privacy notice, then the language.
+// Each answer is stored when it is given, so a program closed half way asks the rest at its next
+// start, and Decline stores nothing.
+TEST_F(ApplicationFlow, TheFirstRunAsksTheAgreementThePrivacyNoticeThenTheLanguageEachStoredWhenAnswered) {
+    const auto stored = [] {
+        engine::Settings::reload();  // what the next start reads
+        return std::to_string(engine::Settings::get_int("License_Agreement", 0)) +
+               std::to_string(engine::Settings::get_int("privacy_policy", 0)) +
+               std::to_string(engine::Settings::get_int("Language_Set", 0));
+    };
+    const auto new_start = [this] {
+        engine::SceneObject::destroy_immediate(*engine::SceneObject::find("MainMenuLoader", true));
+        harness.load(MainMenu_Scene);
+        harness.frames(2);
+    };
+    harness.step(2.2);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    EXPECT_EQ(first_run_panel_shown(harness), "agreement");
+    ui.click("Menu_Canvas/Agreement_Panel/Card/Decline");
+    harness.frames(1);
+    EXPECT_EQ(stored(), "000");
+    new_start();
+    EXPECT_EQ(first_run_panel_shown(harness), "agreement") << "asked again after Decline";
+
+    // Each answer stored at once; a new start asks what is left.
+    const struct {
+        const char* button;
+        const char* shown_next;
+        const char* stored;
+    } answers[] = {
+        {"Menu_Canvas/Agreement_Panel/Card/Accept", "privacy", "100"},
+        {"Privacy_Canvas/Privacy_Notice/Card/Understood", "language", "110"},
+        {"Menu_Canvas/Language_Panel/Card/Languages/Español", "none", "111"},
+    };
+    for (const auto& answer : answers) {
+        ui.click(answer.button);
+        harness.frames(3);
+        EXPECT_EQ(first_run_panel_shown(harness), answer.shown_next) << answer.button;
+        EXPECT_EQ(stored(), answer.stored) << answer.button;
+        new_start();
+        EXPECT_EQ(first_run_panel_shown(harness), answer.shown_next) << "at the next start, after " << answer.button;
+    }
+    EXPECT_EQ(engine::Settings::get_int("lang"), 2);
+    EXPECT_EQ(text_at("Menu_Canvas/Choose"), "Elige tu placa");
 }
 
 TEST_F(ApplicationFlow, SpanishChosenOnTheFirstRunShowsInTheMenuAndEditorAndAfterARestart) {

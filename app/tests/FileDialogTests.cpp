@@ -329,6 +329,24 @@ TEST_F(FileDialog, ClosingRaisesTheCancelAndSubmitsNothing) {
     EXPECT_FALSE(shown("File_Browser_Canvas/File_Browser"));
 }
 
+// Escape closes the pop-up opened last, as its Cancel or cross would.
+TEST_F(FileDialog, EscapeClosesThePopUpOpenedLastThenTheDialog) {
+    int cancelled = 0;
+    dialog->m_OnCancel.push_back([&] { ++cancelled; });
+    open(FileBrowserOpenOptions::LOAD);
+    ui.click(kCard + "Tools/NewFolder");
+    ASSERT_TRUE(shown("File_Browser_Canvas/File_Browser/NewFolderPanel"));
+    ui.key(engine::ui::Key::Escape);
+    harness.frames(1);
+    EXPECT_FALSE(shown("File_Browser_Canvas/File_Browser/NewFolderPanel"));
+    EXPECT_TRUE(shown("File_Browser_Canvas/File_Browser")) << "one pop-up a press";
+    ui.key(engine::ui::Key::Escape);
+    harness.frames(1);
+    EXPECT_FALSE(shown("File_Browser_Canvas/File_Browser"));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(submitted.empty());
+}
+
 TEST_F(FileDialog, NewFolderRenameAndTheirFailureMessages) {
     write(work / "a.qvtd");
     write(work / "b.qvtd");
@@ -422,7 +440,7 @@ TEST_F(FileDialog, PasteIntoTheSameFolderNumbersTheCopyAndACutMovesOnce) {
     EXPECT_TRUE(available(kCard + "Tools/Paste"));
 }
 
-TEST_F(FileDialog, APreviewShowsAProgramsTextOrAPicture) {
+TEST_F(FileDialog, APreviewShowsAProgramsNameAndBoardNotItsText) {
     write(work / "robot.qvtd", "Start-Block;Start-Block\nEND\n");
     write(work / "notes.bin", "x");
     open(FileBrowserOpenOptions::LOAD, {"*.*"});
@@ -431,7 +449,7 @@ TEST_F(FileDialog, APreviewShowsAProgramsTextOrAPicture) {
     click_item("robot.qvtd");
     harness.frames(2);
     EXPECT_TRUE(shown(preview + "TextPreview"));
-    EXPECT_EQ(text_at(preview + "TextPreview/Viewport/Content/Text"), "Start-Block;Start-Block\nEND\n");
+    EXPECT_EQ(text_at(preview + "TextPreview/Viewport/Content/Text"), "robot\n\nSarvento");
     EXPECT_FALSE(shown(preview + "NoPreview"));
     click_item("notes.bin");
     harness.frames(2);

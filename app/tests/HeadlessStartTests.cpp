@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,7 +31,7 @@ protected:
         fs::remove_all(folder_, ignored);
     }
 
-    std::unique_ptr<Process> start(std::optional<std::string> headless) {
+    std::unique_ptr<Process> start(std::optional<std::string> headless, std::vector<std::string> arguments = {}) {
         std::vector<std::string> environment;
         for (char** entry = environ; *entry; ++entry) {
             const std::string text = *entry;
@@ -48,7 +49,7 @@ protected:
         options.capture_output = true;
         options.environment = environment;
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "zuzadozo";
-        return std::make_unique<Process>(program.string(), std::vector<std::string>{}, options);
+        return std::make_unique<Process>(program.string(), std::move(arguments), options);
     }
 
     // Collects the program's standard error until it holds fragment or the program ends.
@@ -91,6 +92,19 @@ TEST_F(ProgramStart, HeadlessRunGoesOnUntilItIsAskedToStop) {
     program->kill(SIGTERM);
     EXPECT_EQ(wait_for_exit(*program), 0) << errors;
     EXPECT_EQ(errors.find("needs a display"), std::string::npos);
+}
+
+// The session ending (SIGTERM at logging out) with a program on the canvas: the save prompt is for
+// the user's own quit; the program runs its quit steps and ends.
+TEST_F(ProgramStart, ASystemQuitEndsTheProgramWithBlocksOnTheCanvas) {
+    const fs::path file = folder_ / "DOCUMENTS" / "program.qvtr";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "Start-Block;\nWait-Block#1;Start-Block;TYPE_10;1\nEND\n!--!\n";
+    auto program = start("1", {file.string()});
+    std::string errors;
+    ASSERT_TRUE(wait_for_error_line(*program, "Dataset.ConfigurationString", errors)) << errors;
+    program->kill(SIGTERM);
+    EXPECT_EQ(wait_for_exit(*program), 0) << errors;
 }
 
 }  // namespace

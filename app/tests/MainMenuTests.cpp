@@ -57,23 +57,25 @@ protected:
     Set_Main_Menu_Buttons* buttons = nullptr;
 };
 
-TEST_F(MainMenu, FirstRunPanelsShowOnceAndTheAgreementUntilAccepted) {
+TEST_F(MainMenu, TheAgreementShowsUntilAcceptedAndTheLanguageOnlyAfterTheAgreementAndPrivacyNotice) {
     open_menu();
     EXPECT_TRUE(panel_shown("Agreement_Panel"));
-    EXPECT_TRUE(panel_shown("Language_Panel"));
-    EXPECT_EQ(engine::Settings::get_int("Language_Set"), 1);
-
-    // Next start of the program, without a choice made.
-    engine::SceneObject::destroy_immediate(*engine::SceneObject::find("MainMenuLoader", true));
-    harness.frames(1);
-    open_menu();
-    EXPECT_TRUE(panel_shown("Agreement_Panel"));
-    EXPECT_FALSE(panel_shown("Language_Panel"));
+    EXPECT_FALSE(panel_shown("Language_Panel")) << "asked after the agreement and the privacy notice";
+    EXPECT_EQ(engine::Settings::get_int("Language_Set"), 0);
 
     MainMenuLoader::instance->Agree();
     EXPECT_FALSE(panel_shown("Agreement_Panel"));
     engine::Settings::reload();
     EXPECT_EQ(engine::Settings::get_int("License_Agreement"), 1);
+    MainMenuLoader::instance->Set_Language();
+    EXPECT_FALSE(panel_shown("Language_Panel")) << "the privacy notice is not confirmed";
+    engine::Settings::set_int("privacy_policy", 1);
+    MainMenuLoader::instance->Set_Language();
+    EXPECT_TRUE(panel_shown("Language_Panel"));
+    MainMenuLoader::instance->Language_Chosen();
+    EXPECT_FALSE(panel_shown("Language_Panel"));
+    engine::Settings::reload();
+    EXPECT_EQ(engine::Settings::get_int("Language_Set"), 1);
 }
 
 TEST_F(MainMenu, TheLoaderOutlivesSceneLoadsAndASecondOneGoes) {

@@ -22,6 +22,7 @@
 #include "app/shared/UI_Functions.h"
 #include "app/shared/UI_Manager.h"
 #include "editor/Arduino_DragHandeler.h"
+#include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "engine/core/Application.h"
 #include "engine/core/Paths.h"
@@ -62,6 +63,7 @@ public:
         invoke("Check_Save_State", 0.3, [this] { Check_Save_State(); });
         return true;
     }
+    bool Unchanged_Since_Save() override { return false; }
     bool Open_File(const std::string& path) override {
         opened.push_back(path);
         return true;
@@ -315,9 +317,17 @@ TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgra
     ASSERT_TRUE(fs::is_regular_file(file));
     EXPECT_EQ(files->filename_opened, file.string());
 
+    // Changed after the save, leaving asks first; as saved, it does not.
+    auto& motor = *harness.require("Drop_Panel/Viewport/Drop_Content").find_descendant("Motor-Block#4")->get_component<Arduino_Element>();
+    const std::string speed = motor.MotorSpeed();
+    motor.MotorSpeed("55");
+    ui.click("Editor_Canvas/Toolbar/Home");
+    EXPECT_TRUE(shown("Editor_Prompts/Save_From_Home")) << "changed since the save";
+    ui.click("Editor_Prompts/Save_From_Home/Card/Cancel");
+    motor.MotorSpeed(speed);
     // A new program, then the saved one from the dialog.
     ui.click("Editor_Canvas/Toolbar/New");
-    ui.click("Editor_Prompts/Save_From_New/Card/No");
+    EXPECT_FALSE(shown("Editor_Prompts/Save_From_New")) << "just saved: nothing to ask";
     harness.frames(3);
     files = dynamic_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
     ASSERT_NE(files, nullptr);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <fstream>
 #include <vector>
 
 #include "EngineHarness.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
 #include "link/UIManager.h"
@@ -117,6 +119,10 @@ protected:
                 const auto lines = text->lines();
                 float widest = 0;
                 for (const auto& line : lines) widest = std::max(widest, line.width);
+                // A one-line text under a mask (a long path showing its end) is cut on purpose.
+                if (text->horizontal_overflow() == engine::ui::HorizontalOverflow::Overflow &&
+                    text->object().parent() && text->object().parent()->get_component<engine::ui::RectMask>())
+                    widest = std::min(widest, box.width);
                 const float height = text->line_height() * static_cast<float>(lines.size());
                 EXPECT_LE(widest, box.width + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
                 EXPECT_LE(height, box.height + 0.5f) << screen << ": \"" << text->plain_text() << "\" at " << text->object().path();
@@ -136,11 +142,11 @@ protected:
         if (check) expect_texts_fit("splash");
         harness.step(1.7);
         ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
-        if (check) expect_texts_fit("privacy");
-        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
-        harness.frames(2);
         if (check) expect_texts_fit("agreement");
         ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
+        harness.frames(2);
+        if (check) expect_texts_fit("privacy");
+        ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
         harness.frames(2);
         if (check) expect_texts_fit("language");
         const std::array<const char*, 3> buttons{"English", "Português", "Español"};
@@ -173,10 +179,44 @@ TEST_P(ShellScreens, EveryTextFitsFromTheSplashToTheEditorAndBack) {
     ui.click("Editor_Panels/Settings_Panel/Card/Close");
     harness.frames(2);
     EXPECT_FALSE(harness.require("Editor_Panels/Settings_Panel").active_in_hierarchy());
+    ui.click("Drop_Panel/Viewport/Graphs");
+    harness.frames(2);
+    expect_texts_fit("data-log");
+    ui.key(engine::ui::Key::Escape);
+    harness.frames(2);
+    EXPECT_FALSE(harness.require("Data_Log_Canvas/Data_Log_Panel").active_in_hierarchy()) << "Escape closes it";
     ui.click("Editor_Canvas/Toolbar/Home");
     harness.frames(2);
     ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
     expect_texts_fit("home");
+}
+
+// The file dialog opened in a folder deep down a long path, beside a program: the end of the
+// path, where the user is, shows in the address bar.
+TEST_P(ShellScreens, TheFileDialogInADeepFolderShowsWhereItIs) {
+    reach_menu(false);
+    ui.click("Menu_Canvas/Boards/DORV");
+    harness.frames(3);
+    ASSERT_EQ(engine::Scenes::active_name(), "Editor");
+    const auto deep = harness.root_folder() / "documents" / "School year 2026" / "Class 4B" / "Robot lessons" /
+                      "Week twelve" / "Line sensors";
+    std::filesystem::create_directories(deep / "Old tries");
+    std::ofstream(deep / "Follow the line.qvtm") << "x";
+    ui.click("Editor_Canvas/Toolbar/Open");
+    harness.frames(2);
+    const std::string address = "File_Browser_Canvas/File_Browser/Card/Address";
+    ui.click(address);
+    auto* field = harness.require(address).get_component<engine::ui::InputField>();
+    ASSERT_NE(field, nullptr);
+    field->select_all();
+    ui.type(deep.string());
+    ui.key(engine::ui::Key::Enter);
+    harness.frames(3);
+    const engine::ui::Text* shown = field->text_component();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->plain_text().find("Line sensors"), std::string::npos)
+        << "the address bar shows \"" << shown->plain_text() << "\"";
+    expect_texts_fit("file-dialog");
 }
 
 // Where a header item shows on the screen: a text where its lines are drawn in its box, anything
@@ -302,7 +342,8 @@ std::string case_name(const ::testing::TestParamInfo<ScreensCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShellScreens,
                          ::testing::Values(ScreensCase{0, 1280, 800}, ScreensCase{1, 1280, 800}, ScreensCase{2, 1280, 800},
-                                           ScreensCase{2, 1024, 768}, ScreensCase{1, 1920, 1080}, ScreensCase{2, 2560, 1080}),
+                                           ScreensCase{2, 1024, 768}, ScreensCase{1, 1920, 1080}, ScreensCase{2, 2560, 1080},
+                                           ScreensCase{0, 1024, 640}, ScreensCase{2, 1024, 640}),
                          case_name);
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorHeaders,

@@ -69,3 +69,40 @@ BoardRun run_sketch(const std::string& sketch, const std::vector<InputChange>& i
 }
 
 }  // namespace board_trace
+
+namespace board_trace {
+
+std::vector<std::string> disagreements(const vyn::testing::Trace& one, const vyn::testing::Trace& other,
+                                       std::int64_t tolerance_ms) {
+    std::vector<std::string> found;
+    std::map<std::string, std::vector<std::size_t>> one_by_port, other_by_port;
+    for (std::size_t i = 0; i < one.size(); ++i) one_by_port[one[i].port].push_back(i);
+    for (std::size_t i = 0; i < other.size(); ++i) other_by_port[other[i].port].push_back(i);
+    for (const auto& [port, _] : other_by_port)
+        if (!one_by_port.contains(port)) found.push_back(port + " changes only in the second run");
+    for (const auto& [port, mine] : one_by_port) {
+        const std::vector<std::size_t>& theirs = other_by_port[port];
+        if (mine.size() != theirs.size()) {
+            found.push_back(port + " changes " + std::to_string(mine.size()) + " times in the first run, " +
+                            std::to_string(theirs.size()) + " times in the second");
+            continue;
+        }
+        for (std::size_t k = 0; k < mine.size(); ++k) {
+            const auto& a = one[mine[k]];
+            const auto& b = other[theirs[k]];
+            if (a.value != b.value) found.push_back(port + " change " + std::to_string(k) + ": " + a.value + " against " + b.value);
+            if (std::abs(b.time_ms - a.time_ms) > tolerance_ms)
+                found.push_back(port + " change " + std::to_string(k) + " to " + a.value + " at " + std::to_string(a.time_ms) +
+                                " ms in the first run, " + std::to_string(b.time_ms) + " ms in the second");
+        }
+    }
+    return found;
+}
+
+std::string describe(const vyn::testing::Trace& trace) {
+    std::ostringstream out;
+    for (const auto& e : trace) out << "  " << e << "\n";
+    return out.str();
+}
+
+}  // namespace board_trace

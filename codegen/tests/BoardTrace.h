@@ -43,4 +43,12 @@ std::string scripted_input_source(const std::vector<InputChange>& inputs);
 // not output changes.
 std::optional<vyn::testing::TraceEntry> trace_entry(const std::string& line);
 
+// Where two runs of one program disagree, one text per disagreement: every port must change
+// through the same values in the same order, each change within tolerance_ms of the other run's;
+// so changes of different ports further apart than twice the tolerance keep their order too.
+std::vector<std::string> disagreements(const vyn::testing::Trace& one, const vyn::testing::Trace& other,
+                                       std::int64_t tolerance_ms);
+// One entry a line, for failure messages.
+std::string describe(const vyn::testing::Trace& trace);
+
 }  // namespace board_trace

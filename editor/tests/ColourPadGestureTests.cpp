@@ -34,7 +34,8 @@ TEST(ColourPadInTheEditor, TheSwatchOpensThePadAndATouchColoursTheBlock) {
     ASSERT_TRUE(record.Hue_RGBlock);
     // The swatch stands far right in the block's panel: the canvas is dragged until it shows.
     for (int drags = 0; drags < 8 && ui::rect_of(record.Hue_RGBlock->object()).screen_rect().x > 800; ++drags) {
-        editor.pointer().drag(engine::Vec2{700, 600}, engine::Vec2{500, 600});
+        // Below the block and its panel, on the bare canvas.
+        editor.pointer().drag(engine::Vec2{700, 950}, engine::Vec2{500, 950});
         harness.step(2.0);  // the canvas glides to a stop
     }
     editor.pointer().click(ui::rect_of(record.Hue_RGBlock->object()).screen_rect().center());

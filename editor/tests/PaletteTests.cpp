@@ -5,6 +5,7 @@
 #include <set>
 
 #include "EditorGestures.h"
+#include "app/shared/TipTextManager.h"
 #include "editor/BlockArt.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockTemplate.h"
@@ -113,6 +114,27 @@ TEST_F(PaletteTabs, ATabScrollsToItsSectionAndTheHighlightFollowsTheScrolling) {
     engine::ui::rect_of(*tabs().Content).set_anchored_position({0, -(section_top("Sensors") + 10)});
     harness.frames(1);
     EXPECT_EQ(tabs().currentIndex, 1);
+}
+
+// One notch of the wheel over the palette moves it by about three rows of blocks.
+TEST_F(PaletteTabs, ANotchOfTheWheelMovesAboutThreeRowsOfBlocks) {
+    EditorGestures editor(harness, EditorBoard::Dorv);
+    const SceneObject& output = *tabs().Content->find_child("Output");
+    const float row = engine::ui::rect_of(output.child(2)).anchored_position().y - engine::ui::rect_of(output.child(1)).anchored_position().y;
+    ASSERT_GT(row, 0);
+    const float before = scrolled();
+    editor.pointer().scroll("Editor_Canvas/Palette/Blocks/Viewport", {0, -1});
+    harness.frames(1);
+    EXPECT_NEAR((scrolled() - before) / row, 3, 0.6);
+}
+
+// Each tab tells its category's name.
+TEST_F(PaletteTabs, EveryTabHasItsCategorysNameAsItsTip) {
+    EditorGestures editor(harness, EditorBoard::Dorv);
+    std::vector<std::string> tips;
+    for (const auto& tab : tabs().tabs)
+        if (auto* tip = tab->get_component<TipTextManager>()) tips.push_back(tip->the_name);
+    EXPECT_EQ(tips, (std::vector<std::string>{"Output", "Sensors", "Control", "Operators", "Functions", "Variables", "Advanced"}));
 }
 
 TEST_F(PaletteTabs, PressingATabTwiceKeepsAnimatingForTheWholeTimeAfterTheSecondPress) {

@@ -146,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--", "A", "B", "C", "1", "2", "3", "4", "PIN2", "PIN3", "PIN4", "PIN5", "PIN6",
                                 "PIN7", "PIN8", "PIN9"}},
                       PortCase{"VEKA", Flowcontrols::Buzzer, false, {}},
-                      PortCase{"VEKA", Flowcontrols::IRLine, false, {}},
-                      PortCase{"VEKA", Flowcontrols::Servo360, false, {}}));
+                      // The line sensor takes the obstacle sensor's ports, the continuous servo any port.
+                      PortCase{"VEKA", Flowcontrols::IRLine, false, seven},
+                      PortCase{"DORV", Flowcontrols::IRLine, false, {"--", "A", "B", "1", "2"}},
+                      PortCase{"VEKA", Flowcontrols::Servo360, false, seven}));
 
 TEST(PortLists, EveryListStartsWithNoPort) {
     for (const Texts* list : {&Block_ID::option_1, &Block_ID::option_2, &Block_ID::option_3, &Block_ID::option_4,
@@ -189,12 +191,12 @@ TEST_F(PortDropdown, FilledOnceWhenTheBlockStartsFromTheBoardOfTheLinkHub) {
     EXPECT_EQ(texts(*port), (Texts{"--", "A", "B", "1", "2"}));
 }
 
-TEST_F(PortDropdown, KindsWithoutAListKeepAnEmptyDropdown) {
+TEST_F(PortDropdown, TheLineSensorOffersPortsAndABuzzerHasNoDropdown) {
     SceneObject& line = tree.make("IRLine-Block");
     ui::Dropdown* port = port_of(line);
     ASSERT_NE(port, nullptr);
-    EXPECT_TRUE(port->options().empty());
-    EXPECT_EQ(testing_support::BlockTree::record(line).port_dropdown, port);  // registered all the same
+    EXPECT_EQ(port->options().size(), 8u);
+    EXPECT_EQ(testing_support::BlockTree::record(line).port_dropdown, port);
     EXPECT_EQ(port_of(tree.make("Buzzer-Block")), nullptr);
 }
 

@@ -380,9 +380,9 @@ void Engine::remove_quit_filter(int id) {
     std::erase_if(quit_filters_, [&](const QuitFilter& f) { return f.id == id; });
 }
 
-bool Engine::request_quit() {
+bool Engine::request_quit(QuitSource source) {
     if (quitting_) return true;
-    auto filters = quit_filters_;
+    auto filters = source == QuitSource::User ? quit_filters_ : std::vector<QuitFilter>{};
     for (auto& f : filters)
         if (!f.allow()) return false;
     quitting_ = true;

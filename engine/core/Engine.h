@@ -62,9 +62,11 @@ public:
     };
 
     // Quitting: filters may refuse; then every component's on_quit runs and the settings are saved.
+    // A request of the system (the session ends) asks no filter: the user is not there to answer.
     int add_quit_filter(std::function<bool()> allow);
     void remove_quit_filter(int id);
-    bool request_quit();
+    enum class QuitSource { User, System };
+    bool request_quit(QuitSource source = QuitSource::User);
     bool quitting() const { return quitting_; }
 
     // Thread-safe: fn runs on the main thread at the start of the next frame.

@@ -30,7 +30,7 @@ std::string_view without_breaks(std::string_view text, std::string& scratch) {
 void draw_text(Painter& painter, TextCache& texts, const ui::Text& text, const ItemSpace& space, float alpha,
                float scale) {
     if (text.text().empty()) return;
-    int pixel_size = static_cast<int>(std::lround(text.font_size() * scale));
+    int pixel_size = static_cast<int>(std::lround(text.shown_font_size() * scale));
     if (pixel_size < 1) return;
     const std::vector<ui::TextLine>& lines = text.lines();
     if (lines.empty()) return;

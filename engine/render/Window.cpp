@@ -42,6 +42,7 @@ bool start_video() {
 
 // The asked size, made smaller where the screen's free area (without panels and docks) is: a
 // window larger than the screen hides its edges, toolbar included, where nobody can reach them.
+// It is never smaller than the least size.
 SDL_Point fitted_size(const Window::Options& options) {
     SDL_Point size{options.width, options.height};
     SDL_Rect usable{};
@@ -49,7 +50,7 @@ SDL_Point fitted_size(const Window::Options& options) {
         size.x = std::min(size.x, usable.w);
         size.y = std::min(size.y, usable.h);
     }
-    return size;
+    return {std::max(size.x, options.least_width), std::max(size.y, options.least_height)};
 }
 
 }  // namespace
@@ -62,6 +63,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
                                           size.x, size.y, flags);
     // Drawn in software straight into the window's pixels, which stay from one frame to the
     // next, so a frame draws and shows only the parts that changed.
+    if (window) SDL_SetWindowMinimumSize(window, options.least_width, options.least_height);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
         Log::warning(std::string("No window can be opened (") + SDL_GetError() + "); running without one");

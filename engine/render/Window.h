@@ -24,6 +24,10 @@ public:
         std::string title = "zuzadozo";
         int width = 1280;
         int height = 800;
+        // The smallest the window can be made: the canvases scale by the window's narrower side
+        // against 1280 x 720, and below this the smallest words of the program get too small to read.
+        int least_width = 1024;
+        int least_height = 640;
     };
 
     // nullptr, with a log line saying why, when no window can be made.

@@ -62,6 +62,7 @@ void Text::set_text(std::string text) {
     text_ = std::move(text);
     parsed_ = false;
     content_changed();
+    on_text_changed.invoke(text_);
 }
 
 void Text::set_font_size(int size) {
@@ -173,7 +174,47 @@ void Text::parse() const {
 }
 
 float Text::line_height() const {
-    return TextMeasurer::current().line_height(static_cast<float>(font_size_), font_style_) * line_spacing_;
+    return TextMeasurer::current().line_height(static_cast<float>(shown_font_size()), font_style_) * line_spacing_;
+}
+
+int Text::shown_font_size() const {
+    if (horizontal_overflow_ != HorizontalOverflow::Wrap) {
+        lines_for_width(-1);
+        return unwrapped_.size;
+    }
+    lines();
+    return wrapped_.size;
+}
+
+void Text::set_shrink_to_fit(bool on) {
+    if (on == shrink_to_fit_) return;
+    shrink_to_fit_ = on;
+    forget_lines();
+    content_changed();
+}
+
+int Text::size_fitting_lines(float room) const {
+    if (room <= 0) return font_size_;
+    float widest = 0;
+    for (const TextLine& line : split(-1, static_cast<float>(font_size_))) widest = std::max(widest, line.width);
+    if (widest <= room) return font_size_;
+    return std::max(1, static_cast<int>(std::floor(static_cast<float>(font_size_) * room / widest)));
+}
+
+int Text::size_fitting_words(float max_width) const {
+    if (max_width <= 0) return font_size_;
+    const TextMeasurer& measure = TextMeasurer::current();
+    const float size = static_cast<float>(font_size_);
+    float widest = 0;
+    for (std::size_t b = 0; b < plain_.size();) {
+        while (b < plain_.size() && (is_space(plain_[b]) || plain_[b] == '\n')) ++b;
+        std::size_t e = b;
+        while (e < plain_.size() && !is_space(plain_[e]) && plain_[e] != '\n') ++e;
+        if (e > b) widest = std::max(widest, measure.width(std::string_view(plain_).substr(b, e - b), size, font_style_));
+        b = e;
+    }
+    if (widest <= max_width) return font_size_;
+    return std::max(1, static_cast<int>(std::floor(size * max_width / widest)));
 }
 
 const std::vector<TextLine>& Text::lines() const {
@@ -185,18 +226,20 @@ const std::vector<TextLine>& Text::lines_for_width(float max_width) const {
     parse();  // first: a new parse forgets the kept lines
     KeptLines& kept = max_width < 0 ? unwrapped_ : wrapped_;
     const std::uint64_t measurer = TextMeasurer::generation();
-    if (!kept.valid || kept.measurer != measurer || (max_width >= 0 && kept.width != max_width)) {
-        kept.lines = split(max_width);
-        kept.width = max_width;
+    // Unwrapped lines that shrink to fit follow the box's width too.
+    const float room = max_width >= 0 ? max_width : shrink_to_fit_ ? rect_transform().rect().width : -1;
+    if (!kept.valid || kept.measurer != measurer || kept.width != room) {
+        kept.size = max_width >= 0 ? size_fitting_words(max_width) : shrink_to_fit_ ? size_fitting_lines(room) : font_size_;
+        kept.lines = split(max_width, static_cast<float>(kept.size));
+        kept.width = room;
         kept.measurer = measurer;
         kept.valid = true;
     }
     return kept.lines;
 }
 
-std::vector<TextLine> Text::split(float max_width) const {
+std::vector<TextLine> Text::split(float max_width, float size) const {
     const TextMeasurer& measure = TextMeasurer::current();
-    const float size = static_cast<float>(font_size_);
     auto width_of = [&](std::size_t b, std::size_t e) {
         return measure.width(std::string_view(plain_).substr(b, e - b), size, font_style_);
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graphic.h"
+#include "ListenerList.h"
 #include "TextAnchor.h"
 #include "TextMeasurer.h"
 
@@ -31,6 +32,8 @@ class Text : public Copyable<Text, Graphic> {
 public:
     const std::string& text() const { return text_; }
     void set_text(std::string text);
+    // Told the new text after every change of it (so another label can show the same words).
+    ListenerList<const std::string&> on_text_changed;
     int font_size() const { return font_size_; }
     void set_font_size(int size);
     FontStyle font_style() const { return font_style_; }
@@ -57,13 +60,22 @@ public:
     // A negative width does not wrap.
     const std::vector<TextLine>& lines_for_width(float width) const;
     float line_height() const;
+    // The size the text is drawn at: a wrapped text whose longest word is wider than its box is
+    // made smaller until that word fits, so words never break in the middle; an unwrapped one
+    // that shrinks to fit is made smaller until its widest line fits its box.
+    int shown_font_size() const;
+    bool shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool on);
 
     float preferred_size(int axis) const override;
 
 private:
     void parse() const;
     void forget_lines() const;
-    std::vector<TextLine> split(float max_width) const;
+    std::vector<TextLine> split(float max_width, float size) const;
+    // The size at which the longest word of the text fits max_width (the font size when it does).
+    int size_fitting_words(float max_width) const;
+    int size_fitting_lines(float room) const;
 
     std::string text_;
     int font_size_ = 14;
@@ -73,6 +85,7 @@ private:
     VerticalOverflow vertical_overflow_ = VerticalOverflow::Truncate;
     bool rich_text_ = true;
     float line_spacing_ = 1;
+    bool shrink_to_fit_ = false;
 
     mutable bool parsed_ = false;
     mutable std::string plain_;
@@ -83,6 +96,7 @@ private:
         bool valid = false;
         float width = 0;
         std::uint64_t measurer = 0;
+        int size = 0;
         std::vector<TextLine> lines;
     };
     mutable KeptLines unwrapped_;

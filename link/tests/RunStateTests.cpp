@@ -28,6 +28,8 @@ public:
     void Check_For_Sensor_Readings() override { calls.push_back("check"); }
     void Set_Slots_Components() override { calls.push_back("configure"); }
     void Clear_Live_Readings() override { calls.push_back("clear"); }
+    void Set_IR_Threshold(const std::string&, int) override {}
+    void IR_Calibrated(const std::string&, std::optional<int>) override {}
 };
 
 class RunState : public ::testing::Test {

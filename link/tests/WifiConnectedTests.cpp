@@ -153,6 +153,8 @@ TEST_F(WifiLinkFixture, AHangUpClosesTheLinkDimsTheBatteryAndEndsThePendingCalib
     build();
     ASSERT_TRUE(connect());
     ASSERT_TRUE(step_until([this] { return scene.battery->state == BatteryState::FULL; }, 2));
+    // The board hangs up before its calibration is over.
+    fake->faults.answer_after_polls = 1000;
     wifi->Calibrate_Magnetometer_Sensors();
     ASSERT_TRUE(step_until([this] { return fake->count(0x4B) == 1; }, 1));
     ASSERT_TRUE(functions()->calibrating_magnetometer);

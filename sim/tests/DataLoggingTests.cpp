@@ -103,6 +103,43 @@ TEST_F(DataLog, AnIntervalOfZeroWritesARowEachFrame) {
     EXPECT_EQ(opened().size(), 1u);
 }
 
+TEST_F(DataLog, AnIntervalShorterThanAFrameStampsEachRowWithTheRealTime) {
+    open();
+    type_interval("0.005");
+    record(true);
+    harness.step(1.0);
+    record(false);
+    // A row a frame, each stamped with the whole intervals that passed: the last near 1 s.
+    const std::string csv = read_file(DataLogging::getPath());
+    const std::string last = csv.substr(csv.rfind('\n', csv.size() - 3) + 1);
+    EXPECT_NEAR(std::stod(last.substr(0, last.find(','))), 1.0, 0.02) << last;
+    EXPECT_NEAR(static_cast<double>(logging().rows_logged()), 60.0, 1.0);
+}
+
+TEST_F(DataLog, TheUltrasonicChartHoldsTheSensorsWholeRange) {
+    open();
+    place("3", SimulatorBlock_ID::Ultrasonic);
+    reading(5).id = 4;
+    reading(5).Ultrasonic_Value = 300;
+    record(true);
+    ASSERT_TRUE(step_until_rows(2, 2));
+    record(false);
+    const engine::ui::ChartAxis& axis = chart(5).y_axis();
+    EXPECT_GE(axis.max, 300.0f);
+    ASSERT_FALSE(chart(5).series()[0].points.empty());
+    EXPECT_LE(chart(5).series()[0].points.back().y, axis.max);
+}
+
+TEST_F(DataLog, SaveDuringARecordingEndsItAndTurnsTheRecordSwitchOff) {
+    open();
+    record(true);
+    ASSERT_TRUE(step_until_rows(2, 2));
+    press("Data_Log_Canvas/Data_Log_Panel/Card/Save");
+    EXPECT_FALSE(find("Data_Log_Canvas/Data_Log_Panel/Card/Record").get_component<engine::ui::Toggle>()->is_on());
+    EXPECT_FALSE(logging().allow_logging);
+    EXPECT_EQ(opened().size(), 1u);
+}
+
 TEST_F(DataLog, AFailedSaveIsShownAndTheRowsStayForTheNextSave) {
     open();
     place("2", SimulatorBlock_ID::IRObject);

@@ -32,8 +32,12 @@ std::string expected_row(int k, double interval) {
 
 class DeviceLog : public data_log_test::DataLogScene {
 protected:
-    void SetUp() override {
-        open();
+    void SetUp() override { connect(testing_support::EditorBoard::Veka, "4", 6); }
+
+    // Live readings run while the port panel shows a component: a touch sensor on that port,
+    // whose reading row is at that slot index.
+    void connect(testing_support::EditorBoard board, const std::string& touch_port, std::size_t touch_row) {
+        open(board);
         usb = UsbSerialLink::Current();
         ASSERT_TRUE(usb);
         usb->list_ports = [this] { return std::vector<std::string>{port.pty.slave_path()}; };
@@ -42,12 +46,12 @@ protected:
         poller.link = usb;
         download = dynamic_cast<DeviceLogDownload*>(DataLoggerExport::Instance);
         ASSERT_TRUE(download);
-        // Live readings run while the port panel shows a component; what they leave in port 4's
-        // row is no part of the log, which has nothing on port 4.
-        place("4", SimulatorBlock_ID::SimpleTouchSensor);
+        // What the readings leave in the touch sensor's row is no part of a log that has nothing
+        // on that port.
+        place(touch_port, SimulatorBlock_ID::SimpleTouchSensor);
         Functions::Instance->Simulator_Panel_Open = true;
         usb->Connect();
-        ASSERT_TRUE(step_until([this] { return usb->isConnected && usb->running_live_readings && reading(6).id == 3; }, 10))
+        ASSERT_TRUE(step_until([&] { return usb->isConnected && usb->running_live_readings && reading(touch_row).id == 3; }, 10))
             << "no live readings";
     }
 
@@ -165,6 +169,34 @@ TEST_F(DeviceLog, IsOfferedOnlyOverUsb) {
     // A package nobody asked for changes nothing.
     download->Receive_Package(std::vector<std::uint8_t>(200, 0));
     EXPECT_EQ(download->packagesReceived, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The DORV board records its four ports A, B, 1, 2: each column of the CSV names the sensor whose
+// values it holds, a LED_PWM port included.
+class DorvDeviceLog : public DeviceLog {
+protected:
+    void SetUp() override {
+        fake().answers = testing_support::FakeController::zorvino();
+        connect(testing_support::EditorBoard::Dorv, "A", 0);
+    }
+};
+
+TEST_F(DorvDeviceLog, EachColumnIsNamedOverItsOwnValues) {
+    std::vector<std::vector<std::uint8_t>> log;
+    for (int k = 0; k < 100; ++k)
+        log.push_back(device_log_record({{0x03, static_cast<std::uint8_t>(k % 2)}, {0xFD}, {0x01, 0x01, 0x35}, {0x08, 0x10}}));
+    fake().answers.device_log = device_log_packages(1000, log, DeviceLogDownload::USB_MAX_PACKAGES);
+    start();
+    ASSERT_TRUE(step_until([this] { return !download->Downloading(); }, 5)) << "still at " << percentage();
+    const std::string csv = read_file(DataLogging::getPath());
+    const std::string header = csv.substr(0, csv.find('\n'));
+    // Time, then A, B, C, 1, 2, 3, 4.
+    EXPECT_EQ(header, "Time,TOUCH,EMPTY,NULL,IR_OBSTACLE,LED_PWM,NULL,NULL");
+    EXPECT_NE(csv.find("\n1.00,0,,,1,,,\n2.00,1,,,1,,,\n"), std::string::npos) << csv.substr(0, 200);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -198,7 +199,7 @@ TEST_F(LiveReadings, TheIrThresholdOnTheSliderIsSentWhenTheControllerReportsAnot
     fake.answers.port_values[5] = {0x00, 0x0A};
     ASSERT_TRUE(step_until([this] { return fake.count(0x20) > 0; }, 3));
     const auto* drop = slot("2").get_component<Drop_Slot>();
-    const int wanted = static_cast<int>(drop->IR_Object_Slider->value() * 100);
+    const int wanted = static_cast<int>(std::lround(drop->IR_Object_Slider->value() * 100));
     EXPECT_EQ(last_data(0x20), (Bytes{0x05, static_cast<std::uint8_t>(wanted)}));
 }
 
@@ -246,7 +247,7 @@ TEST_F(LiveReadings, DraggingTheSliderSendsItsThresholdOnlyOnRelease) {
     EXPECT_TRUE(Functions::Instance->Slider_Dragging);
     EXPECT_EQ(fake.count(0x20), before);
     editor->pointer().release();
-    const int dragged = static_cast<int>(slider.value() * 100);
+    const int dragged = static_cast<int>(std::lround(slider.value() * 100));
     ASSERT_LT(dragged, 100);
     ASSERT_TRUE(step_until([&] { return fake.count(0x20) > before; }, 2));
     EXPECT_FALSE(Functions::Instance->Slider_Dragging);

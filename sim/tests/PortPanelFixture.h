@@ -6,14 +6,19 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "EditorGestures.h"
 #include "app/shared/Panel_Animation.h"
 #include "app/shared/SimulatorBlock_Rules.h"
+#include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 #include "sim/SimulatorManager.h"
 
@@ -45,6 +50,18 @@ protected:
         harness.step(0.1);
     }
     void drag_to_slot(const std::string& home_name, const std::string& label) { drag_from_home(home_name, centre(slot(label))); }
+    // Opens a program block's port dropdown: the rows it shows.
+    std::vector<engine::ui::Toggle*> open_port_list(SceneObject& block) {
+        auto* properties = block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+        engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
+        dropdown.show();
+        harness.frames(2);
+        std::vector<engine::ui::Toggle*> rows;
+        if (SceneObject* list = dropdown.list_object())
+            for (auto* toggle : list->get_components_in_children<engine::ui::Toggle>(true))
+                if (toggle->object().active_self()) rows.push_back(toggle);
+        return rows;
+    }
     std::string shown_message() const {
         const auto* panel = Panel_Animation::Instance->error_message_Panel.get();
         const auto* text = panel ? panel->object().child(1).get_component<engine::ui::Text>() : nullptr;

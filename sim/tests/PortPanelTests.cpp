@@ -3,11 +3,14 @@
 // the configuration codes, the port dropdowns and the IR threshold slider.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PortPanelFixture.h"
 #include "app/shared/BeginDragState.h"
+#include "app/shared/File_Browser_Functions.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/Panel_Animation.h"
@@ -72,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{EditorBoard::Sarvento, "IRObject-Block@Simulator", "2", SimulatorBlock_ID::IRObject, ""},
                       DropCase{EditorBoard::Dorv, "Led-Block@Simulator", "A", SimulatorBlock_ID::Led, ""},
                       DropCase{EditorBoard::Dorv, "Motor-Block@Simulator", "B", SimulatorBlock_ID::Motor, ""},
+                      // The DORV has no port C to name.
                       DropCase{EditorBoard::Dorv, "Motor-Block@Simulator", "1", SimulatorBlock_ID::Empty,
-                               "Motors go on the ports A, B and C."},
+                               "Motors go on the ports A and B."},
                       DropCase{EditorBoard::Dorv, "Servo180-Block@Simulator", "2", SimulatorBlock_ID::Servo180, ""}));
 
 TEST_F(PortPanel, TheDorvBoardOffersNoColourDistanceOrMotionSensor) {
@@ -172,14 +176,8 @@ TEST_F(PortPanel, AMotorBlocksPortDropdownOffersOnlyMotorPorts) {
     drag_to_slot("Led-Block@Simulator", "A");
     SceneObject& motor = editor->drop_new("Motor-Block", editor->slot_of(editor->start(), SlotType::TYPE_10));
     editor->settle();
-    auto* properties = motor.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
-    engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
-    dropdown.show();
-    harness.frames(2);
-    ASSERT_NE(dropdown.list_object(), nullptr);
     std::vector<bool> selectable;
-    for (auto* toggle : dropdown.list_object()->get_components_in_children<engine::ui::Toggle>(true)) {
-        if (!toggle->object().active_self()) continue;
+    for (auto* toggle : open_port_list(motor)) {
         selectable.push_back(toggle->interactable());
         // A row not offered is greyed, yet covers what lies under the open list like the others.
         EXPECT_EQ(toggle->object().get_component<engine::ui::Image>()->draw_color().a, 1.0f) << toggle->object().path();
@@ -275,3 +273,103 @@ INSTANTIATE_TEST_SUITE_P(Editions, PortPanelBoardPicture,
                                            BoardPicture{testing_support::EditorBoard::Sarvento, "board-sarvento.svg"}));
 
 }  // namespace
+
+namespace port_panel_test {
+namespace {
+
+struct DropdownCase {
+    const char* label;
+    const char* program_block;
+    const char* component;
+    const char* port;
+};
+
+class PortDropdownOffers : public PortPanel, public ::testing::WithParamInterface<DropdownCase> {};
+
+// Each program block's port dropdown offers the ports holding its component, and only those.
+TEST_P(PortDropdownOffers, ThePortsHoldingItsComponent) {
+    const DropdownCase& c = GetParam();
+    open(EditorBoard::Veka);
+    drag_to_slot(c.component, c.port);
+    SceneObject& block = editor->drop_new(c.program_block, editor->slot_of(editor->start(), SlotType::TYPE_10));
+    editor->settle();
+    std::vector<std::string> offered;
+    for (auto* toggle : open_port_list(block))
+        if (toggle->interactable()) {
+            const auto* text = toggle->object().get_component_in_children<engine::ui::Text>(true);
+            offered.push_back(text ? text->text() : "?");
+        }
+    EXPECT_EQ(offered, (std::vector<std::string>{"--", c.port}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PortDropdownOffers,
+                         ::testing::Values(DropdownCase{"IRLine", "IRLine-Block", "IRLine-Block@Simulator", "2"},
+                                           DropdownCase{"IRObject", "IRObject-Block", "IRObject-Block@Simulator", "3"},
+                                           DropdownCase{"Servo360", "Servo360-Block", "Servo360-Block@Simulator", "B"},
+                                           DropdownCase{"Servo180", "Servo180-Block", "Servo180-Block@Simulator", "1"},
+                                           DropdownCase{"Led", "Led-Block", "Led-Block@Simulator", "C"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace port_panel_test
+
+namespace port_panel_test {
+namespace {
+
+// Line thresholds 0x35 and 0x3B and obstacle thresholds 53 and 59 as a program keeps them: a
+// load puts them on the port panel's slots and sliders, and a save writes them back unchanged.
+TEST_F(PortPanel, IrThresholdsSurviveALoadAndASave) {
+    open(EditorBoard::Veka);
+    const std::string program =
+        "Start-Block;\n"
+        "WaitUntil-Block#1;Start-Block;TYPE_10;\n"
+        "IRLine-Block#2;WaitUntil-Block#1;TYPE_20;2;53\n"
+        "WaitUntil-Block#3;WaitUntil-Block#1;TYPE_10;\n"
+        "IRLine-Block#4;WaitUntil-Block#3;TYPE_20;4;59\n"
+        "WaitUntil-Block#5;WaitUntil-Block#3;TYPE_10;\n"
+        "IRObject-Block#6;WaitUntil-Block#5;TYPE_20;1;53\n"
+        "WaitUntil-Block#7;WaitUntil-Block#5;TYPE_10;\n"
+        "IRObject-Block#8;WaitUntil-Block#7;TYPE_20;3;59\n"
+        "END\n!--!\n";
+    const auto path = harness.root_folder() / "thresholds.qvtr";
+    std::ofstream(path, std::ios::binary) << program;
+    ASSERT_TRUE(File_Browser_Functions::Instance->Open_File(path.string()));
+    harness.step(2);
+    EXPECT_EQ(slot("2").get_component<Drop_Slot>()->IR_Line_Value, "35");
+    EXPECT_EQ(slot("4").get_component<Drop_Slot>()->IR_Line_Value, "3B");
+    EXPECT_EQ(slot("1").get_component<Drop_Slot>()->IR_Object_Value, "53");
+    EXPECT_EQ(slot("3").get_component<Drop_Slot>()->IR_Object_Value, "59");
+    EXPECT_NEAR(slot("2").get_component<Drop_Slot>()->IR_Line_Slider->value(), 0.53f, 1e-4);
+    EXPECT_NEAR(slot("3").get_component<Drop_Slot>()->IR_Object_Slider->value(), 0.59f, 1e-4);
+
+    const auto saved = harness.root_folder() / "saved.qvtr";
+    ASSERT_TRUE(File_Browser_Functions::Instance->Save_File(saved.string()));
+    harness.step(1);
+    std::ifstream in(saved, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* line : {"TYPE_20;2;53", "TYPE_20;4;59", "TYPE_20;1;53", "TYPE_20;3;59"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " missing in\n" << text;
+}
+
+}  // namespace
+}  // namespace port_panel_test
+
+namespace port_panel_test {
+namespace {
+
+// The obstacle slider shows its number from the start, and its band fills only to its value.
+TEST_F(PortPanel, TheObstacleSliderShowsItsNumberAndABandOfItsValue) {
+    open(EditorBoard::Veka);
+    drag_to_slot("IRObject-Block@Simulator", "2");
+    engine::ui::Slider& slider = *slot("2").get_component<Drop_Slot>()->IR_Object_Slider;
+    EXPECT_EQ(slider.object().child(3).get_component<engine::ui::Text>()->text(), "100");
+    slider.set_value(0.5f);
+    harness.step(0.1);
+    EXPECT_EQ(slider.object().child(3).get_component<engine::ui::Text>()->text(), "50");
+    const auto& band = *slider.object().parent()->child(0).get_component<engine::ui::Image>();
+    EXPECT_EQ(band.type(), engine::ui::ImageType::Filled);
+    EXPECT_LT(band.fill_amount(), 1.0f);
+}
+
+}  // namespace
+}  // namespace port_panel_test

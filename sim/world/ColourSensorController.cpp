@@ -1,5 +1,6 @@
 #include "ColourSensorController.h"
 
+#include "RobotManager.h"
 #include "engine/world/MeshRenderer.h"
 
 using engine::Color;
@@ -11,7 +12,7 @@ void ColourSensorController::Set_IsSensed(float red, float green, float blue) {
 
 void ColourSensorController::on_frame() {
     if (!lineRender) return;
-    const bool showing = player_page_showing();
+    const bool showing = RobotManager::player_page_showing();
     if (!manually_triggered()) {
         const float reach = ColourSensor_Threshold * unitRatio / 10;
         const engine::Vec3 backward = -transform().world_rotation().rotate({0, 0, 1});

@@ -13,7 +13,7 @@ void CompassController::Set_CompassValue() {
 
 void CompassController::on_frame() {
     const RobotManager* manager = RobotManager::Instance;
-    if (!manager || !manager->player_page_showing) return;
+    if (!manager || !RobotManager::player_page_showing()) return;
     Set_CompassValue();
     if (!compassVisual) return;
     compassVisual->set_active(manager->visual_feedback);

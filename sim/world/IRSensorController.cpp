@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "RobotManager.h"
 #include "engine/world/Picture.h"
 #include "engine/world/TextMesh.h"
 
@@ -34,7 +35,7 @@ void IRSensorController::show_threshold(bool show) {
 
 void IRSensorController::on_frame() {
     if (!lineRender) return;
-    const bool showing = player_page_showing();
+    const bool showing = RobotManager::player_page_showing();
     if (!manually_triggered()) {
         lineRender->set_position(1, {0, 0, shown_range(PreferredIR_Threshold, IR_Threshold) * unitRatio});
         if (showing) {

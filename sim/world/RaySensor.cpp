@@ -22,8 +22,6 @@ bool RaySensor::manually_triggered() const {
     return part && part->isManuallyTriggered;
 }
 
-bool RaySensor::player_page_showing() { return RobotManager::Instance && RobotManager::Instance->player_page_showing; }
-
 bool RaySensor::visual_feedback() { return RobotManager::Instance && RobotManager::Instance->visual_feedback; }
 
 std::optional<engine::world::RaycastHit> RaySensor::cast(engine::Vec3 origin, float length, unsigned layers) const {

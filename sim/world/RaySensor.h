@@ -29,8 +29,6 @@ protected:
     // The reading's colour, keeping whether the ray is shown.
     void tint(engine::Color color);
     bool manually_triggered() const;
-    // Detection runs only while the simulator's player page shows.
-    static bool player_page_showing();
     static bool visual_feedback();
     engine::Transform& ray() const { return lineRender->transform(); }
     std::optional<engine::world::RaycastHit> cast(engine::Vec3 origin, float length,

@@ -1,5 +1,7 @@
 #include "Robot.h"
 
+#include <cmath>
+
 #include "BuzzerController.h"
 #include "Heading.h"
 #include "IRSensorController.h"
@@ -105,4 +107,20 @@ void Robot::ResetStates() {
 void Robot::on_fixed_step() {
     // Kept upright: only the heading is left to the physics.
     transform().set_local_rotation(Quat::euler({0, heading(), 0}));
+    if (robotDevice == RobotDevice::QUILLAN) reach_test();
+}
+
+void Robot::reach_test() {
+    if (encoderMove) {
+        const float travelled = (transform().local_position() - startingPoint).length();
+        if (travelled > finalDistance - 0.3f && travelled < finalDistance + 0.3f) positionReached = true;
+    }
+    if (encoderRotate) {
+        const engine::Vec3 forward = transform().world_rotation().rotate({0, 0, 1});
+        // Signed about the up axis, as headings count: toward the right is positive.
+        const float turned = std::atan2(engine::Vec3::cross(lastFwd, forward).y, engine::Vec3::dot(lastFwd, forward)) * 180.0f / 3.14159265358979f;
+        totalRotation += turned;
+        lastFwd = forward;
+        if (totalRotation > desiredAngle - 5 && totalRotation < desiredAngle + 5) positionReached = true;
+    }
 }

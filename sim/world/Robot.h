@@ -39,4 +39,9 @@ public:
     float heading() const;
 
     void on_fixed_step() override;
+
+private:
+    // The Quillan robot's encoder moves: whether the straight move or the turn in progress has
+    // reached its target.
+    void reach_test();
 };

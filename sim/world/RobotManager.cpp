@@ -11,6 +11,7 @@
 #include "Robot.h"
 #include "RobotComponent.h"
 #include "Servo180Controller.h"
+#include "SimulationManager.h"
 #include "TouchSensorController.h"
 #include "UltrasonicController.h"
 #include "app/shared/BoardFlags.h"
@@ -223,4 +224,12 @@ void RobotManager::SetQuillanRearLightsRGB(int redValue, int greenValue, int blu
 
 void RobotManager::SetBuzzer(int frequency) {
     if (auto* buzzer = first_part<BuzzerController>()) buzzer->Set_BuzzerState(true, static_cast<float>(frequency));
+}
+
+bool RobotManager::stopped() const {
+    return SimulationManager::Instance && SimulationManager::Instance->playbackState == PlaybackState::STOPPED;
+}
+
+bool RobotManager::player_page_showing() {
+    return SimulationManager::Instance && SimulationManager::Instance->playbackState != PlaybackState::INACTIVE;
 }

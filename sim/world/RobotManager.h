@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ComponentType.h"
-#include "PlaybackState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "link/MembraneController.h"
@@ -25,10 +24,7 @@ public:
     // Slot = the port label read as a hexadecimal digit; empty slots hold nullptr.
     std::array<RobotComponent*, 16> Ports{};
     std::vector<RobotComponent*> InternalSensors;
-    // Set by the simulator's pages: playback, whether the player page shows (sensors sense only
-    // then) and the overlay's visual-feedback switch.
-    PlaybackState playback = PlaybackState::STOPPED;
-    bool player_page_showing = false;
+    // The overlay's visual-feedback switch.
     bool visual_feedback = true;
 
     void on_startup() override;
@@ -59,7 +55,9 @@ public:
     void SetQuillanFrontLightsRGB(int redValue, int greenValue, int blueValue);
     void SetQuillanRearLightsRGB(int redValue, int greenValue, int blueValue);
     void SetBuzzer(int frequency) override;
-    bool stopped() const override { return playback == PlaybackState::STOPPED; }
+    bool stopped() const override;
+    // The player page shows (the playback has left INACTIVE): sensors sense only then.
+    static bool player_page_showing();
 
 private:
     RobotComponent* in_slot(int port) const { return port >= 0 && port < 16 ? Ports[static_cast<std::size_t>(port)] : nullptr; }

@@ -1,5 +1,6 @@
 #include "UltrasonicController.h"
 
+#include "RobotManager.h"
 #include "engine/world/Collider.h"
 
 using engine::Color;
@@ -25,7 +26,7 @@ void UltrasonicController::Set_Analog_Value(int value) {
 
 void UltrasonicController::on_fixed_step() {
     if (component_mode == Component_Mode::SIMULATOR_3D_MODE || !lineRender) return;
-    const bool showing = player_page_showing();
+    const bool showing = RobotManager::player_page_showing();
     if (!manually_triggered()) {
         lineRender->set_position(1, {0, 0, 30.4849f});
         if (showing) {

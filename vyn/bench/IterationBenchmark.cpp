@@ -2,12 +2,15 @@
 // calls it. The simulator's physics step is 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
-#include "tests/NativeLibrary.h"
+#include "BuiltLibrary.h"
 
 namespace {
 
+using vyn::testing::built_library;
 using vyn::testing::NativeLibrary;
 
 // A program as a child builds it, grown to 1,000 lines: a forever loop of timed outputs side by
@@ -36,7 +39,7 @@ std::string wide_group() {
 }
 
 void iterate(benchmark::State& state, const std::string& script) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     if (lib.load_program("", script.c_str(), "") != 0) {
         state.SkipWithError(lib.load_message());
         return;
@@ -49,17 +52,39 @@ void iterate(benchmark::State& state, const std::string& script) {
     }
 }
 
+// The busiest iteration of each simulated second (50 steps of 20 ms): the passes that start the
+// group run all of its lines, the others almost nothing.
+void BM_BusiestIterationOfAThousandLinesInOneGroup(benchmark::State& state) {
+    const NativeLibrary& lib = built_library();
+    if (lib.load_program("", wide_group().c_str(), "") != 0) {
+        state.SkipWithError(lib.load_message());
+        return;
+    }
+    int now = 0;
+    for (auto _ : state) {
+        std::chrono::duration<double> busiest{0};
+        for (int step = 0; step < 50; ++step, now += 20) {
+            const auto start = std::chrono::steady_clock::now();
+            lib.set_time(now);
+            benchmark::DoNotOptimize(lib.execute_iteration());
+            busiest = std::max<std::chrono::duration<double>>(busiest, std::chrono::steady_clock::now() - start);
+        }
+        state.SetIterationTime(busiest.count());
+    }
+}
+
 void BM_IterationOfAThousandMixedLines(benchmark::State& state) { iterate(state, mixed_program()); }
 void BM_IterationOfAThousandLinesInOneGroup(benchmark::State& state) { iterate(state, wide_group()); }
 
 void BM_LoadOfAThousandMixedLines(benchmark::State& state) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     const std::string script = mixed_program();
     for (auto _ : state) benchmark::DoNotOptimize(lib.load_program("", script.c_str(), ""));
 }
 
 BENCHMARK(BM_IterationOfAThousandMixedLines);
 BENCHMARK(BM_IterationOfAThousandLinesInOneGroup);
+BENCHMARK(BM_BusiestIterationOfAThousandLinesInOneGroup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadOfAThousandMixedLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

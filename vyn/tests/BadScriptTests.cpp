@@ -39,7 +39,7 @@ const BadScript kBadScripts[] = {
     {"UnbalancedParenthesis", "start:\nWAITUNTIL: ((TOUCH1)\n", "line 2: \")\" is missing"},
     {"TextThatIsNoValue", "start:\nIDLETIME: two,AFTER\nIDLETIME: 2s,AFTER\n", "line 3: \"2s\" is not a number"},
     {"OperatorWithoutJoin", "start:\nWAITUNTIL: (false  false)\n", "line 2: \")\" is missing in \"(false  false)\""},
-    {"AssignToAnInput", "start:\nASSIGN: IR1,5\n", "line 2: \"IR1\" is not a variable name"},
+    {"AssignToAConstant", "start:\nASSIGN: TRUE,5\n", "line 2: \"TRUE\" is not a variable name"},
     {"LoopNeverClosed", "start:\nWHILE: TOUCH1\nLED: 1,ON,0,1,AFTER\n", "line 2: WHILE is never closed"},
     {"EndWithoutLoop", "start:\nENDWHILE: \n", "line 2: ENDWHILE does not close an open block"},
     {"EndOfAnotherLoop", "start:\nREPEATT: 2,AFTER\nENDWHILE: \n", "line 3: ENDWHILE does not close an open block"},
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BadScripts, ::testing::ValuesIn(kBadScripts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadScriptFiles, AMissingFileIsRefusedWithItsPath) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     EXPECT_NE(lib.load_program("/nonexistent/sendEnv.txt", "start:\n", ""), 0);
     EXPECT_EQ(std::string(lib.load_message()), "cannot read the script file /nonexistent/sendEnv.txt");
     lib.set_time(0);
@@ -80,7 +80,7 @@ TEST(BadScriptFiles, AMissingFileIsRefusedWithItsPath) {
 }
 
 TEST(BadScriptFiles, AFileOfMegabytesIsRefusedWithoutRunning) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     const std::string path = ::testing::TempDir() + "vyn_megabytes_sendEnv.txt";
     {
         std::ofstream file(path, std::ios::binary);
@@ -131,7 +131,7 @@ class EndlessScripts : public ::testing::TestWithParam<EndlessScript> {};
 
 TEST_P(EndlessScripts, KeepEachIterationBounded) {
     const EndlessScript& c = GetParam();
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     std::string message;
     ASSERT_EQ(load_script(c.script, &message), 0) << message;
     double last = -1;

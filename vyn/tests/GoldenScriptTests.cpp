@@ -66,7 +66,7 @@ std::string read(const std::filesystem::path& path) {
 }
 
 TEST(GoldenScripts, LoadFromTheirFileAndRunAsExpected) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     for (const auto& [name, end] : kEnds) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = std::filesystem::path(ZZ_VYN_GOLDEN_DIR) / (name + ".vyn");

@@ -23,10 +23,9 @@ TEST(EntryPoints, EveryEntryPointIsExportedUnderItsName) {
         "API_GetOrbisaMotionValue", "API_GetMotorEncoder2SetPosition", "API_GetMotorEncoder3SetPosition",
         "API_SetMotorEncoder2LivePosition", "API_SetMotorEncoder3LivePosition", "API_GetVariablesCount",
         "API_GetVariableName", "API_GetVariableValue", "API_VYN_GetLoadMessage"};
-    for (const char* name : names) EXPECT_NE(NativeLibrary::symbol(name), nullptr) << name;
-    EXPECT_EQ(NativeLibrary::missing(), "");
+    for (const char* name : names) EXPECT_NE(built_library().symbol(name), nullptr) << name;
     // Nothing of our own C++ leaks out of the library.
-    EXPECT_EQ(NativeLibrary::symbol("_ZN3vyn7Machine7iterateEv"), nullptr);
+    EXPECT_EQ(built_library().symbol("_ZN3vyn7Machine7iterateEv"), nullptr);
 }
 
 struct InputCase {
@@ -56,7 +55,7 @@ const InputCase kInputs[] = {
 class Inputs : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(Inputs, ReachTheOperandThatNamesThem) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     // Inputs keep their values across loads: start from what a fresh simulator step would give.
     for (int port = 0; port < 16; ++port) {
         lib.set_touch(port, 0);
@@ -88,7 +87,7 @@ TEST_P(Inputs, ReachTheOperandThatNamesThem) {
 INSTANTIATE_TEST_SUITE_P(EntryPoints, Inputs, ::testing::ValuesIn(kInputs));
 
 TEST(EntryPoints, PortsOutsideTheSlotsAreIgnored) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     ASSERT_EQ(load_script("start:\nWAITUNTIL: TOUCH1\n"), 0);
     lib.set_touch(1, 0);
     lib.set_touch(16, 1);
@@ -102,7 +101,7 @@ TEST(EntryPoints, PortsOutsideTheSlotsAreIgnored) {
 }
 
 TEST(EntryPoints, VariablesAreNumberedFromOneAndKeepTheirTypes) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     ASSERT_EQ(load_script("INT: i,0\nBOOL: done,false\nFLOAT: f,1.5\nstart:\n"
                           "ASSIGN: i,2.7\nASSIGN: done,5\nASSIGN: f,(f *  3)\nASSIGN: loose,(i - 0.5)\n"),
               0);
@@ -122,7 +121,7 @@ TEST(EntryPoints, VariablesAreNumberedFromOneAndKeepTheirTypes) {
 }
 
 TEST(EntryPoints, InitialValuesMayNameVariablesNotYetDeclared) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     // Each initial value names a new variable, so the table grows while it is read.
     std::string script;
     for (int i = 0; i < 40; ++i) script += "INT: v" + std::to_string(i) + ",(w" + std::to_string(i) + " +  " + std::to_string(i) + ")\n";
@@ -134,7 +133,7 @@ TEST(EntryPoints, InitialValuesMayNameVariablesNotYetDeclared) {
 }
 
 TEST(EntryPoints, SourceTextIsWhatWasLoaded) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     const char* script = "start:\nIDLETIME: 1,AFTER\n";
     ASSERT_EQ(lib.load_program("", script, ""), 0);
     EXPECT_STREQ(lib.source_text(), script);
@@ -144,7 +143,7 @@ TEST(EntryPoints, SourceTextIsWhatWasLoaded) {
 }
 
 TEST(EntryPoints, ALoadStartsAgainFromNothing) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     ASSERT_EQ(load_script("start:\nLED: 2,ON,0,0,AFTER\nMOTOR: A,ON,CLOCKWISE,40,0,0,WITH\n"), 0);
     lib.set_time(0);
     lib.execute_iteration();
@@ -160,7 +159,7 @@ TEST(EntryPoints, ALoadStartsAgainFromNothing) {
 }
 
 TEST(EntryPoints, RunTimeNeverGoesBackwards) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     ASSERT_EQ(load_script("start:\nIDLETIME: 1,AFTER\nLED: 1,ON FOR DURATION,0,1,AFTER\n"), 0);
     // The wait is seen over on the pass at 1000, the LED goes on at 1100 and off at 2100, and the
     // program ends on the pass at 2200.

@@ -39,14 +39,14 @@ std::ostream& operator<<(std::ostream& out, const TraceEntry& e) {
 }
 
 int load_script(std::string_view text, std::string* message) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     const int result = lib.load_program("", std::string(text).c_str(), "");
     if (message) *message = lib.load_message();
     return result;
 }
 
 RunResult run_loaded(const RunOptions& options) {
-    const NativeLibrary& lib = NativeLibrary::get();
+    const NativeLibrary& lib = built_library();
     RunResult result;
     auto last = outputs(lib);
     int live2 = 0, live3 = 0;

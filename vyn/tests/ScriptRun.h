@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NativeLibrary.h"
+#include "BuiltLibrary.h"
 
 namespace vyn::testing {
 

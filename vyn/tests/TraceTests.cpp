@@ -143,6 +143,22 @@ const TraceCase kCases[] = {
      nullptr,
      false,
      3000},
+    // A robot step block: the steps start together with growing delays and run one after the
+    // other, each (16.6 + 7) x 0.03 s long.
+    {"RobotStepsRunOneAfterTheOther",
+     "start:\nIDLETIME: 0.5,AFTER\nMOVESTEPFORWARDS: BC,16.6,50,0,AFTER\nMOVESTEPFORWARDS: BC,16.6,50,1.21,WITH\n"
+     "MOVESTEPFORWARDS: BC,16.6,50,2.42,WITH\n",
+     {{600, "MOTOR B", "50"}, {600, "MOTOR C", "-50"}, {1308, "MOTOR B", "0"}, {1308, "MOTOR C", "0"},
+      {1810, "MOTOR B", "50"}, {1810, "MOTOR C", "-50"}, {2518, "MOTOR B", "0"}, {2518, "MOTOR C", "0"},
+      {3020, "MOTOR B", "50"}, {3020, "MOTOR C", "-50"}, {3728, "MOTOR B", "0"}, {3728, "MOTOR C", "0"}},
+     3900},
+    // A Set Variable block with no variable chosen takes its step and sets nothing; a variable
+    // may take an input's name, and the script then reads the variable.
+    {"NamesTheEditorAllowsLoad",
+     "INT: IR1,0\nstart:\nASSIGN: ,0\nASSIGN: IR1,5\nIF: IR1 == 5\nLED: 1,ON FOR DURATION,0,1,AFTER\nENDIF: \n",
+     // The if block runs its body again while its group runs, as every if block does.
+     {{130, "LED 1", "1"}, {1130, "LED 1", "0"}, {1430, "LED 1", "1"}, {2430, "LED 1", "0"}},
+     2700},
 };
 
 class Traces : public ::testing::TestWithParam<TraceCase> {};

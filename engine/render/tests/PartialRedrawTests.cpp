@@ -248,7 +248,7 @@ TEST_F(PartialRedrawTest, AnotherTextMeasurerDrawsEverything) {
 // sent to the display; what the window then holds is the whole frame.
 TEST_F(PartialRedrawTest, TheWindowHoldsTheWholeFrameAfterChangedFrames) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    auto display = Display::open(harness.engine(), {"zuzadozo", width, height});
+    auto display = Display::open(harness.engine(), {"zuzadozo", width, height, width, height});
     ASSERT_TRUE(display) << "a display is set, yet no window opened";
     ASSERT_EQ(display->window().pixel_size(), (Vec2{width, height}));
     Scene scene;
@@ -264,7 +264,7 @@ TEST_F(PartialRedrawTest, TheWindowHoldsTheWholeFrameAfterChangedFrames) {
 // After the window grows its pixels are new: the next frame draws all of them.
 TEST_F(PartialRedrawTest, AResizedWindowIsDrawnWhole) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    auto display = Display::open(harness.engine(), {"zuzadozo", width, height});
+    auto display = Display::open(harness.engine(), {"zuzadozo", width, height, width, height});
     ASSERT_TRUE(display) << "a display is set, yet no window opened";
     Scene scene;
     harness.frames(2);

@@ -28,7 +28,7 @@ class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-        display = Display::open(harness.engine(), {"zuzadozo", 320, 240});
+        display = Display::open(harness.engine(), {"zuzadozo", 320, 240, 320, 240});
         ASSERT_TRUE(display) << "a display is set, yet no window opened";
         canvas = &ui::create_ui_object("Canvas");
         canvas->add_component<ui::Canvas>();
@@ -70,6 +70,28 @@ TEST(RealWindow, OpensNoLargerThanTheScreen) {
     EXPECT_GT(points.x, 0);
     EXPECT_LE(points.x, static_cast<float>(usable.w));
     EXPECT_LE(points.y, static_cast<float>(usable.h));
+}
+
+// A window asked, or later made, smaller than the least size stays at that size, where the
+// program's words still read.
+TEST(RealWindow, IsNeverSmallerThanItsLeastSize) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    testing_support::EngineHarness harness;
+    const Window::Options asked{"zuzadozo", 700, 500};
+    auto display = Display::open(harness.engine(), asked);
+    ASSERT_TRUE(display);
+    const Vec2 pixels = display->window().pixel_size(), per_point = display->window().pixels_per_point();
+    EXPECT_GE(pixels.x / per_point.x, static_cast<float>(asked.least_width));
+    EXPECT_GE(pixels.y / per_point.y, static_cast<float>(asked.least_height));
+    // The window opened last in this process.
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 256; ++id)
+        if (SDL_Window* found = SDL_GetWindowFromID(id)) window = found;
+    ASSERT_NE(window, nullptr);
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(window, &w, &h);
+    EXPECT_EQ(w, asked.least_width);
+    EXPECT_EQ(h, asked.least_height);
 }
 
 TEST_F(RealWindowTest, WindowInputReachesTheUi) {

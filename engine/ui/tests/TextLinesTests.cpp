@@ -110,4 +110,49 @@ TEST(TextTabs, StandForFourSpacesInLinesAndRuns) {
     ui::TextMeasurer::set_current(nullptr);
 }
 
+// A wrapped text breaks between words; a word wider than its box makes the whole text smaller
+// instead of breaking in the middle ("Movimient/o"); a one-line text can shrink to fit its box.
+TEST(TextSize, ShrinksToFitItsLongestWordOrItsOneLineInsteadOfBreakingOrRunningOut) {
+    // Each character half as wide as the font is tall.
+    class SizedMeasurer : public ui::TextMeasurer {
+    public:
+        float width(std::string_view text, float size, ui::FontStyle) const override {
+            return 0.5f * size * static_cast<float>(text.size());
+        }
+        float line_height(float size, ui::FontStyle) const override { return size; }
+    };
+    testing_support::EngineHarness harness;
+    ui::TextMeasurer::set_current(std::make_shared<const SizedMeasurer>());
+    SceneObject& canvas = make_canvas();
+    const struct {
+        float width;
+        int size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {400, 20, {"190:[Movimiento adelante|1]"}},
+        {120, 20, {"100:[Movimiento|1]", "80:[adelante|1]"}},
+        {60, 12, {"60:[Movimiento|1]", "48:[adelante|1]"}},
+    };
+    for (const auto& c : cases) {
+        auto& text = make_placed_rect("Words", canvas, {}, {c.width, 100}).add_component<ui::Text>();
+        text.set_font_size(20);
+        text.set_text("Movimiento adelante");
+        EXPECT_EQ(text.shown_font_size(), c.size) << c.width;
+        EXPECT_EQ(describe(text.lines()), c.lines) << c.width;
+        EXPECT_FLOAT_EQ(text.line_height(), static_cast<float>(c.size)) << c.width;
+    }
+    // One line that shrinks to fit: "New folder" on a small button.
+    auto& button = make_placed_rect("Button", canvas, {}, {60, 40}).add_component<ui::Text>();
+    button.set_font_size(20);
+    button.set_text("New folder");
+    button.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
+    EXPECT_EQ(button.shown_font_size(), 20) << "it runs past its box unless asked to shrink";
+    button.set_shrink_to_fit(true);
+    EXPECT_EQ(button.shown_font_size(), 12);
+    EXPECT_EQ(describe(button.lines()), std::vector<std::string>{"60:[New folder|1]"});
+    ui::rect_of(button.object()).set_size_delta({200, 40});
+    EXPECT_EQ(button.shown_font_size(), 20) << "a wider box takes it back";
+    ui::TextMeasurer::set_current(nullptr);
+}
+
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(World, ABoxFallsOntoTheFloorAndRestsOnIt) {
     EXPECT_NEAR(crate.get_component<RigidBody>()->velocity().y, 0, 0.05f);
 }
 
-TEST_F(World, TheSameSceneMovesTheSameWayOnEveryRun) {
+// Each run has an engine of its own, so this test has no fixture (one engine at a time).
+TEST(WorldRuns, TheSameSceneMovesTheSameWayOnEveryRun) {
     auto run = [] {
         testing_support::EngineHarness h(0.02);
         SceneObject& f = SceneObject::create("Floor");

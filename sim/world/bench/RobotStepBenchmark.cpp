@@ -11,6 +11,7 @@
 #include "sim/world/RobotBuilder.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/RobotModel.h"
+#include "sim/world/SimulationManager.h"
 #include "sim/world/TestFloor.h"
 
 namespace {
@@ -29,7 +30,7 @@ struct DrivingScene {
         manager = &engine::SceneObject::create("RobotManager").add_component<RobotManager>();
         Robot& robot = RobotBuilder::build(largest);
         manager->ActiveRobot = &robot;
-        manager->player_page_showing = true;
+        engine::SceneObject::create("Simulator").add_component<SimulationManager>().playbackState = PlaybackState::STOPPED;
         manager->AutoConfig();
         robot.ResetRobot();
         // A slow circle, so the robot keeps moving and sensing the same floor.

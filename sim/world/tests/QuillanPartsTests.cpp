@@ -86,7 +86,7 @@ TEST_F(Quillan, InMirrorModeThePartsOnlyShowWhatIsPushedIntoThem) {
     Robot& mirror = RobotBuilder::build(model_named("quillan"), nullptr, Component_Mode::SIMULATOR_3D_MODE);
     manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
     manager->ActiveRobot = robot = &mirror;
-    manager->player_page_showing = true;
+    SceneObject::create("Simulator").add_component<SimulationManager>().playbackState = PlaybackState::STOPPED;
     steps(5);
     auto& ir = *part_named("IR_BottomLeft").get_component<Quillan_IRSensorController>();
     auto& sonar = *part_named("Ultrasonic").get_component<UltrasonicController>();

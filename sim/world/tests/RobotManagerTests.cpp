@@ -24,10 +24,10 @@ struct Registry : RobotScene {
     Robot& choose(const std::string& model) {
         TestFloor::build();
         if (!manager) manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
+        if (!simulation) simulation = &SceneObject::create("Simulator").add_component<SimulationManager>();
         robot = &RobotBuilder::build(model_named(model));
         manager->ActiveRobot = robot;
-        manager->AutoConfig();
-        robot->ResetRobot();
+        simulation->PlayerShown();
         harness.step(0.2);
         return *robot;
     }
@@ -115,7 +115,7 @@ TEST_F(Registry, TheKeypadDrivesTheRobotOnlyWhilePlaybackIsStopped) {
     keypad->End_Action(11);
     EXPECT_NEAR(buzzer.BuzzerFrequency, 0, 1e-6f);
 
-    manager->playback = PlaybackState::PLAYING;
+    simulation->playbackState = PlaybackState::PLAYING;
     keypad->Begin_Action(0);
     keypad->Begin_Action(11);
     EXPECT_EQ(left.Motor_Speed, 0);

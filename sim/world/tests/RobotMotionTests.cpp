@@ -28,7 +28,8 @@ TEST_F(Motion, TwoMotorsAtFullSpeedCoverWhatTheirWheelsGiveInOneSecond) {
     EXPECT_NEAR(position().y, start.y, 0.05f);
 }
 
-TEST_F(Motion, TheSameRunGivesTheSameTraceToTheLastBit) {
+// Each run has a scene and engine of its own, so this test has no fixture (one engine at a time).
+TEST(MotionRuns, TheSameRunGivesTheSameTraceToTheLastBit) {
     auto run = [] {
         struct Run : RobotScene {
             void TestBody() override {}

@@ -1,7 +1,7 @@
 #pragma once
 // A simulator scene as the player shows it: the test floor (white paper, or a picture a test
 // prints), the robot registry, and one robot model from its data file, chosen, configured, reset
-// and standing on the floor; the player page shows, so its sensors sense. Frames are one fixed
+// and standing on the floor; the player page shows (the playback STOPPED), so its sensors sense. Frames are one fixed
 // step long.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/RobotModel.h"
+#include "sim/world/SimulationCompiler.h"
+#include "sim/world/SimulationManager.h"
 #include "sim/world/Heading.h"
 #include "sim/world/TestFloor.h"
 
@@ -49,13 +51,14 @@ public:
     Robot& place(const std::string& model, std::shared_ptr<Picture> floor_picture = nullptr, Vec3 at = {}) {
         if (with_test_floor) TestFloor::build(nullptr, std::move(floor_picture));
         manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
+        SceneObject& simulator = SceneObject::create("Simulator");
+        simulation = &simulator.add_component<SimulationManager>();
+        compiler = &simulator.add_component<SimulationCompiler>();
         robot = &RobotBuilder::build(model_named(model));
         manager->AllRobots = {robot};
         manager->ActiveRobot = robot;
-        manager->player_page_showing = true;
-        manager->AutoConfig();
         robot->map_position = at;
-        robot->ResetRobot();
+        simulation->PlayerShown();
         harness.frames(25);
         return *robot;
     }
@@ -92,6 +95,8 @@ public:
     // Off where the scene stands on a map's own floor.
     bool with_test_floor = true;
     RobotManager* manager = nullptr;
+    SimulationManager* simulation = nullptr;
+    SimulationCompiler* compiler = nullptr;
     Robot* robot = nullptr;
 };
 

@@ -112,7 +112,6 @@ TEST_F(Sensors, TheColourSensorReadsAPlainSurfacesMaterialAndWhiteOverNothing) {
     // The floor's own colour is white.
     EXPECT_EQ(sensor.isSensedColour, (std::array<double, 3>{255, 255, 255}));
     robot->transform().set_local_position({0, 30, 0});  // lifted far off the floor
-    manager->player_page_showing = true;
     harness.frame(0);
     sensor.isSensedColour = {0, 0, 0};
     steps(1);
@@ -126,7 +125,7 @@ TEST_F(Sensors, NothingIsSensedWhileThePlayerPageIsHiddenAndReadingsKeepTheirLas
     wall({0, 2, sensor_z + 10.5f}, {20, 4, 1});
     steps(1);
     ASSERT_NEAR(manager->CheckSensor(sonar), 40, 1);
-    manager->player_page_showing = false;
+    simulation->PlayerLeft();
     SceneObject::destroy_immediate(*SceneObject::find("Wall"));
     steps(3);
     EXPECT_NEAR(manager->CheckSensor(sonar), 40, 1);

@@ -1,10 +1,11 @@
 #pragma once
-// The built libnative.so, opened with dlopen and its entry points looked up by name, as the
-// simulator's bridge does.
+// The interpreter library as its users see it: opened with dlopen and every entry point looked
+// up by name. The simulator's bridge opens it by its name, the tests by the path of this build.
 #include <cstdint>
+#include <memory>
 #include <string>
 
-namespace vyn::testing {
+namespace vyn {
 
 struct NativeLibrary {
     int (*load_program)(const char* path, const char* source_string, const char* str_message);
@@ -49,12 +50,15 @@ struct NativeLibrary {
     const char* (*variable_name)(int varIndex);
     double (*variable_value)(const char* varName);
 
-    // The library of this build, opened once. Entry points that are missing stay null and are
-    // named in missing().
-    static const NativeLibrary& get();
+    // Opens file (a bare name is searched where dlopen searches) and binds every entry point.
+    // Null, with the reason in error, when the library cannot be opened or lacks an entry point.
+    // The library stays loaded for the rest of the run.
+    static std::unique_ptr<NativeLibrary> open(const std::string& file, std::string& error);
     // An entry point looked up by its exact name, or null.
-    static void* symbol(const char* name);
-    static const std::string& missing();
+    void* symbol(const char* name) const;
+
+private:
+    void* handle_ = nullptr;
 };
 
-}  // namespace vyn::testing
+}  // namespace vyn

@@ -1,0 +1,176 @@
+#pragma once
+// The Bluetooth LE link to a controller board. The radio work is the activity's (BlueZ on this
+// computer); this component drives it: the scan and its result rows, the connect request, the
+// pairing state followed once a frame, the steps that make a fresh link usable, the command
+// strings, the heartbeat and the live-readings poll, the replies reassembled from notifications,
+// and the program upload (header, "GO", 16 characters every 0.05 s, end marker).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "BluetoothReplyAssembler.h"
+#include "app/shared/Bluetooth_Manager.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "platform/BluetoothActivity.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+class CloudCompile;
+
+struct Result_Item {
+    std::string Name;
+    std::string Address;
+    int Rssi = 0;
+};
+
+class BluetoothLeLink final : public Bluetooth_Manager {
+public:
+    static constexpr double SCAN_LIMIT = 12.0;
+    static constexpr double SCAN_REFRESH = 0.1;
+    static constexpr double CONNECT_CHECK = 10.0;
+    static constexpr double HEARTBEAT_FIRST = 0.5;
+    static constexpr double HEARTBEAT_PERIOD = 2.0;
+    static constexpr double READINGS_PERIOD = 0.2;
+    static constexpr double CALIBRATION_TIMEOUT = 30.0;
+    static constexpr double CHUNK_PERIOD = 0.05;
+    static constexpr std::size_t CHUNK_SIZE = 16;
+    // How long an upload waits for the board's "GO" before it tells the user.
+    static constexpr double GO_TIMEOUT = 10.0;
+    static constexpr const char* unavailable_phrase = "Bluetooth is not available on this computer.";
+    static constexpr const char* non_ascii_phrase =
+        "The program holds letters the board cannot store. Use plain letters in names and texts.";
+    static constexpr const char* cloud_timeout_phrase = "The cloud compiler sent no program in time. Try again later.";
+    static constexpr const char* cloud_unreachable_phrase =
+        "The cloud compiler cannot be reached. Check the internet connection and the compiler's settings.";
+
+    static BluetoothLeLink* Current() { return dynamic_cast<BluetoothLeLink*>(Instance); }
+
+    // The radio; the scene's start-up makes the one on BlueZ.
+    std::unique_ptr<platform::BluetoothActivity> functions;
+
+    // Scene.
+    engine::Ref<engine::ui::Image> GreenOn, RedOn;
+    engine::Ref<engine::SceneObject> connect_Button, send_Button, receive_Button;
+    // Shown while connected when a cloud compiler is set up.
+    engine::Ref<engine::SceneObject> send_Button_Cloud;
+    // Scan and stop; the scan control's child 0 is its busy mark, child 1 its idle label.
+    engine::Ref<engine::ui::Button> Scan_Btn, Stop_Scan_Btn;
+    // Parent of the fixed result rows: child 0 name, child 1 address, child 2 five signal bars.
+    engine::Ref<engine::SceneObject> results_content;
+    // The scan panel's line for what the radio says ("Bluetooth is not available...").
+    engine::Ref<engine::ui::Text> scan_status;
+
+    // Link state.
+    bool allow = false;
+    bool isPaired = false;
+    bool pairedIsDone = false;
+    bool isDisconnected = false;
+    bool isConnected = false;
+    bool is_scanning = false;
+    bool running_readings = false;
+    std::vector<Result_Item> results;
+    std::filesystem::path buildPath;
+
+    // Upload state.
+    bool isAnythingUploading = false;
+    bool sending = false;
+    std::vector<std::vector<std::uint8_t>> bytes_packets;
+    int bytes_packets_length = 0;
+    int count = 0;
+    int sending_bar_size = 0;
+    float loaded_size = 0;
+    // The image the cloud compile fetched.
+    std::string fileNameHEX;
+
+    // Requests.
+    engine::Ref<engine::SceneObject> _global_port_calibrated;
+    std::string port_hex;
+    bool _asked_from_input_block = false;
+    engine::Ref<engine::ui::Image> _input_block_img;
+
+    const BluetoothReplyAssembler& Reassembly() const { return assembler_; }
+
+    BluetoothLeLink();
+    ~BluetoothLeLink() override;
+    void on_startup() override;
+    void on_frame() override;
+    void on_destroy() override;
+
+    // Scan and connection.
+    void CallScan();
+    void Stop_Scan();
+    void ConnectToIt(engine::SceneObject& row);
+    void Connect_To_Device(engine::SceneObject& row);
+    void Device_Connected();
+    void Device_Connected_FollowUp();
+    void Device_Disconnected();
+    void CloseConnection() override;
+
+    // Writes.
+    void Send_hex_Via_BT(const std::string& hex) override;
+    // One write of these bytes; throws platform::IoError when there is no link.
+    void SendBytes(std::span<const std::uint8_t> bytes);
+
+    // Requests and periodic work.
+    void Send_Configuration();
+    void Send_Configuration_Invoked();
+    void Invoke_check_allow_live_readings();
+    void Check_Allow_Live_Readings();
+    void Start_Live_Readings() override;
+    void Stop_Live_Readings() override;
+    void Stop_Live_Readings_No_Clear() override;
+    void Read_Ports();
+    void Calibrate_IR_Sensors(engine::SceneObject& port) override;
+    void Calibrate_Magnetometer_Sensors() override;
+    void Set_Global_Port_Calibrated(engine::SceneObject& port) override;
+    void Make_Btn_Interactable();
+    void Cancel_Make_Btn_Interactable();
+    void Send_IR_Threshold(const std::string& value, const std::string& port);
+    void Get_ColourSensor_RGB(bool asked, engine::ui::Image* image) override;
+    void Receive_Auto_Configuration() override;
+    void Receive_Program() override;
+    void Play_Sarvento_Program() override;
+    void Stop_Sarvento_Program() override;
+
+    // Replies.
+    void Get_Notifications(const std::string& text);
+
+    // Upload.
+    void Upload_Built_Program(const std::filesystem::path& image) override;
+    // fromWhere 0: the built image (tmp.cpp.hex) or the script; 1: the image fetched by name.
+    void Send_Program(int fromWhere, const std::string& filenameHex);
+    void Send_X1();
+    // The cloud compile, then the upload of its image (the script needs none).
+    void Compile_Cloud_BT();
+    void Stop_Sending() override;
+
+private:
+    // What the board takes by its revision and the mode: a compiled image, the script, or nothing.
+    enum class FileKind { Image, Script, None };
+    static FileKind kind_of_upload();
+
+    void refresh_results();
+    void follow_pairing();
+    // The scan control busy and the stop control live, or the other way round.
+    void show_scanning(bool scanning);
+    void heartbeat();
+    engine::Routine Read_Simulator_Sensors();
+    engine::Routine chunk_stream();
+    void run_reply(const std::string& command);
+    void hardware_revision(const std::string& text);
+    void ir_calibration_result();
+    void end_upload(const char* message);
+    void follow_cloud_compile();
+
+    BluetoothReplyAssembler assembler_;
+    engine::RoutineHandle poll_{}, stream_{};
+    std::unique_ptr<CloudCompile> cloud_;
+};

@@ -1,0 +1,89 @@
+// The cloud compile hand-off: the sketch goes to the compiler's file server and its image comes
+// back to be uploaded; the script of a board that runs one is uploaded as it is.
+#include <fstream>
+
+#include "BluetoothLeLink.h"
+#include "CloudCompile.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "codegen/Arduino_Mode_Code.h"
+#include "codegen/Program.h"
+#include "engine/core/Log.h"
+#include "link/LinkMessage.h"
+#include "link/LinkPanels.h"
+#include "link/Manager.h"
+
+namespace {
+
+// The sketch file's name ends with the edition's.
+const char* edition_file_name(const Manager& hub) {
+    if (hub._isDorv) return "DORV.ino";
+    if (hub._isVeka) return "VEKA.ino";
+    if (hub._isSarvento) return "SARVENTO.ino";
+    return nullptr;
+}
+
+// The Sarvento board in Arduino mode takes the plain sketch; every other board the timed one.
+const std::string* sketch_text(const Manager& hub) {
+    if (hub._isSarvento && Functions::Instance && Functions::Instance->Arduino_Mode())
+        return Arduino_Mode_Code::instance ? &Arduino_Mode_Code::instance->sketch_text() : nullptr;
+    return Program::instance ? &Program::instance->sketch_text() : nullptr;
+}
+
+}  // namespace
+
+void BluetoothLeLink::Compile_Cloud_BT() {
+    if (cloud_ || sending) return;
+    const FileKind kind = kind_of_upload();
+    if (kind == FileKind::None) {
+        link_message::show(link_message::reconnect);
+        return;
+    }
+    Stop_Live_Readings();
+    if (Inventory* inventory = Inventory::Instance) link_panels::set_active(inventory->Sending_Panel, true);
+    if (kind == FileKind::Script) {
+        invoke("compiling_done_invoked", 0.5, [this] {
+            isAnythingUploading = false;
+            Send_Program(1, fileNameHEX);
+        });
+        return;
+    }
+    const Manager* hub = Manager::Instance;
+    const char* edition = hub ? edition_file_name(*hub) : nullptr;
+    const std::string* sketch = hub ? sketch_text(*hub) : nullptr;
+    const platform::FtpClient::Account account = CloudCompile::Account_From_Settings();
+    if (!edition || !sketch || sketch->empty()) {
+        end_upload(link_message::empty_program);
+        return;
+    }
+    if (account.server.empty()) {
+        end_upload(cloud_unreachable_phrase);
+        return;
+    }
+    const std::string job = CloudCompile::New_Job();
+    const std::filesystem::path file = buildPath / ("test_" + job + edition);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << *sketch;
+    engine::Log::info("Cloud compile of job " + job);
+    cloud_ = std::make_unique<CloudCompile>(account, file, job, buildPath);
+}
+
+void BluetoothLeLink::follow_cloud_compile() {
+    if (!cloud_) return;
+    switch (cloud_->state()) {
+        case CloudCompile::State::Running: return;
+        case CloudCompile::State::Done:
+            fileNameHEX = cloud_->fileNameHEX();
+            cloud_.reset();
+            isAnythingUploading = false;
+            Send_Program(1, fileNameHEX);
+            return;
+        case CloudCompile::State::NoServer:
+            cloud_.reset();
+            end_upload(cloud_unreachable_phrase);
+            return;
+        case CloudCompile::State::TimedOut:
+            cloud_.reset();
+            end_upload(cloud_timeout_phrase);
+            return;
+    }
+}

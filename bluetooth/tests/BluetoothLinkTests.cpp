@@ -1,0 +1,341 @@
+// The Bluetooth link in the editor scene against BlueZ's mock: the scan and its rows, connecting
+// by tapping a row, the requests and replies that follow, the upload, a board that goes away, and
+// a computer with no adapter, the send controls through the desktop build and the cloud compile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "BluetoothLinkFixture.h"
+#include "LoopbackFtpsServer.h"
+#include "bluetooth/CloudCompile.h"
+#include "app/shared/Inventory.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "link/Battery.h"
+#include "link/Manager.h"
+
+namespace bluetooth_test {
+namespace {
+
+using testing_support::EditorBoard;
+
+class BluetoothLink : public BluetoothLinkFixture {};
+
+TEST_F(BluetoothLink, ScanListsTheEditionsBoardsWithTheirSignalBarsAndEndsAfterTwelveSeconds) {
+    open(EditorBoard::Veka);
+    mock->add_adapter();
+    struct Device {
+        const char* address;
+        const char* name;
+        int rssi;
+        bool listed;
+        const char* shown_as;
+        int bars;
+    };
+    // The bluez listing is in address order, and so are the rows.
+    const Device devices[] = {
+        {"AA:00:00:00:00:01", "QVT VEKA", -40, true, "QVT VEKA", 5},
+        {"AA:00:00:00:00:02", "qvt veka", -51, true, "qvt veka", 3},
+        {"AA:00:00:00:00:03", "QVT VEKA 2", -45, false, "QVT VEKA 2", 4},
+        {"AA:00:00:00:00:04", "esp32", -71, true, "QUILLAN", 1},
+        {"AA:00:00:00:00:05", "Office Use 7", -70, true, "Office Use 7", 2},
+        {"AA:00:00:00:00:06", "Headphones", -50, false, "Headphones", 4},
+    };
+    for (const Device& device : devices) mock->add_device(device.address, device.name, device.rssi);
+
+    click(*link->connect_Button);
+    ASSERT_TRUE(settle([this] { return radio->Return_Results_Count() == 6; }));
+    step(0.2);
+    EXPECT_TRUE(Inventory::Instance->BT_Scan_Panel->active_self());
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(devices[i].name);
+        EXPECT_EQ(row(i).active_self(), devices[i].listed);
+        EXPECT_EQ(row_name(i), devices[i].shown_as);
+        EXPECT_EQ(bars(i), devices[i].bars);
+    }
+    EXPECT_FALSE(link->Scan_Btn->interactable());
+    step(12);
+    EXPECT_FALSE(link->is_scanning);
+    EXPECT_TRUE(link->Scan_Btn->interactable());
+}
+
+TEST_F(BluetoothLink, TappingARowConnectsAndSetsTheBoardUpThenTheHeartbeatBringsTheBattery) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(Bluetooth_Manager::Device_Connected_Type_BT, 0);
+    EXPECT_TRUE(link->GreenOn->object().active_self());
+    EXPECT_FALSE(Inventory::Instance->BT_Scan_Panel->active_self());
+    EXPECT_TRUE(link->send_Button->active_self());
+
+    step(2.1);
+    // The revision request a second after the link came up, the configuration with it, and the
+    // firmware request a second after the revision's reply.
+    EXPECT_EQ(board->requests("0200"), 1u);
+    EXPECT_EQ(board->controller().configuration().size(), 14u);
+    EXPECT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
+    step(1.0);
+    EXPECT_EQ(board->requests("0300"), 1u);
+    EXPECT_EQ(Manager::Instance->fw_version_string, "V1.0.0");
+
+    board->controller().answers.battery_millivolts = 3800;
+    const std::size_t heartbeats = board->requests("4D00");
+    step(4.0);
+    EXPECT_GE(board->requests("4D00"), heartbeats + 2);
+    EXPECT_EQ(board->requests("3C00"), 0u);
+    EXPECT_EQ(Battery::instance->state, BatteryState::HALF);
+}
+
+TEST_F(BluetoothLink, AConnectionThatNeverCompletesIsGivenUpTenSecondsAfterTheTap) {
+    open(EditorBoard::Veka);
+    mock->add_adapter();
+    // A device of that name without the boards' serial service.
+    mock->add_device(kBoardAddress, "QVT VEKA", -45);
+    ASSERT_TRUE(scan());
+    click(row(0));
+    step(BluetoothLeLink::CONNECT_CHECK + 0.1);
+    ASSERT_TRUE(settle([this] { return harness.logged("the connection is given up"); }));
+    EXPECT_FALSE(Functions::Instance->isConnected_BT());
+
+    // The next attempt, at a board that has the service, connects.
+    mock->add_serial_service(std::string("/org/bluez/hci0/dev_") + "AA_00_00_00_00_01");
+    ASSERT_TRUE(reconnect());
+}
+
+TEST_F(BluetoothLink, LiveReadingsReplaceTheHeartbeatAndSurviveARepliesSplitAndAForeignNotification) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    place("3", SimulatorBlock_ID::Ultrasonic);
+    board->controller().answers.run_state = 0x01;
+    // Each reply in pieces of 6 bytes: the readings of seven ports take three.
+    board->notification_size = 6;
+    // A whole battery reply of another command between the first pieces of a readings reply.
+    board->slip_in = std::vector<std::uint8_t>{0x4D, 0x02, 0x00, 0x0C, 0x1C};
+    Functions::Instance->Simulator_Panel_Open = true;
+    Functions::Instance->Start_Simulator_Reading();
+    const std::size_t heartbeats = board->requests("4D00");
+    step(2.0);
+    EXPECT_EQ(board->requests("4D00"), heartbeats);
+    EXPECT_GE(board->requests("3C00"), 8u);
+    EXPECT_EQ(board->last_reply_pieces, 3u);
+    EXPECT_EQ(Battery::instance->state, BatteryState::EMPTY);
+    // Replies after the broken one are whole again: the run state the board reports shows.
+    EXPECT_EQ(Manager::Instance->currentDeviceState, DeviceState::PLAY);
+    EXPECT_EQ(link->Reassembly().notification_length(), 0);
+}
+
+TEST_F(BluetoothLink, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("portC"));
+    struct Request {
+        std::function<void()> ask;
+        double after;
+        const char* written;
+    };
+    const Request requests[] = {
+        {[this] { link->Send_IR_Threshold("5A", "3"); }, 0.25, "20045A"},
+        {[&] { link->Calibrate_IR_Sensors(port_object); }, 1.6, "2102"},
+        {[this] { link->Play_Sarvento_Program(); }, 0.05, "282121"},
+        {[this] { link->Stop_Sarvento_Program(); }, 0.05, "2A00"},
+        {[this] { link->Get_ColourSensor_RGB(false, nullptr); }, 0.05, "3F00"},
+        {[this] { link->Send_hex_Via_BT("2A0"); }, 0.05, nullptr},
+    };
+    for (const Request& request : requests) {
+        request.ask();
+        step(request.after);
+        if (request.written) EXPECT_EQ(board->requests(request.written), 1u) << request.written;
+    }
+    // An odd number of digits is not sent, neither cut short nor padded.
+    EXPECT_EQ(board->requests("2A"), 0u);
+    EXPECT_EQ(board->requests("2A00"), 1u);
+}
+
+TEST_F(BluetoothLink, UploadSendsTheHeaderWaitsForGoAndStreamsSixteenCharactersEveryFiftyMilliseconds) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
+    const std::string script(40, 'a');
+    write_script(script);
+    board->answer_go = false;
+    link->Upload_Built_Program({});
+    step(0.5);
+    ASSERT_EQ(board->header, (std::vector<std::uint8_t>{0xFE, 0xFF, 'S', 'K', 'E', 'T', 'C', 'H'}));
+    EXPECT_TRUE(board->chunks.empty()) << "nothing before GO";
+
+    board->send({'G', 'O'});
+    deliver();
+    step(0.051);
+    EXPECT_EQ(board->chunks.size(), 1u);
+    step(0.05);
+    EXPECT_EQ(board->chunks.size(), 2u);
+    EXPECT_TRUE(board->end_marker.empty());
+    step(0.05);
+    ASSERT_EQ(board->chunks.size(), 3u);
+    EXPECT_EQ(board->chunks[2].size(), 8u);
+    EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'1'}));
+    std::string received;
+    for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
+    EXPECT_EQ(received, script);
+    EXPECT_FALSE(link->sending);
+    // The board's "OK" sends the configuration again.
+    const std::size_t configurations = board->controller().count(0x25);
+    step(1.1);
+    EXPECT_EQ(board->controller().count(0x25), configurations + 1);
+}
+
+TEST_F(BluetoothLink, ABoardThatNeverSaysGoEndsTheUploadWithAMessage) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    write_script("abc");
+    board->answer_go = false;
+    link->Upload_Built_Program({});
+    step(BluetoothLeLink::GO_TIMEOUT + 0.1);
+    EXPECT_FALSE(link->sending);
+    EXPECT_FALSE(Inventory::Instance->Sending_Panel->active_self());
+    EXPECT_EQ(message(), "The board did not answer. Resend the program!");
+}
+
+TEST_F(BluetoothLink, ATextTheBoardCannotStoreIsRefusedBeforeAnythingIsSent) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    write_script("LED \xC3\xA9");
+    link->Upload_Built_Program({});
+    step(0.2);
+    EXPECT_TRUE(board->header.empty());
+    EXPECT_FALSE(link->sending);
+    EXPECT_EQ(message(), BluetoothLeLink::non_ascii_phrase);
+}
+
+TEST_F(BluetoothLink, AnImageNameWithAFolderPartIsNeverRead) {
+    open(EditorBoard::Veka);
+    board->controller().answers.hardware_revision = "REV_A.0";
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    std::ofstream(harness.data_folder() / "outside.hex") << ":00000001FF\n";
+    for (const char* name : {"../outside.hex", "/etc/passwd", ".."}) {
+        link->Send_Program(1, name);
+        step(0.2);
+        EXPECT_TRUE(board->header.empty()) << name;
+        EXPECT_FALSE(link->sending);
+    }
+}
+
+TEST_F(BluetoothLink, TheBoardGoingAwayMidUploadEndsItWithAMessageAndTheBoardConnectsAgain) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    write_script(std::string(800, 'b'));
+    link->Upload_Built_Program({});
+    step(0.3);
+    ASSERT_GE(board->chunks.size(), 4u);
+    mock->remove_device(device_path);
+    ASSERT_TRUE(settle([] { return !Functions::Instance->isConnected_BT(); }));
+    const std::size_t chunks = board->chunks.size();
+    step(0.5);
+    EXPECT_FALSE(link->sending);
+    EXPECT_EQ(board->chunks.size(), chunks);
+    EXPECT_TRUE(board->end_marker.empty());
+    EXPECT_EQ(message(), "The board was disconnected while sending. Connect it and send again.");
+    EXPECT_TRUE(link->connect_Button->active_self());
+
+    device_path = add_board();
+    ASSERT_TRUE(reconnect());
+    EXPECT_TRUE(link->GreenOn->object().active_self());
+}
+
+TEST_F(BluetoothLink, WithNoSystemBusTheControlSaysBluetoothIsNotAvailable) {
+    open(EditorBoard::Veka);
+    const std::string address = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + (harness.root_folder() / "no-bus").string()).c_str(), 1);
+    click(*link->connect_Button);
+    const bool shown = settle([this] { return link->scan_status->object().active_self(); });
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(link->scan_status->text(), BluetoothLeLink::unavailable_phrase);
+    EXPECT_FALSE(link->is_scanning);
+}
+
+TEST_F(BluetoothLink, WithoutAnAdapterTheControlSaysBluetoothIsNotAvailable) {
+    open(EditorBoard::Veka);
+    click(*link->connect_Button);
+    ASSERT_TRUE(settle([this] { return link->scan_status->object().active_self(); }));
+    EXPECT_EQ(link->scan_status->text(), BluetoothLeLink::unavailable_phrase);
+    EXPECT_FALSE(link->is_scanning);
+    EXPECT_FALSE(Functions::Instance->isConnected_BT());
+    EXPECT_TRUE(link->connect_Button->active_self());
+}
+
+TEST_F(BluetoothLink, TheSendControlUploadsTheGeneratedScriptOverBluetooth) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::TUSKOS);
+    click(*link->send_Button);
+    step(0.1);
+    ASSERT_EQ(board->header, (std::vector<std::uint8_t>{0xFE, 0xFF, 'S', 'K', 'E', 'T', 'C', 'H'}));
+    ASSERT_TRUE(settle([this] { return link->isAnythingUploading; }));
+    step(5.0);
+    std::string received;
+    for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
+    EXPECT_EQ(received, editor->send_file());
+    EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'1'}));
+}
+
+TEST_F(BluetoothLink, ABoardOfUnknownFamilyIsNotBuiltFor) {
+    open(EditorBoard::Veka);
+    mock->add_adapter();
+    device_path = add_board("Office Use 3");
+    ASSERT_TRUE(reconnect());
+    board->controller().answers.hardware_revision = "REV_A.0";
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    EXPECT_EQ(Bluetooth_Manager::Device_Connected_Type_BT, -1);
+    click(*link->send_Button);
+    step(0.5);
+    EXPECT_TRUE(board->header.empty());
+    EXPECT_EQ(message(), "The board did not say which model it is. Reconnect the board.");
+}
+
+TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
+    const std::string image = ":100000000C9434000C943E000C943E000C943E0082\n:00000001FF\n";
+    std::unique_ptr<LoopbackFtpsServer> server;
+    try {
+        server = std::make_unique<LoopbackFtpsServer>(harness.root_folder(), image);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    const platform::FtpClient::Account account = server->account();
+    ASSERT_EQ(account.server.rfind("127.", 0), 0u) << "tests only reach this machine";
+    engine::Settings::set_string(CloudCompile::SERVER_SETTING, account.server);
+    engine::Settings::set_string(CloudCompile::USER_SETTING, account.user);
+    engine::Settings::set_string(CloudCompile::PASSWORD_SETTING, account.password);
+    engine::Settings::set_string(CloudCompile::CA_FILE_SETTING, account.ca_file.string());
+    open(EditorBoard::Veka);
+    board->controller().answers.hardware_revision = "REV_A.0";
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_EQ(Manager::HARDWARE_VERSION, _hardware_revision::ORVAN);
+    ASSERT_TRUE(link->send_Button_Cloud->active_self());
+
+    click(*link->send_Button_Cloud);
+    ASSERT_TRUE(settle([this] { return !board->header.empty(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(board->header, (std::vector<std::uint8_t>{0xFF, 0xFF, 'S', 'K', 'E', 'T', 'C', 'H'}));
+    step(0.5);
+    std::string received;
+    for (const auto& chunk : board->chunks) received.append(chunk.begin(), chunk.end());
+    EXPECT_EQ(received, image);
+    EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'X', '1'}));
+    EXPECT_TRUE(std::filesystem::is_empty(server->compiled()));
+}
+
+}  // namespace
+}  // namespace bluetooth_test

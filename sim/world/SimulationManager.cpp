@@ -1,0 +1,118 @@
+#include "SimulationManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Heading.h"
+#include "Robot.h"
+#include "RobotManager.h"
+#include "SimulationCompiler.h"
+#include "codegen/Generate_Arduino_Code.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+SimulationManager* SimulationManager::Instance = nullptr;
+
+namespace {
+Robot* active_robot() { return RobotManager::Instance ? RobotManager::Instance->ActiveRobot.get() : nullptr; }
+}  // namespace
+
+void SimulationManager::on_startup() {
+    if (!Instance) Instance = this;
+    timer = 0;
+    timerText = "00:00:000";
+}
+
+void SimulationManager::on_destroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::string SimulationManager::format_time(double seconds) {
+    const long whole = static_cast<long>(seconds);
+    // Truncated, so that the field never shows "1000".
+    const long ms = std::clamp(static_cast<long>(std::fmod(seconds * 1000, 1000)), 0L, 999L);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", whole / 60, whole % 60, ms);
+    return text;
+}
+
+void SimulationManager::on_frame() {
+    if (playbackState != PlaybackState::PLAYING) return;
+    timer += engine::Time::delta_time();
+    const long whole = static_cast<long>(timer);
+    mins = static_cast<int>(whole / 60);
+    secs = static_cast<int>(whole % 60);
+    millis = std::fmod(timer * 1000, 1000);
+    timerText = format_time(timer);
+}
+
+int SimulationManager::run_time_ms() const { return static_cast<int>(std::floor(timer * 1000)); }
+
+void SimulationManager::PlayerShown() {
+    playbackState = PlaybackState::INACTIVE;
+    if (RobotManager::Instance) RobotManager::Instance->AutoConfig();
+    StopPressed();
+    if (Robot* robot = active_robot()) robot->ResetStates();
+}
+
+void SimulationManager::PlayPressed() {
+    // Not while blocks flash for a missing port, nor with a program that lacks one.
+    if (Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance) {
+        if (generator->startTimer) return;
+        if (!generator->check_for_errors()) {
+            engine::Log::error("no port selected");
+            return;
+        }
+    }
+    switch (playbackState) {
+        case PlaybackState::INACTIVE:
+        case PlaybackState::STOPPED: {
+            if (Robot* robot = active_robot()) robot->ResetClicks();
+            Reset_Timer();
+            SimulationCompiler* compiler = SimulationCompiler::Instance;
+            message = compiler ? compiler->CompileProgram() : "";
+            if (compiler && message.empty()) playbackState = PlaybackState::PLAYING;
+            break;
+        }
+        case PlaybackState::PLAYING:
+            playbackState = PlaybackState::PAUSED;
+            if (Robot* robot = active_robot()) robot->ResetComponents();
+            break;
+        case PlaybackState::PAUSED: playbackState = PlaybackState::PLAYING; break;
+    }
+}
+
+void SimulationManager::StopPressed() {
+    playbackState = PlaybackState::STOPPED;
+    ResetSimulation();
+}
+
+void SimulationManager::OnProgramFinished() {
+    if (playbackState == PlaybackState::PLAYING) playbackState = PlaybackState::STOPPED;
+}
+
+void SimulationManager::PlayerLeft() {
+    // Through STOPPED: nothing of the run goes on.
+    playbackState = PlaybackState::INACTIVE;
+}
+
+void SimulationManager::ResetSimulation() {
+    Reset_Timer();
+    Reset_GlobalCompass();
+    if (Robot* robot = active_robot()) robot->ResetRobot();
+}
+
+void SimulationManager::Reset_Timer() {
+    timer = 0;
+    mins = secs = 0;
+    millis = 0;
+    timerText = "00:00:000";
+}
+
+void SimulationManager::Reset_GlobalCompass() { globalCompassRotation = engine::Quat{}; }
+
+void SimulationManager::Update_GlobalCompass() {
+    if (!CameraTarget) return;
+    globalCompassRotation = engine::Quat::euler({0, 0, heading_of(CameraTarget->transform().world_rotation())});
+}
