@@ -51,7 +51,6 @@ void HomePageUI::on_enable() {
     if (RobotManager::Instance) {
         if (RobotManager::Instance->ActiveRobot && PlayerPageUI::Instance) PlayerPageUI::Instance->OnClick_StopBtn();
         RobotManager::Instance->ActiveRobot = nullptr;
-        RobotManager::Instance->player_page_showing = false;
     }
     if (MapManager::Instance) MapManager::Instance->ActiveMap = nullptr;
     if (mapList) mapList->set_active(false);

@@ -11,21 +11,17 @@
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
+#include "sim/world/SimulationManager.h"
 #include "sim/world/TouchSensorController.h"
 
 PlayerPageUI* PlayerPageUI::Instance = nullptr;
 
 namespace {
 void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
+    if (o && o->active_self() != on) o->set_active(on);
 }
+PlaybackState playback() { return SimulationManager::Instance ? SimulationManager::Instance->playbackState : PlaybackState::INACTIVE; }
 }  // namespace
-
-void reset_simulation() {
-    if (CameraController::Instance) CameraController::Instance->Reset_Camera();
-    if (MapManager::Instance && MapManager::Instance->ActiveMap) MapManager::Instance->ActiveMap->ResetObstacles();
-    if (RobotManager::Instance && RobotManager::Instance->ActiveRobot) RobotManager::Instance->ActiveRobot->ResetRobot();
-}
 
 void PlayerPageUI::on_startup() {
     if (Instance && Instance != this) {
@@ -42,8 +38,9 @@ void PlayerPageUI::on_destroy() {
 void PlayerPageUI::Start_SimulatorPlayer() {
     auto* robots = RobotManager::Instance;
     auto* maps = MapManager::Instance;
-    if (!robots || !maps || !HomePageUI::Instance) return;
-    robots->playback = PlaybackState::INACTIVE;
+    auto* simulation = SimulationManager::Instance;
+    if (!robots || !maps || !simulation || !HomePageUI::Instance) return;
+    simulation->playbackState = PlaybackState::INACTIVE;
     if (WindowShelf::Instance) WindowShelf::Instance->home_page_showing = false;
     if (CameraController::Instance && CameraController::Instance->VirtualCamera)
         CameraController::Instance->VirtualCamera->set_active(true);
@@ -63,54 +60,56 @@ void PlayerPageUI::Start_SimulatorPlayer() {
     robot.map_position = maps->ActiveMap->RobotPosition;
     robot.map_rotation = maps->ActiveMap->RobotRotation;
     robot.object().set_active(true);
-    robots->player_page_showing = true;
-    robots->AutoConfig();
-    OnClick_StopBtn();
-    robot.ResetStates();
+    // Places the robot's parts on the port panel, stops and resets the run.
+    simulation->PlayerShown();
     show(EraserButton, maps->ActiveMap->object().name() == "BrushMap");
+    show_playback();
 }
 
 void PlayerPageUI::Exit_SimulatorPlayer() {
     if (UIPageManager::Instance && UIPageManager::Instance->ApplicationQuitting) return;
     OnProgramFinished_ResetUI();
-    if (RobotManager::Instance) {
-        RobotManager::Instance->playback = PlaybackState::INACTIVE;
-        RobotManager::Instance->player_page_showing = false;
-    }
+    if (SimulationManager::Instance) SimulationManager::Instance->PlayerLeft();
 }
 
 void PlayerPageUI::OnClick_PlayPauseBtn() {
-    auto* robots = RobotManager::Instance;
-    if (!robots || !robots->ActiveRobot) return;
-    const bool config_icon = robots->playback == PlaybackState::PLAYING;
-    switch (robots->playback) {
-        case PlaybackState::PLAYING:
-            robots->playback = PlaybackState::PAUSED;
-            robots->ActiveRobot->ResetComponents();
-            break;
-        case PlaybackState::PAUSED: robots->playback = PlaybackState::PLAYING; break;
-        case PlaybackState::INACTIVE:
-        case PlaybackState::STOPPED:
-            robots->ActiveRobot->ResetClicks();
-            robots->playback = PlaybackState::PLAYING;
-            break;
-    }
-    if (UIPageManager::Instance) UIPageManager::Instance->ShowIcon(UIPage::CONFIG, config_icon);
-    show(Play_Icon, config_icon);
-    show(Pause_Icon, !config_icon);
+    if (!SimulationManager::Instance || !RobotManager::Instance || !RobotManager::Instance->ActiveRobot) return;
+    SimulationManager::Instance->PlayPressed();
+    show_playback();
 }
 
 void PlayerPageUI::OnProgramFinished_ResetUI() {
-    if (RobotManager::Instance) RobotManager::Instance->playback = PlaybackState::STOPPED;
-    if (auto* pages = UIPageManager::Instance; pages && pages->lastPage == UIPage::PLAYER && pages->pendingPage == UIPage::PLAYER)
-        pages->ShowIcon(UIPage::CONFIG, true);
-    show(Play_Icon, true);
-    show(Pause_Icon, false);
+    if (SimulationManager::Instance) SimulationManager::Instance->playbackState = PlaybackState::STOPPED;
+    show_playback();
 }
 
 void PlayerPageUI::OnClick_StopBtn() {
     OnProgramFinished_ResetUI();
-    reset_simulation();
+    if (SimulationManager::Instance) SimulationManager::Instance->StopPressed();
+}
+
+// The configuration page is reached only while no program plays.
+void PlayerPageUI::show_playback() {
+    const bool playing = playback() == PlaybackState::PLAYING;
+    if (auto* pages = UIPageManager::Instance;
+        pages && pages->lastPage == UIPage::PLAYER && (pages->pendingPage == UIPage::PLAYER || playing))
+        pages->ShowIcon(UIPage::CONFIG, !playing);
+    show(Play_Icon, !playing);
+    show(Pause_Icon, playing);
+}
+
+// A program that ends by itself leaves the page as stop does; texts change only when they differ.
+void PlayerPageUI::on_frame() {
+    auto* simulation = SimulationManager::Instance;
+    if (!simulation) return;
+    if (Pause_Icon && Pause_Icon->active_self() != (simulation->playbackState == PlaybackState::PLAYING)) show_playback();
+    if (TimerView && TimerView->text() != simulation->timerText) TimerView->set_text(simulation->timerText);
+    if (MessageView && MessageView->text() != simulation->message) MessageView->set_text(simulation->message);
+    if (GlobalCompass) {
+        const engine::Quat now = GlobalCompass->transform().local_rotation(), wanted = simulation->globalCompassRotation;
+        if (now.x != wanted.x || now.y != wanted.y || now.z != wanted.z || now.w != wanted.w)
+            GlobalCompass->transform().set_local_rotation(wanted);
+    }
 }
 
 // A click on an IR or touch sensor senses it by hand until clicked again.

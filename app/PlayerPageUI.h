@@ -16,7 +16,8 @@ public:
     static PlayerPageUI* Instance;
 
     engine::Ref<engine::SceneObject> EraserButton, Play_Icon, Pause_Icon, GlobalCompass;
-    engine::Ref<engine::ui::Text> TimerView;
+    // The run time, and why a run could not start.
+    engine::Ref<engine::ui::Text> TimerView, MessageView;
 
     void Start_SimulatorPlayer();
     void Exit_SimulatorPlayer();
@@ -30,8 +31,9 @@ public:
     void on_destroy() override;
     void on_enable() override { Start_SimulatorPlayer(); }
     void on_disable() override { Exit_SimulatorPlayer(); }
-};
+    // The icons, the run time and the compass follow the playback.
+    void on_frame() override;
 
-// What a reset does to the simulation: the camera to the map's view, the obstacles to their
-// layout, the robot to the map's start with its parts at rest.
-void reset_simulation();
+private:
+    void show_playback();
+};

@@ -26,6 +26,8 @@
 #include "sim/world/RobotBuilder.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/RobotModel.h"
+#include "sim/world/SimulationCompiler.h"
+#include "sim/world/SimulationManager.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -87,6 +89,12 @@ World build_world() {
     controller.CameraTarget = &pivot;
     controller.VirtualCamera = &eye;
     eye.set_active(false);
+    SceneObject& simulator = SceneObject::create("Simulator", &root);
+    auto& simulation = simulator.add_component<SimulationManager>();
+    simulation.CameraTarget = &pivot;
+    simulation.VirtualCamera = &eye;
+    simulation.DirectionalLight = &sun;
+    simulator.add_component<SimulationCompiler>();
     return {&root, &controller, &camera, configuration, &robots, &maps};
 }
 
@@ -141,6 +149,7 @@ void build_player_page(SceneObject& page, UIPageManager& pages, CameraController
                                .object();
     player.TimerView = &plain_label("Timer", bar, {470, 4}, {120, 36}, 20, Palette::light_text);
     player.TimerView->set_text("00:00:000");
+    player.MessageView = &plain_label("Message", page, {10, 6}, {view_size.x - 20, 60}, 18, Palette::accent, engine::ui::TextAnchor::UpperLeft);
     SceneObject& compass = box("GlobalCompass", bar, {600, 4}, {36, 36}, Palette::panel);
     plain_label("North", compass, {0, 0}, {36, 36}, 20, Palette::accent).set_text("N");
     player.GlobalCompass = &compass;

@@ -22,6 +22,7 @@
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
+#include "sim/world/SimulationManager.h"
 
 namespace {
 
@@ -57,9 +58,10 @@ protected:
         ui.click(kView + "/HomePage/Start");
         harness.frames(2);
     }
+    // The wheels driven by hand, the run paused so that no script stops them.
     void drive(int left, int right) {
         auto* robots = RobotManager::Instance;
-        robots->playback = PlaybackState::PLAYING;
+        SimulationManager::Instance->playbackState = PlaybackState::PAUSED;
         for (int slot = 0; slot < 16; ++slot)
             if (robots->Ports[static_cast<std::size_t>(slot)]) robots->SetMotor(slot, slot % 2 ? left : right);
     }
@@ -130,14 +132,41 @@ TEST_F(SimulatorWindow, TheHomePageLeadsToThePlayerPageAndBackInTheSwitchersOrde
     ASSERT_TRUE(RobotManager::Instance->ActiveRobot);
     EXPECT_EQ(RobotManager::Instance->ActiveRobot->object().name(), "Quillan");
     EXPECT_EQ(MapManager::Instance->ActiveMap->object().name(), "ObstacleMap");
-    EXPECT_EQ(RobotManager::Instance->playback, PlaybackState::STOPPED);
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::STOPPED);
     EXPECT_FALSE(shown(kView + "/PlayerPage/Controls/Eraser"));
     // Back home: the home page shows first and stops the robot, then the player page leaves and
     // leaves the playback inactive.
     pages->OnClick_HomeBtn();
     EXPECT_FALSE(RobotManager::Instance->ActiveRobot);
     EXPECT_FALSE(MapManager::Instance->ActiveMap);
-    EXPECT_EQ(RobotManager::Instance->playback, PlaybackState::INACTIVE);
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::INACTIVE);
+}
+
+TEST_F(SimulatorWindow, PlayRunsTheProgramWithItsTimerAndStopPutsEverythingBack) {
+    start("Quillan", "LineMap");
+    const std::string controls = kView + "/PlayerPage/Controls/";
+    ui.click(controls + "Play");
+    ASSERT_EQ(SimulationManager::Instance->playbackState, PlaybackState::PLAYING)
+        << harness.require(kView + "/PlayerPage/Message").get_component<engine::ui::Text>()->text();
+    EXPECT_TRUE(shown(controls + "Pause"));
+    EXPECT_FALSE(shown(controls + "Play"));
+    EXPECT_FALSE(shown(kTitle + "/Configuration_Icon"));
+    ui.click(controls + "Pause");
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::PAUSED);
+    EXPECT_TRUE(shown(kTitle + "/Configuration_Icon"));
+    ui.click(controls + "Play");
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::PLAYING);
+    // The editor's program (the Start block alone) ends soon; the timer shows how long it ran.
+    harness.frames(60);
+    EXPECT_NE(harness.require(controls + "Timer").get_component<engine::ui::Text>()->text(), "00:00:000");
+    ui.click(controls + "Stop");
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::STOPPED);
+    harness.frames(1);
+    EXPECT_EQ(harness.require(controls + "Timer").get_component<engine::ui::Text>()->text(), "00:00:000");
+    const engine::Vec3 at = RobotManager::Instance->ActiveRobot->transform().world_position();
+    const engine::Vec3 start_at = MapManager::Instance->ActiveMap->RobotPosition;
+    EXPECT_NEAR(at.x, start_at.x, 0.01f);
+    EXPECT_NEAR(at.z, start_at.z, 0.01f);
 }
 
 TEST_F(SimulatorWindow, ObstaclesAreShuffledOnEachShowingAndRestoredByStop) {

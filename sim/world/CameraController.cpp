@@ -6,6 +6,7 @@
 #include "MapManager.h"
 #include "Robot.h"
 #include "RobotManager.h"
+#include "SimulationManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
@@ -26,6 +27,10 @@ constexpr float axis_per_pixel = 0.1f;
 Robot* active_robot() { return RobotManager::Instance ? RobotManager::Instance->ActiveRobot.get() : nullptr; }
 Map* active_map() { return MapManager::Instance ? MapManager::Instance->ActiveMap.get() : nullptr; }
 bool focused() { return InteractionHandler::Instance && InteractionHandler::Instance->focused; }
+// The player page's compass follows the view after each rotation check.
+void update_compass() {
+    if (SimulationManager::Instance) SimulationManager::Instance->Update_GlobalCompass();
+}
 
 void set_local_z(engine::SceneObject& camera, float z) {
     Vec3 p = camera.transform().local_position();
@@ -57,7 +62,7 @@ void CameraController::on_frame() {
     engine::Transform& pivot = CameraTarget->transform();
     const float dt = static_cast<float>(engine::Time::delta_time());
     Robot* robot = active_robot();
-    const bool player_page = RobotManager::Instance && RobotManager::Instance->player_page_showing;
+    const bool player_page = RobotManager::player_page_showing();
     if (cameraState == CameraState::FOLLOW_ROBOT && player_page && robot) {
         const Vec3 r = robot->transform().world_position(), p = pivot.world_position();
         pivot.set_world_position({r.x + cameraOffset.x, p.y, r.z + cameraOffset.z});
@@ -79,7 +84,7 @@ void CameraController::on_frame() {
             // Screen y grows downward; the mouse axis grows upward.
             pitch -= rotateSpeed * (-moved.y / static_cast<float>(engine::ui::Screen::height()));
         }
-        if (on_rotation_checked) on_rotation_checked();
+        update_compass();
 
         engine::SceneObject& camera = *VirtualCamera;
         const float z = camera.transform().local_position().z;
@@ -102,8 +107,8 @@ void CameraController::on_frame() {
                 keep_offset();
             }
         }
-    } else if (on_rotation_checked) {
-        on_rotation_checked();
+    } else {
+        update_compass();
     }
 }
 

@@ -3,8 +3,6 @@
 // as its child at a local z of minus the viewing distance. The right button turns it, the wheel
 // zooms it, the middle button pans it, and on the player page it follows the robot. Its three
 // buttons: follow or free, focus on the robot, top view.
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -32,9 +30,6 @@ public:
     void OnDrag_Operation(engine::Vec2 pointer_delta);
     // A wheel turn on the view (y > 0: away from the user, which zooms out).
     void OnScroll_Operation(float wheel);
-
-    // Runs after each rotation check (the step loop's compass follows the view).
-    std::function<void()> on_rotation_checked;
 
     void on_startup() override;
     void on_first_frame() override;

@@ -1,13 +1,13 @@
 #include "RobotKeysController.h"
 
-#include "RobotManager.h"
+#include "SimulationManager.h"
 #include "engine/ui/EventSystem.h"
 
 using engine::ui::Key;
 
 void RobotKeysController::on_frame() {
     if (!Left_Wheel || !Right_Wheel) return;
-    if (RobotManager::Instance && RobotManager::Instance->playback == PlaybackState::PLAYING) return;
+    if (SimulationManager::Instance && SimulationManager::Instance->playbackState == PlaybackState::PLAYING) return;
     int left = 0, right = 0;
     float speed = 0;
     if (auto* events = engine::ui::EventSystem::current_or_null()) {

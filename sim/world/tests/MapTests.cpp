@@ -170,7 +170,7 @@ TEST_F(Maps, TheKeysDriveTheWheelsOnlyWhileNoProgramPlays) {
     steps(1);
     EXPECT_EQ(wheels[0]->Motor_Speed, 0);
     EXPECT_EQ(wheels[1]->Motor_Direction, 0);
-    manager->playback = PlaybackState::PLAYING;
+    simulation->playbackState = PlaybackState::PLAYING;
     wheels[0]->Motor_Speed = 55;
     events.key_down(engine::ui::Key::S);
     steps(1);
