@@ -16,15 +16,14 @@ bool CameraView::drawing() { return drawing_on; }
 
 void CameraView::refresh() {
     if (!drawing_on || !camera || !camera->object().active_in_hierarchy() || !object().active_in_hierarchy()) return;
-    contents_.gather(world_roots.empty() ? SceneObject::roots() : world_roots);
-    const std::uint64_t fingerprint = contents_.fingerprint(*camera);
-    if (picture_ && fingerprint == drawn_fingerprint_) return;
+    gathered_.gather(*camera, world_roots.empty() ? SceneObject::roots() : world_roots);
+    if (picture_ && !gathered_.differs_from(drawn_)) return;
     SceneRenderer* renderer = SceneRenderer::shared();
     if (!renderer) return;
     auto picture = std::make_shared<ui::Texture>();
     picture->name = "camera " + camera->object().name();
-    renderer->draw(*camera, contents_, *picture);
-    drawn_fingerprint_ = fingerprint;
+    renderer->draw(*camera, gathered_, *picture);
+    std::swap(drawn_, gathered_);
     picture_ = std::move(picture);
     ++frames_drawn_;
     if (auto* image = object().get_component<ui::RawImage>()) image->set_texture(picture_);

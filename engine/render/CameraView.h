@@ -2,7 +2,6 @@
 // Shows what a camera sees in the UI image of its object. It draws only where the program draws
 // at all (a window is open, or drawing was asked for), and only in frames in which something the
 // camera sees changed: a still scene costs one pass over its objects per frame and no drawing.
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,8 +35,8 @@ protected:
     void on_late_frame() override { refresh(); }
 
 private:
-    SceneContents contents_;
-    std::uint64_t drawn_fingerprint_ = 0;
+    // What was drawn last, and what is gathered this frame.
+    SceneContents drawn_, gathered_;
     std::shared_ptr<const ui::Texture> picture_;
     int frames_drawn_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "SceneContents.h"
 
-#include <cstring>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/world/Camera.h"
@@ -12,35 +12,35 @@ namespace engine::render {
 
 namespace {
 
-// FNV-1a over the bytes of what is drawn.
-class Hash {
-public:
-    template <class T>
-    void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) value_ = (value_ ^ b) * 1099511628211ull;
-    }
-    std::uint64_t value() const { return value_; }
+constexpr float still = 5e-3f;
 
-private:
-    std::uint64_t value_ = 14695981039346656037ull;
-};
-
-void add_material(Hash& hash, const world::Material* material) {
-    hash.add(material);
-    if (!material) return;
-    hash.add(material->color);
-    hash.add(material->tint_color);
-    for (const world::Picture* picture : {material->main_texture.get(), material->paint_map.get()}) {
-        hash.add(picture);
-        if (picture) hash.add(picture->revision());
-    }
+bool near(const world::Mat4& a, const world::Mat4& b) {
+    for (std::size_t i = 0; i < 16; ++i)
+        if (std::fabs(a.m[i] - b.m[i]) > still) return false;
+    return true;
 }
+bool near(Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) <= still && std::fabs(a.y - b.y) <= still && std::fabs(a.z - b.z) <= still; }
 
 }  // namespace
 
-void SceneContents::gather(const std::vector<SceneObject*>& roots) {
+SceneContents::Looks SceneContents::Looks::of(const world::Material* material) {
+    Looks looks;
+    if (!material) return looks;
+    looks.color = material->color;
+    looks.tint = material->tint_color;
+    looks.picture = material->main_texture.get();
+    looks.paint = material->paint_map.get();
+    if (looks.picture) looks.picture_revision = looks.picture->revision();
+    if (looks.paint) looks.paint_revision = looks.paint->revision();
+    return looks;
+}
+
+void SceneContents::gather(const world::Camera& camera, const std::vector<SceneObject*>& roots) {
+    view = camera.view_matrix();
+    projection = camera.projection_matrix();
+    width = camera.pixel_width;
+    height = camera.pixel_height;
+    background = camera.background;
     shapes.clear();
     lines.clear();
     lamps.clear();
@@ -49,48 +49,44 @@ void SceneContents::gather(const std::vector<SceneObject*>& roots) {
         for (auto* r : root->get_components_in_children<world::MeshRenderer>())
             if (r->enabled()) {
                 const Transform& t = r->object().transform();
-                shapes.push_back({r, world::Mat4::placement(t.world_position(), t.world_rotation(), t.world_scale())});
+                shapes.push_back({r, world::Mat4::placement(t.world_position(), t.world_rotation(), t.world_scale()),
+                                  Looks::of(r->shared_material.get())});
             }
         for (auto* l : root->get_components_in_children<world::LineRenderer>())
             if (l->enabled()) {
                 const Transform& t = l->object().transform();
-                lines.push_back({l, t.transform_point(l->positions[0]), t.transform_point(l->positions[1])});
+                lines.push_back({l, t.transform_point(l->positions[0]), t.transform_point(l->positions[1]), Looks::of(l->material.get())});
             }
         for (auto* light : root->get_components_in_children<world::Light>())
             if (light->enabled()) {
                 const Transform& t = light->object().transform();
-                lamps.push_back({light, t.world_position(), t.world_rotation().rotate({0, 0, 1})});
+                lamps.push_back({light, t.world_position(), t.world_rotation().rotate({0, 0, 1}), light->color, light->intensity});
             }
     }
 }
 
-std::uint64_t SceneContents::fingerprint(const world::Camera& camera) const {
-    Hash hash;
-    hash.add(camera.view_projection().m);
-    hash.add(camera.pixel_width);
-    hash.add(camera.pixel_height);
-    hash.add(camera.background);
-    for (const Shape& s : shapes) {
-        hash.add(s.renderer);
-        hash.add(s.placement.m);
-        hash.add(s.renderer->shape);
-        hash.add(s.renderer->size);
-        hash.add(s.renderer->mesh.get());
-        add_material(hash, s.renderer->shared_material.get());
+bool SceneContents::differs_from(const SceneContents& drawn) const {
+    if (width != drawn.width || height != drawn.height || !(background == drawn.background) || !near(view, drawn.view) ||
+        projection.m != drawn.projection.m || shapes.size() != drawn.shapes.size() || lines.size() != drawn.lines.size() ||
+        lamps.size() != drawn.lamps.size())
+        return true;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape &a = shapes[i], &b = drawn.shapes[i];
+        if (a.renderer != b.renderer || !(a.looks == b.looks) || !near(a.placement, b.placement) || a.renderer->shape != b.renderer->shape ||
+            !(a.renderer->size == b.renderer->size))
+            return true;
     }
-    for (const Line& l : lines) {
-        hash.add(l.from);
-        hash.add(l.to);
-        add_material(hash, l.line->material.get());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line &a = lines[i], &b = drawn.lines[i];
+        if (a.line != b.line || !(a.looks == b.looks) || !near(a.from, b.from) || !near(a.to, b.to)) return true;
     }
-    for (const Lamp& lamp : lamps) {
-        hash.add(lamp.position);
-        hash.add(lamp.direction);
-        hash.add(lamp.light->color);
-        hash.add(lamp.light->intensity);
-        hash.add(lamp.light->kind);
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        const Lamp &a = lamps[i], &b = drawn.lamps[i];
+        if (a.light != b.light || !(a.color == b.color) || a.intensity != b.intensity || !near(a.position, b.position) ||
+            !near(a.direction, b.direction))
+            return true;
     }
-    return hash.value();
+    return false;
 }
 
 }  // namespace engine::render

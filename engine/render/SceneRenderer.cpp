@@ -330,8 +330,8 @@ void SceneRenderer::set_lights(const SceneContents& contents) {
     float colours[max_lights * 3] = {};
     int count = 0;
     for (const auto& lamp : contents.lamps) {
-        const Color c = lamp.light->color;
-        const float k = lamp.light->intensity;
+        const Color c = lamp.color;
+        const float k = lamp.intensity;
         if (lamp.light->kind == world::LightKind::Ambient) {
             ambient += Vec3{c.r, c.g, c.b} * k;
             continue;

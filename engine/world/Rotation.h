@@ -26,12 +26,14 @@ inline Quat slerp(Quat a, Quat b, float t) {
     return {r.x / length, r.y / length, r.z / length, r.w / length};
 }
 
-// The rotation that looks along forward (unit length) with up as near to +y as it can be.
-inline Quat look_rotation(Vec3 forward) {
-    const Vec3 f = forward / forward.length();
-    const float yaw = std::atan2(f.x, f.z) * 180.0f / 3.14159265358979f;
-    const float pitch = -std::asin(std::clamp(f.y, -1.0f, 1.0f)) * 180.0f / 3.14159265358979f;
-    return Quat::euler({pitch, yaw, 0});
+// One easing step of a transform's rotation toward target; once within about a twentieth of a
+// degree it lands exactly there and then stays untouched, so a view at rest does not change.
+template <class Transform>
+void ease_rotation(Transform& t, Quat target, float fraction) {
+    const Quat now = t.local_rotation();
+    if (now.x == target.x && now.y == target.y && now.z == target.z && now.w == target.w) return;
+    const float cosine = std::fabs(now.x * target.x + now.y * target.y + now.z * target.z + now.w * target.w);
+    t.set_local_rotation(cosine >= 0.9999999f ? target : slerp(now, target, fraction));
 }
 
 }  // namespace engine::world

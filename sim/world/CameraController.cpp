@@ -1,6 +1,7 @@
 #include "CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "InteractionHandler.h"
 #include "MapManager.h"
@@ -65,9 +66,10 @@ void CameraController::on_frame() {
     const bool player_page = RobotManager::player_page_showing();
     if (cameraState == CameraState::FOLLOW_ROBOT && player_page && robot) {
         const Vec3 r = robot->transform().world_position(), p = pivot.world_position();
-        pivot.set_world_position({r.x + cameraOffset.x, p.y, r.z + cameraOffset.z});
+        const Vec3 over{r.x + cameraOffset.x, p.y, r.z + cameraOffset.z};
+        if (!(over == p)) pivot.set_world_position(over);
     }
-    pivot.set_local_rotation(engine::world::slerp(pivot.local_rotation(), Quat::euler({pitch, yaw, 0}), dt * 13));
+    engine::world::ease_rotation(pivot, Quat::euler({pitch, yaw, 0}), dt * 13);
 
     const auto* events = engine::ui::EventSystem::current_or_null();
     const Vec2 mouse = events ? events->input().mouse_position() : Vec2{};
@@ -88,7 +90,8 @@ void CameraController::on_frame() {
 
         engine::SceneObject& camera = *VirtualCamera;
         const float z = camera.transform().local_position().z;
-        set_local_z(camera, z + (cameraZ - z) * std::clamp(zoomSpeed * dt, 0.0f, 1.0f));
+        // Lands on the wanted distance once within a thousandth of a unit.
+        if (z != cameraZ) set_local_z(camera, std::fabs(cameraZ - z) < 1e-3f ? cameraZ : z + (cameraZ - z) * std::clamp(zoomSpeed * dt, 0.0f, 1.0f));
         // A wheel turned toward the user steps the camera out, away from the user in.
         if (wheel < 0) cameraZ -= step;
         else if (wheel > 0) cameraZ += step;

@@ -1,6 +1,7 @@
 #include "Simulator3D_CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -19,7 +20,7 @@ void Simulator3D_CameraController::on_frame() {
     if (!CameraTarget || !VirtualCamera) return;
     const float dt = static_cast<float>(engine::Time::delta_time());
     engine::Transform& pivot = CameraTarget->transform();
-    pivot.set_local_rotation(engine::world::slerp(pivot.local_rotation(), engine::Quat::euler({pitch, yaw, 0}), dt * 13));
+    engine::world::ease_rotation(pivot, engine::Quat::euler({pitch, yaw, 0}), dt * 13);
     const auto* events = engine::ui::EventSystem::current_or_null();
     const engine::Vec2 mouse = events ? events->input().mouse_position() : engine::Vec2{};
     const engine::Vec2 moved = mouse_seen_ ? (mouse - last_mouse_) * 0.1f : engine::Vec2{};
@@ -35,7 +36,7 @@ void Simulator3D_CameraController::on_frame() {
     }
     pitch = std::clamp(pitch, lowest_pitch, highest_pitch);
     float& size = VirtualCamera->orthographic_size;
-    size += (cameraZ - size) * std::clamp(zoomSpeed * dt, 0.0f, 1.0f);
+    if (size != cameraZ) size = std::fabs(cameraZ - size) < 1e-3f ? cameraZ : size + (cameraZ - size) * std::clamp(zoomSpeed * dt, 0.0f, 1.0f);
     if (wheel < 0) cameraZ -= step;
     else if (wheel > 0) cameraZ += step;
     cameraZ = std::clamp(cameraZ, smallest_size, largest_size);
