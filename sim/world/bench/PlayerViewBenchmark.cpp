@@ -17,6 +17,7 @@
 #include "sim/world/RobotBuilder.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/RobotModel.h"
+#include "sim/world/SimulationManager.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ struct PlayerView {
         manager = &engine::SceneObject::create("RobotManager").add_component<RobotManager>();
         Robot& robot = RobotBuilder::build(largest);
         manager->ActiveRobot = &robot;
-        manager->player_page_showing = true;
+        // The player page shows: the run stopped, the sensors sensing.
+        engine::SceneObject::create("Simulator").add_component<SimulationManager>().playbackState = PlaybackState::STOPPED;
         manager->AutoConfig();
         robot.map_position = busiest->RobotPosition;
         robot.map_rotation = busiest->RobotRotation;
