@@ -172,36 +172,10 @@ void build_config_page(SceneObject& page, UIPageManager& pages, Map* configurati
     pages.MessagingPage = &console;
 }
 
-}  // namespace
-
-void build_simulator_window() {
+// The 3D world, the view of its camera, the page switcher and its pages and icons.
+void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title, SceneObject& view) {
     World world = build_world();
-    SceneObject& screen = canvas("Simulator_Canvas", 5);
-    // Hangs from the top edge with only its tab showing until it slides down.
-    SceneObject& window = box("Simulator_Window", screen, {0, 0}, window_size, engine::ui::Color::clear());
-    auto& rect = engine::ui::rect_of(window);
-    rect.set_anchors({0.5f, 0}, {0.5f, 0});
-    rect.set_pivot({0.5f, 0.5f});
-    rect.set_anchored_position({0, -window_size.y / 2 + tab_height});
-    auto& shelf = window.add_component<WindowShelf>();
-    shelf.shelfOpenPosition = {0, window_size.y / 2 + 90};
     shelf.virtualCamera = world.eye;
-    shelf.renderTextureSquare = view_size;
-
-    SceneObject& frame = box("Frame", window, {0, 0}, {window_size.x, window_size.y - tab_height}, Palette::bar);
-    engine::ui::rect_of(frame).set_anchors({0, 0}, {1, 1});
-    engine::ui::rect_of(frame).set_offset_max({0, -tab_height});
-    SceneObject& title = box("UpperBorder", frame, {0, 0}, {window_size.x, title_height}, Palette::bar);
-    stretch_across(title, 0);
-    title.add_component<WindowShelfHandle>();
-    shelf.UpperBorder = &title;
-    label("Title", title, "Simulator", {100, 0}, {200, title_height}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
-
-    SceneObject& view = box("View", frame, {10, title_height}, view_size, Palette::panel);
-    auto& view_rect = engine::ui::rect_of(view);
-    view_rect.set_anchors({0, 0}, {1, 1});
-    view_rect.set_offset_min({10, title_height});
-    view_rect.set_offset_max({-10, -10});
     auto& picture = view.add_component<engine::ui::RawImage>();
     auto& drawing = view.add_component<engine::render::CameraView>();
     drawing.camera = world.eye;
@@ -233,7 +207,37 @@ void build_simulator_window() {
 
     pages.Home_Icon = &icon("Home_Icon", title, "\u25C0", {6, 4}, [&pages] { pages.OnClick_HomeBtn(); }).object();
     pages.Configuration_Icon = &icon("Configuration_Icon", title, "\u2699", {50, 4}, [&pages] { pages.OnClick_ConfigBtn(); }).object();
+}
 
+}  // namespace
+
+void build_simulator_window() {
+    SceneObject& screen = canvas("Simulator_Canvas", 5);
+    // Hangs from the top edge with only its tab showing until it slides down.
+    SceneObject& window = box("Simulator_Window", screen, {0, 0}, window_size, engine::ui::Color::clear());
+    auto& rect = engine::ui::rect_of(window);
+    rect.set_anchors({0.5f, 0}, {0.5f, 0});
+    rect.set_pivot({0.5f, 0.5f});
+    rect.set_anchored_position({0, -window_size.y / 2 + tab_height});
+    auto& shelf = window.add_component<WindowShelf>();
+    shelf.shelfOpenPosition = {0, window_size.y / 2 + 90};
+    shelf.renderTextureSquare = view_size;
+
+    SceneObject& frame = box("Frame", window, {0, 0}, {window_size.x, window_size.y - tab_height}, Palette::bar);
+    engine::ui::rect_of(frame).set_anchors({0, 0}, {1, 1});
+    engine::ui::rect_of(frame).set_offset_max({0, -tab_height});
+    SceneObject& title = box("UpperBorder", frame, {0, 0}, {window_size.x, title_height}, Palette::bar);
+    stretch_across(title, 0);
+    title.add_component<WindowShelfHandle>();
+    shelf.UpperBorder = &title;
+    label("Title", title, "Simulator", {100, 0}, {200, title_height}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+
+    shelf.WindowBorder = &frame;
+    SceneObject& view = box("View", frame, {10, title_height}, view_size, Palette::panel);
+    auto& view_rect = engine::ui::rect_of(view);
+    view_rect.set_anchors({0, 0}, {1, 1});
+    view_rect.set_offset_min({10, title_height});
+    view_rect.set_offset_max({-10, -10});
     // The window's own buttons, at the right of the title strip.
     SceneObject& buttons = box("WindowButtons", title, {window_size.x - 140, 0}, {140, title_height}, engine::ui::Color::clear());
     pin_top_right(buttons, {0, 0});
@@ -266,4 +270,6 @@ void build_simulator_window() {
     auto& up_label = button("SlideDownIcon", tab, "Close", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
     shelf.SlideUpIcon = &down_label.object();
     shelf.SlideDownIcon = &up_label.object();
+    // The world, its view and the pages are made when the window first shows.
+    shelf.build_contents = [&shelf, &window, &title, &view] { build_contents(shelf, window, title, view); };
 }

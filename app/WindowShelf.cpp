@@ -1,6 +1,7 @@
 #include "app/WindowShelf.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -56,10 +57,12 @@ void WindowShelf::show_buttons() {
     show(MinimiseIcon, !shelf);
     show(ToggleFullIcon, !shelf);
     show(PushInIcon, !shelf);
+    show(WindowBorder, mode != ShelfMode::SHELF_CLOSED);
 }
 
 // The home page keeps the camera as it is; elsewhere it draws only while its picture shows.
 void WindowShelf::camera_on(bool on) {
+    if (on && build_contents) std::exchange(build_contents, nullptr)();
     if (!virtualCamera || (on && home_page_showing)) return;
     virtualCamera->object().set_active(on);
 }
@@ -116,23 +119,19 @@ void WindowShelf::ToggleFull_Window() {
     show_buttons();
 }
 
-void WindowShelf::PushIn_Window() {
-    if (mode != ShelfMode::WINDOW_SCREEN && mode != ShelfMode::FULL_SCREEN) return;
-    camera_on(true);
-    if (mode == ShelfMode::WINDOW_SCREEN) save_window();
-    use_picture(renderTextureSquare);
-    mode = ShelfMode::SHELF_OPEN;
-    place(anchorsShelf, anchorsShelf, shelfOpenPosition, defaultSize);
-    show_buttons();
-}
+void WindowShelf::PushIn_Window() { back_to_shelf(ShelfMode::SHELF_OPEN); }
 
-void WindowShelf::Minimise_Window() {
+void WindowShelf::Minimise_Window() { back_to_shelf(ShelfMode::SHELF_CLOSED); }
+
+// Leaving the free window keeps its rectangle for the next pull-out; the full screen keeps nothing.
+void WindowShelf::back_to_shelf(ShelfMode shelf) {
     if (mode != ShelfMode::WINDOW_SCREEN && mode != ShelfMode::FULL_SCREEN) return;
-    camera_on(false);
+    const bool open = shelf == ShelfMode::SHELF_OPEN;
+    camera_on(open);
     if (mode == ShelfMode::WINDOW_SCREEN) save_window();
     use_picture(renderTextureSquare);
-    mode = ShelfMode::SHELF_CLOSED;
-    place(anchorsShelf, anchorsShelf, shelfClosedPosition, defaultSize);
+    mode = shelf;
+    place(anchorsShelf, anchorsShelf, open ? shelfOpenPosition : shelfClosedPosition, defaultSize);
     show_buttons();
 }
 

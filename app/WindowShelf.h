@@ -2,6 +2,7 @@
 // The window that shows the simulator's camera: a shelf hanging from the top edge of the screen
 // that slides down, pulls out into a free window the user drags by its title strip and resizes by
 // its borders, and fills the screen. The camera draws only while its picture can be seen.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,10 @@ public:
     // The camera's picture sizes: square-ish in the shelf and the window, wide over the full screen.
     engine::Vec2 renderTextureSquare{640, 400}, renderTextureWide{1280, 720};
     engine::Ref<engine::SceneObject> UpperBorder;
+    // The frame with the view: hidden while the shelf is closed, when only its tab shows.
+    engine::Ref<engine::SceneObject> WindowBorder;
+    // Builds what the window shows, the first time it is about to show it.
+    std::function<void()> build_contents;
     engine::Ref<engine::SceneObject> SlideUpIcon, SlideDownIcon, PullOutIcon, PushInIcon, MinimiseIcon, ToggleFullIcon;
     engine::Ref<engine::world::Camera> virtualCamera;
     // Whether the simulator's home page shows (then the camera stays as it is).
@@ -61,4 +66,5 @@ private:
     void camera_on(bool on);
     void use_picture(engine::Vec2 size);
     void move_pivot(engine::Vec2 pivot);
+    void back_to_shelf(ShelfMode shelf);
 };

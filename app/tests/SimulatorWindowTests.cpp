@@ -35,15 +35,7 @@ protected:
     void SetUp() override {
         engine::ui::Screen::set_size(1280, 800);
         // The Quillan robot's editor offers the Quillan robots.
-        PhraseStore::instance().clear();
-        engine::Settings::set_int("privacy_policy", 1);
-        engine::Settings::set_int("License_Agreement", 1);
-        engine::Settings::set_int("Language_Set", 1);
-        register_application_scenes(harness.engine());
-        harness.load(MainMenu_Scene);
-        harness.frames(2);
-        ui.click("Menu_Canvas/Boards/Quillan robot");
-        harness.frames(3);
+        open_board_scene(harness, ui, "Quillan robot");
         engine::render::CameraView::set_drawing(true);
         harness.frames(2);
         shelf = WindowShelf::Instance;
@@ -80,7 +72,10 @@ protected:
 
 TEST_F(SimulatorWindow, TheShelfSlidesDownPullsOutAndFillsTheScreenAndComesBackAsItWas) {
     EXPECT_EQ(shelf->mode, ShelfMode::SHELF_CLOSED);
-    EXPECT_FALSE(shown(kView + "/HomePage") && engine::ui::rect_of(harness.require(kView)).screen_rect().bottom() > 0);
+    // Closed, only the tab shows; the world is made when the window first opens.
+    EXPECT_FALSE(shown(kWindow + "/Frame"));
+    EXPECT_TRUE(shown(kWindow + "/SlideTab"));
+    EXPECT_FALSE(harness.find(kView + "/HomePage"));
     ui.click(kWindow + "/SlideTab/SlideUpIcon");
     EXPECT_EQ(shelf->mode, ShelfMode::SHELF_OPEN);
     EXPECT_TRUE(shown(kView + "/HomePage"));
