@@ -98,6 +98,16 @@ World build_world() {
     return {&root, &controller, &camera, configuration, &robots, &maps};
 }
 
+// Keeps a row at the parent's lower edge, as wide as the parent, height tall.
+void stick_to_bottom(SceneObject& row, float height) {
+    auto& r = engine::ui::rect_of(row);
+    const float left = r.anchored_position().x, width = r.size_delta().x;
+    r.set_anchors({0, 1}, {0, 1});
+    r.set_pivot({0, 1});
+    r.set_anchored_position({left, 0});
+    r.set_size_delta({width, height});
+}
+
 engine::ui::Button& icon(const std::string& name, SceneObject& parent, const std::string& glyph, Vec2 at,
                          std::function<void()> on_click) {
     return button(name, parent, glyph, at, {40, 36}, std::move(on_click), Palette::quiet_button, 22);
@@ -129,13 +139,18 @@ void build_home_page(SceneObject& page, UIPageManager& pages, const World& world
     }
     home.selectedRobotLabel = &plain_label("SelectedRobot", page, {10, 336}, {300, 30}, 20);
     home.selectedMapLabel = &plain_label("SelectedMap", page, {330, 336}, {300, 30}, 20);
-    button("Start", page, "Start", {240, 366}, {160, 32}, [&home] { home.OnClick_StartSimulation(); }, Palette::accent, 20);
+    SceneObject& start = button("Start", page, "Start", {240, 366}, {160, 32}, [&home] { home.OnClick_StartSimulation(); },
+                                Palette::accent, 20)
+                             .object();
+    stick_to_bottom(start, 34);
     pages.HomePage = &page;
 }
 
 void build_player_page(SceneObject& page, UIPageManager& pages, CameraController& camera) {
     auto& player = page.add_component<PlayerPageUI>();
+    // Along the view's lower edge, however large the window is.
     SceneObject& bar = box("Controls", page, {0, view_size.y - 44}, {view_size.x, 44}, Palette::shade);
+    stick_to_bottom(bar, 44);
     player.Play_Icon = &icon("Play", bar, "\u25B6", {4, 4}, [&player] { player.OnClick_PlayPauseBtn(); }).object();
     player.Pause_Icon = &icon("Pause", bar, "\u2016", {4, 4}, [&player] { player.OnClick_PlayPauseBtn(); }).object();
     icon("Stop", bar, "\u25A0", {48, 4}, [&player] { player.OnClick_StopBtn(); });
@@ -264,7 +279,9 @@ void build_simulator_window() {
     }
 
     // The tab below the frame slides the shelf.
-    SceneObject& tab = box("SlideTab", window, {window_size.x / 2 - 90, window_size.y - tab_height}, {180, tab_height}, Palette::bar);
+    // Clear itself: in the free window and the full screen both its buttons hide, and so does it.
+    SceneObject& tab = box("SlideTab", window, {window_size.x / 2 - 90, window_size.y - tab_height}, {180, tab_height},
+                           engine::ui::Color::clear());
     auto slide = [&shelf] { shelf.SlideBorderClick_Window(); };
     auto& down_label = button("SlideUpIcon", tab, "Simulator", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
     auto& up_label = button("SlideDownIcon", tab, "Close", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);

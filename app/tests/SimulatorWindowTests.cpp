@@ -97,6 +97,8 @@ TEST_F(SimulatorWindow, TheShelfSlidesDownPullsOutAndFillsTheScreenAndComesBackA
     ui.click(kTitle + "/WindowButtons/ToggleFull");
     ASSERT_EQ(shelf->mode, ShelfMode::FULL_SCREEN);
     EXPECT_GT(engine::ui::rect_of(harness.require(kWindow)).screen_rect().width, 1200);
+    start("Quillan", "MazeMap");
+    shoot("simulator_full_screen");
     ui.click(kTitle + "/WindowButtons/PushIn");
     EXPECT_EQ(shelf->mode, ShelfMode::SHELF_OPEN);
     ui.click(kTitle + "/WindowButtons/PullOut");
