@@ -11,6 +11,7 @@ class MessagingPageUI;
 class RobotComponent;
 
 namespace engine::ui {
+class Dropdown;
 class Text;
 }
 
@@ -20,12 +21,19 @@ public:
 
     engine::Ref<Map> Configuration_Map;
     engine::Ref<engine::ui::Text> partName;
+    // The selected part's port, chosen from the ports its kind may use; hidden until a part is chosen.
+    engine::Ref<engine::SceneObject> configEditor;
+    engine::Ref<engine::ui::Dropdown> assignedPort;
     engine::Ref<RobotComponent> currentlySelectedPart;
     engine::Ref<MessagingPageUI> console;
 
     void Start_Configuration();
     void Exit_Configuration();
     void OnClick_SelectPart(RobotComponent& part);
+    void OnClick_EditPort();
+    // With no port shared, the parts take their new ports and the player page opens.
+    void OnClick_AcceptChanges();
+    void OnClick_DeclineChanges();
     // True when no two parts share a port; otherwise the console lists the shared ports.
     bool CheckConfigValidity();
 

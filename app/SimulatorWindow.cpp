@@ -13,6 +13,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Ui.h"
@@ -175,6 +176,15 @@ void build_config_page(SceneObject& page, UIPageManager& pages, Map* configurati
     auto& config = page.add_component<ConfigPageUI>();
     config.Configuration_Map = configuration_map;
     config.partName = &plain_label("PartName", page, {10, 6}, {400, 32}, 20, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+    SceneObject& editor = box("ConfigEditor", page, {view_size.x - 230, 6}, {220, 150}, Palette::panel);
+    label("PortTitle", editor, "Port", {10, 6}, {200, 28}, 18, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    auto& ports = dropdown("AssignedPort", editor, {10, 36}, {200, 40}, 20, {});
+    ports.on_value_changed.add([&config](int) { config.OnClick_EditPort(); });
+    button("Accept", editor, "Accept", {10, 90}, {95, 44}, [&config] { config.OnClick_AcceptChanges(); }, Palette::button, 18);
+    button("Decline", editor, "Decline", {115, 90}, {95, 44}, [&config] { config.OnClick_DeclineChanges(); }, Palette::quiet_button, 18);
+    editor.set_active(false);
+    config.configEditor = &editor;
+    config.assignedPort = &ports;
     SceneObject& console = box("MessageConsole", page, {10, view_size.y - 110}, {view_size.x - 20, 100}, Palette::shade);
     auto& messages = console.add_component<MessagingPageUI>();
     config.console = &messages;

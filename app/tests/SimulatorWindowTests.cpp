@@ -8,13 +8,18 @@
 
 #include "BoardEditor.h"
 #include "testing/Screenshot.h"
+#include "app/ConfigPageUI.h"
 #include "app/HomePageUI.h"
 #include "app/MessagingPageUI.h"
 #include "app/PlayerPageUI.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
 #include "engine/render/CameraView.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/SimulatorBlock_Rules.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -198,6 +203,44 @@ TEST_F(SimulatorWindow, ThePlayerPageOnEveryMapWithTheRobotDriving) {
         shoot(std::string("simulator_player_") + map);
         UIPageManager::Instance->OnClick_HomeBtn();
     }
+}
+
+TEST_F(SimulatorWindow, MovingAPartToAnotherPortChangesThePortTableAndThePortPanel) {
+    start("Quillan", "LineMap");
+    UIPageManager::Instance->OnClick_ConfigBtn();
+    harness.frames(2);
+    ASSERT_TRUE(shown(kView + "/ConfigPage"));
+    // The left wheel, picked where it is drawn in the view.
+    RobotComponent* wheel = nullptr;
+    for (RobotComponent* p : RobotManager::Instance->ActiveRobot->Parts)
+        if (p->object().name() == "L_Wheel") wheel = p;
+    ASSERT_TRUE(wheel);
+    const std::string old_port = wheel->Port;
+    auto* camera = harness.require(kWindow + "/Frame/View").get_component<engine::render::CameraView>()->camera;
+    const engine::Vec2 px = camera->world_to_pixel(wheel->object().transform().world_position());
+    const engine::ui::Rect view = engine::ui::rect_of(harness.require(kView)).screen_rect();
+    ui.click(engine::Vec2{view.x + px.x * view.width / static_cast<float>(camera->pixel_width),
+                          view.y + px.y * view.height / static_cast<float>(camera->pixel_height)});
+    ASSERT_EQ(ConfigPageUI::Instance->currentlySelectedPart.get(), wheel);
+    ASSERT_TRUE(shown(kView + "/ConfigPage/ConfigEditor"));
+    auto& ports = *harness.require(kView + "/ConfigPage/ConfigEditor/AssignedPort").get_component<engine::ui::Dropdown>();
+    int free_port = -1;
+    for (std::size_t i = 0; i < ports.options().size(); ++i)
+        if (ports.options()[i].text != old_port && !RobotManager::Instance->Ports[static_cast<std::size_t>(std::stoi(ports.options()[i].text, nullptr, 16))])
+            free_port = static_cast<int>(i);
+    ASSERT_GE(free_port, 0);
+    const std::string new_port = ports.options()[static_cast<std::size_t>(free_port)].text;
+    ports.set_value(free_port);
+    ui.click(kView + "/ConfigPage/ConfigEditor/Accept");
+    harness.frames(3);
+    EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
+    EXPECT_EQ(wheel->Port, new_port);
+    EXPECT_EQ(RobotManager::Instance->Ports[static_cast<std::size_t>(std::stoi(new_port, nullptr, 16))], wheel);
+    EXPECT_FALSE(RobotManager::Instance->Ports[static_cast<std::size_t>(std::stoi(old_port, nullptr, 16))]);
+    // The port panel holds a motor block on the new port.
+    engine::SceneObject* slot = port_panel::slot_named(*Panel_Animation::Instance->slots, new_port);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(port_panel::component_in(*slot), SimulatorBlock_ID::Motor);
 }
 
 TEST_F(SimulatorWindow, TheConfigurationPageListsPortsThatTwoPartsShare) {
