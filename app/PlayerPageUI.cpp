@@ -1,6 +1,7 @@
 #include "app/PlayerPageUI.h"
 
 #include "app/HomePageUI.h"
+#include "app/LiveFeedbackManager.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
 #include "app/shared/EventManager.h"
@@ -69,6 +70,7 @@ void PlayerPageUI::Start_SimulatorPlayer() {
 void PlayerPageUI::Exit_SimulatorPlayer() {
     if (UIPageManager::Instance && UIPageManager::Instance->ApplicationQuitting) return;
     OnProgramFinished_ResetUI();
+    if (auto* feedback = LiveFeedbackManager::Instance; feedback && feedback->isTextFeedback) feedback->ShowTextFeedback();
     if (SimulationManager::Instance) SimulationManager::Instance->PlayerLeft();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ConfigPageUI.h"
 #include "app/HomePageUI.h"
+#include "app/LiveFeedbackManager.h"
 #include "app/MessagingPageUI.h"
 #include "app/PlayerPageUI.h"
 #include "app/ShellUi.h"
@@ -163,6 +164,16 @@ void build_player_page(SceneObject& page, UIPageManager& pages, CameraController
     player.EraserButton = &button("Eraser", bar, "Eraser", {250, 4}, {110, 36}, [&player] { player.OnClick_EraserButton(); },
                                   Palette::accent, 18)
                                .object();
+    // The overlay of parts and variables, over the view's upper left.
+    auto& feedback = page.add_component<LiveFeedbackManager>();
+    SceneObject& overlay = box("TextFeedback_View", page, {6, 40}, {330, 300}, Palette::shade);
+    auto& overlay_text = plain_label("Feedback", overlay, {8, 4}, {314, 292}, 14, Palette::light_text, engine::ui::TextAnchor::UpperLeft);
+    overlay_text.set_rich_text(true);
+    overlay.set_active(false);
+    feedback.TextFeedback_View = &overlay;
+    feedback.feedback_text = &overlay_text;
+    icon("TextFeedback", bar, "\u2630", {366, 4}, [&feedback] { feedback.ShowTextFeedback(); });
+    icon("VisualFeedback", bar, "\u25C9", {410, 4}, [&feedback] { feedback.ShowVisualFeedback(); });
     player.TimerView = &plain_label("Timer", bar, {470, 4}, {120, 36}, 20, Palette::light_text);
     player.TimerView->set_text("00:00:000");
     player.MessageView = &plain_label("Message", page, {10, 6}, {view_size.x - 20, 60}, 18, Palette::accent, engine::ui::TextAnchor::UpperLeft);

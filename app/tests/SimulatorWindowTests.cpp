@@ -243,6 +243,28 @@ TEST_F(SimulatorWindow, MovingAPartToAnotherPortChangesThePortTableAndThePortPan
     EXPECT_EQ(port_panel::component_in(*slot), SimulatorBlock_ID::Motor);
 }
 
+TEST_F(SimulatorWindow, TheOverlayListsThePartsWithTheirPortsAndStateAndTheRaysHideOnRequest) {
+    start("Quillan", "ObstacleMap");
+    const std::string controls = kView + "/PlayerPage/Controls/";
+    ui.click(controls + "TextFeedback");
+    ASSERT_TRUE(shown(kView + "/PlayerPage/TextFeedback_View"));
+    drive(50, 50);
+    harness.frames(40);
+    const std::string text = harness.require(kView + "/PlayerPage/TextFeedback_View/Feedback").get_component<engine::ui::Text>()->text();
+    for (RobotComponent* part : RobotManager::Instance->ActiveRobot->Parts) {
+        EXPECT_NE(text.find(part->object().name()), std::string::npos) << part->object().name();
+        if (!part->Port.empty()) EXPECT_NE(text.find(part->object().name() + " : <color=cyan>" + part->Port + "</color>"), std::string::npos);
+    }
+    EXPECT_NE(text.find("Speed: 50"), std::string::npos) << text;
+    shoot("simulator_feedback_overlay");
+    EXPECT_TRUE(RobotManager::Instance->visual_feedback);
+    ui.click(controls + "VisualFeedback");
+    EXPECT_FALSE(RobotManager::Instance->visual_feedback);
+    // Leaving the page closes the overlay.
+    UIPageManager::Instance->OnClick_HomeBtn();
+    EXPECT_FALSE(harness.require(kView + "/PlayerPage/TextFeedback_View").active_self());
+}
+
 TEST_F(SimulatorWindow, TheConfigurationPageListsPortsThatTwoPartsShare) {
     start("Quillan", "LineMap");
     Robot& robot = *RobotManager::Instance->ActiveRobot;
