@@ -65,6 +65,7 @@
 #include "link/Manager.h"
 #include "link/WifiPrototypeLink.h"
 #include "sim/Simulator_Ports.h"
+#include "app/SimulatorWindow.h"
 
 using namespace shell_ui;
 
@@ -234,6 +235,7 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_across(program_name.object(), 1280 - 712);
     files.filename_Text_component = &program_name;
     build_cloud_panels(files);
+    build_simulator_window();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libasio-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libbullet-dev
+  libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   xvfb xauth clang libclang-rt-14-dev
   arduino-builder arduino-core-avr simavr xdg-utils libcpp-httplib-dev
   libsdbus-c++-dev dbus bluez python3-dbusmock python3-pyftpdlib python3-openssl openssl python3-aiosmtpd

@@ -14,8 +14,8 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"
 
-inline void open_board_editor(testing_support::EngineHarness& harness, testing_support::UiDriver& ui,
-                              const std::string& board) {
+// The board's scene, opened by its button on the main menu.
+inline void open_board_scene(testing_support::EngineHarness& harness, testing_support::UiDriver& ui, const std::string& board) {
     PhraseStore::instance().clear();
     engine::Settings::set_int("privacy_policy", 1);
     engine::Settings::set_int("License_Agreement", 1);
@@ -25,6 +25,11 @@ inline void open_board_editor(testing_support::EngineHarness& harness, testing_s
     harness.frames(2);
     ui.click("Menu_Canvas/Boards/" + board);
     harness.frames(3);
+}
+
+inline void open_board_editor(testing_support::EngineHarness& harness, testing_support::UiDriver& ui,
+                              const std::string& board) {
+    open_board_scene(harness, ui, board);
     ASSERT_EQ(engine::Scenes::active_name(), "Editor");
 }
 

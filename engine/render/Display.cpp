@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CameraView.h"
 #include "Screenshot.h"
 #include "TtfTextMeasurer.h"
 #include "engine/core/Engine.h"
@@ -33,10 +34,12 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::shared_ptr
                                           },
                                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     system_id_ = engine_.add_system(SystemPhase::AfterLateFrame, [this] { draw_frame(); });
+    CameraView::set_drawing(true);
 }
 
 Display::~Display() {
     engine_.remove_system(system_id_);
+    CameraView::set_drawing(false);
     if (auto* toolkit = ui::UiRuntime::current_or_null()) toolkit->event_system().set_clipboard({});
     ui::TextMeasurer::set_current(nullptr);
 }

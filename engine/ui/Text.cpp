@@ -18,6 +18,7 @@ std::optional<Color> named_color(std::string_view name) {
         {"red", {1, 0, 0, 1}},         {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},
         {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.65f, 0, 1}},  {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"cyan", {0, 1, 1, 1}},
     };
     for (const Named& n : names)
         if (n.name == name) return n.color;

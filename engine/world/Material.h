@@ -12,6 +12,8 @@ struct Material {
     // The tint a line or glow is drawn with; its alpha shows or hides it.
     Color tint_color = Color::white();
     std::shared_ptr<Picture> main_texture;
+    // A trail painted over the surface, laid out by its mesh's second texture coordinates.
+    std::shared_ptr<Picture> paint_map;
 };
 
 }  // namespace engine::world

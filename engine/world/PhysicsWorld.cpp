@@ -1,5 +1,8 @@
 #include "PhysicsWorld.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -351,6 +354,37 @@ void PhysicsWorld::report_triggers() {
                                                                                     : &TriggerHandler::on_trigger_enter);
 }
 
+namespace {
+// Only bodies on the asked layers, and not the ignored one.
+template <class Entry>
+bool ray_may_hit(btBroadphaseProxy* proxy, unsigned mask, const RigidBody* ignore) {
+    auto* e = static_cast<Entry*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    return e && (!ignore || e->body != ignore) && (mask & (1u << (e->owner->layer() & 31))) != 0;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::make_hit(const btCollisionObject& object, int part, Vec3 point, Vec3 normal,
+                                                 float distance) {
+    auto* e = static_cast<Entry*>(object.getUserPointer());
+    if (!e || e->colliders.empty()) return std::nullopt;
+    RaycastHit hit;
+    const bool compound = e->body != nullptr;
+    const std::size_t index =
+        compound && part >= 0 && static_cast<std::size_t>(part) < e->colliders.size() ? static_cast<std::size_t>(part) : 0;
+    hit.collider = e->colliders[index];
+    hit.object = &hit.collider->object();
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    if (hit.collider->is_mesh() && part >= 0) {
+        const Vec3 local = hit.object->transform().inverse_transform_point(hit.point) - hit.collider->center;
+        const Mesh& mesh = *hit.collider->shape().mesh;
+        hit.texture_coord = mesh.uv_at(part, local);
+        hit.lightmap_coord = mesh.uv2_at(part, local);
+    }
+    return hit;
+}
+
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float max_distance, unsigned layer_mask,
                                                 const RigidBody* ignore) {
     const float length = direction.length();
@@ -364,10 +398,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
         unsigned mask;
         const RigidBody* ignore;
         int part = -1;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* e = static_cast<Entry*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-            return e && (!ignore || e->body != ignore) && (mask & (1u << (e->owner->layer() & 31))) != 0;
-        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return ray_may_hit<Entry>(proxy, mask, ignore); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
             if (result.m_hitFraction <= m_closestHitFraction && result.m_localShapeInfo)
                 part = result.m_localShapeInfo->m_triangleIndex;
@@ -378,22 +409,43 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     } nearest(from, to, layer_mask, ignore);
     bullet_->world.rayTest(from, to, nearest);
     if (!nearest.hasHit()) return std::nullopt;
-    auto* e = static_cast<Entry*>(nearest.m_collisionObject->getUserPointer());
-    RaycastHit hit;
-    const bool compound = e->body != nullptr;
-    const std::size_t index = compound && nearest.part >= 0 && static_cast<std::size_t>(nearest.part) < e->colliders.size()
-                                  ? static_cast<std::size_t>(nearest.part)
-                                  : 0;
-    if (e->colliders.empty()) return std::nullopt;
-    hit.collider = e->colliders[index];
-    hit.object = &hit.collider->object();
-    hit.point = vec(nearest.m_hitPointWorld);
-    hit.normal = vec(nearest.m_hitNormalWorld.normalized());
-    hit.distance = nearest.m_closestHitFraction * max_distance;
-    if (hit.collider->is_mesh() && nearest.part >= 0)
-        hit.texture_coord = hit.collider->shape().mesh->uv_at(
-            nearest.part, hit.object->transform().inverse_transform_point(hit.point) - hit.collider->center);
-    return hit;
+    return make_hit(*nearest.m_collisionObject, nearest.part, vec(nearest.m_hitPointWorld),
+                    vec(nearest.m_hitNormalWorld.normalized()), nearest.m_closestHitFraction * max_distance);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 direction, float max_distance, unsigned layer_mask) {
+    std::vector<RaycastHit> hits;
+    const float length = direction.length();
+    if (length == 0 || max_distance <= 0) return hits;
+    prepare();
+    push_poses();
+    const btVector3 from = bt(origin), to = bt(origin + direction * (max_distance / length));
+    struct Every : btCollisionWorld::RayResultCallback {
+        Every(unsigned mask, const btVector3& a, const btVector3& b) : mask(mask), from(a), to(b) {}
+        unsigned mask;
+        btVector3 from, to;
+        std::vector<std::tuple<const btCollisionObject*, int, btVector3, btScalar>> found;
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return ray_may_hit<Entry>(proxy, mask, nullptr); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
+            m_collisionObject = result.m_collisionObject;
+            btVector3 normal = normal_in_world ? result.m_hitNormalLocal
+                                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            found.emplace_back(result.m_collisionObject, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1,
+                               normal, result.m_hitFraction);
+            return m_closestHitFraction;
+        }
+    } every(layer_mask, from, to);
+    bullet_->world.rayTest(from, to, every);
+    for (const auto& [object, part, normal, fraction] : every.found)
+        if (auto hit = make_hit(*object, part, vec(from.lerp(to, fraction)), vec(normal.normalized()), fraction * max_distance))
+            hits.push_back(*hit);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // A ray along the edge between two triangles meets the mesh twice: each collider once, nearest.
+    std::vector<RaycastHit> unique;
+    for (const RaycastHit& h : hits)
+        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
+            unique.push_back(h);
+    return unique;
 }
 
 }  // namespace engine::world

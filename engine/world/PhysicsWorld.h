@@ -20,6 +20,11 @@ namespace engine::world {
 class Collider;
 class FixedJoint;
 class RigidBody;
+}  // namespace engine::world
+
+class btCollisionObject;
+
+namespace engine::world {
 
 class PhysicsWorld {
 public:
@@ -46,6 +51,9 @@ public:
     // steps, objects follow their bodies, then triggers report what is inside them.
     void step(float dt);
 
+    // Every non-trigger collider on the layers of layer_mask that the ray meets, once each, nearest first.
+    std::vector<RaycastHit> raycast_all(Vec3 origin, Vec3 direction, float max_distance, unsigned layer_mask = all_layers);
+
     // Brings the Bullet world up to date with the components; steps and rays do it themselves.
     void prepare() {
         if (!built_) build();
@@ -68,6 +76,8 @@ private:
     void push_poses();
     void pull_poses();
     void report_triggers();
+    static std::optional<RaycastHit> make_hit(const btCollisionObject& object, int part, Vec3 point, Vec3 normal,
+                                              float distance);
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;

@@ -29,6 +29,7 @@ Color Picture::pixel(int column, int row) const {
 void Picture::set_pixel(int column, int row, Color color) {
     if (column < 0 || row < 0 || column >= width_ || row >= height_) return;
     std::uint8_t* p = &rgba_[static_cast<std::size_t>(row * width_ + column) * 4];
+    ++revision_;
     p[0] = byte_of(color.r);
     p[1] = byte_of(color.g);
     p[2] = byte_of(color.b);

@@ -28,9 +28,15 @@ public:
     // and kept inside the last column and row.
     Color pixel_at(Vec2 uv) const;
 
+    // The pixels, four bytes (R G B A) each, bottom row first: what the drawing uploads.
+    const std::uint8_t* rgba() const { return rgba_.data(); }
+    // Counts the changes of the pixels, so a view uploads the picture again only after one.
+    std::uint64_t revision() const { return revision_; }
+
 private:
     int width_, height_;
     bool readable_ = true;
+    std::uint64_t revision_ = 0;
     std::vector<std::uint8_t> rgba_;
 };
 

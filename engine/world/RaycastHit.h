@@ -18,6 +18,9 @@ struct RaycastHit {
     float distance = 0;
     // On a mesh collider, the texture coordinate of the point; (0, 0) elsewhere.
     Vec2 texture_coord;
+    // On a mesh collider, the point's coordinate in the mesh's second set, where each spot of the
+    // surface has a place of its own (what a trail paints into); (0, 0) elsewhere.
+    Vec2 lightmap_coord;
 };
 
 // Layers rays skip unless asked for, as the scene's "ignore rays" layer.

@@ -8,6 +8,7 @@
 #include "IRSensorController.h"
 #include "LedController.h"
 #include "MotorController.h"
+#include "PaintBrush.h"
 #include "Quillan_ColourSensorController.h"
 #include "Quillan_IRSensorController.h"
 #include "Quillan_LightsController.h"
@@ -246,5 +247,6 @@ Robot& RobotBuilder::build(const RobotModel& model, SceneObject* parent, Compone
         }
         robot.Parts.push_back(&part);
     }
+    if (model.brush) piece("Pen", root, *model.brush).add_component<PaintBrush>();
     return robot;
 }

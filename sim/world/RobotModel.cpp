@@ -53,6 +53,7 @@ RobotModel RobotModel::read(const std::filesystem::path& file) {
         for (const json& c : j.value("colours", json::array()))
             m.colours.push_back(engine::Color::rgba8(c.at(0).get<std::uint8_t>(), c.at(1).get<std::uint8_t>(), c.at(2).get<std::uint8_t>()));
         for (const json& p : j.at("parts")) m.parts.push_back(part_of(p));
+        if (j.contains("brush")) m.brush = vec3(j["brush"].at("position"));
         return m;
     } catch (const std::exception& e) {
         throw std::runtime_error("the robot model " + file.string() + " is not valid: " + e.what());

@@ -3,6 +3,7 @@
 // for, its body, the height it is placed at, the colours it offers, and its parts in order, each with
 // its kind, port, place and the few settings its kind has.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct RobotModel {
     float body_mass = 2;
     std::vector<engine::Color> colours;
     std::vector<PartModel> parts;
+    // Where the pen of a drawing robot sits, in the robot's space; none on the others.
+    std::optional<engine::Vec3> brush;
 
     // Throws std::runtime_error naming the file and what is wrong with it.
     static RobotModel read(const std::filesystem::path& file);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CameraController.h"
 #include "Heading.h"
+#include "MapManager.h"
 #include "Robot.h"
 #include "RobotManager.h"
 #include "SimulationCompiler.h"
@@ -98,8 +100,10 @@ void SimulationManager::PlayerLeft() {
 }
 
 void SimulationManager::ResetSimulation() {
+    if (CameraController::Instance) CameraController::Instance->Reset_Camera();
     Reset_Timer();
     Reset_GlobalCompass();
+    if (MapManager::Instance && MapManager::Instance->ActiveMap) MapManager::Instance->ActiveMap->ResetObstacles();
     if (Robot* robot = active_robot()) robot->ResetRobot();
 }
 

@@ -141,6 +141,28 @@ TEST_F(World, ARayOnAMeshGivesTheTextureCoordinateOfThePictureUnderIt) {
     }
 }
 
+TEST_F(World, ARayThroughEverythingNamesEachColliderNearestFirstWithTheMeshsSecondCoordinates) {
+    box("Far", {0, 0, 12}, {2, 2, 2});
+    box("Near", {0, 0, 4}, {2, 2, 2});
+    box("Zone", {0, 0, 8}, {2, 2, 2}, true);
+    auto mesh = std::make_shared<Mesh>(Mesh::quad(10, 10));
+    // The second set squeezes the quad into the lower-left quarter, as a surface sharing its map would.
+    mesh->uvs2 = {{0, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}};
+    SceneObject& ground = SceneObject::create("Ground");
+    ground.transform().set_local_position({0, 0, 20});
+    ground.transform().set_local_rotation(Quat::euler({-90, 0, 0}));
+    ground.add_component<Collider>(ColliderShape::triangles(mesh));
+    auto hits = PhysicsWorld::current().raycast_all({0, 0, 0}, {0, 0, 1}, 100);
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.object->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Near", "Far", "Ground"}));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[0].distance, 3, 1e-3f);
+    EXPECT_NEAR(hits[2].texture_coord.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(hits[2].lightmap_coord.x, 0.25f, 1e-3f);
+    EXPECT_NEAR(hits[2].lightmap_coord.y, 0.25f, 1e-3f);
+}
+
 TEST(Picture, ATextureCoordinateWrapsAndStaysInsideThePicture) {
     Picture picture(4, 2, Color::white());
     picture.set_pixel(3, 1, Color::black());

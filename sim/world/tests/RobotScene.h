@@ -49,7 +49,7 @@ public:
     static constexpr double step_seconds = 0.02;
 
     Robot& place(const std::string& model, std::shared_ptr<Picture> floor_picture = nullptr, Vec3 at = {}) {
-        TestFloor::build(nullptr, std::move(floor_picture));
+        if (with_test_floor) TestFloor::build(nullptr, std::move(floor_picture));
         manager = &SceneObject::create("RobotManager").add_component<RobotManager>();
         SceneObject& simulator = SceneObject::create("Simulator");
         simulation = &simulator.add_component<SimulationManager>();
@@ -92,6 +92,8 @@ public:
     }
 
     testing_support::EngineHarness harness{step_seconds};
+    // Off where the scene stands on a map's own floor.
+    bool with_test_floor = true;
     RobotManager* manager = nullptr;
     SimulationManager* simulation = nullptr;
     SimulationCompiler* compiler = nullptr;

@@ -1,0 +1,127 @@
+#include "app/PlayerPageUI.h"
+
+#include "app/HomePageUI.h"
+#include "app/LiveFeedbackManager.h"
+#include "app/UIPageManager.h"
+#include "app/WindowShelf.h"
+#include "app/shared/EventManager.h"
+#include "engine/ui/Text.h"
+#include "sim/world/CameraController.h"
+#include "sim/world/IRSensorController.h"
+#include "sim/world/MapManager.h"
+#include "sim/world/Robot.h"
+#include "sim/world/RobotComponent.h"
+#include "sim/world/RobotManager.h"
+#include "sim/world/SimulationManager.h"
+#include "sim/world/TouchSensorController.h"
+
+PlayerPageUI* PlayerPageUI::Instance = nullptr;
+
+namespace {
+void show(const engine::Ref<engine::SceneObject>& o, bool on) {
+    if (o && o->active_self() != on) o->set_active(on);
+}
+PlaybackState playback() { return SimulationManager::Instance ? SimulationManager::Instance->playbackState : PlaybackState::INACTIVE; }
+}  // namespace
+
+void PlayerPageUI::on_startup() {
+    if (Instance && Instance != this) {
+        engine::SceneObject::destroy(object());
+        return;
+    }
+    Instance = this;
+}
+
+void PlayerPageUI::on_destroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PlayerPageUI::Start_SimulatorPlayer() {
+    auto* robots = RobotManager::Instance;
+    auto* maps = MapManager::Instance;
+    auto* simulation = SimulationManager::Instance;
+    if (!robots || !maps || !simulation || !HomePageUI::Instance) return;
+    simulation->playbackState = PlaybackState::INACTIVE;
+    if (WindowShelf::Instance) WindowShelf::Instance->home_page_showing = false;
+    if (CameraController::Instance && CameraController::Instance->VirtualCamera)
+        CameraController::Instance->VirtualCamera->set_active(true);
+    for (Map* map : maps->AllMaps) map->object().set_active(false);
+    for (Robot* robot : robots->AllRobots) robot->object().set_active(false);
+    maps->ActiveMap = maps->find(HomePageUI::Instance->selectedMap);
+    robots->ActiveRobot = nullptr;
+    for (Robot* robot : robots->AllRobots)
+        if (robot->object().name() == HomePageUI::Instance->selectedRobot) {
+            robots->ActiveRobot = robot;
+            break;
+        }
+    if (!maps->ActiveMap || !robots->ActiveRobot) return;
+    // Showing the map lays out its obstacles anew.
+    maps->ActiveMap->object().set_active(true);
+    Robot& robot = *robots->ActiveRobot;
+    robot.map_position = maps->ActiveMap->RobotPosition;
+    robot.map_rotation = maps->ActiveMap->RobotRotation;
+    robot.object().set_active(true);
+    // Places the robot's parts on the port panel, stops and resets the run.
+    simulation->PlayerShown();
+    show(EraserButton, maps->ActiveMap->object().name() == "BrushMap");
+    show_playback();
+}
+
+void PlayerPageUI::Exit_SimulatorPlayer() {
+    if (UIPageManager::Instance && UIPageManager::Instance->ApplicationQuitting) return;
+    OnProgramFinished_ResetUI();
+    if (auto* feedback = LiveFeedbackManager::Instance; feedback && feedback->isTextFeedback) feedback->ShowTextFeedback();
+    if (SimulationManager::Instance) SimulationManager::Instance->PlayerLeft();
+}
+
+void PlayerPageUI::OnClick_PlayPauseBtn() {
+    if (!SimulationManager::Instance || !RobotManager::Instance || !RobotManager::Instance->ActiveRobot) return;
+    SimulationManager::Instance->PlayPressed();
+    show_playback();
+}
+
+void PlayerPageUI::OnProgramFinished_ResetUI() {
+    if (SimulationManager::Instance) SimulationManager::Instance->playbackState = PlaybackState::STOPPED;
+    show_playback();
+}
+
+void PlayerPageUI::OnClick_StopBtn() {
+    OnProgramFinished_ResetUI();
+    if (SimulationManager::Instance) SimulationManager::Instance->StopPressed();
+}
+
+// The configuration page is reached only while no program plays.
+void PlayerPageUI::show_playback() {
+    const bool playing = playback() == PlaybackState::PLAYING;
+    if (auto* pages = UIPageManager::Instance;
+        pages && pages->lastPage == UIPage::PLAYER && (pages->pendingPage == UIPage::PLAYER || playing))
+        pages->ShowIcon(UIPage::CONFIG, !playing);
+    show(Play_Icon, !playing);
+    show(Pause_Icon, playing);
+}
+
+// A program that ends by itself leaves the page as stop does; texts change only when they differ.
+void PlayerPageUI::on_frame() {
+    auto* simulation = SimulationManager::Instance;
+    if (!simulation) return;
+    if (Pause_Icon && Pause_Icon->active_self() != (simulation->playbackState == PlaybackState::PLAYING)) show_playback();
+    if (TimerView && TimerView->text() != simulation->timerText) TimerView->set_text(simulation->timerText);
+    if (MessageView && MessageView->text() != simulation->message) MessageView->set_text(simulation->message);
+    if (GlobalCompass) {
+        const engine::Quat now = GlobalCompass->transform().local_rotation(), wanted = simulation->globalCompassRotation;
+        if (now.x != wanted.x || now.y != wanted.y || now.z != wanted.z || now.w != wanted.w)
+            GlobalCompass->transform().set_local_rotation(wanted);
+    }
+}
+
+// A click on an IR or touch sensor senses it by hand until clicked again.
+void PlayerPageUI::OnClick_TriggerPart(RobotComponent& part) {
+    auto* ir = part.object().get_component<IRSensorController>();
+    auto* touch = part.object().get_component<TouchSensorController>();
+    if (!ir && !touch) return;
+    part.isManuallyTriggered = !part.isManuallyTriggered;
+    if (ir) ir->Set_IsSensed(part.isManuallyTriggered);
+    if (touch) touch->isTouched = part.isManuallyTriggered ? 1 : 0;
+}
+
+void PlayerPageUI::OnClick_EraserButton() { EventManager::Raise_OnEraserPressed(); }

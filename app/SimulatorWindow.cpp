@@ -1,0 +1,313 @@
+#include "app/SimulatorWindow.h"
+
+#include "app/ConfigPageUI.h"
+#include "app/HomePageUI.h"
+#include "app/LiveFeedbackManager.h"
+#include "app/MessagingPageUI.h"
+#include "app/PlayerPageUI.h"
+#include "app/ShellUi.h"
+#include "app/UIPageManager.h"
+#include "app/WindowShelf.h"
+#include "app/WindowShelfHandle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/render/CameraView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/Ui.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Light.h"
+#include "sim/world/CameraController.h"
+#include "sim/world/InteractionHandler.h"
+#include "sim/world/MapBuilder.h"
+#include "sim/world/MapManager.h"
+#include "sim/world/Robot.h"
+#include "sim/world/RobotBuilder.h"
+#include "sim/world/RobotManager.h"
+#include "sim/world/RobotModel.h"
+#include "sim/world/SimulationCompiler.h"
+#include "sim/world/SimulationManager.h"
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace shell_ui;
+
+namespace {
+
+constexpr Vec2 window_size{660, 500};
+constexpr float title_height = 44, tab_height = 40;
+constexpr Vec2 view_size{640, 400};
+
+struct World {
+    SceneObject* root;
+    CameraController* camera;
+    engine::world::Camera* eye;
+    Map* configuration_map;
+    RobotManager* robots;
+    MapManager* maps;
+};
+
+World build_world() {
+    SceneObject& root = SceneObject::create("Simulator_World");
+    auto& maps = SceneObject::create("MapManager", &root).add_component<MapManager>();
+    for (const auto& file : MapBuilder::files()) {
+        try {
+            maps.AllMaps.push_back(&MapBuilder::build(file, &root));
+        } catch (const std::exception& e) {
+            engine::Log::error(e.what());
+        }
+    }
+    Map* configuration = nullptr;
+    try {
+        configuration = &MapBuilder::build(engine::Paths::streaming_assets() / "maps" / "ConfigurationMap.json", &root);
+    } catch (const std::exception& e) {
+        engine::Log::error(e.what());
+    }
+    auto& robots = SceneObject::create("RobotManager", &root).add_component<RobotManager>();
+    for (const auto& file : RobotModel::files()) {
+        try {
+            Robot& robot = RobotBuilder::build(RobotModel::read(file), &root);
+            robot.object().set_active(false);
+            robots.AllRobots.push_back(&robot);
+        } catch (const std::exception& e) {
+            engine::Log::error(e.what());
+        }
+    }
+    SceneObject& sun = SceneObject::create("Sun", &root);
+    sun.transform().set_local_rotation(engine::Quat::euler({50, -30, 0}));
+    sun.add_component<engine::world::Light>(engine::world::LightKind::Directional).intensity = 0.75f;
+    SceneObject::create("Sky", &root).add_component<engine::world::Light>(engine::world::LightKind::Ambient).intensity = 0.45f;
+
+    SceneObject& pivot = SceneObject::create("CameraPivot", &root);
+    SceneObject& eye = SceneObject::create("VirtualCamera", &pivot);
+    eye.transform().set_local_position({0, 0, -30});
+    auto& camera = eye.add_component<engine::world::Camera>();
+    camera.pixel_width = static_cast<int>(view_size.x);
+    camera.pixel_height = static_cast<int>(view_size.y);
+    auto& controller = pivot.add_component<CameraController>();
+    controller.CameraTarget = &pivot;
+    controller.VirtualCamera = &eye;
+    eye.set_active(false);
+    SceneObject& simulator = SceneObject::create("Simulator", &root);
+    auto& simulation = simulator.add_component<SimulationManager>();
+    simulation.CameraTarget = &pivot;
+    simulation.VirtualCamera = &eye;
+    simulation.DirectionalLight = &sun;
+    simulator.add_component<SimulationCompiler>();
+    return {&root, &controller, &camera, configuration, &robots, &maps};
+}
+
+// Keeps a row at the parent's lower edge, as wide as the parent, height tall.
+void stick_to_bottom(SceneObject& row, float height) {
+    auto& r = engine::ui::rect_of(row);
+    const float left = r.anchored_position().x, width = r.size_delta().x;
+    r.set_anchors({0, 1}, {0, 1});
+    r.set_pivot({0, 1});
+    r.set_anchored_position({left, 0});
+    r.set_size_delta({width, height});
+}
+
+engine::ui::Button& icon(const std::string& name, SceneObject& parent, const std::string& glyph, Vec2 at,
+                         std::function<void()> on_click) {
+    return button(name, parent, glyph, at, {40, 36}, std::move(on_click), Palette::quiet_button, 22);
+}
+
+void build_home_page(SceneObject& page, UIPageManager& pages, const World& world) {
+    fill("Shade", page, Palette::panel);
+    auto& home = page.add_component<HomePageUI>();
+    label("Title", page, "Choose a robot and a map", {0, 6}, {view_size.x, 40}, 24);
+    label("RobotsTitle", page, "Robot", {10, 46}, {300, 30}, 20, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    SceneObject& robots = box("RobotList", page, {10, 78}, {300, 250}, engine::ui::Color::clear());
+    label("MapsTitle", page, "Map", {330, 46}, {300, 30}, 20, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    SceneObject& maps = box("MapList", page, {330, 78}, {300, 250}, engine::ui::Color::clear());
+    home.robotList = &robots;
+    home.mapList = &maps;
+    // The robots the board offers stand one under the other, without gaps for the hidden ones.
+    for (SceneObject* list : {&robots, &maps}) {
+        auto& column = list->add_component<engine::ui::VerticalLayoutGroup>();
+        column.set_spacing(4);
+        column.set_child_force_expand_height(false);
+    }
+    for (Robot* robot : world.robots->AllRobots) {
+        const std::string name = robot->object().name();
+        button(name, robots, name, {}, {300, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
+    }
+    for (Map* map : world.maps->AllMaps) {
+        const std::string name = map->object().name();
+        button(name, maps, name, {}, {300, 38}, [&home, name] { home.Select_Map(name); }, Palette::button, 18);
+    }
+    home.selectedRobotLabel = &plain_label("SelectedRobot", page, {10, 336}, {300, 30}, 20);
+    home.selectedMapLabel = &plain_label("SelectedMap", page, {330, 336}, {300, 30}, 20);
+    SceneObject& start = button("Start", page, "Start", {240, 366}, {160, 32}, [&home] { home.OnClick_StartSimulation(); },
+                                Palette::accent, 20)
+                             .object();
+    stick_to_bottom(start, 34);
+    pages.HomePage = &page;
+}
+
+void build_player_page(SceneObject& page, UIPageManager& pages, CameraController& camera) {
+    auto& player = page.add_component<PlayerPageUI>();
+    // Along the view's lower edge, however large the window is.
+    SceneObject& bar = box("Controls", page, {0, view_size.y - 44}, {view_size.x, 44}, Palette::shade);
+    stick_to_bottom(bar, 44);
+    player.Play_Icon = &icon("Play", bar, "\u25B6", {4, 4}, [&player] { player.OnClick_PlayPauseBtn(); }).object();
+    player.Pause_Icon = &icon("Pause", bar, "\u2016", {4, 4}, [&player] { player.OnClick_PlayPauseBtn(); }).object();
+    icon("Stop", bar, "\u25A0", {48, 4}, [&player] { player.OnClick_StopBtn(); });
+    camera.FollowCamera_Icon = &icon("Follow", bar, "\u25CE", {110, 4}, [&camera] { camera.ChangeCameraState(); }).object();
+    camera.FreeCamera_Icon = &icon("Free", bar, "\u25CB", {110, 4}, [&camera] { camera.ChangeCameraState(); }).object();
+    camera.FreeCamera_Icon->set_active(false);
+    icon("Focus", bar, "\u2299", {154, 4}, [&camera] { camera.CameraInstantFocus(); });
+    icon("TopView", bar, "\u25A3", {198, 4}, [&camera] { camera.CameraTopView(); });
+    player.EraserButton = &button("Eraser", bar, "Eraser", {250, 4}, {110, 36}, [&player] { player.OnClick_EraserButton(); },
+                                  Palette::accent, 18)
+                               .object();
+    // The overlay of parts and variables, over the view's upper left.
+    auto& feedback = page.add_component<LiveFeedbackManager>();
+    SceneObject& overlay = box("TextFeedback_View", page, {6, 40}, {330, 300}, Palette::shade);
+    auto& overlay_text = plain_label("Feedback", overlay, {8, 4}, {314, 292}, 14, Palette::light_text, engine::ui::TextAnchor::UpperLeft);
+    overlay_text.set_rich_text(true);
+    overlay.set_active(false);
+    feedback.TextFeedback_View = &overlay;
+    feedback.feedback_text = &overlay_text;
+    icon("TextFeedback", bar, "\u2630", {366, 4}, [&feedback] { feedback.ShowTextFeedback(); });
+    icon("VisualFeedback", bar, "\u25C9", {410, 4}, [&feedback] { feedback.ShowVisualFeedback(); });
+    player.TimerView = &plain_label("Timer", bar, {470, 4}, {120, 36}, 20, Palette::light_text);
+    player.TimerView->set_text("00:00:000");
+    player.MessageView = &plain_label("Message", page, {10, 6}, {view_size.x - 20, 60}, 18, Palette::accent, engine::ui::TextAnchor::UpperLeft);
+    SceneObject& compass = box("GlobalCompass", bar, {600, 4}, {36, 36}, Palette::panel);
+    plain_label("North", compass, {0, 0}, {36, 36}, 20, Palette::accent).set_text("N");
+    player.GlobalCompass = &compass;
+    pages.PlayerPage = &page;
+}
+
+void build_config_page(SceneObject& page, UIPageManager& pages, Map* configuration_map) {
+    auto& config = page.add_component<ConfigPageUI>();
+    config.Configuration_Map = configuration_map;
+    config.partName = &plain_label("PartName", page, {10, 6}, {400, 32}, 20, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+    SceneObject& editor = box("ConfigEditor", page, {view_size.x - 230, 6}, {220, 150}, Palette::panel);
+    label("PortTitle", editor, "Port", {10, 6}, {200, 28}, 18, Palette::text, engine::ui::TextAnchor::MiddleLeft);
+    auto& ports = dropdown("AssignedPort", editor, {10, 36}, {200, 40}, 20, {});
+    ports.on_value_changed.add([&config](int) { config.OnClick_EditPort(); });
+    button("Accept", editor, "Accept", {10, 90}, {95, 44}, [&config] { config.OnClick_AcceptChanges(); }, Palette::button, 18);
+    button("Decline", editor, "Decline", {115, 90}, {95, 44}, [&config] { config.OnClick_DeclineChanges(); }, Palette::quiet_button, 18);
+    editor.set_active(false);
+    config.configEditor = &editor;
+    config.assignedPort = &ports;
+    SceneObject& console = box("MessageConsole", page, {10, view_size.y - 110}, {view_size.x - 20, 100}, Palette::shade);
+    auto& messages = console.add_component<MessagingPageUI>();
+    config.console = &messages;
+    console.add_component<engine::ui::CanvasGroup>();
+    auto& text = plain_label("Messages", console, {8, 4}, {view_size.x - 36, 92}, 18, Palette::light_text, engine::ui::TextAnchor::UpperLeft);
+    text.set_rich_text(true);
+    messages.messageText = &text;
+    messages.SetActive(false);
+    pages.ConfigPage = &page;
+    pages.MessagingPage = &console;
+}
+
+// The 3D world, the view of its camera, the page switcher and its pages and icons.
+void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title, SceneObject& view) {
+    World world = build_world();
+    shelf.virtualCamera = world.eye;
+    auto& picture = view.add_component<engine::ui::RawImage>();
+    auto& drawing = view.add_component<engine::render::CameraView>();
+    drawing.camera = world.eye;
+    drawing.world_roots = {world.root};
+    auto& interaction = view.add_component<InteractionHandler>();
+    interaction.portalCamera = world.eye;
+    interaction.renderView = &picture;
+    shelf.renderView_Player = &picture;
+    shelf.renderView_Config = &picture;
+
+    // The pages lie over the view, one at a time.
+    auto& pages = window.add_component<UIPageManager>();
+    SceneObject& home = box("HomePage", view, {0, 0}, view_size, engine::ui::Color::clear());
+    SceneObject& player = box("PlayerPage", view, {0, 0}, view_size, engine::ui::Color::clear());
+    SceneObject& config = box("ConfigPage", view, {0, 0}, view_size, engine::ui::Color::clear());
+    for (SceneObject* page : {&home, &player, &config}) {
+        engine::ui::rect_of(*page).set_anchors({0, 0}, {1, 1});
+        engine::ui::rect_of(*page).set_offset_min({0, 0});
+        engine::ui::rect_of(*page).set_offset_max({0, 0});
+        page->set_active(false);
+    }
+    build_home_page(home, pages, world);
+    build_player_page(player, pages, *world.camera);
+    build_config_page(config, pages, world.configuration_map);
+    interaction.on_part_picked = [&pages](RobotComponent& part) {
+        if (pages.lastPage == UIPage::PLAYER && PlayerPageUI::Instance) PlayerPageUI::Instance->OnClick_TriggerPart(part);
+        else if (pages.lastPage == UIPage::CONFIG && ConfigPageUI::Instance) ConfigPageUI::Instance->OnClick_SelectPart(part);
+    };
+
+    pages.Home_Icon = &icon("Home_Icon", title, "\u25C0", {6, 4}, [&pages] { pages.OnClick_HomeBtn(); }).object();
+    pages.Configuration_Icon = &icon("Configuration_Icon", title, "\u2699", {50, 4}, [&pages] { pages.OnClick_ConfigBtn(); }).object();
+}
+
+}  // namespace
+
+void build_simulator_window() {
+    SceneObject& screen = canvas("Simulator_Canvas", 5);
+    // Hangs from the top edge with only its tab showing until it slides down.
+    SceneObject& window = box("Simulator_Window", screen, {0, 0}, window_size, engine::ui::Color::clear());
+    auto& rect = engine::ui::rect_of(window);
+    rect.set_anchors({0.5f, 0}, {0.5f, 0});
+    rect.set_pivot({0.5f, 0.5f});
+    rect.set_anchored_position({0, -window_size.y / 2 + tab_height});
+    auto& shelf = window.add_component<WindowShelf>();
+    shelf.shelfOpenPosition = {0, window_size.y / 2 + 90};
+    shelf.renderTextureSquare = view_size;
+
+    SceneObject& frame = box("Frame", window, {0, 0}, {window_size.x, window_size.y - tab_height}, Palette::bar);
+    engine::ui::rect_of(frame).set_anchors({0, 0}, {1, 1});
+    engine::ui::rect_of(frame).set_offset_max({0, -tab_height});
+    SceneObject& title = box("UpperBorder", frame, {0, 0}, {window_size.x, title_height}, Palette::bar);
+    stretch_across(title, 0);
+    title.add_component<WindowShelfHandle>();
+    shelf.UpperBorder = &title;
+    label("Title", title, "Simulator", {100, 0}, {200, title_height}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+
+    shelf.WindowBorder = &frame;
+    SceneObject& view = box("View", frame, {10, title_height}, view_size, Palette::panel);
+    auto& view_rect = engine::ui::rect_of(view);
+    view_rect.set_anchors({0, 0}, {1, 1});
+    view_rect.set_offset_min({10, title_height});
+    view_rect.set_offset_max({-10, -10});
+    // The window's own buttons, at the right of the title strip.
+    SceneObject& buttons = box("WindowButtons", title, {window_size.x - 140, 0}, {140, title_height}, engine::ui::Color::clear());
+    pin_top_right(buttons, {0, 0});
+    shelf.PullOutIcon = &icon("PullOut", buttons, "\u21F1", {96, 4}, [&shelf] { shelf.PullOut_Window(); }).object();
+    shelf.PushInIcon = &icon("PushIn", buttons, "\u21F2", {8, 4}, [&shelf] { shelf.PushIn_Window(); }).object();
+    shelf.MinimiseIcon = &icon("Minimise", buttons, "\u2014", {52, 4}, [&shelf] { shelf.Minimise_Window(); }).object();
+    shelf.ToggleFullIcon = &icon("ToggleFull", buttons, "\u25A1", {96, 4}, [&shelf] { shelf.ToggleFull_Window(); }).object();
+
+    // Resize borders of the free window, in the frame's margin round the view.
+    struct Border {
+        const char* name;
+        const char* side;
+        Vec2 anchor_min, anchor_max, offset_min, offset_max;
+    };
+    for (const Border& b : {Border{"LeftBorder_Btn", "left", {0, 0}, {0, 1}, {0, title_height}, {8, 0}},
+                            Border{"RightBorder_Btn", "right", {1, 0}, {1, 1}, {-8, title_height}, {0, 0}},
+                            Border{"LowerBorder_Btn", "lower", {0, 1}, {1, 1}, {0, -8}, {0, 0}}}) {
+        SceneObject& edge = box(b.name, frame, {0, 0}, {8, 8}, Palette::bar);
+        auto& r = engine::ui::rect_of(edge);
+        r.set_anchors(b.anchor_min, b.anchor_max);
+        r.set_offset_min(b.offset_min);
+        r.set_offset_max(b.offset_max);
+        edge.add_component<WindowShelfHandle>().border = b.side;
+    }
+
+    // The tab below the frame slides the shelf.
+    // Clear itself: in the free window and the full screen both its buttons hide, and so does it.
+    SceneObject& tab = box("SlideTab", window, {window_size.x / 2 - 90, window_size.y - tab_height}, {180, tab_height},
+                           engine::ui::Color::clear());
+    auto slide = [&shelf] { shelf.SlideBorderClick_Window(); };
+    auto& down_label = button("SlideUpIcon", tab, "Simulator", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
+    auto& up_label = button("SlideDownIcon", tab, "Close", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
+    shelf.SlideUpIcon = &down_label.object();
+    shelf.SlideDownIcon = &up_label.object();
+    // The world, its view and the pages are made when the window first shows.
+    shelf.build_contents = [&shelf, &window, &title, &view] { build_contents(shelf, window, title, view); };
+}
