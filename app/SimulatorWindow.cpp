@@ -39,6 +39,9 @@ namespace {
 
 constexpr Vec2 window_size{660, 500};
 constexpr float title_height = 44, tab_height = 40;
+// The editor's toolbar above the program area, and where the tab stands in the window: its screen x
+// is 280 on the 1280-wide canvas, the window being centred.
+constexpr float toolbar_height = 80, tab_x = 280 - (640 - window_size.x / 2);
 constexpr Vec2 view_size{640, 400};
 
 struct World {
@@ -249,12 +252,13 @@ void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title,
 
 void build_simulator_window() {
     SceneObject& screen = canvas("Simulator_Canvas", 5);
-    // Hangs from the top edge with only its tab showing until it slides down.
+    // Hangs from the toolbar's lower edge with only its tab showing until it slides down (at the top
+    // of the screen the tab covered the board's name).
     SceneObject& window = box("Simulator_Window", screen, {0, 0}, window_size, engine::ui::Color::clear());
     auto& rect = engine::ui::rect_of(window);
     rect.set_anchors({0.5f, 0}, {0.5f, 0});
     rect.set_pivot({0.5f, 0.5f});
-    rect.set_anchored_position({0, -window_size.y / 2 + tab_height});
+    rect.set_anchored_position({0, -window_size.y / 2 + tab_height + toolbar_height});
     auto& shelf = window.add_component<WindowShelf>();
     shelf.shelfOpenPosition = {0, window_size.y / 2 + 90};
     shelf.renderTextureSquare = view_size;
@@ -301,7 +305,8 @@ void build_simulator_window() {
 
     // The tab below the frame slides the shelf.
     // Clear itself: in the free window and the full screen both its buttons hide, and so does it.
-    SceneObject& tab = box("SlideTab", window, {window_size.x / 2 - 90, window_size.y - tab_height}, {180, tab_height},
+    // At the program area's top left, the one stretch under the toolbar that no button takes.
+    SceneObject& tab = box("SlideTab", window, {tab_x, window_size.y - tab_height}, {180, tab_height},
                            engine::ui::Color::clear());
     auto slide = [&shelf] { shelf.SlideBorderClick_Window(); };
     auto& down_label = button("SlideUpIcon", tab, "Simulator", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
