@@ -134,6 +134,10 @@ private:
     void write_final_step(int d);
     std::string guard(const After_Group& group, int d) const;
     void index_depths();
+    // The steps of the main program with the setup chain's after them, for this pass.
+    void join_setup_chain();
+    // The steps depth d's body is written from.
+    const std::vector<After_Group>& steps_of(int d) const;
     const Depth* depth_at(const std::unordered_map<const Arduino_Element*, int>& map, const Arduino_Element& e) const;
     int list_index(const std::unordered_map<const Arduino_Element*, int>& map, const Arduino_Element& e) const;
 
@@ -176,6 +180,8 @@ private:
     Sketch sketch_;
     codegen::SketchText whole_, file_;  // the joined sketch being committed, for the view and for a file
     Index index_;
+    int setup_depth_ = -1;                       // the setup root's depth, -1 when there is none
+    std::vector<After_Group> start_steps_;       // the main program's steps when a setup chain joins them
     int depth_ = 0;                              // the depth function being written
     const Arduino_Element* writer_ = nullptr;    // the block its lines are credited to
     std::vector<engine::Ref<Arduino_Element>> marked_;  // written marks set in this pass

@@ -108,10 +108,9 @@ void Program::Set_Elements_to_OFF_state(Arduino_Element& e) {
 
 void Program::Find_Overriden_Elements(int d, Arduino_Element& container, const std::vector<Arduino_Element*>& body) {
     codegen::SketchText& out = Depth_Functions[static_cast<std::size_t>(d)];
-    const Depth& depth = Depths[static_cast<std::size_t>(d)];
     const int g = list_index(index_.group_of, container);
     if (g < 0) return;
-    for (const Block& block : depth.after_groups[static_cast<std::size_t>(g)].group_blocks) {
+    for (const Block& block : steps_of(d)[static_cast<std::size_t>(g)].group_blocks) {
         Arduino_Element* e = block.ardElement.get();
         if (!e) continue;
         if (e != &container) previous_elements.push_back(e);

@@ -37,7 +37,35 @@ void Program::Remove_Tab() {
     TAB.assign(TAB_List.size(), '\t');
 }
 
+void Program::join_setup_chain() {
+    setup_depth_ = -1;
+    for (std::size_t i = 1; i < Depths.size(); ++i)
+        if (kind_of(Depths[i]) == Flowcontrols::Setup) {
+            setup_depth_ = static_cast<int>(i);
+            break;
+        }
+    if (setup_depth_ < 0) return;
+    // The setup chain runs after the main program as its further steps, as the script runs it:
+    // its first step (the setup root and the blocks started with it) joins the program's last.
+    const Depth& setup = Depths[static_cast<std::size_t>(setup_depth_)];
+    start_steps_ = Depths[0].after_groups;
+    After_Group& last = start_steps_.back();
+    const After_Group& first = setup.after_groups.front();
+    for (const Block& block : first.group_blocks)
+        if (block.ardElement.get() != setup.Depth_Parent.get()) last.group_blocks.push_back(block);
+    last.condition_blocks.insert(last.condition_blocks.end(), first.condition_blocks.begin(), first.condition_blocks.end());
+    for (std::size_t g = 1; g < setup.after_groups.size(); ++g) {
+        start_steps_.push_back(setup.after_groups[g]);
+        start_steps_.back().position = static_cast<int>(start_steps_.size() - 1);
+    }
+}
+
+const std::vector<After_Group>& Program::steps_of(int d) const {
+    return d == 0 && setup_depth_ >= 0 ? start_steps_ : Depths[static_cast<std::size_t>(d)].after_groups;
+}
+
 void Program::index_depths() {
+    join_setup_chain();
     // Emptied, not replaced: the tables keep their room for the next pass.
     index_.owned.clear();
     index_.else_body.clear();
@@ -54,9 +82,11 @@ void Program::index_depths() {
         const int at = static_cast<int>(i);
         if (depth.Else_Depth) index_.else_body.try_emplace(owner, at);
         index_.owned.try_emplace(owner, at);
+        if (at == setup_depth_) continue;  // its steps are the main program's
         if (depth.Is_Function) index_.function_named.try_emplace(owner->FunctionName(), at);
-        for (std::size_t g = 0; g < depth.after_groups.size(); ++g)
-            for (const Block& block : depth.after_groups[g].group_blocks)
+        const std::vector<After_Group>& steps = steps_of(at);
+        for (std::size_t g = 0; g < steps.size(); ++g)
+            for (const Block& block : steps[g].group_blocks)
                 if (block.ardElement) index_.group_of[block.ardElement.get()] = static_cast<int>(g);
     }
 }
@@ -120,7 +150,8 @@ void Program::write_sketch() {
         if (hub->_isSarvento) sketch_.loop.append("\t_Depth0();\n", nullptr);
         if (hub->_isVeka || hub->_isDorv || hub->_isKalmo) sketch_.loop.append("\t_Depth0();\n", nullptr);
     }
-    for (std::size_t d = 0; d < Depths.size(); ++d) write_depth_function(static_cast<int>(d));
+    for (std::size_t d = 0; d < Depths.size(); ++d)
+        if (static_cast<int>(d) != setup_depth_) write_depth_function(static_cast<int>(d));
     sketch_.setup.append("}\n", nullptr);
     sketch_.loop.append({TAB, "\tdelay(100);\n}\n"}, nullptr);
     std::size_t bodies = sketch_.functions.text().size();
@@ -128,6 +159,7 @@ void Program::write_sketch() {
     sketch_.functions.reserve(bodies);
     // Inner bodies are defined before the bodies that call them.
     for (std::size_t d = Depth_Functions.size(); d-- > 0;) {
+        if (static_cast<int>(d) == setup_depth_) continue;
         sketch_.functions.append(Depth_Functions[d]);
         sketch_.functions.append("\n", nullptr);
     }
@@ -137,6 +169,7 @@ void Program::Create_Variables() {
     codegen::SketchText& out = sketch_.variables;
     out.append("TolvarZuzadozo QVT; \n\n", nullptr);
     for (std::size_t i = 0; i < Depths.size(); ++i) {
+        if (static_cast<int>(i) == setup_depth_) continue;
         const Depth& depth = Depths[i];
         const std::string d = to_string(i), p = to_string(depth.Depth_Position);
         const Arduino_Element* owner = depth.Depth_Parent.get();
@@ -146,9 +179,7 @@ void Program::Create_Variables() {
         switch (kind_of(depth)) {
             case Flowcontrols::If:
             case Flowcontrols::Function:
-            case Flowcontrols::RepeatForever:
-            // A setup body ends like a function's, clearing both flags, so it needs them too.
-            case Flowcontrols::Setup: out.append({c, p, " = false;\n", c, p, "_met = false;\n"}, owner); break;
+            case Flowcontrols::RepeatForever: out.append({c, p, " = false;\n", c, p, "_met = false;\n"}, owner); break;
             case Flowcontrols::Else:
                 if (!depth.Else_Depth)
                     out.append({c, p, " = false;\n", c, p, "_met = false;\n", c, p, "_met_once = false;\nbool set_off", p,
@@ -245,20 +276,21 @@ void Program::write_depth_function(int d) {
     else if (depth.Is_Function) out.append({"void ", codegen::checked_name(*owner, owner->FunctionName(), "the function"), "(){\n"}, owner);
     else out.append({"void _Depth", to_string(depth.Depth_Position), "(){\n"}, owner);
     Add_Tab();
-    for (std::size_t i = 0; i < depth.after_groups.size(); ++i) {
-        const After_Group& group = depth.after_groups[i];
+    const std::vector<After_Group>& steps = steps_of(d);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const After_Group& group = steps[i];
         const std::string is = to_string(i);
         after_group_vars.clear();
         writer_ = owner;
-        if (i > 0 && !depth.after_groups[i - 1].condition_blocks.empty()) {
+        if (i > 0 && !steps[i - 1].condition_blocks.empty()) {
             ++found_condition_count;
-            out.append({TAB, "if(", guard(depth.after_groups[i - 1], d), "){\n"}, owner);
+            out.append({TAB, "if(", guard(steps[i - 1], d), "){\n"}, owner);
             Add_Tab();
         }
         out.append({TAB, "if(step", ds, " == ", is, "){\n"}, owner);
         Add_Tab();
         if (i > 0)
-            for (const Block& block : depth.after_groups[i - 1].condition_blocks) {
+            for (const Block& block : steps[i - 1].condition_blocks) {
                 const int n = Return_Index(block);
                 if (n > 0 && !block.ardElement->Run_In_Parallel())
                     out.append({TAB, "condition", to_string(n), " = false;\n"}, block.ardElement.get());
@@ -300,7 +332,8 @@ void Program::write_final_step(int d) {
     const Depth& depth = Depths[static_cast<std::size_t>(d)];
     const Arduino_Element* owner = depth.Depth_Parent.get();
     codegen::SketchText& out = Depth_Functions[static_cast<std::size_t>(d)];
-    const After_Group& last = depth.after_groups.back();
+    const std::vector<After_Group>& steps = steps_of(d);
+    const After_Group& last = steps.back();
     const std::string ds = to_string(d), p = to_string(depth.Depth_Position);
     const Flowcontrols kind = kind_of(depth);
     writer_ = owner;
@@ -315,7 +348,7 @@ void Program::write_final_step(int d) {
         put({TAB, "if(", guard(last, d), "){\n"});
         Add_Tab();
     }
-    put({TAB, "if(step", ds, " == ", to_string(depth.after_groups.size()), "){\n"});
+    put({TAB, "if(step", ds, " == ", to_string(steps.size()), "){\n"});
     Add_Tab();
     if (d == 0 && stops_after_last_step()) put({TAB, "QVT.stopPlaying();\n"});
     put({TAB, "step", ds, " = 0;\n"});

@@ -278,6 +278,13 @@ std::vector<SketchCase> cases() {
              tree.program({led("1")});
              tree.root(block("Setup-Block"), {led("3")});
          }},
+        // A setup chain whose first block starts with the program's last, and a loop in it.
+        {"setup_chain_with_a_loop", [](auto&, auto& tree) {
+             tree.program({led("1")});
+             tree.root(block("Setup-Block"), {motor("A").with(with_link("WITH")),
+                                              named("REPEAT-Block", [](E& e) { e.RepeatTime("2"); }).body({led("3")}),
+                                              led("1")});
+         }},
         {"override_same_output", [](auto&, auto& tree) {
              tree.program({block("IF-Block").in(SlotType::TYPE_20, touch("2")).body({timed(motor("A"), "0", "1")}),
                            motor("A").with(with_link("WITH")), timed(led("1"), "0", "4").with(with_link("WITH"))});

@@ -7,13 +7,6 @@ int t_step0;
 unsigned long timer0;
 unsigned long t_total0;
 
-int step1;
-int t_step1;
-unsigned long timer1;
-unsigned long t_total1;
-bool condition1 = false;
-bool condition1_met = false;
-
 void setup() {
 	uint8_t port_config[8] = {MOTOR,  0,
 							   MOTOR,  0,
@@ -51,32 +44,6 @@ unsigned long calc_t_v(unsigned long arr_t_v[], unsigned long size){
 	}
 	return max_v;
 }
-void function(){
-	if(step1 == 0){
-
-		reset_step(&t_step1, &step1, &timer1);
-		unsigned long array0[] = {  };
-		t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-	}
-
-	if(step1 == 1){
-		QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
-		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
-
-		reset_step(&t_step1, &step1, &timer1);
-		unsigned long array0[] = { var0 };
-		t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-	}
-
-	if(step1 == 2){
-		step1 = 0;
-		//&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
-		condition1_met = false;
-	}else{
-		step1  = state_changer(timer1 , t_total1 , t_step1 );
-	}
-}
-
 void _Depth0(){
 	if(step0 == 0){
 		QVT.setLed(LED1,true,(0 * 1000L),(1 * 1000L));
@@ -88,6 +55,15 @@ void _Depth0(){
 	}
 
 	if(step0 == 1){
+		QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(step0 == 2){
 		step0 = 0;
 		//*******************************************************************************************
 	}else{

@@ -159,6 +159,13 @@ std::vector<AgreementCase> cases() {
              tree.program({call("blink"), timed(motor("A"), "0", "0.55"), call("blink")});
              tree.root(named("Function-Block", [](E& e) { e.FunctionName("blink"); }), {timed(led("1"), "0", "1")});
          }},
+        // The setup chain runs after the main program, its first block with the program's last.
+        {"SetupChainAfterTheProgram",
+         [](auto& tree) {
+             tree.program({timed(led("1"), "0", "0.5"), wait("0.5")});
+             tree.root(block("Setup-Block"), {timed(led("3"), "0", "0.45").with(with_link("WITH")),
+                                              timed(motor("A"), "0", "0.55")});
+         }},
         // The robot's encoder moves have no board side: the timed sketch writes nothing for the
         // robot's blocks. The controller's two-motor drive is the move both runners have.
         {"RobotWithThreeStepBlocks",

@@ -1,0 +1,129 @@
+#include <tolvarZuzadozo.h>
+
+TolvarZuzadozo QVT; 
+
+int step0;
+int t_step0;
+unsigned long timer0;
+unsigned long t_total0;
+
+int step2;
+int t_step2;
+unsigned long timer2;
+unsigned long t_total2;
+bool condition2 = false;
+bool condition2_met = false;
+int condition2_count = 0;
+
+void setup() {
+	uint8_t port_config[8] = {MOTOR,  0,
+							   MOTOR,  0,
+							   LED,  0,
+							   TOUCH,  0};
+	Serial.begin(115200);
+	QVT.Begin();
+	QVT.config_all(port_config);
+
+	delay(2000);
+}
+
+int state_changer(unsigned long _timer, unsigned long _t_tolal, int _t_step){
+	if(millis() - _timer >= _t_tolal){
+		_t_step++;
+		return _t_step; 
+	}
+	else{
+		return -1;
+	}
+}
+
+void reset_step(int* _t_step, int* _step, unsigned long* _timer){
+	*_t_step = *_step;
+	*_step = -1;
+	*_timer = millis();
+}
+
+unsigned long calc_t_v(unsigned long arr_t_v[], unsigned long size){
+	unsigned long max_v = 0;
+	for(int i = 0; i < size; i++){
+		if(arr_t_v[i] > max_v){
+			max_v = arr_t_v[i];
+		}
+	}
+	return max_v;
+}
+void _Depth2(){
+	if(step2 == 0){
+		QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+
+		reset_step(&t_step2, &step2, &timer2);
+		unsigned long array0[] = { var0 };
+		t_total2 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(step2 == 1){
+		step2 = 0;
+		//&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
+		condition2_count++;//&&&&&&&&&&
+	}else{
+		step2  = state_changer(timer2 , t_total2 , t_step2 );
+	}
+}
+
+void _Depth0(){
+	if(step0 == 0){
+		QVT.setLed(LED1,true,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+		QVT.setMotor(MOTORA,CLOCKWISE,100,(0 * 1000L),(1 * 1000L));
+		unsigned long var1 =((0 * 1000L)+(1 * 1000L));
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0, var1 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(step0 == 1){
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = {  };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+		condition2 = true;
+	}
+
+	if(condition2){
+		if(condition2_count < 2){
+			condition2_met = true;
+			delay(30);
+			_Depth2();
+		}else{
+			condition2_met = false;
+			condition2 = false;
+			condition2_count = 0;
+		}
+	}
+	if(!condition2_met){
+		if(step0 == 2){
+			condition2 = false;
+			QVT.setLed(LED1,true,(0 * 1000L),(1 * 1000L));
+			unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+
+			reset_step(&t_step0, &step0, &timer0);
+			unsigned long array0[] = { var0 };
+			t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+		}
+
+		if(step0 == 3){
+			step0 = 0;
+			//*******************************************************************************************
+		}else{
+			step0  = state_changer(timer0 , t_total0 , t_step0 );
+		}
+	}
+}
+
+
+void loop() {
+	_Depth0();
+	delay(100);
+}
