@@ -191,7 +191,7 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
     label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     language_dropdown(card);
-    auto& close = button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); },
+    auto& close = button("Close", card, "Close", {280, 210}, {180, 60}, [&settings] { settings.set_active(false); },
                          Palette::quiet_button);
     settings.add_component<EscapeCloses>().closers = {&close};
     settings.set_active(false);
