@@ -79,7 +79,7 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
     if (engine::SceneObject* settings = registry.Settings_Panel.get())
         if (engine::SceneObject* card = settings->find_child("Card"))
-            button("Repair", *card, "Repair the controller", {40, 210}, {220, 60}, [settings, &panel, &repair] {
+            button("Repair", *card, "Repair the controller", {30, 200}, {215, 60}, [settings, &panel, &repair] {
                 settings->set_active(false);
                 for (engine::SceneObject* child : panel.children()) child->set_active(child == &repair);
                 repair.get_component<LWXRepairUtilty>()->RefreshPorts();
