@@ -29,7 +29,8 @@ engine::ui::Slider& progress_slider(engine::SceneObject& parent, engine::Vec2 po
     auto& progress = bar.add_component<engine::ui::Slider>();
     progress.set_max_value(100);
     progress.set_whole_numbers(true);
-    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 30}, Palette::accent));
+    // The slider stretches the fill over its share of the track; its own size adds to that.
+    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 0}, Palette::accent));
     plain_label("Percentage", bar, {0, 0}, {380, 30}, 20).object().set_sibling_index(0);
     return progress;
 }
@@ -79,7 +80,7 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
     if (engine::SceneObject* settings = registry.Settings_Panel.get())
         if (engine::SceneObject* card = settings->find_child("Card"))
-            button("Repair", *card, "Repair the controller", {30, 200}, {215, 60}, [settings, &panel, &repair] {
+            button("Repair", *card, "Repair the controller", {30, 190}, {215, 60}, [settings, &panel, &repair] {
                 settings->set_active(false);
                 for (engine::SceneObject* child : panel.children()) child->set_active(child == &repair);
                 repair.get_component<LWXRepairUtilty>()->RefreshPorts();

@@ -187,12 +187,12 @@ void build_work_scene(bool quillan, int home_offset) {
 
     // A dimmed layer over the editor with the settings card in the middle.
     auto& settings = fill("Settings_Panel", overlay, Palette::shade);
-    auto& card = box("Card", settings, {390, 170}, {500, 380}, Palette::panel);
+    auto& card = box("Card", settings, {390, 150}, {500, 360}, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});
     label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
     label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     language_dropdown(card);
-    auto& close = button("Close", card, "Close", {160, 290}, {180, 60}, [&settings] { settings.set_active(false); },
+    auto& close = button("Close", card, "Close", {160, 280}, {180, 60}, [&settings] { settings.set_active(false); },
                          Palette::quiet_button);
     settings.add_component<EscapeCloses>().closers = {&close};
     settings.set_active(false);

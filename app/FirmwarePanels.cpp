@@ -125,7 +125,7 @@ void build_recovery_panel(engine::SceneObject& overlay, Inventory& registry) {
 
     if (engine::SceneObject* settings = registry.Settings_Panel.get())
         if (engine::SceneObject* card = settings->find_child("Card"))
-            button("Recover", *card, "Recover the board", {255, 200}, {215, 60}, [settings, &panel, dfu, instructions] {
+            button("Recover", *card, "Recover the board", {255, 190}, {215, 60}, [settings, &panel, dfu, instructions] {
                 settings->set_active(false);
                 if (!dfu->performing_recovery) instructions();
                 panel.set_active(true);
