@@ -3,9 +3,6 @@
 // esptool on the chosen port with the shipped images, the slider following its progress.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "BoardEditor.h"
@@ -17,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "tools/EsptoolFlash.h"
 #include "tools/LWXRepairUtilty.h"
+#include "tools/tests/ShippedRepairImages.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::FakeFlashTool;
 
 const std::string kRepair = "Editor_Panels/ESP32_FW_Update_Panel/Repair_Utility/";
@@ -28,10 +25,6 @@ const std::string kRepair = "Editor_Panels/ESP32_FW_Update_Panel/Repair_Utility/
 class RepairUtilityInTheEditor : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZUZADOZO_ASSETS_DIR", (harness.root_folder() / "assets").c_str(), 1);
-        fs::create_directories(LWXRepairUtilty::Images_Folder());
-        for (const esptool_flash::Image& image : esptool_flash::kLayout)
-            std::ofstream(LWXRepairUtilty::Images_Folder() / image.file) << "image";
         engine::Settings::set_string(esptool_flash::kToolSetting, tool.path().string());
         engine::Settings::set_string("serial_ports_extra", board.slave_path());
         open_board_editor(harness, ui, "DORV");
@@ -39,7 +32,6 @@ protected:
     void TearDown() override {
         PhraseStore::instance().clear();
         engine::Settings::set_string("serial_ports_extra", "");
-        ::unsetenv("ZUZADOZO_ASSETS_DIR");
     }
 
     void open_repair() {
@@ -52,6 +44,7 @@ protected:
     float slider() { return harness.require(kRepair + "Progress").get_component<engine::ui::Slider>()->value(); }
 
     testing_support::EngineHarness harness;
+    repair_test::ShippedRepairImages images{harness.root_folder()};
     testing_support::UiDriver ui{harness};
     testing_support::PtyPair board;
     FakeFlashTool tool{harness.root_folder() / "tools", "esptool"};
