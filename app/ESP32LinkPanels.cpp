@@ -4,12 +4,14 @@
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "robot/ESP32FrameDecoder.h"
 #include "sim/NewIRLiveReadings.h"
 #include "robot/ESP32SerialPortCommunication.h"
 #include "robot/ESP32UserInterface.h"
 #include "tools/ESP32FirmwareUpdate.h"
+#include "tools/LWXRepairUtilty.h"
 
 using namespace shell_ui;
 
@@ -18,6 +20,31 @@ namespace {
 engine::SceneObject& page(const std::string& name, engine::SceneObject& panel, const std::string& phrase) {
     auto& shown = box(name, panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
     label("Text", shown, phrase, {20, 20}, {460, 120}, 24);
+    shown.set_active(false);
+    return shown;
+}
+
+engine::ui::Slider& progress_slider(engine::SceneObject& parent, engine::Vec2 position) {
+    auto& bar = box("Progress", parent, position, {380, 30}, Palette::slot);
+    auto& progress = bar.add_component<engine::ui::Slider>();
+    progress.set_max_value(100);
+    progress.set_whole_numbers(true);
+    // The slider stretches the fill over its share of the track; its own size adds to that.
+    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 0}, Palette::accent));
+    plain_label("Percentage", bar, {0, 0}, {380, 30}, 20).object().set_sibling_index(0);
+    return progress;
+}
+
+// The manual flash of the shipped images: a port list, the progress and what went wrong.
+engine::SceneObject& repair_page(engine::SceneObject& panel, const std::function<void()>& close) {
+    auto& shown = box("Repair_Utility", panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
+    label("Title", shown, "Repair the controller", {20, 10}, {460, 40}, 26);
+    auto& repair = shown.add_component<LWXRepairUtilty>();
+    repair.comportsDropdown = &dropdown("Ports", shown, {40, 60}, {420, 50}, 22, {"--"});
+    repair.downloadslider = &progress_slider(shown, {60, 122});
+    repair.messageText = &plain_label("Message", shown, {20, 156}, {460, 60}, 18);
+    repair.startButton = &button("Start", shown, "Repair", {60, 225}, {170, 60}, [&repair] { repair.UpdateFW(); }, Palette::accent);
+    button("Close", shown, "Close", {270, 225}, {170, 60}, close, Palette::quiet_button);
     shown.set_active(false);
     return shown;
 }
@@ -45,16 +72,20 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     button("Later", offer, "Later", {270, 200}, {170, 60}, close, Palette::quiet_button);
     auto& begin = page("Update_Begin", panel, "Preparing the update...");
     auto& running = page("Update_Running", panel, "Updating the controller. Keep it plugged in.");
-    auto& bar = box("Progress", running, {60, 170}, {380, 30}, Palette::slot);
-    auto& progress = bar.add_component<engine::ui::Slider>();
-    progress.set_max_value(100);
-    progress.set_whole_numbers(true);
-    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 30}, Palette::accent));
-    plain_label("Percentage", bar, {0, 0}, {380, 30}, 20).object().set_sibling_index(0);
+    auto& progress = progress_slider(running, {60, 170});
     auto& finished = page("Update_Finished", panel, "The controller is up to date");
     button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
-    auto& repair = page("Repair_Utility", panel, "Repair the controller");
+    auto& repair = repair_page(panel, close);
     panel.set_active(false);
+    // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
+    if (engine::SceneObject* settings = registry.Settings_Panel.get())
+        if (engine::SceneObject* card = settings->find_child("Card"))
+            button("Repair", *card, "Repair the controller", {30, 190}, {215, 60}, [settings, &panel, &repair] {
+                settings->set_active(false);
+                for (engine::SceneObject* child : panel.children()) child->set_active(child == &repair);
+                repair.get_component<LWXRepairUtilty>()->RefreshPorts();
+                panel.set_active(true);
+            }, Palette::button, 22);
 
     registry.LWX_FW_UpdatePanel = &panel;
     registry.LWX_FW_UpdateExists = &offer;

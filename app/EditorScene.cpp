@@ -13,6 +13,7 @@
 #include "app/ControllerPanels.h"
 #include "app/DataLogPanel.h"
 #include "app/ESP32LinkPanels.h"
+#include "app/FirmwarePanels.h"
 #include "app/EditorToolbar.h"
 #include "app/HelpPanels.h"
 #ifdef ZZ_DEVELOPER_BUILD
@@ -187,12 +188,12 @@ void build_work_scene(bool quillan, int home_offset) {
 
     // A dimmed layer over the editor with the settings card in the middle.
     auto& settings = fill("Settings_Panel", overlay, Palette::shade);
-    auto& card = box("Card", settings, {390, 200}, {500, 300}, Palette::panel);
+    auto& card = box("Card", settings, {390, 150}, {500, 360}, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});
     label("Title", card, "Settings", {0, 10}, {500, 50}, 32);
     label("Language", card, "Language", {40, 70}, {420, 36}, 24, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     language_dropdown(card);
-    auto& close = button("Close", card, "Close", {170, 210}, {160, 60}, [&settings] { settings.set_active(false); },
+    auto& close = button("Close", card, "Close", {160, 280}, {180, 60}, [&settings] { settings.set_active(false); },
                          Palette::quiet_button);
     settings.add_component<EscapeCloses>().closers = {&close};
     settings.set_active(false);
@@ -204,6 +205,7 @@ void build_work_scene(bool quillan, int home_offset) {
     build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);
+    build_recovery_panel(overlay, registry);
     Duplicate_Blocks::build(overlay, *program.canvas);
     registry.HUE_RGBColorBlock = &ColorPicker::build(overlay);
     Keyboard::build(overlay);

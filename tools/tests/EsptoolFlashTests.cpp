@@ -20,6 +20,7 @@
 #include "tools/DFU_Update.h"
 #include "tools/ESP32FirmwareUpdate.h"
 #include "tools/LWXRepairUtilty.h"
+#include "tools/tests/ShippedRepairImages.h"
 #include "link/Manager.h"
 #include "tools/LWXUpdateFW.h"
 #include "engine/ui/Button.h"
@@ -205,14 +206,9 @@ TEST_F(RobotFlash, AMissingToolIsNamedAndNothingRuns) {
 class RepairUtility : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("ZUZADOZO_ASSETS_DIR", (harness.root_folder() / "assets").c_str(), 1);
-        fs::create_directories(LWXRepairUtilty::Images_Folder());
-        for (const esptool_flash::Image& image : esptool_flash::kLayout)
-            std::ofstream(LWXRepairUtilty::Images_Folder() / image.file) << "image";
         engine::Settings::set_string(esptool_flash::kToolSetting, tool.path().string());
         engine::Settings::set_string("serial_ports_extra", robot.slave_path());
     }
-    void TearDown() override { ::unsetenv("ZUZADOZO_ASSETS_DIR"); }
 
     LWXRepairUtilty& panel() {
         auto& object = engine::SceneObject::create("LWX_FW_RepairUtility");
@@ -230,6 +226,7 @@ protected:
     }
 
     testing_support::EngineHarness harness;
+    repair_test::ShippedRepairImages images{harness.root_folder()};
     testing_support::PtyPair robot;
     FakeFlashTool tool{harness.root_folder() / "tools", "esptool"};
     engine::ui::Dropdown* dropdown = nullptr;
