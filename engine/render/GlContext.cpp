@@ -55,8 +55,10 @@ EGLDisplay open_display(bool& surfaceless) {
 }  // namespace
 
 GlContext* GlContext::shared() {
-    static std::unique_ptr<GlContext> context = create();
-    return context.get();
+    // Kept for the life of the process: ending it at exit would unload the GL driver while what it
+    // holds is still allocated, and the system frees it all at exit anyway.
+    static GlContext* const context = create().release();
+    return context;
 }
 
 std::unique_ptr<GlContext> GlContext::create() {
