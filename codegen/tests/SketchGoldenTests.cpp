@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ArduinoToolchain.h"
+#include "GoldenSketchBuild.h"
 #include "codegen/BlockWalk.h"
 #include "Golden.h"
 #include "SketchFixture.h"
@@ -338,20 +338,6 @@ std::vector<fs::path> golden_sketches() {
 
 TEST(SketchGoldenFiles, EveryCaseHasItsGolden) {
     for (const SketchCase& c : cases()) EXPECT_TRUE(fs::exists(golden(c.name))) << golden(c.name);
-}
-
-// One test per golden sketch, each with its own build folder, so the builder runs side by side.
-class RealBuilder : public ::testing::TestWithParam<fs::path> {
-protected:
-    void SetUp() override {
-        if (!arduino_tools::SketchBuilder::installed())
-            GTEST_SKIP() << "arduino-builder with arduino-core-avr is not installed (scripts/install-deps.sh installs it)";
-    }
-};
-
-TEST_P(RealBuilder, GoldenSketchCompilesForTheUno) {
-    const arduino_tools::ProcessResult result = arduino_tools::compile_sketch_file(GetParam());
-    EXPECT_EQ(result.exit_code, 0) << GetParam() << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, RealBuilder, ::testing::ValuesIn(golden_sketches()),

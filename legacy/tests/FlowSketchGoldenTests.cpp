@@ -4,7 +4,7 @@
 #include <cctype>
 #include <functional>
 
-#include "ArduinoToolchain.h"
+#include "GoldenSketchBuild.h"
 #include "FlowFixture.h"
 #include "Golden.h"
 #include "editor/SlotType.h"
@@ -202,19 +202,6 @@ std::vector<fs::path> golden_sketches() {
     std::vector<fs::path> files;
     for (const FlowCase& c : cases()) files.push_back(golden(c.name, ".ino"));
     return files;
-}
-
-class RealBuilder : public ::testing::TestWithParam<fs::path> {
-protected:
-    void SetUp() override {
-        if (!arduino_tools::SketchBuilder::installed())
-            GTEST_SKIP() << "arduino-builder with arduino-core-avr is not installed (scripts/install-deps.sh installs it)";
-    }
-};
-
-TEST_P(RealBuilder, GoldenSketchCompilesForTheUno) {
-    const arduino_tools::ProcessResult result = arduino_tools::compile_sketch_file(GetParam());
-    EXPECT_EQ(result.exit_code, 0) << GetParam() << (result.timed_out ? " (timed out)" : "") << "\n" << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, RealBuilder, ::testing::ValuesIn(golden_sketches()),
