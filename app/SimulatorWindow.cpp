@@ -6,6 +6,7 @@
 #include "app/MessagingPageUI.h"
 #include "app/PlayerPageUI.h"
 #include "app/ShellUi.h"
+#include "app/SimulatorTutorials.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
 #include "app/WindowShelfHandle.h"
@@ -38,7 +39,7 @@ using namespace shell_ui;
 namespace {
 
 constexpr Vec2 window_size{660, 500};
-constexpr float title_height = 44, tab_height = 40;
+constexpr float title_height = 44, tab_height = 40, view_margin = 10;
 // The editor's toolbar above the program area, and where the tab stands in the window: its screen x
 // is 280 on the 1280-wide canvas, the window being centred.
 constexpr float toolbar_height = 80, tab_x = 280 - (640 - window_size.x / 2);
@@ -212,7 +213,7 @@ void build_config_page(SceneObject& page, UIPageManager& pages, Map* configurati
 }
 
 // The 3D world, the view of its camera, the page switcher and its pages and icons.
-void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title, SceneObject& view) {
+void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& frame, SceneObject& title, SceneObject& view) {
     World world = build_world();
     shelf.virtualCamera = world.eye;
     auto& picture = view.add_component<engine::ui::RawImage>();
@@ -246,6 +247,8 @@ void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title,
 
     pages.Home_Icon = &icon("Home_Icon", title, "\u25C0", {6, 4}, [&pages] { pages.OnClick_HomeBtn(); }).object();
     pages.Configuration_Icon = &icon("Configuration_Icon", title, "\u2699", {50, 4}, [&pages] { pages.OnClick_ConfigBtn(); }).object();
+    // Over the pages, made before the page switcher's first page asks for its tutorial.
+    build_simulator_tutorials(window, frame, view_margin, title_height);
 }
 
 }  // namespace
@@ -276,8 +279,8 @@ void build_simulator_window() {
     SceneObject& view = box("View", frame, {10, title_height}, view_size, Palette::panel);
     auto& view_rect = engine::ui::rect_of(view);
     view_rect.set_anchors({0, 0}, {1, 1});
-    view_rect.set_offset_min({10, title_height});
-    view_rect.set_offset_max({-10, -10});
+    view_rect.set_offset_min({view_margin, title_height});
+    view_rect.set_offset_max({-view_margin, -view_margin});
     // The window's own buttons, at the right of the title strip.
     SceneObject& buttons = box("WindowButtons", title, {window_size.x - 140, 0}, {140, title_height}, engine::ui::Color::clear());
     pin_top_right(buttons, {0, 0});
@@ -285,6 +288,9 @@ void build_simulator_window() {
     shelf.PushInIcon = &icon("PushIn", buttons, "\u21F2", {8, 4}, [&shelf] { shelf.PushIn_Window(); }).object();
     shelf.MinimiseIcon = &icon("Minimise", buttons, "\u2014", {52, 4}, [&shelf] { shelf.Minimise_Window(); }).object();
     shelf.ToggleFullIcon = &icon("ToggleFull", buttons, "\u25A1", {96, 4}, [&shelf] { shelf.ToggleFull_Window(); }).object();
+    // Left of the window's buttons: how the page on show works.
+    SceneObject& help = icon("ForceOpenTutorial_Btn", title, "?", {window_size.x - 184, 4}, [&shelf] { shelf.ForceOpenTutorial_Btn(); }).object();
+    pin_top_right(help, {-144, 4});
 
     // Resize borders of the free window, in the frame's margin round the view.
     struct Border {
@@ -314,5 +320,5 @@ void build_simulator_window() {
     shelf.SlideUpIcon = &down_label.object();
     shelf.SlideDownIcon = &up_label.object();
     // The world, its view and the pages are made when the window first shows.
-    shelf.build_contents = [&shelf, &window, &title, &view] { build_contents(shelf, window, title, view); };
+    shelf.build_contents = [&shelf, &window, &frame, &title, &view] { build_contents(shelf, window, frame, title, view); };
 }
