@@ -17,7 +17,7 @@ using namespace shell_ui;
 
 namespace {
 
-constexpr Vec2 card_size{580, 340};
+constexpr Vec2 card_size{580, 300};
 constexpr Vec2 picture_size{130, 130};
 
 struct TutorialPage {
@@ -43,7 +43,7 @@ void build_page(SceneObject& page, const TutorialPage& content) {
     if (content.glyph.empty()) draw_robot(picture);
     else plain_label("Glyph", picture, {0, 0}, picture_size, 72, Palette::button).set_text(content.glyph);
     label("Title", page, content.title, {170, 20}, {card_size.x - 190, 40}, 26, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    label("Text", page, content.text, {170, 66}, {card_size.x - 190, 190}, 20, Palette::text, engine::ui::TextAnchor::UpperLeft);
+    label("Text", page, content.text, {170, 66}, {card_size.x - 190, card_size.y - 140}, 20, Palette::text, engine::ui::TextAnchor::UpperLeft);
 }
 
 Tutorial& build_tutorial(const std::string& name, SceneObject& card, const std::vector<TutorialPage>& pages) {
