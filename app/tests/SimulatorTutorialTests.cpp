@@ -92,6 +92,7 @@ TEST_F(SimulatorTutorial, EachPageShowsItsTutorialOnTheFirstVisitOnly) {
     UIPageManager::Instance->OnClick_ConfigBtn();
     harness.frames(1);
     EXPECT_TRUE(shown(kCard + "/ConfigTutorial/Page1"));
+    EXPECT_TRUE(testing_support::screenshot(folder / "simulator_tutorial_configuration.png").has_value());
     close_tutorial();
 
     // Back home and on again: every page was seen.
