@@ -22,7 +22,6 @@ void HowToManager::on_destroy() {
 }
 
 void HowToManager::ShowLegend() {
-    if (locked) return;
     showLegend = !showLegend;
     if (Legend_Icon) Legend_Icon->set_color(showLegend ? shown_tint : engine::ui::Color::white());
     if (legendView) legendView->set_active(showLegend);

@@ -19,11 +19,8 @@ public:
     bool showLegend = false;
     // The legend of this machine: the mouse one on a computer.
     engine::Ref<engine::SceneObject> legendView;
-    // While locked (a tutorial holds the view) the legend button does nothing.
-    bool locked = false;
 
     void ShowLegend();
-    void set_locked(bool on) { locked = on; }
 
     void on_startup() override;
     void on_destroy() override;

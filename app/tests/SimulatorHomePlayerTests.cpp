@@ -228,11 +228,6 @@ TEST_F(SimulatorPages, TheLegendButtonShowsTheMouseLegendAndHidesItAgain) {
     ui.click(kPlayer + "ViewTools/ShowLegend");
     EXPECT_FALSE(shown(kPlayer + "Legend_View_Mouse"));
     EXPECT_EQ(how_to->Legend_Icon->color(), engine::Color::white());
-    // A tutorial that holds the view keeps the legend as it is.
-    how_to->set_locked(true);
-    ui.click(kPlayer + "ViewTools/ShowLegend");
-    EXPECT_FALSE(shown(kPlayer + "Legend_View_Mouse"));
-    how_to->set_locked(false);
     // A second legend keeps the first as the one the button reaches.
     auto& second = engine::SceneObject::create("SecondLegend").add_component<HowToManager>();
     harness.frames(1);
