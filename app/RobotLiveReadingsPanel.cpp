@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "app/RobotTestProgramPanel.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "robot/LWX_BluetoothManager.h"
 #include "robot/LWX_LiveReadings.h"
 #include "robot/RobotPartInfo.h"
+#include "sim/ReadingWidget.h"
 
 using namespace shell_ui;
 using engine::ui::TextAnchor;
@@ -17,6 +22,7 @@ namespace {
 
 constexpr float WIDTH = 300;
 constexpr int MODULE_TYPES = 13;
+constexpr float MODULE_ROW = 42;
 const engine::ui::Color DETECTED = engine::ui::Color::rgba8(67, 160, 71);
 const engine::ui::Color NOT_DETECTED = engine::ui::Color::rgba8(176, 190, 197);
 
@@ -43,15 +49,14 @@ engine::SceneObject& colour_row(engine::SceneObject& panel, const std::string& n
     return group;
 }
 
-// The modules a connector can hold, in type order, each with its value and its "on" mark.
+// The modules a connector can hold, in type order, each the port panel's reading widget.
 engine::SceneObject& connector(engine::SceneObject& panel, const std::string& name, const std::string& phrase, float y) {
-    engine::SceneObject& group = box(name, panel, {12, y}, {WIDTH - 24, 28}, engine::ui::Color::clear());
-    label("Label", group, phrase, {0, 0}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
+    engine::SceneObject& group = box(name, panel, {12, y}, {WIDTH - 24, MODULE_ROW}, engine::ui::Color::clear());
+    label("Label", group, phrase, {0, 0}, {150, MODULE_ROW}, 16, Palette::text, TextAnchor::MiddleLeft);
     for (int type = 1; type <= MODULE_TYPES; ++type) {
-        engine::SceneObject& element = box("Module_" + std::to_string(type), group, {150, 0}, {116, 28}, engine::ui::Color::clear());
-        plain_label("ValueText", element, {0, 0}, {80, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
-        box("TrueValueImage", element, {90, 6}, {16, 16}, DETECTED).set_active(false);
-        element.set_active(false);
+        engine::SceneObject& element = reading_widget::build(group);
+        element.set_name("Module_" + std::to_string(type));
+        engine::ui::rect_of(element).place_at({150, 0}, {86, MODULE_ROW});
     }
     group.set_active(false);
     return group;
@@ -87,7 +92,7 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     auto& view = link.add_component<LWX_LiveReadings>();
     engine::SceneObject& layer = canvas("Robot_Live", 2);
     // Over the program area's right side, beside the port panel.
-    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 420}, Palette::panel);
+    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 450}, Palette::panel);
     anchor_to(panel, {1, 0});
     view.myCanvasGroup = &panel.add_component<engine::ui::CanvasGroup>();
     view.myCanvasGroup->set_alpha(0);
@@ -110,13 +115,14 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     view.Ultrasonic_Value = &plain_label("Ultrasonic_Value", panel, {162, 276}, {116, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
     view.RJPortsTitle = &label("RJPortsTitle", panel, "Modules", {12, 316}, {WIDTH - 24, 28}, 18, Palette::text, TextAnchor::MiddleLeft).object();
     view.RJPortsTitle->set_active(false);
-    view.PortAParent = &connector(panel, "PortAParent", "Connector A", 346);
-    view.PortBParent = &connector(panel, "PortBParent", "Connector B", 376);
+    view.PortAParent = &connector(panel, "PortAParent", "Connector A", 344);
+    view.PortBParent = &connector(panel, "PortBParent", "Connector B", 388);
     // The developer's view of every raw value, kept out of a child's sight.
-    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 408}, {WIDTH - 24, 10}, 10);
+    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 436}, {WIDTH - 24, 10}, 10);
     debug.set_rich_text(true);
     debug.object().set_active(false);
     view.DebugStringInputfield = &debug;
 
     build_part_pictures(registry);
+    if (auto* layer = link.get_component<LWX_BluetoothManager>()) build_robot_test_program_panel(*layer);
 }
