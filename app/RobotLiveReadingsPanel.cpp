@@ -23,6 +23,7 @@ namespace {
 constexpr float WIDTH = 300;
 constexpr int MODULE_TYPES = 13;
 constexpr float MODULE_ROW = 42;
+constexpr float MODULES_Y = 316;
 const engine::ui::Color DETECTED = engine::ui::Color::rgba8(67, 160, 71);
 const engine::ui::Color NOT_DETECTED = engine::ui::Color::rgba8(176, 190, 197);
 
@@ -49,14 +50,16 @@ engine::SceneObject& colour_row(engine::SceneObject& panel, const std::string& n
     return group;
 }
 
-// The modules a connector can hold, in type order, each the port panel's reading widget.
-engine::SceneObject& connector(engine::SceneObject& panel, const std::string& name, const std::string& phrase, float y) {
-    engine::SceneObject& group = box(name, panel, {12, y}, {WIDTH - 24, MODULE_ROW}, engine::ui::Color::clear());
-    label("Label", group, phrase, {0, 0}, {150, MODULE_ROW}, 16, Palette::text, TextAnchor::MiddleLeft);
+// The modules a connector can hold, in type order (child index = type - 1), each the port
+// panel's reading widget; the connector's caption goes with the module heading.
+engine::SceneObject& connector(engine::SceneObject& panel, engine::SceneObject& heading, const std::string& name,
+                               const std::string& phrase, float y) {
+    label(name + "_Label", heading, phrase, {0, y - MODULES_Y}, {150, MODULE_ROW}, 16, Palette::text, TextAnchor::MiddleLeft);
+    engine::SceneObject& group = box(name, panel, {162, y}, {WIDTH - 174, MODULE_ROW}, engine::ui::Color::clear());
     for (int type = 1; type <= MODULE_TYPES; ++type) {
         engine::SceneObject& element = reading_widget::build(group);
         element.set_name("Module_" + std::to_string(type));
-        engine::ui::rect_of(element).place_at({150, 0}, {86, MODULE_ROW});
+        engine::ui::rect_of(element).place_at({0, 0}, {86, MODULE_ROW});
     }
     group.set_active(false);
     return group;
@@ -113,10 +116,10 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     view.Color_BottomRight_Value = &colour_row(panel, "Color_BottomRight_Value", "Colour right", 236);
     label("Distance_Label", panel, "Distance", {12, 276}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
     view.Ultrasonic_Value = &plain_label("Ultrasonic_Value", panel, {162, 276}, {116, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
-    view.RJPortsTitle = &label("RJPortsTitle", panel, "Modules", {12, 316}, {WIDTH - 24, 28}, 18, Palette::text, TextAnchor::MiddleLeft).object();
+    view.RJPortsTitle = &label("RJPortsTitle", panel, "Modules", {12, MODULES_Y}, {WIDTH - 24, 28}, 18, Palette::text, TextAnchor::MiddleLeft).object();
     view.RJPortsTitle->set_active(false);
-    view.PortAParent = &connector(panel, "PortAParent", "Connector A", 344);
-    view.PortBParent = &connector(panel, "PortBParent", "Connector B", 388);
+    view.PortAParent = &connector(panel, *view.RJPortsTitle, "PortAParent", "Connector A", 344);
+    view.PortBParent = &connector(panel, *view.RJPortsTitle, "PortBParent", "Connector B", 388);
     // The developer's view of every raw value, kept out of a child's sight.
     engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 436}, {WIDTH - 24, 10}, 10);
     debug.set_rich_text(true);
