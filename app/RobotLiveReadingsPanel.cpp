@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/RobotModelView.h"
 #include "app/RobotTestProgramPanel.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr float WIDTH = 300;
 constexpr int MODULE_TYPES = 13;
 constexpr float MODULE_ROW = 42;
-constexpr float MODULES_Y = 316;
+constexpr float MODULES_Y = 296;
 const engine::ui::Color DETECTED = engine::ui::Color::rgba8(67, 160, 71);
 const engine::ui::Color NOT_DETECTED = engine::ui::Color::rgba8(176, 190, 197);
 
@@ -95,7 +96,7 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     auto& view = link.add_component<LWX_LiveReadings>();
     engine::SceneObject& layer = canvas("Robot_Live", 2);
     // Over the program area's right side, beside the port panel.
-    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 450}, Palette::panel);
+    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 414}, Palette::panel);
     anchor_to(panel, {1, 0});
     view.myCanvasGroup = &panel.add_component<engine::ui::CanvasGroup>();
     view.myCanvasGroup->set_alpha(0);
@@ -112,20 +113,21 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
         box("Prox_BottomLeft_Analog_Image_Value", panel, {286, 142}, {10, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
     view.Prox_BottomRight_Analog_Image_Value =
         box("Prox_BottomRight_Analog_Image_Value", panel, {286, 172}, {10, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
-    view.Color_BottomLeft_Value = &colour_row(panel, "Color_BottomLeft_Value", "Colour left", 206);
-    view.Color_BottomRight_Value = &colour_row(panel, "Color_BottomRight_Value", "Colour right", 236);
-    label("Distance_Label", panel, "Distance", {12, 276}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
-    view.Ultrasonic_Value = &plain_label("Ultrasonic_Value", panel, {162, 276}, {116, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
+    view.Color_BottomLeft_Value = &colour_row(panel, "Color_BottomLeft_Value", "Colour left", 200);
+    view.Color_BottomRight_Value = &colour_row(panel, "Color_BottomRight_Value", "Colour right", 230);
+    label("Distance_Label", panel, "Distance", {12, 262}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
+    view.Ultrasonic_Value = &plain_label("Ultrasonic_Value", panel, {162, 262}, {116, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
     view.RJPortsTitle = &label("RJPortsTitle", panel, "Modules", {12, MODULES_Y}, {WIDTH - 24, 28}, 18, Palette::text, TextAnchor::MiddleLeft).object();
     view.RJPortsTitle->set_active(false);
-    view.PortAParent = &connector(panel, *view.RJPortsTitle, "PortAParent", "Connector A", 344);
-    view.PortBParent = &connector(panel, *view.RJPortsTitle, "PortBParent", "Connector B", 388);
+    view.PortAParent = &connector(panel, *view.RJPortsTitle, "PortAParent", "Connector A", 322);
+    view.PortBParent = &connector(panel, *view.RJPortsTitle, "PortBParent", "Connector B", 364);
     // The developer's view of every raw value, kept out of a child's sight.
-    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 436}, {WIDTH - 24, 10}, 10);
+    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 404}, {WIDTH - 24, 10}, 10);
     debug.set_rich_text(true);
     debug.object().set_active(false);
     view.DebugStringInputfield = &debug;
 
     build_part_pictures(registry);
+    build_robot_model_view(view);
     if (auto* layer = link.get_component<LWX_BluetoothManager>()) build_robot_test_program_panel(*layer);
 }

@@ -23,7 +23,6 @@
 #include "sim/world/Quillan_LightsController.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
-#include "sim/world/RobotManager.h"
 #include "sim/world/UltrasonicController.h"
 
 namespace {
@@ -186,8 +185,7 @@ void LWX_LiveReadings::SetUIValues() {
         for (auto& block : script->blocksInOrder)
             if (block) block->IsExecuted(false);
 
-    RobotManager* world = RobotManager::Instance;
-    if (Dataset::SIMULATOR_PANEL_OPEN && world && world->ActiveRobot) SetModelValues(*world->ActiveRobot);
+    if (Simulator_3D && Simulator_3D->active_in_hierarchy() && Model) SetModelValues(*Model);
 }
 
 void LWX_LiveReadings::SetModules() {
@@ -270,10 +268,8 @@ void LWX_LiveReadings::SetColorFromSensor() {
 
 void LWX_LiveReadings::HideReadings() {
     if (myCanvasGroup) myCanvasGroup->set_alpha(0);
-    RobotManager* world = RobotManager::Instance;
-    if (!world || !world->ActiveRobot) return;
-    Robot& model = *world->ActiveRobot;
-    for (RobotComponent* part : model.Parts) {
+    if (!Model) return;
+    for (RobotComponent* part : Model->Parts) {
         if (auto* ir = part->object().get_component<Quillan_IRSensorController>()) {
             ir->Set_IsSensed(false);
             ir->EnableLineRenderer(false);
@@ -287,9 +283,8 @@ void LWX_LiveReadings::HideReadings() {
 
 void LWX_LiveReadings::EnableReadings() {
     if (myCanvasGroup) myCanvasGroup->set_alpha(1);
-    RobotManager* world = RobotManager::Instance;
-    if (!world || !world->ActiveRobot) return;
-    for (RobotComponent* part : world->ActiveRobot->Parts) {
+    if (!Model) return;
+    for (RobotComponent* part : Model->Parts) {
         if (auto* ir = part->object().get_component<Quillan_IRSensorController>()) ir->EnableLineRenderer(true);
         if (auto* sonar = part->object().get_component<UltrasonicController>()) sonar->EnableLineRenderer(true);
         show_marks(*part, true);

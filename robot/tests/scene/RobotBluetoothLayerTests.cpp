@@ -3,6 +3,8 @@
 // two writes close together; the link's own Send; the play/stop button held long.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "app/shared/EventManager.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
+#include "testing/Screenshot.h"
 
 namespace {
 
@@ -60,6 +63,9 @@ TEST_F(RobotBluetoothLayer, TheTestProgramRunsThePartsInTurnAndItsNoticeClosesAt
     editor->pointer().click(robot_scene_test::path_of(control("/Test_Robot_Button")));
     EXPECT_TRUE(control("/PlayingLWXTestProgram").active_self());
     EXPECT_TRUE(layer->TestProgramRunning());
+    // A picture of the running test's notice, to be looked at.
+    const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
+    EXPECT_TRUE(testing_support::screenshot((folder ? std::filesystem::path(folder) : harness.root_folder()) / "robot-test-program.png"));
     step(0.25);
     EXPECT_EQ(packets('W'), before) << "the first step waits 0.3 s";
     step(0.1);

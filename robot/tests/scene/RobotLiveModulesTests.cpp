@@ -8,19 +8,15 @@
 
 #include "RobotOnPty.h"
 #include "app/shared/Dataset.h"
-#include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
 #include "engine/world/TextMesh.h"
-#include "robot/LWXManager.h"
+#include "robot/LWX_LiveReadings.h"
 #include "sim/world/Quillan_IRSensorController.h"
 #include "sim/world/Robot.h"
-#include "sim/world/RobotBuilder.h"
 #include "sim/world/RobotComponent.h"
-#include "sim/world/RobotManager.h"
-#include "sim/world/RobotModel.h"
 #include "sim/world/UltrasonicController.h"
 
 namespace {
@@ -85,12 +81,8 @@ TEST_F(RobotLiveModules, TheModulesOnConnectorsAAndBShowInThePortPanelsReadingWi
 }
 
 TEST_F(RobotLiveModules, OnTheModelThePulsesAndTheDistanceTextShowWithTheReadingsAndGoWithTheRobot) {
-    Robot& model = RobotBuilder::build(RobotModel::read(engine::Paths::streaming_assets() / "robots" / "quillan.json"), nullptr,
-                                       Component_Mode::SIMULATOR_3D_MODE);
-    RobotManager* world = RobotManager::Instance;
-    if (!world) world = &engine::SceneObject::create("RobotManager").add_component<RobotManager>();
-    world->ActiveRobot = &model;
-    LWXManager::instance->OpenSimulator();
+    Robot& model = *engine::SceneObject::find("LWXManager")->get_component<LWX_LiveReadings>()->Model;
+    editor->pointer().click("Robot_3D/Robot_3D_Controls/Robot_3D_Button");
     std::vector<engine::SceneObject*> pulses;
     engine::SceneObject* distance = nullptr;
     UltrasonicController* sonar = nullptr;
