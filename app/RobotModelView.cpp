@@ -8,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Light.h"
+#include "engine/world/RigidBody.h"
 #include "robot/LWXManager.h"
 #include "robot/LWX_LiveReadings.h"
 #include "sim/world/RobotBuilder.h"
@@ -47,6 +48,11 @@ void build_robot_model_view(LWX_LiveReadings& readings) {
     try {
         const auto file = engine::Paths::streaming_assets() / "robots" / "quillan.json";
         readings.Model = &RobotBuilder::build(RobotModel::read(file), &root, Component_Mode::SIMULATOR_3D_MODE);
+        // The mirror stands still where it was built: only the real robot's readings change it.
+        for (auto* body : readings.Model->object().get_components_in_children<engine::world::RigidBody>(true)) {
+            body->is_kinematic = true;
+            body->use_gravity = false;
+        }
     } catch (const std::exception& e) {
         // Without its model the view stays closed; the 2D readings go on.
         engine::Log::error(e.what());

@@ -96,8 +96,13 @@ TEST_F(RobotLiveModules, OnTheModelThePulsesAndTheDistanceTextShowWithTheReading
     distance = sonar->myTextMesh->parent();
     ASSERT_FALSE(pulses.empty());
 
+    const engine::Vec3 placed = model.object().transform().world_position();
     robot.answers.live_data = readings({});
     ASSERT_TRUE(connect());
+    const engine::Vec3 now = model.object().transform().world_position();
+    EXPECT_NEAR(now.x - placed.x, 0, 1e-3) << "the mirror stands still";
+    EXPECT_NEAR(now.y - placed.y, 0, 1e-3);
+    EXPECT_NEAR(now.z - placed.z, 0, 1e-3);
     ASSERT_NE(distance, &sonar->object()) << "hiding the text must not hide the sensor";
     EXPECT_TRUE(distance->active_self());
     EXPECT_EQ(sonar->myTextMesh->get_component<engine::world::TextMesh>()->text, "5 cm");
