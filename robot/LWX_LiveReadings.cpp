@@ -102,6 +102,10 @@ Part* part_of(Robot& model, ComponentType type) {
     return nullptr;
 }
 
+void darken_patch(RobotComponent& part) {
+    if (auto* colour = part.object().get_component<Quillan_ColourSensorController>()) colour->Set_IsSensed(0, 0, 0);
+}
+
 // A sensor's pulse and the distance sensor's text go with the readings they show.
 void show_marks(RobotComponent& part, bool visible) {
     if (auto* ir = part.object().get_component<Quillan_IRSensorController>(); ir && ir->VisualAnimator)
@@ -119,6 +123,10 @@ void LWX_LiveReadings::on_startup() {
     }));
     subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { HideReadings(); }));
     subscriptions_.add(EventManager::OnLiveReadingsStarted.add([this] { EnableReadings(); }));
+    // The colour patches under the model stay dark until the robot reports a colour.
+    if (Model)
+        for (RobotComponent* part : Model->Parts)
+            darken_patch(*part);
 }
 
 void LWX_LiveReadings::on_disable() { subscriptions_.clear(); }
@@ -276,7 +284,7 @@ void LWX_LiveReadings::HideReadings() {
         }
         if (auto* sonar = part->object().get_component<UltrasonicController>()) sonar->EnableLineRenderer(false);
         show_marks(*part, false);
-        if (auto* colour = part->object().get_component<Quillan_ColourSensorController>()) colour->Set_IsSensed(0, 0, 0);
+        darken_patch(*part);
         if (auto* lights = part->object().get_component<Quillan_LightsController>()) lights->Set_RGBState(0, 0, 0);
     }
 }
