@@ -39,6 +39,9 @@ public:
     // while an upload runs.
     void FwUploadButton_Click(const std::string& thePort);
     bool Busy() const { return busy_; }
+    // The recovery's check found the screen module in its bootloader on the USB link's port: the
+    // recovery gives way, the panel opens and the upload starts on that port.
+    void Recover_Screen();
 
     ~Protocol() override;
     void on_startup() override;
