@@ -333,7 +333,8 @@ void DFU_Update::Start_Recovery_For_Prev_Devices() {
     for (const platform::SerialPortInfo& port : platform::SerialPortList::list(extra))
         if (!port.vendor_id.empty() || (";" + extra + ";").find(";" + port.device + ";") != std::string::npos)
             port_names.push_back(port.device);
-    if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Set_Port_Names();
+    // The USB link checks the same ports for a screen and sends the same ones to their bootloader.
+    if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->port_names = port_names;
     allow_check = true;
     performing_recovery = true;
     packages_ready_ = false;

@@ -17,20 +17,22 @@
 
 Protocol* Protocol::instance = nullptr;
 
-Protocol::~Protocol() { stop_thread(); }
-
-void Protocol::on_startup() {
+Protocol::Protocol() {
     instance = this;
-    UsbSerialLink::Screen_Found_In_Bootloader() = [this] { Recover_Screen(); };
+    UsbSerialLink::Screen_Found_In_Bootloader() = [] {
+        if (instance) instance->Recover_Screen();
+    };
 }
 
-void Protocol::on_destroy() {
+Protocol::~Protocol() {
     if (instance == this) {
         instance = nullptr;
         UsbSerialLink::Screen_Found_In_Bootloader() = nullptr;
     }
     stop_thread();
 }
+
+void Protocol::on_destroy() { stop_thread(); }
 
 void Protocol::Recover_Screen() {
     if (DFU_Update* recovery = DFU_Update::instance) recovery->Screen_Recovery_Begins();

@@ -43,8 +43,10 @@ public:
     // recovery gives way, the panel opens and the upload starts on that port.
     void Recover_Screen();
 
+    // The panel that holds it starts hidden, so it is reachable from its making on, not only
+    // once it has started.
+    Protocol();
     ~Protocol() override;
-    void on_startup() override;
     void on_frame() override;
     void on_destroy() override;
 

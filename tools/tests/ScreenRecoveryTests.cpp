@@ -93,15 +93,10 @@ protected:
             for (const std::string& line : harness.logs()) std::cerr << line << "\n";
     }
 
-    // The ports the machine lists, in this order, for the link and for the serial update.
+    // The ports the machine lists, in this order.
     void plug(const std::vector<const PtyPair*>& ports) {
-        std::vector<std::string> names;
         std::string extra;
-        for (const PtyPair* port : ports) {
-            names.push_back(port->slave_path());
-            extra += (extra.empty() ? "" : ";") + port->slave_path();
-        }
-        usb->list_ports = [names] { return names; };
+        for (const PtyPair* port : ports) extra += (extra.empty() ? "" : ";") + port->slave_path();
         engine::Settings::set_string("serial_ports_extra", extra);
     }
 
