@@ -80,7 +80,8 @@ protected:
             engine::SceneObject::create(name, &pages).set_active(false);
         upload = &engine::SceneObject::create("Protocol").add_component<Protocol>();
         upload->Firmware_Update_Panel = &pages;
-        upload->Answer_Timeout_Ms = 300;
+        // A loaded machine may be slow to pass an answer on; no test here waits for a silent screen.
+        upload->Answer_Timeout_Ms = 3000;
         upload->Bootloader_Pause_Ms = 0;
         engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
         engine::Settings::set_string(DFU_Update::kToolSetting, tool.path().string());
