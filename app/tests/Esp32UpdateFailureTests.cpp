@@ -17,6 +17,7 @@
 #include "FakeFlashTool.h"
 #include "HttpTestServer.h"
 #include "PtyPair.h"
+#include "RealTimeWait.h"
 #include "TextContrast.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
@@ -29,6 +30,7 @@
 #include "testing/Screenshot.h"
 #include "tools/EsptoolFlash.h"
 #include "tools/LWXUpdateFW.h"
+#include "tools/tests/EsptoolScript.h"
 
 namespace {
 
@@ -36,12 +38,7 @@ using testing_support::FakeFlashTool;
 
 const std::string kPanel = "Editor_Panels/ESP32_FW_Update_Panel/";
 
-std::string flashes_all_four() {
-    std::string script;
-    for (int image = 0; image < 4; ++image)
-        for (const int percent : {0, 50, 100}) script += FakeFlashTool::prints("Writing at 0x00001000... (" + std::to_string(percent) + " %)");
-    return script;
-}
+using esptool_test::flashes_all_four;
 
 class Esp32UpdateFailure : public ::testing::Test {
 protected:
@@ -71,19 +68,7 @@ protected:
         open_board_editor(harness, ui, "DORV");
     }
 
-    // Frames as long as real time runs, so the virtual clock never outruns the tool towards its
-    // time-out; at most 20 s.
-    bool run_until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        auto last = std::chrono::steady_clock::now();
-        while (!condition()) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now > deadline) return false;
-            harness.frame(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        return true;
-    }
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_at_real_pace(harness, condition); }
 
     // The offer's "Update", as the child presses it.
     void update() {

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,32 +14,20 @@
 #include "FakeScreenBootloader.h"
 #include "HttpTestServer.h"
 #include "PtyPair.h"
-#include "link/HexText.h"
 #include "link/Manager.h"
 #include "link/UsbSerialLink.h"
 #include "link/VersionCheck.h"
 #include "tools/DFU_Update.h"
 #include "tools/EsptoolFlash.h"
 #include "tools/Protocol.h"
+#include "tools/tests/ScreenHexText.h"
 
 namespace {
 
 const std::string kRecovery = "Editor_Panels/Recovery_DFU_Panel";
 const std::string kScreen = "Editor_Panels/Screen_Update_Panel";
 
-std::string hex_of(const std::vector<std::uint8_t>& image) {
-    auto record = [](std::size_t address, std::uint8_t type, std::vector<std::uint8_t> data) {
-        std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(data.size()), static_cast<std::uint8_t>(address >> 8),
-                                        static_cast<std::uint8_t>(address), type};
-        bytes.insert(bytes.end(), data.begin(), data.end());
-        bytes.push_back(static_cast<std::uint8_t>(-std::accumulate(bytes.begin(), bytes.end(), 0)));
-        return ":" + HexText::from_bytes(bytes) + "\n";
-    };
-    std::string text;
-    for (std::size_t at = 0; at < image.size(); at += 16)
-        text += record(at, 0, {image.begin() + static_cast<long>(at), image.begin() + static_cast<long>(std::min(at + 16, image.size()))});
-    return text + record(0, 1, {});
-}
+using screen_test::hex_of;
 
 class ScreenRecoveryInTheEditor : public ::testing::Test {
 protected:

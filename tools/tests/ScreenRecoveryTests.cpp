@@ -9,7 +9,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -22,12 +21,12 @@
 #include "StoredZip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
-#include "link/HexText.h"
 #include "link/Manager.h"
 #include "link/UsbSerialLink.h"
 #include "link/VersionCheck.h"
 #include "tools/DFU_Update.h"
 #include "tools/Protocol.h"
+#include "tools/tests/ScreenHexText.h"
 
 namespace {
 
@@ -36,20 +35,7 @@ using testing_support::FakeFlashTool;
 using testing_support::FakeScreenBootloader;
 using testing_support::PtyPair;
 
-// The image as HEX text, 16 bytes a record, closed by its end record.
-std::string hex_of(const std::vector<std::uint8_t>& image) {
-    auto record = [](std::size_t address, std::uint8_t type, std::vector<std::uint8_t> data) {
-        std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(data.size()), static_cast<std::uint8_t>(address >> 8),
-                                        static_cast<std::uint8_t>(address), type};
-        bytes.insert(bytes.end(), data.begin(), data.end());
-        bytes.push_back(static_cast<std::uint8_t>(-std::accumulate(bytes.begin(), bytes.end(), 0)));
-        return ":" + HexText::from_bytes(bytes) + "\n";
-    };
-    std::string text;
-    for (std::size_t at = 0; at < image.size(); at += 16)
-        text += record(at, 0, {image.begin() + static_cast<long>(at), image.begin() + static_cast<long>(std::min(at + 16, image.size()))});
-    return text + record(0, 1, {});
-}
+using screen_test::hex_of;
 
 // A port whose peer answers every request with bytes that are no frame and hold no 0xAA.
 struct GarbagePeer {
