@@ -216,15 +216,15 @@ void UsbSerialLink::evaluate_reply() {
     switch (reply.outcome) {
         case Outcome::ScreenUpdate: {
             engine::Log::error("Screen needs update");
+            // The port stays open for the screen update.
+            sweeping_ = false;
+            attempt_.reset();
+            // The recovery the user started goes on with the screen's upload; otherwise the user
+            // decides whether to start it.
             if (screen_recovery_ && Screen_Found_In_Bootloader()) {
-                sweeping_ = false;
-                attempt_.reset();
                 Screen_Found_In_Bootloader()();
                 break;
             }
-            // The port stays open for the screen update; the user decides whether to start it.
-            sweeping_ = false;
-            attempt_.reset();
             if (Inventory* inventory = Inventory::Instance) {
                 set_active(inventory->Connecting_Panel, false);
                 set_active(inventory->Update_Firmware_Panel, true);
