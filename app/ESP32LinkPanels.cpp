@@ -57,7 +57,7 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     link.add_component<ESP32SerialPortCommunication>();
     auto& panels = link.add_component<ESP32UserInterface>();
     // The controller's firmware flash, begun by the update pages or by a recovery.
-    link.add_component<ESP32FirmwareUpdate>();
+    auto& flash = link.add_component<ESP32FirmwareUpdate>();
     // Each port slot of the controllers' boards gets the sensitivity control of an IR sensor.
     for (engine::SceneObject* slots : {registry.SlotsParent_DORV.get(), registry.SlotsParent_VEKA.get(), registry.SlotsParent_SARVENTO.get()})
         if (slots)
@@ -75,6 +75,18 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     auto& progress = progress_slider(running, {60, 170});
     auto& finished = page("Update_Finished", panel, "The controller is up to date");
     button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
+    // What failed, in the child's words, and the reason for a grown-up in small print.
+    auto& failed = box("Update_Failed", panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
+    label("Title", failed, "The controller's update failed", {20, 15}, {460, 50}, 26);
+    flash.Failed_Page = &failed;
+    flash.Failure_Text = &plain_label("Message", failed, {20, 65}, {460, 105}, 18);
+    flash.Failure_Detail = &plain_label("Detail", failed, {20, 172}, {460, 36}, 14, Palette::quiet_button);
+    failed.set_active(false);
+    button("Retry", failed, "Try again", {40, 220}, {200, 60}, [&failed, &panels] {
+        failed.set_active(false);
+        panels.ESP32FWBegin();
+    }, Palette::accent, 22);
+    button("Close", failed, "Close", {260, 220}, {200, 60}, close, Palette::quiet_button, 22);
     auto& repair = repair_page(panel, close);
     panel.set_active(false);
     // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
