@@ -243,11 +243,14 @@ TEST_F(SimulatorConfigPage, ATypedIRRangeIsHeldToItsLimitsAndOnceAcceptedReaches
         EXPECT_EQ(label_text(ir.IRThresholdTextMesh), c.kept) << c.typed;
     }
     // The ray shows the pending range; the sensor still senses with the accepted one.
-    type_range("0.3");
     harness.frames(1);
-    EXPECT_NEAR(ir.lineRender->get_position(1).z, 0.3f * ir.unitRatio, 1e-4f);
+    EXPECT_NEAR(ir.lineRender->get_position(1).z, 0.35f * ir.unitRatio, 1e-4f);
     EXPECT_EQ(ir.IR_Threshold, 1);
 
+    // Typed and accepted at once, without Enter.
+    ui.click(kEditor + "/IRRangeEdit/PartIRRange");
+    field.select_all();
+    ui.type("0.3");
     ui.click(kEditor + "/Accept");
     harness.frames(3);
     ASSERT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
