@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "BoardEditor.h"
+#include "SimulatorView.h"
 #include "app/ConfigPageUI.h"
 #include "app/MessagingPageUI.h"
 #include "app/UIPageManager.h"
@@ -22,11 +22,9 @@
 #include "engine/render/CameraView.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Light.h"
 #include "engine/world/TextMesh.h"
@@ -36,12 +34,11 @@
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/SimulationManager.h"
-#include "testing/Screenshot.h"
 
 namespace {
 
-const std::string kWindow = "Simulator_Canvas/Simulator_Window";
-const std::string kView = kWindow + "/Frame/View";
+using simulator_view::kView;
+using simulator_view::kWindow;
 const std::string kEditor = kView + "/ConfigPage/ConfigEditor";
 
 class SimulatorConfigPage : public ::testing::Test {
@@ -72,14 +69,7 @@ protected:
         harness.frames(2);
         ASSERT_EQ(UIPageManager::Instance->lastPage, UIPage::CONFIG);
     }
-    // A click where the part is drawn in the view.
-    void pick(RobotComponent& p) {
-        auto* camera = harness.require(kView).get_component<engine::render::CameraView>()->camera;
-        const engine::Vec2 px = camera->world_to_pixel(p.object().transform().world_position());
-        const engine::ui::Rect view = engine::ui::rect_of(harness.require(kView)).screen_rect();
-        ui.click(engine::Vec2{view.x + px.x * view.width / static_cast<float>(camera->pixel_width),
-                              view.y + px.y * view.height / static_cast<float>(camera->pixel_height)});
-    }
+    void pick(RobotComponent& p) { simulator_view::click_where_drawn(harness, ui, p.object().transform().world_position()); }
     void type_range(const std::string& text) {
         auto& field = *harness.require(kEditor + "/IRRangeEdit/PartIRRange").get_component<engine::ui::InputField>();
         ui.click(kEditor + "/IRRangeEdit/PartIRRange");
@@ -123,12 +113,6 @@ protected:
     std::string label_text(const engine::Ref<engine::SceneObject>& label) const {
         return label ? label->get_component<engine::world::TextMesh>()->text : "";
     }
-    void shoot(const std::string& name) {
-        harness.frames(1);
-        const auto folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
-    }
     bool shown(const std::string& path) const { return harness.require(path).active_in_hierarchy(); }
 
     testing_support::EngineHarness harness{0.02};
@@ -165,7 +149,7 @@ TEST_F(SimulatorConfigPage, TheWorldGoesDarkUnderASpotlightThatOpensOverTheRobot
         EXPECT_EQ(spot.spot_angle, 65);
         harness.step(1);
         EXPECT_EQ(spot.spot_angle, 65);
-        if (visit == 0) shoot("simulator_configuration_spotlight");
+        if (visit == 0) simulator_view::screenshot(harness, "simulator_configuration_spotlight");
         pick(part("Touch"));
         ui.click(kEditor + "/Decline");
         harness.frames(2);
@@ -199,7 +183,7 @@ TEST_F(SimulatorConfigPage, SwappingTwoPartsPortsChangesThePortPanelAndTheSketch
     EXPECT_EQ(MessagingPageUI::Instance->messageText->text(),
               "<color=cyan>IR_Right,Touch</color> use same port <color=red>4</color>.\n");
     harness.step(2.2);
-    shoot("simulator_configuration_conflict");
+    simulator_view::screenshot(harness, "simulator_configuration_conflict");
     ui.click(kEditor + "/Accept");
     harness.frames(2);
     EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::CONFIG);
