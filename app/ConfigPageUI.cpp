@@ -92,12 +92,18 @@ std::string ConfigPageUI::ClampedIRRange(const std::string& typed) {
 
 void ConfigPageUI::darken_world() {
     if (!darkened_) {
-        if (ambientLight) saved_.ambient_intensity = ambientLight->intensity, saved_.ambient_colour = ambientLight->color;
+        if (ambientLight) {
+            saved_.ambient_intensity = ambientLight->intensity;
+            saved_.ambient_colour = ambientLight->color;
+        }
         if (auto* light = sun()) saved_.sun_intensity = light->intensity;
         if (auto* camera = view_camera()) saved_.sky = camera->background;
         darkened_ = true;
     }
-    if (ambientLight) ambientLight->intensity = 0, ambientLight->color = engine::Color::black();
+    if (ambientLight) {
+        ambientLight->intensity = 0;
+        ambientLight->color = engine::Color::black();
+    }
     if (auto* light = sun()) light->intensity = 0;
     if (auto* camera = view_camera()) camera->background = engine::Color::black();
 }
@@ -105,7 +111,10 @@ void ConfigPageUI::darken_world() {
 void ConfigPageUI::restore_world() {
     if (!darkened_) return;
     darkened_ = false;
-    if (ambientLight) ambientLight->intensity = saved_.ambient_intensity, ambientLight->color = saved_.ambient_colour;
+    if (ambientLight) {
+        ambientLight->intensity = saved_.ambient_intensity;
+        ambientLight->color = saved_.ambient_colour;
+    }
     if (auto* light = sun()) light->intensity = saved_.sun_intensity;
     if (auto* camera = view_camera()) camera->background = saved_.sky;
 }
