@@ -1,10 +1,10 @@
 #include "app/SimulatorWindow.h"
 
+#include "app/ConfigPageBuilder.h"
 #include "app/ConfigPageUI.h"
 #include "app/HomePageUI.h"
 #include "app/HowToManager.h"
 #include "app/LiveFeedbackManager.h"
-#include "app/MessagingPageUI.h"
 #include "app/PlayerPageUI.h"
 #include "app/RobotUI.h"
 #include "app/ShellUi.h"
@@ -17,8 +17,6 @@
 #include "engine/core/Paths.h"
 #include "engine/render/CameraView.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
@@ -56,6 +54,7 @@ struct World {
     CameraController* camera;
     engine::world::Camera* eye;
     Map* configuration_map;
+    engine::world::Light* sky;
     RobotManager* robots;
     MapManager* maps;
 };
@@ -90,7 +89,8 @@ World build_world() {
     SceneObject& sun = SceneObject::create("Sun", &root);
     sun.transform().set_local_rotation(engine::Quat::euler({50, -30, 0}));
     sun.add_component<engine::world::Light>(engine::world::LightKind::Directional).intensity = 0.75f;
-    SceneObject::create("Sky", &root).add_component<engine::world::Light>(engine::world::LightKind::Ambient).intensity = 0.45f;
+    auto& sky = SceneObject::create("Sky", &root).add_component<engine::world::Light>(engine::world::LightKind::Ambient);
+    sky.intensity = 0.45f;
 
     SceneObject& pivot = SceneObject::create("CameraPivot", &root);
     SceneObject& eye = SceneObject::create("VirtualCamera", &pivot);
@@ -108,7 +108,7 @@ World build_world() {
     simulation.VirtualCamera = &eye;
     simulation.DirectionalLight = &sun;
     simulator.add_component<SimulationCompiler>();
-    return {&root, &controller, &camera, configuration, &robots, &maps};
+    return {&root, &controller, &camera, configuration, &sky, &robots, &maps};
 }
 
 // Keeps a row at the parent's lower edge, as wide as the parent, height tall.
@@ -263,31 +263,6 @@ void build_player_page(SceneObject& page, UIPageManager& pages, CameraController
     pages.PlayerPage = &page;
 }
 
-void build_config_page(SceneObject& page, UIPageManager& pages, Map* configuration_map) {
-    auto& config = page.add_component<ConfigPageUI>();
-    config.Configuration_Map = configuration_map;
-    config.partName = &plain_label("PartName", page, {10, 6}, {400, 32}, 20, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
-    SceneObject& editor = box("ConfigEditor", page, {view_size.x - 230, 6}, {220, 150}, Palette::panel);
-    label("PortTitle", editor, "Port", {10, 6}, {200, 28}, 18, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    auto& ports = dropdown("AssignedPort", editor, {10, 36}, {200, 40}, 20, {});
-    ports.on_value_changed.add([&config](int) { config.OnClick_EditPort(); });
-    button("Accept", editor, "Accept", {10, 90}, {95, 44}, [&config] { config.OnClick_AcceptChanges(); }, Palette::button, 18);
-    button("Decline", editor, "Decline", {115, 90}, {95, 44}, [&config] { config.OnClick_DeclineChanges(); }, Palette::quiet_button, 18);
-    editor.set_active(false);
-    config.configEditor = &editor;
-    config.assignedPort = &ports;
-    SceneObject& console = box("MessageConsole", page, {10, view_size.y - 110}, {view_size.x - 20, 100}, Palette::shade);
-    auto& messages = console.add_component<MessagingPageUI>();
-    config.console = &messages;
-    console.add_component<engine::ui::CanvasGroup>();
-    auto& text = plain_label("Messages", console, {8, 4}, {view_size.x - 36, 92}, 18, Palette::light_text, engine::ui::TextAnchor::UpperLeft);
-    text.set_rich_text(true);
-    messages.messageText = &text;
-    messages.SetActive(false);
-    pages.ConfigPage = &page;
-    pages.MessagingPage = &console;
-}
-
 // The 3D world, the view of its camera, the page switcher and its pages and icons.
 void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& frame, SceneObject& title, SceneObject& view) {
     World world = build_world();
@@ -315,7 +290,7 @@ void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& frame,
     }
     build_home_page(home, pages, world);
     build_player_page(player, pages, *world.camera);
-    build_config_page(config, pages, world.configuration_map);
+    build_config_page(config, pages, world.configuration_map, world.sky, view_size);
     interaction.on_part_picked = [&pages](RobotComponent& part) {
         if (pages.lastPage == UIPage::PLAYER && PlayerPageUI::Instance) PlayerPageUI::Instance->OnClick_TriggerPart(part);
         else if (pages.lastPage == UIPage::CONFIG && ConfigPageUI::Instance) ConfigPageUI::Instance->OnClick_SelectPart(part);
