@@ -1,5 +1,6 @@
 #pragma once
-// A short text floating in the 3D scene (a label over a part). Hidden by deactivating its object.
+// A short text floating in the 3D scene (a label over a part), drawn centred on its object in the
+// object's x-y plane, readable from the object's -z side. Hidden by deactivating its object.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -11,6 +12,8 @@ class TextMesh : public Component {
 public:
     std::string text;
     Color color = Color::black();
+    // The height of a line of text, in scene units.
+    float line_height = 0.6f;
 };
 
 }  // namespace engine::world
