@@ -59,6 +59,8 @@ SceneObject& label(const std::string& name, SceneObject& part, Vec3 position, co
     auto& mesh = o.add_component<TextMesh>();
     mesh.text = text;
     mesh.color = Color::white();
+    // Readable over the robot from the configuration page's distance.
+    mesh.line_height = 0.9f;
     o.add_component<TextFaceCamera>();
     o.set_active(false);
     return o;
