@@ -15,6 +15,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
 #include "engine/world/TextMesh.h"
+#include "sim/world/IRSensorController.h"
 #include "sim/world/OutlineMeshShader.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
@@ -28,15 +29,17 @@ const std::string kView = kWindow + "/Frame/View";
 
 class SimulatorPartLabels : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::ui::Screen::set_size(1280, 800);
-        open_board_scene(harness, ui, "Quillan robot");
+    void SetUp() override { engine::ui::Screen::set_size(1280, 800); }
+    void TearDown() override { engine::render::CameraView::set_drawing(false); }
+
+    // The board's editor, its robot on the first map it offers, and the configuration page.
+    void open_configuration(const std::string& board, const std::string& robot) {
+        open_board_scene(harness, ui, board);
         engine::render::CameraView::set_drawing(true);
         harness.frames(2);
         ASSERT_TRUE(WindowShelf::Instance);
         if (WindowShelf::Instance->mode == ShelfMode::SHELF_CLOSED) ui.click(kWindow + "/SlideTab/SlideUpIcon");
-        ui.click(kView + "/HomePage/RobotList/Quillan");
-        ui.click(kView + "/HomePage/MapList/LineMap");
+        ui.click(kView + "/HomePage/RobotList/" + robot);
         ui.click(kView + "/HomePage/Start");
         harness.frames(2);
         UIPageManager::Instance->OnClick_ConfigBtn();
@@ -45,7 +48,6 @@ protected:
         view = harness.require(kView).get_component<engine::render::CameraView>();
         ASSERT_TRUE(view && view->picture());
     }
-    void TearDown() override { engine::render::CameraView::set_drawing(false); }
 
     void shoot(const std::string& name) {
         harness.frames(1);
@@ -54,14 +56,15 @@ protected:
         EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
     }
     engine::Vec2 in_picture(engine::Vec3 world) const { return view->camera->world_to_pixel(world); }
-    // Light pixels of the view's picture within radius of a point of it.
-    int light_pixels_around(engine::Vec2 at, int radius) const {
+    // Light pixels of the view's picture within radius of where a label is drawn.
+    int light_pixels_around(const engine::SceneObject& label, int radius) const {
+        const engine::Vec2 at = in_picture(label.transform().world_position());
         const auto& t = *view->picture();
         int n = 0;
         for (int y = std::max(0, static_cast<int>(at.y) - radius); y < std::min(t.height, static_cast<int>(at.y) + radius); ++y)
             for (int x = std::max(0, static_cast<int>(at.x) - radius); x < std::min(t.width, static_cast<int>(at.x) + radius); ++x) {
                 const std::size_t i = (static_cast<std::size_t>(y) * t.width + static_cast<std::size_t>(x)) * 4;
-                n += t.pixels[i] > 230 && t.pixels[i + 1] > 230 && t.pixels[i + 2] > 230 ? 1 : 0;
+                n += t.pixels[i] > 230 && t.pixels[i + 1] > 190 ? 1 : 0;
             }
         return n;
     }
@@ -76,6 +79,7 @@ protected:
 };
 
 TEST_F(SimulatorPartLabels, TheConfigurationPageShowsEveryPortOverItsPartTurnedToTheCamera) {
+    open_configuration("Quillan robot", "Quillan");
     int labelled = 0;
     for (RobotComponent* part : RobotManager::Instance->Ports) {
         if (!part || !part->portTextMesh) continue;
@@ -84,13 +88,34 @@ TEST_F(SimulatorPartLabels, TheConfigurationPageShowsEveryPortOverItsPartTurnedT
         ASSERT_TRUE(label.active_in_hierarchy()) << part->object().name();
         EXPECT_EQ(label.get_component<engine::world::TextMesh>()->text, part->Port);
         EXPECT_GT(facing(label, *view->camera), 0.999f) << part->object().name();
-        EXPECT_GT(light_pixels_around(in_picture(label.transform().world_position()), 12), 6) << part->object().name();
+        EXPECT_GT(light_pixels_around(label, 12), 6) << part->object().name();
     }
     EXPECT_GE(labelled, 2);
     shoot("simulator_config_port_labels");
 }
 
+TEST_F(SimulatorPartLabels, AnIrSensorShowsItsThresholdAboveItsPortOnTheConfigurationPage) {
+    open_configuration("Sarvento", "Sarvento");
+    int thresholds = 0;
+    for (RobotComponent* part : RobotManager::Instance->Ports) {
+        auto* ir = part ? part->get_component<IRSensorController>() : nullptr;
+        if (!ir) continue;
+        ++thresholds;
+        const engine::SceneObject& threshold = *ir->IRThresholdTextMesh;
+        ASSERT_TRUE(threshold.active_in_hierarchy());
+        EXPECT_GT(facing(threshold, *view->camera), 0.999f);
+        EXPECT_GT(light_pixels_around(threshold, 12), 6) << part->object().name();
+        // Drawn apart from the port label, not over it.
+        const engine::Vec2 port_at = in_picture(part->portTextMesh->transform().world_position());
+        const engine::Vec2 threshold_at = in_picture(threshold.transform().world_position());
+        EXPECT_LT(threshold_at.y, port_at.y - 8) << part->object().name();
+    }
+    EXPECT_EQ(thresholds, 2);
+    shoot("simulator_config_thresholds");
+}
+
 TEST_F(SimulatorPartLabels, APartPickedOnTheConfigurationPageCanBeBandedInYellow) {
+    open_configuration("Quillan robot", "Quillan");
     RobotComponent* picked = nullptr;
     for (RobotComponent* p : RobotManager::Instance->ActiveRobot->Parts)
         if (p->object().name() == "L_Wheel") picked = p;

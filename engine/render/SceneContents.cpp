@@ -82,7 +82,7 @@ void SceneContents::gather(const world::Camera& camera, const std::vector<SceneO
             if (text->enabled() && !text->text.empty()) {
                 const Transform& t = text->object().transform();
                 labels.push_back({text, world::Mat4::placement(t.world_position(), t.world_rotation(), t.world_scale()), text->text,
-                                  text->color, text->line_height});
+                                  text->color, text->background, text->line_height});
             }
         for (auto* outline : root->get_components_in_children<world::Outline>())
             if (outline->enabled()) {
@@ -111,7 +111,8 @@ bool SceneContents::differs_from(const SceneContents& drawn) const {
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Label &a = labels[i], &b = drawn.labels[i];
-        if (a.mesh != b.mesh || a.text != b.text || !(a.color == b.color) || a.line_height != b.line_height || !near(a.placement, b.placement))
+        if (a.mesh != b.mesh || a.text != b.text || !(a.color == b.color) || !(a.background == b.background) ||
+            a.line_height != b.line_height || !near(a.placement, b.placement))
             return true;
     }
     for (std::size_t i = 0; i < outlines.size(); ++i) {

@@ -52,7 +52,7 @@ struct SceneContents {
         const world::TextMesh* mesh;
         world::Mat4 placement;
         std::string text;
-        Color color;
+        Color color, background;
         float line_height;
     };
     // The shapes under one outlined object, drawn again with a band around them.

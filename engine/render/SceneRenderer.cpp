@@ -529,26 +529,44 @@ void SceneRenderer::draw_outlines(const SceneContents& contents, const world::Ma
     glDepthMask(GL_TRUE);
 }
 
-// Each text is a quad as tall as its line height, as wide as the text, centred on its object;
-// hidden by what stands in front of it, hiding nothing itself (its clear corners would).
+// Each text is a quad as tall as its line height, as wide as the text, centred on its object, on
+// its plate when it has one. Over everything, farthest first, so nearer labels lie on top.
 void SceneRenderer::draw_labels(const SceneContents& contents, const world::Mat4& view_projection) {
     if (contents.labels.empty()) return;
-    glDepthMask(GL_FALSE);
-    glUniform1i(u_textured_, 1);
+    std::vector<std::pair<float, const SceneContents::Label*>> order;
+    order.reserve(contents.labels.size());
     for (const auto& label : contents.labels) {
-        const LabelTextures::Entry* texture = labels_.get(label.text);
-        if (!texture || texture->height <= 0) continue;
-        const float height = label.line_height;
-        const float width = height * static_cast<float>(texture->width) / static_cast<float>(texture->height);
-        const world::Mat4 model = sized(label.placement, {width, height, 1});
+        const Vec3 at{label.placement.at(0, 3), label.placement.at(1, 3), label.placement.at(2, 3)};
+        // How far ahead of the camera: the view looks along its +z.
+        order.emplace_back(contents.view.transform_point(at).z, &label);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(quad_mesh_.vertex_array);
+    auto quad = [&](const world::Mat4& placement, float width, float height) {
+        const world::Mat4 model = sized(placement, {width, height, 1});
         const world::Mat4 mvp = view_projection * model;
         glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, mvp.m.data());
         glUniformMatrix4fv(u_model_, 1, GL_FALSE, model.m.data());
-        set_color(u_color_, label.color);
-        glBindVertexArray(quad_mesh_.vertex_array);
         glDrawArrays(GL_TRIANGLES, 0, quad_mesh_.vertex_count);
+    };
+    for (const auto& [depth, label] : order) {
+        const LabelTextures::Entry* texture = labels_.get(label->text);
+        if (!texture || texture->height <= 0) continue;
+        const float height = label->line_height;
+        const float width = height * static_cast<float>(texture->width) / static_cast<float>(texture->height);
+        if (label->background.a > 0) {
+            glUniform1i(u_textured_, 0);
+            set_color(u_color_, label->background);
+            quad(label->placement, width + height * 0.3f, height);
+        }
+        glUniform1i(u_textured_, 1);
+        set_color(u_color_, label->color);
+        quad(label->placement, width, height);
     }
     glUniform1i(u_textured_, 0);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 

@@ -54,13 +54,15 @@ MeshRenderer& shape(SceneObject& o, MeshShape kind, Vec3 size, Color colour) {
 }
 
 // A floating text over a part, turned to the camera, hidden until a page shows it.
-SceneObject& label(const std::string& name, SceneObject& part, Vec3 position, const std::string& text = {}) {
+SceneObject& label(const std::string& name, SceneObject& part, Vec3 position, const std::string& text = {},
+                   Color colour = Color::white()) {
     SceneObject& o = piece(name, part, position);
     auto& mesh = o.add_component<TextMesh>();
     mesh.text = text;
-    mesh.color = Color::white();
+    mesh.color = colour;
     // Readable over the robot from the configuration page's distance.
     mesh.line_height = 0.9f;
+    mesh.background = Color{0.05f, 0.1f, 0.2f, 0.7f};
     o.add_component<TextFaceCamera>();
     o.set_active(false);
     return o;
@@ -123,7 +125,8 @@ void ultrasonic(SceneObject& o, const PartModel& p, Component_Mode mode) {
 void infrared(SceneObject& o, const PartModel& p, Component_Mode mode) {
     shape(o, MeshShape::Box, p.size, Color{0.2f, 0.2f, 0.2f, 1});
     LineRenderer& line = ray_line(o, p);
-    SceneObject& threshold = label("Threshold", o, {0, 1, 0});
+    // Above the port label and in another colour, so a threshold of 1 is not read as port 1.
+    SceneObject& threshold = label("Threshold", o, {0, 2.1f, 0}, {}, Color{1, 0.8f, 0.3f, 1});
     IRSensorController* ir;
     if (p.type == ComponentType::i_IR) {
         ir = &o.add_component<IRSensorController>();
