@@ -1,7 +1,7 @@
 // The robot's floating labels and part outlines as the simulator view draws them: a port label
-// shows over its part and turns to the camera when the view orbits; the clicked outline bands the
-// picked part in yellow and goes when the part is put back to the default outline; a still view
-// with labels and outlines is drawn once.
+// shows over its part and turns to the camera when the view orbits or looks straight down; the
+// clicked outline bands the picked part in yellow and goes when the part is put back to the
+// default outline; a still view with labels and outlines is drawn once.
 #include <gtest/gtest.h>
 
 #include "RobotScene.h"
@@ -99,6 +99,13 @@ TEST_F(PartLabels, APortLabelShowsOverItsPartAndTurnsToTheCameraWhenTheViewOrbit
     steps(2);
     EXPECT_GT(facing(label), 0.999f);
     EXPECT_GT(label_pixels() - bare_after, seen / 2);
+
+    // Straight down from above, the label still faces the camera and stands upright in the picture.
+    controller->CameraTopView();
+    steps(80);
+    EXPECT_GT(facing(label), 0.999f);
+    const Vec3 label_up = label.transform().world_rotation().rotate({0, 1, 0});
+    EXPECT_GT(Vec3::dot(label_up, camera->object().transform().world_rotation().rotate({0, 1, 0})), 0.99f);
 }
 
 TEST_F(PartLabels, ThePickedPartIsBandedInYellowUntilItGoesBackToTheDefaultOutline) {
