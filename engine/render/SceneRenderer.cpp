@@ -250,11 +250,12 @@ world::Mat4 inflated(const SceneContents::Shape& shape, float width) {
     const world::Mat4 model = model_of(shape);
     const Vec3 centre = (low + high) * 0.5f;
     world::Mat4 grow;
+    const float lows[3] = {low.x, low.y, low.z}, highs[3] = {high.x, high.y, high.z}, centres[3] = {centre.x, centre.y, centre.z};
     for (int axis = 0; axis < 3; ++axis) {
-        const float extent = ((&high.x)[axis] - (&low.x)[axis]) * column_length(model, axis);
+        const float extent = (highs[axis] - lows[axis]) * column_length(model, axis);
         const float k = extent > 1e-6f ? 1 + 2 * width / extent : 1;
         grow.at(axis, axis) = k;
-        grow.at(axis, 3) = (&centre.x)[axis] * (1 - k);
+        grow.at(axis, 3) = centres[axis] * (1 - k);
     }
     return model * grow;
 }
