@@ -488,6 +488,7 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
 }
 
 void SceneRenderer::draw_shape(const world::MeshRenderer& renderer, const world::Mat4& model, const world::Mat4& view_projection) {
+    if (renderer.shape == world::MeshShape::Triangles && !renderer.mesh) return;
     const world::Mat4 mvp = view_projection * model;
     glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, mvp.m.data());
     glUniformMatrix4fv(u_model_, 1, GL_FALSE, model.m.data());
@@ -514,16 +515,12 @@ void SceneRenderer::draw_outlines(const SceneContents& contents, const world::Ma
         }
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_ALWAYS, mark, 0xFF);
-        for (const auto& shape : outlined.shapes)
-            if (shape.renderer->shape != world::MeshShape::Triangles || shape.renderer->mesh)
-                draw_shape(*shape.renderer, model_of(shape), view_projection);
+        for (const auto& shape : outlined.shapes) draw_shape(*shape.renderer, model_of(shape), view_projection);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         // Each band pixel marks itself too, so where the grown shapes overlap the colour is laid once.
         glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
         set_color(u_color_, outlined.color);
-        for (const auto& shape : outlined.shapes)
-            if (shape.renderer->shape != world::MeshShape::Triangles || shape.renderer->mesh)
-                draw_shape(*shape.renderer, inflated(shape, outlined.width), view_projection);
+        for (const auto& shape : outlined.shapes) draw_shape(*shape.renderer, inflated(shape, outlined.width), view_projection);
     }
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_DEPTH_TEST);
