@@ -20,6 +20,7 @@
 #include "sim/Simulator_Buttons.h"
 #include "sim/world/CameraController.h"
 #include "sim/world/IRSensorController.h"
+#include "sim/world/OutlineMeshShader.h"
 #include "sim/world/MapManager.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
@@ -144,7 +145,10 @@ void ConfigPageUI::Start_Configuration() {
     robot.ResetStates();
     darken_world();
     for (RobotComponent* part : robots->Ports)
-        if (part) part->DisplayInfo(false);
+        if (part) {
+            outline_of(*part, &OutlineMeshShader::Enable_DefaultOutline);
+            part->DisplayInfo(false);
+        }
     CheckConfigValidity();
     spotlightStartTime = engine::Time::time();
     if (spotlight) {
@@ -159,6 +163,7 @@ void ConfigPageUI::Exit_Configuration() {
     if (RobotManager::Instance)
         for (RobotComponent* part : RobotManager::Instance->Ports)
             if (part) {
+                outline_of(*part, &OutlineMeshShader::Disable_Outline);
                 part->ClearPreferredSettings();
                 part->HideInfo();
             }
@@ -172,6 +177,8 @@ void ConfigPageUI::Exit_Configuration() {
 }
 
 void ConfigPageUI::OnClick_SelectPart(RobotComponent& part) {
+    if (currentlySelectedPart) outline_of(*currentlySelectedPart, &OutlineMeshShader::Enable_DefaultOutline);
+    outline_of(part, &OutlineMeshShader::Enable_ClickedOutline);
     currentlySelectedPart = &part;
     if (partName) partName->set_text(part.object().name());
     if (configEditor) configEditor->set_active(true);

@@ -19,6 +19,7 @@
 #include "files/ProgramFileIO.h"
 #include "sim/world/CameraController.h"
 #include "sim/world/IRSensorController.h"
+#include "sim/world/OutlineMeshShader.h"
 #include "sim/world/MapManager.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
@@ -158,6 +159,7 @@ void PlayerPageUI::OnClick_TriggerPart(RobotComponent& part) {
     auto* touch = part.object().get_component<TouchSensorController>();
     if (!ir && !touch) return;
     part.isManuallyTriggered = !part.isManuallyTriggered;
+    outline_of(part, part.isManuallyTriggered ? &OutlineMeshShader::Enable_ClickedOutline : &OutlineMeshShader::Disable_Outline);
     if (ir) ir->Set_IsSensed(part.isManuallyTriggered);
     if (touch) touch->isTouched = part.isManuallyTriggered ? 1 : 0;
 }

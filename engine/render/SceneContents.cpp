@@ -7,6 +7,8 @@
 #include "engine/world/Light.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/Outline.h"
+#include "engine/world/TextMesh.h"
 
 namespace engine::render {
 
@@ -20,6 +22,22 @@ bool near(const world::Mat4& a, const world::Mat4& b) {
     return true;
 }
 bool near(Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) <= still && std::fabs(a.y - b.y) <= still && std::fabs(a.z - b.z) <= still; }
+
+SceneContents::Shape shape_of(const world::MeshRenderer& r) {
+    const Transform& t = r.object().transform();
+    return {&r, world::Mat4::placement(t.world_position(), t.world_rotation(), t.world_scale()), SceneContents::Looks::of(r.shared_material.get())};
+}
+
+bool same(const std::vector<SceneContents::Shape>& now, const std::vector<SceneContents::Shape>& drawn) {
+    if (now.size() != drawn.size()) return false;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const SceneContents::Shape &a = now[i], &b = drawn[i];
+        if (a.renderer != b.renderer || !(a.looks == b.looks) || !near(a.placement, b.placement) || a.renderer->shape != b.renderer->shape ||
+            !(a.renderer->size == b.renderer->size))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -44,14 +62,12 @@ void SceneContents::gather(const world::Camera& camera, const std::vector<SceneO
     shapes.clear();
     lines.clear();
     lamps.clear();
+    labels.clear();
+    outlines.clear();
     for (SceneObject* root : roots) {
         if (!root->active_in_hierarchy()) continue;
         for (auto* r : root->get_components_in_children<world::MeshRenderer>())
-            if (r->enabled()) {
-                const Transform& t = r->object().transform();
-                shapes.push_back({r, world::Mat4::placement(t.world_position(), t.world_rotation(), t.world_scale()),
-                                  Looks::of(r->shared_material.get())});
-            }
+            if (r->enabled()) shapes.push_back(shape_of(*r));
         for (auto* l : root->get_components_in_children<world::LineRenderer>())
             if (l->enabled()) {
                 const Transform& t = l->object().transform();
@@ -63,20 +79,27 @@ void SceneContents::gather(const world::Camera& camera, const std::vector<SceneO
                 lamps.push_back({light, t.world_position(), t.world_rotation().rotate({0, 0, 1}), light->color, light->intensity,
                                  light->spot_angle});
             }
+        for (auto* text : root->get_components_in_children<world::TextMesh>())
+            if (text->enabled() && !text->text.empty()) {
+                const Transform& t = text->object().transform();
+                labels.push_back({text, world::Mat4::placement(t.world_position(), t.world_rotation(), t.world_scale()), text->text,
+                                  text->color, text->background, text->line_height});
+            }
+        for (auto* outline : root->get_components_in_children<world::Outline>())
+            if (outline->enabled()) {
+                Outlined& o = outlines.emplace_back(Outlined{outline, outline->color, outline->width, {}});
+                for (auto* r : outline->object().get_components_in_children<world::MeshRenderer>())
+                    if (r->enabled()) o.shapes.push_back(shape_of(*r));
+            }
     }
 }
 
 bool SceneContents::differs_from(const SceneContents& drawn) const {
     if (width != drawn.width || height != drawn.height || !(background == drawn.background) || !near(view, drawn.view) ||
-        projection.m != drawn.projection.m || shapes.size() != drawn.shapes.size() || lines.size() != drawn.lines.size() ||
-        lamps.size() != drawn.lamps.size())
+        projection.m != drawn.projection.m || lines.size() != drawn.lines.size() ||
+        lamps.size() != drawn.lamps.size() || labels.size() != drawn.labels.size() || outlines.size() != drawn.outlines.size() ||
+        !same(shapes, drawn.shapes))
         return true;
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const Shape &a = shapes[i], &b = drawn.shapes[i];
-        if (a.renderer != b.renderer || !(a.looks == b.looks) || !near(a.placement, b.placement) || a.renderer->shape != b.renderer->shape ||
-            !(a.renderer->size == b.renderer->size))
-            return true;
-    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line &a = lines[i], &b = drawn.lines[i];
         if (a.line != b.line || !(a.looks == b.looks) || !near(a.from, b.from) || !near(a.to, b.to)) return true;
@@ -87,6 +110,16 @@ bool SceneContents::differs_from(const SceneContents& drawn) const {
             !near(a.position, b.position) ||
             !near(a.direction, b.direction))
             return true;
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Label &a = labels[i], &b = drawn.labels[i];
+        if (a.mesh != b.mesh || a.text != b.text || !(a.color == b.color) || !(a.background == b.background) ||
+            a.line_height != b.line_height || !near(a.placement, b.placement))
+            return true;
+    }
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const Outlined &a = outlines[i], &b = drawn.outlines[i];
+        if (a.outline != b.outline || !(a.color == b.color) || a.width != b.width || !same(a.shapes, b.shapes)) return true;
     }
     return false;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What a camera can see, gathered from the objects under the given roots that are active: the
 // camera's own placement, the shapes with their world placement and their looks, the lines and
-// the lights. A view draws again only when what it gathers differs from what it drew: a move of
+// the lights, the floating texts and the outlined shapes. A view draws again only when what it gathers differs from what it drew: a move of
 // less than five thousandths of a unit (a tenth of a pixel at the usual distance), which resting
 // bodies keep making, does not count.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -20,7 +21,9 @@ class Light;
 class LineRenderer;
 struct Material;
 class MeshRenderer;
+class Outline;
 class Picture;
+class TextMesh;
 }  // namespace engine::world
 
 namespace engine::render {
@@ -45,6 +48,20 @@ struct SceneContents {
         Vec3 from, to;
         Looks looks;
     };
+    struct Label {
+        const world::TextMesh* mesh;
+        world::Mat4 placement;
+        std::string text;
+        Color color, background;
+        float line_height;
+    };
+    // The shapes under one outlined object, drawn again with a band around them.
+    struct Outlined {
+        const world::Outline* outline;
+        Color color;
+        float width;
+        std::vector<Shape> shapes;
+    };
     struct Lamp {
         const world::Light* light;
         Vec3 position, direction;
@@ -59,6 +76,8 @@ struct SceneContents {
     std::vector<Shape> shapes;
     std::vector<Line> lines;
     std::vector<Lamp> lamps;
+    std::vector<Label> labels;
+    std::vector<Outlined> outlines;
 
     void gather(const world::Camera& camera, const std::vector<SceneObject*>& roots);
     // Whether drawing this would give another picture than drawing drawn.

@@ -122,6 +122,19 @@ std::vector<Vertex> unit_box() {
 
 constexpr float pi = 3.14159265358979f;
 
+// A unit square in the x-y plane, its texture upright when seen from -z.
+std::vector<Vertex> unit_quad() {
+    std::vector<Vertex> v;
+    const Vec3 n{0, 0, -1};
+    push(v, {-0.5f, -0.5f, 0}, n, {0, 1});
+    push(v, {0.5f, -0.5f, 0}, n, {1, 1});
+    push(v, {0.5f, 0.5f, 0}, n, {1, 0});
+    push(v, {-0.5f, -0.5f, 0}, n, {0, 1});
+    push(v, {0.5f, 0.5f, 0}, n, {1, 0});
+    push(v, {-0.5f, 0.5f, 0}, n, {0, 0});
+    return v;
+}
+
 std::vector<Vertex> unit_sphere() {
     std::vector<Vertex> v;
     const int rings = 12, segments = 20;
@@ -219,6 +232,39 @@ world::Mat4 sized(const world::Mat4& placement, Vec3 size) {
     return placement * scale;
 }
 
+world::Mat4 model_of(const SceneContents::Shape& shape) {
+    const world::MeshRenderer& r = *shape.renderer;
+    return r.shape == world::MeshShape::Triangles ? shape.placement : sized(shape.placement, r.size);
+}
+
+float column_length(const world::Mat4& m, int column) {
+    return std::sqrt(m.at(0, column) * m.at(0, column) + m.at(1, column) * m.at(1, column) + m.at(2, column) * m.at(2, column));
+}
+
+// The shape grown by width scene units on every side, about its centre.
+world::Mat4 inflated(const SceneContents::Shape& shape, float width) {
+    const world::MeshRenderer& r = *shape.renderer;
+    Vec3 low{-0.5f, -0.5f, -0.5f}, high{0.5f, 0.5f, 0.5f};
+    if (r.shape == world::MeshShape::Triangles && r.mesh && !r.mesh->positions.empty()) {
+        low = high = r.mesh->positions.front();
+        for (Vec3 p : r.mesh->positions) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+        }
+    }
+    const world::Mat4 model = model_of(shape);
+    const Vec3 centre = (low + high) * 0.5f;
+    world::Mat4 grow;
+    const float lows[3] = {low.x, low.y, low.z}, highs[3] = {high.x, high.y, high.z}, centres[3] = {centre.x, centre.y, centre.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = (highs[axis] - lows[axis]) * column_length(model, axis);
+        const float k = extent > 1e-6f ? 1 + 2 * width / extent : 1;
+        grow.at(axis, axis) = k;
+        grow.at(axis, 3) = centres[axis] * (1 - k);
+    }
+    return model * grow;
+}
+
 }  // namespace
 
 SceneRenderer* SceneRenderer::shared() {
@@ -260,6 +306,10 @@ SceneRenderer::SceneRenderer() {
         shape_meshes_[i].vertex_count = static_cast<int>(shapes[i].size());
     }
     make_mesh(line_mesh_.vertex_array, line_mesh_.buffer);
+    const std::vector<Vertex> quad = unit_quad();
+    make_mesh(quad_mesh_.vertex_array, quad_mesh_.buffer);
+    upload(quad_mesh_.vertex_array, quad_mesh_.buffer, quad, GL_STATIC_DRAW);
+    quad_mesh_.vertex_count = static_cast<int>(quad.size());
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colour_buffer_);
     glGenRenderbuffers(1, &depth_buffer_);
@@ -274,10 +324,10 @@ void SceneRenderer::resize_target(int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, colour_buffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_buffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_buffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_buffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_buffer_);
 }
 
 const SceneRenderer::GpuMesh& SceneRenderer::mesh_for(const world::MeshRenderer& renderer) {
@@ -379,7 +429,8 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
     glViewport(0, 0, width, height);
     const Color bg = camera.background;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     // The picture stays opaque: blending mixes the colours and leaves the cleared alpha of 1.
@@ -399,10 +450,7 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
         const world::Material* material = r.shared_material.get();
         const Color colour = material ? material->color : Color::white();
         if (colour.a <= 0) continue;
-        const world::Mat4 model = r.shape == world::MeshShape::Triangles ? shape.placement : sized(shape.placement, r.size);
-        const world::Mat4 mvp = view_projection * model;
-        glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, mvp.m.data());
-        glUniformMatrix4fv(u_model_, 1, GL_FALSE, model.m.data());
+        const world::Mat4 model = model_of(shape);
         set_color(u_color_, colour);
         const bool textured = material && material->main_texture;
         glUniform1i(u_textured_, textured ? 1 : 0);
@@ -414,15 +462,15 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
             texture_for(material->paint_map);
             glActiveTexture(GL_TEXTURE0);
         }
-        const GpuMesh& mesh = mesh_for(r);
-        glBindVertexArray(mesh.vertex_array);
-        glDrawArrays(GL_TRIANGLES, 0, mesh.vertex_count);
+        draw_shape(r, model, view_projection);
     }
 
-    // Lines over everything but hidden by what stands in front of them, in their tint.
     glUniform1i(u_lit_, 0);
     glUniform1i(u_textured_, 0);
     glUniform1i(u_painted_, 0);
+    draw_outlines(contents, view_projection);
+
+    // Lines over everything but hidden by what stands in front of them, in their tint.
     glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, view_projection.m.data());
     glUniformMatrix4fv(u_model_, 1, GL_FALSE, world::Mat4{}.m.data());
     std::vector<Vertex> line_vertices;
@@ -439,6 +487,7 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
         set_color(u_color_, tint);
         glDrawArrays(GL_LINES, static_cast<GLint>(i * 2), 2);
     }
+    draw_labels(contents, view_projection);
 
     out.width = width;
     out.height = height;
@@ -447,6 +496,88 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     forget_dropped_pictures();
+    labels_.end_draw();
+}
+
+void SceneRenderer::draw_shape(const world::MeshRenderer& renderer, const world::Mat4& model, const world::Mat4& view_projection) {
+    if (renderer.shape == world::MeshShape::Triangles && !renderer.mesh) return;
+    const world::Mat4 mvp = view_projection * model;
+    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, mvp.m.data());
+    glUniformMatrix4fv(u_model_, 1, GL_FALSE, model.m.data());
+    const GpuMesh& mesh = mesh_for(renderer);
+    glBindVertexArray(mesh.vertex_array);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.vertex_count);
+}
+
+// Each outlined object marks where its shapes are in the stencil, then draws them grown by the
+// band's width where they are not: what is left is the band. Over everything, so a marked part
+// behind another still shows where it is.
+void SceneRenderer::draw_outlines(const SceneContents& contents, const world::Mat4& view_projection) {
+    if (contents.outlines.empty()) return;
+    glEnable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    int mark = 0;
+    for (const auto& outlined : contents.outlines) {
+        if (outlined.color.a <= 0 || outlined.shapes.empty()) continue;
+        if (++mark > 255) {
+            glClear(GL_STENCIL_BUFFER_BIT);
+            mark = 1;
+        }
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, mark, 0xFF);
+        for (const auto& shape : outlined.shapes) draw_shape(*shape.renderer, model_of(shape), view_projection);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        // Each band pixel marks itself too, so where the grown shapes overlap the colour is laid once.
+        glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
+        set_color(u_color_, outlined.color);
+        for (const auto& shape : outlined.shapes) draw_shape(*shape.renderer, inflated(shape, outlined.width), view_projection);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+// Each text is a quad as tall as its line height, as wide as the text, centred on its object, on
+// its plate when it has one. Over everything, farthest first, so nearer labels lie on top.
+void SceneRenderer::draw_labels(const SceneContents& contents, const world::Mat4& view_projection) {
+    if (contents.labels.empty()) return;
+    std::vector<std::pair<float, const SceneContents::Label*>> order;
+    order.reserve(contents.labels.size());
+    for (const auto& label : contents.labels) {
+        const Vec3 at{label.placement.at(0, 3), label.placement.at(1, 3), label.placement.at(2, 3)};
+        // How far ahead of the camera: the view looks along its +z.
+        order.emplace_back(contents.view.transform_point(at).z, &label);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(quad_mesh_.vertex_array);
+    auto quad = [&](const world::Mat4& placement, float width, float height) {
+        const world::Mat4 model = sized(placement, {width, height, 1});
+        const world::Mat4 mvp = view_projection * model;
+        glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, mvp.m.data());
+        glUniformMatrix4fv(u_model_, 1, GL_FALSE, model.m.data());
+        glDrawArrays(GL_TRIANGLES, 0, quad_mesh_.vertex_count);
+    };
+    for (const auto& [depth, label] : order) {
+        const LabelTextures::Entry* texture = labels_.get(label->text);
+        if (!texture || texture->height <= 0) continue;
+        const float height = label->line_height;
+        const float width = height * static_cast<float>(texture->width) / static_cast<float>(texture->height);
+        if (label->background.a > 0) {
+            glUniform1i(u_textured_, 0);
+            set_color(u_color_, label->background);
+            quad(label->placement, width + height * 0.3f, height);
+        }
+        glUniform1i(u_textured_, 1);
+        set_color(u_color_, label->color);
+        quad(label->placement, width, height);
+    }
+    glUniform1i(u_textured_, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace engine::render

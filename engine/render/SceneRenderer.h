@@ -1,13 +1,16 @@
 #pragma once
 // Draws what a camera sees with OpenGL into a framebuffer of the camera's picture size and reads
 // the pixels back into a UI texture (rows top to bottom). Shapes are lit by the scene's lights and
-// carry their materials' colours and pictures; lines are drawn in their tint. Shapes, meshes and
-// pictures go to the graphics card once and again only after they change.
+// carry their materials' colours and pictures; outlined shapes get a band of their outline's colour
+// around them, over everything; lines are drawn in their tint; floating texts are textured quads
+// in their objects' planes. Shapes, meshes, pictures and texts go to the graphics card once and
+// again only after they change.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "LabelTextures.h"
 #include "SceneContents.h"
 #include "engine/ui/Texture.h"
 
@@ -29,6 +32,7 @@ public:
 
     // Draws contents as camera sees them and reads the picture into out.
     void draw(const world::Camera& camera, const SceneContents& contents, ui::Texture& out);
+    const LabelTextures& labels() const { return labels_; }
 
 private:
     struct GpuMesh {
@@ -47,6 +51,9 @@ private:
     unsigned texture_for(const std::shared_ptr<world::Picture>& picture);
     void set_lights(const SceneContents& contents);
     void forget_dropped_pictures();
+    void draw_shape(const world::MeshRenderer& renderer, const world::Mat4& model, const world::Mat4& view_projection);
+    void draw_outlines(const SceneContents& contents, const world::Mat4& view_projection);
+    void draw_labels(const SceneContents& contents, const world::Mat4& view_projection);
 
     unsigned program_ = 0;
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_textured_ = -1, u_painted_ = -1, u_lit_ = -1, u_ambient_ = -1,
@@ -56,7 +63,8 @@ private:
     GpuMesh shape_meshes_[3];
     std::map<const world::Mesh*, std::pair<std::shared_ptr<const world::Mesh>, GpuMesh>> meshes_;
     std::map<const world::Picture*, GpuPicture> pictures_;
-    GpuMesh line_mesh_;
+    GpuMesh line_mesh_, quad_mesh_;
+    LabelTextures labels_;
 
 };
 

@@ -7,6 +7,7 @@
 #include "IRSensorController.h"
 #include "LedController.h"
 #include "MotorController.h"
+#include "OutlineMeshShader.h"
 #include "Quillan_LightsController.h"
 #include "RGBLightController.h"
 #include "RobotComponent.h"
@@ -98,6 +99,8 @@ void Robot::ResetClicks() {
 
 void Robot::ResetStates() {
     for (RobotComponent* part : Parts) {
+        // A sensor no longer triggered by hand must not keep the mark of one.
+        if (part->isManuallyTriggered) outline_of(*part, &OutlineMeshShader::Disable_Outline);
         part->isManuallyTriggered = false;
         if (auto* touch = part->get_component<TouchSensorController>()) touch->isTouched = 0;
         if (auto* ir = part->get_component<IRSensorController>()) ir->Set_IsSensed(false);

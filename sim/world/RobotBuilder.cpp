@@ -8,6 +8,7 @@
 #include "IRSensorController.h"
 #include "LedController.h"
 #include "MotorController.h"
+#include "OutlineMeshShader.h"
 #include "PaintBrush.h"
 #include "Quillan_ColourSensorController.h"
 #include "Quillan_IRSensorController.h"
@@ -16,6 +17,7 @@
 #include "Robot.h"
 #include "RobotComponent.h"
 #include "Servo180Controller.h"
+#include "TextFaceCamera.h"
 #include "TouchSensorController.h"
 #include "UltrasonicController.h"
 #include "engine/core/Engine.h"
@@ -49,6 +51,21 @@ MeshRenderer& shape(SceneObject& o, MeshShape kind, Vec3 size, Color colour) {
     auto material = std::make_shared<Material>();
     material->color = colour;
     return o.add_component<MeshRenderer>(std::move(material), kind, size);
+}
+
+// A floating text over a part, turned to the camera, hidden until a page shows it.
+SceneObject& label(const std::string& name, SceneObject& part, Vec3 position, const std::string& text = {},
+                   Color colour = Color::white()) {
+    SceneObject& o = piece(name, part, position);
+    auto& mesh = o.add_component<TextMesh>();
+    mesh.text = text;
+    mesh.color = colour;
+    // Readable over the robot from the configuration page's distance.
+    mesh.line_height = 0.9f;
+    mesh.background = Color{0.05f, 0.1f, 0.2f, 0.7f};
+    o.add_component<TextFaceCamera>();
+    o.set_active(false);
+    return o;
 }
 
 Quat facing(const std::string& ray) {
@@ -105,18 +122,17 @@ void ultrasonic(SceneObject& o, const PartModel& p, Component_Mode mode) {
     sonar.component_mode = p.type == ComponentType::i_quil_ULTRASONIC ? mode : Component_Mode::ORBISA_MODE;
     // The distance text shows through its holder, which the live mirror shows and hides.
     SceneObject& holder = piece("DistanceText", o, {0, 1, 0});
-    SceneObject& label = piece("Distance", holder);
-    label.add_component<TextMesh>();
+    SceneObject& text = label("Distance", holder, {});
+    text.set_active(true);
     holder.set_active(false);
-    sonar.myTextMesh = &label;
+    sonar.myTextMesh = &text;
 }
 
 void infrared(SceneObject& o, const PartModel& p, Component_Mode mode) {
     shape(o, MeshShape::Box, p.size, Color{0.2f, 0.2f, 0.2f, 1});
     LineRenderer& line = ray_line(o, p);
-    SceneObject& threshold = piece("Threshold", o, {0, 1, 0});
-    threshold.add_component<TextMesh>();
-    threshold.set_active(false);
+    // Above the port label and in another colour, so a threshold of 1 is not read as port 1.
+    SceneObject& threshold = label("Threshold", o, {0, 2.1f, 0}, {}, Color{1, 0.8f, 0.3f, 1});
     IRSensorController* ir;
     if (p.type == ComponentType::i_IR) {
         ir = &o.add_component<IRSensorController>();
@@ -242,12 +258,8 @@ Robot& RobotBuilder::build(const RobotModel& model, SceneObject* parent, Compone
         part.Type = p.type;
         part.Port = p.port;
         build_part(o, p, chassis, mode);
-        if (!p.port.empty()) {
-            SceneObject& label = piece("PortLabel", o, {0, 1.2f, 0});
-            label.add_component<TextMesh>().text = p.port;
-            label.set_active(false);
-            part.portTextMesh = &label;
-        }
+        o.add_component<OutlineMeshShader>();
+        if (!p.port.empty()) part.portTextMesh = &label("PortLabel", o, {0, 1.2f, 0}, p.port);
         robot.Parts.push_back(&part);
     }
     if (model.brush) piece("Pen", root, *model.brush).add_component<PaintBrush>();
