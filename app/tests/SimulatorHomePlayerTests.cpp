@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "BoardEditor.h"
+#include "SimulatorView.h"
 #include "Golden.h"
-#include "testing/Screenshot.h"
 #include "app/HomePageUI.h"
 #include "app/HowToManager.h"
 #include "app/PlayerPageUI.h"
@@ -39,7 +38,7 @@
 
 namespace {
 
-const std::string kWindow = "Simulator_Canvas/Simulator_Window";
+using simulator_view::kWindow;
 const std::string kTitle = kWindow + "/Frame/UpperBorder";
 const std::string kHome = kWindow + "/Frame/View/HomePage/";
 const std::string kPlayer = kWindow + "/Frame/View/PlayerPage/";
@@ -81,10 +80,8 @@ protected:
     }
     void shoot(const std::string& name) {
         engine::render::CameraView::set_drawing(true);
-        harness.frames(2);
-        const auto folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
+        harness.frames(1);
+        simulator_view::screenshot(harness, name);
     }
 
     testing_support::EngineHarness harness{0.02};

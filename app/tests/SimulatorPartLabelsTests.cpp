@@ -3,10 +3,10 @@
 // in the view; the part picked there is banded in yellow. Screenshots go to the build folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "BoardEditor.h"
+#include "SimulatorView.h"
 #include "app/ConfigPageUI.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
@@ -22,12 +22,11 @@
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
-#include "testing/Screenshot.h"
 
 namespace {
 
-const std::string kWindow = "Simulator_Canvas/Simulator_Window";
-const std::string kView = kWindow + "/Frame/View";
+using simulator_view::kWindow;
+using simulator_view::kView;
 
 class SimulatorPartLabels : public ::testing::Test {
 protected:
@@ -57,12 +56,7 @@ protected:
         ASSERT_TRUE(view && view->picture());
     }
 
-    void shoot(const std::string& name) {
-        harness.frames(1);
-        const auto folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
-    }
+    void shoot(const std::string& name) { simulator_view::screenshot(harness, name); }
     engine::Vec2 in_picture(engine::Vec3 world) const { return view->camera->world_to_pixel(world); }
     // Light pixels of the view's picture within radius of where a label is drawn.
     int light_pixels_around(const engine::SceneObject& label, int radius) const {
@@ -93,10 +87,7 @@ protected:
         return outline->color;
     }
     void click_where_drawn(const RobotComponent& part) {
-        const engine::Vec2 px = in_picture(part.object().transform().world_position());
-        const engine::ui::Rect rect = engine::ui::rect_of(harness.require(kView)).screen_rect();
-        ui.click(engine::Vec2{rect.x + px.x * rect.width / static_cast<float>(view->camera->pixel_width),
-                              rect.y + px.y * rect.height / static_cast<float>(view->camera->pixel_height)});
+        simulator_view::click_where_drawn(harness, ui, part.object().transform().world_position());
     }
 
     testing_support::EngineHarness harness{0.02};

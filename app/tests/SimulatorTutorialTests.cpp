@@ -3,9 +3,9 @@
 // while it shows the window stays on its open shelf with its buttons locked.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "BoardEditor.h"
+#include "SimulatorView.h"
 #include "app/HomePageUI.h"
 #include "app/Tutorial.h"
 #include "app/TutorialManager.h"
@@ -18,13 +18,12 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
-#include "testing/Screenshot.h"
 
 namespace {
 
-const std::string kWindow = "Simulator_Canvas/Simulator_Window";
+using simulator_view::kWindow;
 const std::string kTitle = kWindow + "/Frame/UpperBorder";
-const std::string kView = kWindow + "/Frame/View";
+using simulator_view::kView;
 const std::string kCard = kWindow + "/Frame/TutorialSystem/Card";
 
 class SimulatorTutorial : public ::testing::Test {
@@ -74,9 +73,7 @@ TEST_F(SimulatorTutorial, EachPageShowsItsTutorialOnTheFirstVisitOnly) {
     ASSERT_TRUE(overlay_shown());
     EXPECT_TRUE(shown(kCard + "/HomeTutorial/Page1"));
     EXPECT_EQ(key(UIPage::HOME), "False");
-    const auto folder = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(testing_support::screenshot(folder / "simulator_tutorial_home.png").has_value());
+    simulator_view::screenshot(harness, "simulator_tutorial_home");
     // The tutorial lies over the page: a press meant for the robot list does not reach it.
     ui.click(ui.center_of(kView + "/HomePage/RobotList/Quillan"));
     EXPECT_EQ(HomePageUI::Instance->selectedRobot, "");
@@ -87,12 +84,12 @@ TEST_F(SimulatorTutorial, EachPageShowsItsTutorialOnTheFirstVisitOnly) {
     ASSERT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
     EXPECT_TRUE(shown(kCard + "/PlayerTutorial/Page1"));
     EXPECT_FALSE(shown(kCard + "/HomeTutorial"));
-    EXPECT_TRUE(testing_support::screenshot(folder / "simulator_tutorial_player.png").has_value());
+    simulator_view::screenshot(harness, "simulator_tutorial_player");
     close_tutorial();
     UIPageManager::Instance->OnClick_ConfigBtn();
     harness.frames(1);
     EXPECT_TRUE(shown(kCard + "/ConfigTutorial/Page1"));
-    EXPECT_TRUE(testing_support::screenshot(folder / "simulator_tutorial_configuration.png").has_value());
+    simulator_view::screenshot(harness, "simulator_tutorial_configuration");
     close_tutorial();
 
     // Back home and on again: every page was seen.

@@ -32,9 +32,9 @@
 
 namespace {
 
-const std::string kWindow = "Simulator_Canvas/Simulator_Window";
+using simulator_view::kWindow;
 const std::string kTitle = kWindow + "/Frame/UpperBorder";
-const std::string kView = kWindow + "/Frame/View";
+using simulator_view::kView;
 
 class SimulatorWindow : public ::testing::Test {
 protected:
