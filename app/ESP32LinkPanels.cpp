@@ -1,5 +1,6 @@
 #include "app/ESP32LinkPanels.h"
 
+#include "app/FirmwarePages.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
@@ -14,26 +15,10 @@
 #include "tools/LWXRepairUtilty.h"
 
 using namespace shell_ui;
+using firmware_pages::page;
+using firmware_pages::progress_slider;
 
 namespace {
-
-engine::SceneObject& page(const std::string& name, engine::SceneObject& panel, const std::string& phrase) {
-    auto& shown = box(name, panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
-    label("Text", shown, phrase, {20, 20}, {460, 120}, 24);
-    shown.set_active(false);
-    return shown;
-}
-
-engine::ui::Slider& progress_slider(engine::SceneObject& parent, engine::Vec2 position) {
-    auto& bar = box("Progress", parent, position, {380, 30}, Palette::slot);
-    auto& progress = bar.add_component<engine::ui::Slider>();
-    progress.set_max_value(100);
-    progress.set_whole_numbers(true);
-    // The slider stretches the fill over its share of the track; its own size adds to that.
-    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 0}, Palette::accent));
-    plain_label("Percentage", bar, {0, 0}, {380, 30}, 20).object().set_sibling_index(0);
-    return progress;
-}
 
 // The manual flash of the shipped images: a port list, the progress and what went wrong.
 engine::SceneObject& repair_page(engine::SceneObject& panel, const std::function<void()>& close) {

@@ -60,7 +60,7 @@ void build_robot_settings_panel(engine::SceneObject& controls, UI_ManagerLWX& ui
     button("Close", panel, "Close", {420, 522}, {120, 44}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
     panel.set_active(false);
 
-    button("Settings_Button_Robot", controls, "\u2699", {54, 54}, {48, 48},
+    button("Settings_Button_Robot", controls, "\u2699", {162, 0}, {48, 48},
            [&panel] {
                panel.set_active(true);
                EventManager::Raise_On_Settings_Panel_Open();

@@ -84,7 +84,8 @@ engine::Routine LWXUpdateFW::DownloadFWFiles(std::string url) {
 }
 
 std::optional<std::string> LWXUpdateFW::choose_port() {
-    std::string port = Dataset::portConnected;
+    // A try after a failure finds the link ended: the port of the last try is the robot's still.
+    std::string port = Dataset::portConnected.empty() ? last_port_ : Dataset::portConnected;
     if (_forceUpdate) {
         // A forced flash without a recorded port takes the one USB serial device, never a guess
         // among several.
@@ -102,14 +103,16 @@ std::optional<std::string> LWXUpdateFW::choose_port() {
         fail(port.empty() ? "no port is known for the board" : port + " is not a serial device");
         return std::nullopt;
     }
+    last_port_ = port;
     return port;
 }
 
 void LWXUpdateFW::CreateBatFile() {
-    EventManager::Raise_OnDeviceDisconnected();
-    ResetValues();
+    // Chosen while the link still names the robot's port: ending the link forgets it.
     const std::optional<std::string> port = choose_port();
     if (!port) return;
+    EventManager::Raise_OnDeviceDisconnected();
+    ResetValues();
     const std::optional<fs::path> tool = ToolRun::locate(esptool_flash::kToolSetting, esptool_flash::kToolName);
     if (!tool) {
         fail(firmware_phrase("Esptool missing",
