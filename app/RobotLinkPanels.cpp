@@ -1,5 +1,7 @@
 #include "app/RobotLinkPanels.h"
 
+#include <tuple>
+
 #include "app/RobotFirmwarePanels.h"
 #include "app/RobotFirmwareUpdate.h"
 #include "app/RobotLiveReadingsPanel.h"
@@ -35,8 +37,7 @@ void wifi_controls(engine::SceneObject& controls, engine::ui::Button& open, UI_M
     ui.WIFI_greenDot_On = &green;
 }
 
-// The USB light beside the send control while connected, in its place while not; the connect
-// panel's failure view names the robot.
+// The USB light beside the send control while connected, in its place while not.
 void usb_indicator(Inventory& registry, UI_ManagerLWX& ui) {
     if (engine::ui::Image* green = registry.USB_GreenOn.get())
         if (engine::SceneObject* light = green->object().parent()) {
@@ -47,11 +48,20 @@ void usb_indicator(Inventory& registry, UI_ManagerLWX& ui) {
             ui.USB_Indicator_Disconnected = ui.USB_Indicator_Connected - engine::Vec2{step, 0};
             engine::ui::rect_of(*light).set_anchored_position(ui.USB_Indicator_Disconnected);
         }
-    if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2)
-        if (engine::SceneObject* board_text = panel->child(2).find_child("Not_Found")) {
-            board_text->set_active(false);
-            label("Robot_Not_Found", panel->child(2), "No robot found. Check the cable and that the robot is on.", {0, -60}, {400, 60}, 22);
+}
+
+// The connecting panel speaks of the robot, and nothing turns once the search is over.
+void robot_connecting_words(Inventory& registry) {
+    engine::SceneObject* panel = registry.Connecting_Panel.get();
+    if (!panel || panel->child_count() <= 2) return;
+    for (const auto& [view, board_words, robot_name, robot_words] :
+         {std::tuple{1, "Searching", "Robot_Searching", "Looking for the robot..."},
+          std::tuple{2, "Not_Found", "Robot_Not_Found", "No robot found. Check the cable and that the robot is on."}})
+        if (engine::SceneObject* words = panel->child(view).find_child(board_words)) {
+            words->set_active(false);
+            label(robot_name, panel->child(view), robot_words, {0, view == 1 ? 0.0f : -60.0f}, {400, 60}, 22);
         }
+    if (engine::SceneObject* spinner = panel->child(2).find_child("Spinner")) spinner->set_active(false);
 }
 
 }  // namespace
@@ -86,6 +96,9 @@ void build_robot_link_panels(Inventory& registry) {
                         Palette::accent, 26);
     // A plain square says stop; no font draws it as crisply.
     box("Square", stop.object(), {14, 14}, {20, 20}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
+    // Shown once a robot that plays its stored program from here has connected.
+    play.object().set_active(false);
+    stop.object().set_active(false);
     robot_ui.PlayVynProgramButton = &play.object();
     robot_ui.StopVynProgramButton = &stop.object();
     wifi_controls(controls, build_robot_wifi_panel(controls, wifi), robot_ui);
@@ -93,4 +106,5 @@ void build_robot_link_panels(Inventory& registry) {
     build_robot_live_readings_panel(link, registry);
     build_robot_firmware_panels(registry, robot_ui, flasher);
     usb_indicator(registry, robot_ui);
+    robot_connecting_words(registry);
 }
