@@ -8,6 +8,9 @@
 #include "app/RobotSettingsPanel.h"
 #include "app/RobotWifiPanel.h"
 #include "app/ShellUi.h"
+#ifdef ZZ_DEVELOPER_BUILD
+#include "app/developer/RobotDebugControls.h"
+#endif
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -107,4 +110,7 @@ void build_robot_link_panels(Inventory& registry) {
     build_robot_firmware_panels(registry, robot_ui, flasher);
     usb_indicator(registry, robot_ui);
     robot_connecting_words(registry);
+#ifdef ZZ_DEVELOPER_BUILD
+    build_robot_debug_controls(robot_ui);
+#endif
 }

@@ -92,6 +92,8 @@ public:
     void Debug_OnSetBuzzer(const std::string& note);
     void Debug_SetFrontLightsRed(int option);
 
+    // What the panels show once the robot answered on the link Dataset names.
+    void OnConnected_UI();
     void OnSetThresholds();
     void OnManualStepsAndDegreesReceived();
     // The program the robot reported, in place of the canvas's.
@@ -100,7 +102,6 @@ public:
 private:
     void OnSerialPortConnect_UI();
     void OnSerialPortCantConnect_UI();
-    void OnConnected_UI();
     void OnDisconnected_UI();
     void OnFWUpdateExists_UI();
     void OnFWUpdateBegin_UI();
