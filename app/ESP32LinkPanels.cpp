@@ -15,7 +15,6 @@
 #include "tools/LWXRepairUtilty.h"
 
 using namespace shell_ui;
-using firmware_pages::page;
 using firmware_pages::progress_slider;
 
 namespace {
@@ -48,20 +47,12 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
         if (slots)
             for (engine::SceneObject* slot : slots->children()) NewIRLiveReadings::build(*slot);
 
-    auto& panel = box("ESP32_FW_Update_Panel", overlay, {390, 200}, {500, 300}, Palette::panel);
-    anchor_to(panel, {0.5f, 0.5f});
+    auto& panel = firmware_pages::update_panel("ESP32_FW_Update_Panel", overlay,
+                                               {"New firmware for the controller", "Updating the controller. Keep it plugged in.",
+                                                "The controller is up to date"},
+                                               [&panels] { panels.ESP32FWBegin(); }, registry);
     auto close = [&panel] { panel.set_active(false); };
-
-    auto& offer = page("Update_Exists", panel, "New firmware for the controller");
-    button("Update", offer, "Update", {60, 200}, {170, 60}, [&panels] { panels.ESP32FWBegin(); }, Palette::accent);
-    button("Later", offer, "Later", {270, 200}, {170, 60}, close, Palette::quiet_button);
-    auto& begin = page("Update_Begin", panel, "Preparing the update...");
-    auto& running = page("Update_Running", panel, "Updating the controller. Keep it plugged in.");
-    auto& progress = progress_slider(running, {60, 170});
-    auto& finished = page("Update_Finished", panel, "The controller is up to date");
-    button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
     auto& repair = repair_page(panel, close);
-    panel.set_active(false);
     // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
     if (engine::SceneObject* settings = registry.Settings_Panel.get())
         if (engine::SceneObject* card = settings->find_child("Card"))
@@ -72,11 +63,5 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
                 panel.set_active(true);
             }, Palette::button, 22);
 
-    registry.LWX_FW_UpdatePanel = &panel;
-    registry.LWX_FW_UpdateExists = &offer;
-    registry.LWX_FW_UpdateBegin = &begin;
-    registry.LWX_FW_UpdateRunning = &running;
-    registry.LWX_FW_UpdateFinished = &finished;
     registry.LWX_FW_RepairUtility = &repair;
-    registry.LWX_FW_Update_PercentageSlider = &progress;
 }

@@ -1,6 +1,8 @@
 #include "app/FirmwarePages.h"
 
 #include "app/ShellUi.h"
+#include "app/shared/Inventory.h"
+#include "engine/ui/Button.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 
@@ -33,6 +35,30 @@ engine::ui::Slider& progress_slider(engine::SceneObject& parent, engine::Vec2 po
         .object()
         .set_sibling_index(0);
     return progress;
+}
+
+engine::SceneObject& update_panel(const std::string& name, engine::SceneObject& layer, const WalkTexts& texts,
+                                  std::function<void()> begin, Inventory& registry) {
+    auto& panel = box(name, layer, {390, 200}, {WIDTH, HEIGHT}, Palette::panel);
+    anchor_to(panel, {0.5f, 0.5f});
+    auto close = [&panel] { panel.set_active(false); };
+    auto& offer = page("Update_Exists", panel, texts.offer);
+    button("Update", offer, "Update", {60, 200}, {170, 60}, std::move(begin), Palette::accent);
+    button("Later", offer, "Later", {270, 200}, {170, 60}, close, Palette::quiet_button);
+    auto& preparing = page("Update_Begin", panel, "Preparing the update...");
+    auto& running = page("Update_Running", panel, texts.running);
+    auto& progress = progress_slider(running, {60, 170});
+    auto& finished = page("Update_Finished", panel, texts.finished);
+    button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
+    panel.set_active(false);
+
+    registry.LWX_FW_UpdatePanel = &panel;
+    registry.LWX_FW_UpdateExists = &offer;
+    registry.LWX_FW_UpdateBegin = &preparing;
+    registry.LWX_FW_UpdateRunning = &running;
+    registry.LWX_FW_UpdateFinished = &finished;
+    registry.LWX_FW_Update_PercentageSlider = &progress;
+    return panel;
 }
 
 }  // namespace firmware_pages

@@ -16,33 +16,18 @@ using firmware_pages::progress_slider;
 
 void build_robot_firmware_panels(Inventory& registry, UI_ManagerLWX& ui, RobotFirmwareUpdate& flasher) {
     engine::SceneObject& layer = canvas("Robot_Firmware", 7);
-    auto& panel = box("Robot_FW_Update_Panel", layer, {390, 200}, {firmware_pages::WIDTH, firmware_pages::HEIGHT}, Palette::panel);
-    anchor_to(panel, {0.5f, 0.5f});
-    auto close = [&panel] { panel.set_active(false); };
-
-    auto& offer = page("Update_Exists", panel, "New firmware for the robot");
-    button("Update", offer, "Update", {60, 200}, {170, 60}, [&ui] { ui.LWX_FWBegin(); }, Palette::accent);
-    button("Later", offer, "Later", {270, 200}, {170, 60}, close, Palette::quiet_button);
-    auto& begin = page("Update_Begin", panel, "Preparing the update...");
-    auto& running = page("Update_Running", panel, "Updating the robot. Keep it plugged in.");
-    auto& progress = progress_slider(running, {60, 170});
+    auto& panel = firmware_pages::update_panel(
+        "Robot_FW_Update_Panel", layer,
+        {"New firmware for the robot", "Updating the robot. Keep it plugged in.", "The robot is up to date"},
+        [&ui] { ui.LWX_FWBegin(); }, registry);
     // Child 1 is the slider the installing phase fills, one step a second.
     auto& installing = page("Update_Installing", panel, "Installing on the robot. Keep it plugged in.");
     progress_slider(installing, {60, 170}).set_max_value(UI_ManagerLWX::INSTALL_SECONDS);
-    auto& finished = page("Update_Finished", panel, "The robot is up to date");
-    button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
     auto& failed = page("Update_Error", panel, "The update did not finish. Keep the robot plugged in and try again.");
     flasher.reason = &plain_label("Reason", failed, {20, 140}, {460, 50}, 16);
     button("Try_Again", failed, "Try again", {60, 200}, {170, 60}, [&ui] { ui.LWX_FWBegin(); }, Palette::accent);
-    button("Close", failed, "Close", {270, 200}, {170, 60}, close, Palette::quiet_button);
-    panel.set_active(false);
+    button("Close", failed, "Close", {270, 200}, {170, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
 
-    registry.LWX_FW_UpdatePanel = &panel;
-    registry.LWX_FW_UpdateExists = &offer;
-    registry.LWX_FW_UpdateBegin = &begin;
-    registry.LWX_FW_UpdateRunning = &running;
     registry.LWX_FW_UpdateInstalling = &installing;
-    registry.LWX_FW_UpdateFinished = &finished;
     registry.LWX_FW_UpdateError = &failed;
-    registry.LWX_FW_Update_PercentageSlider = &progress;
 }

@@ -18,4 +18,19 @@ inline bool frames_until(EngineHarness& harness, const std::function<bool()>& co
     return true;
 }
 
+// The same with each frame as long as the real time since the last: a virtual clock that never
+// runs ahead of a child process, so the program's own time-outs for it cannot fire early.
+inline bool frames_in_real_time_until(EngineHarness& harness, const std::function<bool()>& condition,
+                                      std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto last = std::chrono::steady_clock::now();
+    while (!condition()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline) return false;
+        harness.frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    return true;
+}
+
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "EngineHarness.h"
 #include "FakeFlashTool.h"
 #include "HttpTestServer.h"
+#include "RealTimeWait.h"
 #include "PtyPair.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
@@ -94,19 +95,8 @@ protected:
 
     void serve(const std::string& name, const std::string& body) { server.answer("/apps/quillan/firmware/" + name, 200, body); }
 
-    // Frames until the condition holds, at most 20 s. While the real tool runs the virtual clock
-    // moves only as far as real time does, so it never outruns the tool towards its time-out.
-    bool run_until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        auto last = std::chrono::steady_clock::now();
-        while (!condition()) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now > deadline) return false;
-            harness.frame(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        return true;
-    }
+    // Frames until the condition holds, at most 20 s, the virtual clock never ahead of the tool.
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_in_real_time_until(harness, condition); }
 
     // The update from its begin event to its end: the downloads and the launch wait take 2.5 s.
     bool flash() {

@@ -6,7 +6,6 @@
 // Time moves on the virtual clock, except while the real (fake) flash tool runs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "FakeFlashTool.h"
 #include "FakeRobotUdp.h"
 #include "HttpTestServer.h"
+#include "RealTimeWait.h"
 #include "RobotOnPty.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
@@ -245,17 +245,7 @@ protected:
     void serve(const std::string& name, const std::string& body) { server.answer("/apps/quillan/firmware/" + name, 200, body); }
 
     // While the tool runs the virtual clock follows real time, so it never outruns the tool.
-    bool run_until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        auto last = std::chrono::steady_clock::now();
-        while (!condition()) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now > deadline) return false;
-            harness.frame(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        return true;
-    }
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_in_real_time_until(harness, condition); }
     std::string path_of(const engine::Ref<engine::SceneObject>& page, const std::string& child) const {
         return page->path() + "/" + child;
     }
