@@ -20,10 +20,9 @@ void with_link(void (BluetoothLeLink::*operation)()) {
     if (BluetoothLeLink* link = BluetoothLeLink::Current()) (link->*operation)();
 }
 
-// The desktop build compiles what the board takes and hands it to the link.
 void send_program() {
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
-    if (DesktopBuild::Instance) DesktopBuild::Instance->Compile_Code("Bluetooth");
+    if (BluetoothLeLink* link = BluetoothLeLink::Current()) link->Compile_BT("tmp.cpp");
 }
 
 engine::ui::Button& tappable(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
@@ -55,6 +54,10 @@ void result_row(engine::SceneObject& results, int index) {
 void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObject& port_panel, engine::SceneObject& program_area,
                                  Inventory& registry) {
     auto& link = engine::SceneObject::create("Bluetooth_Manager").add_component<BluetoothLeLink>();
+    // The desktop build compiles what the board takes and hands it to the link.
+    link.desktopBuild = [](const std::string&) {
+        if (DesktopBuild::Instance) DesktopBuild::Instance->Compile_Code("Bluetooth");
+    };
 
     // The light in the port panel's header beside the Wi-Fi light; the header has no room for the
     // control, which stands over the program area's top edge, between Graphs and the zoom buttons.

@@ -41,7 +41,7 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
     link.add_component<ESP32SerialPortCommunication>();
     auto& panels = link.add_component<ESP32UserInterface>();
     // The controller's firmware flash, begun by the update pages or by a recovery.
-    link.add_component<ESP32FirmwareUpdate>();
+    auto& flash = link.add_component<ESP32FirmwareUpdate>();
     // Each port slot of the controllers' boards gets the sensitivity control of an IR sensor.
     for (engine::SceneObject* slots : {registry.SlotsParent_DORV.get(), registry.SlotsParent_VEKA.get(), registry.SlotsParent_SARVENTO.get()})
         if (slots)
@@ -52,6 +52,11 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
                                                 "The controller is up to date"},
                                                [&panels] { panels.ESP32FWBegin(); }, registry);
     auto close = [&panel] { panel.set_active(false); };
+    const firmware_pages::FailurePage failed =
+        firmware_pages::failure_page(panel, "The controller's update failed", [&panels] { panels.ESP32FWBegin(); });
+    flash.Failed_Page = failed.page;
+    flash.Failure_Text = failed.message;
+    flash.Failure_Detail = failed.detail;
     auto& repair = repair_page(panel, close);
     // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
     if (engine::SceneObject* settings = registry.Settings_Panel.get())

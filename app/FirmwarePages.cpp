@@ -3,6 +3,7 @@
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 
@@ -59,6 +60,20 @@ engine::SceneObject& update_panel(const std::string& name, engine::SceneObject& 
     registry.LWX_FW_UpdateFinished = &finished;
     registry.LWX_FW_Update_PercentageSlider = &progress;
     return panel;
+}
+
+FailurePage failure_page(engine::SceneObject& panel, const std::string& title, std::function<void()> retry) {
+    auto& failed = box("Update_Failed", panel, {0, 0}, {WIDTH, HEIGHT}, engine::ui::Color::clear());
+    label("Title", failed, title, {20, 15}, {460, 50}, 26);
+    FailurePage made{&failed, &plain_label("Message", failed, {20, 65}, {460, 105}, 18),
+                     &plain_label("Detail", failed, {20, 172}, {460, 36}, 14, Palette::quiet_button)};
+    button("Retry", failed, "Try again", {40, 220}, {200, 60}, [&failed, retry = std::move(retry)] {
+        failed.set_active(false);
+        retry();
+    }, Palette::accent, 22);
+    button("Close", failed, "Close", {260, 220}, {200, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
+    failed.set_active(false);
+    return made;
 }
 
 }  // namespace firmware_pages

@@ -11,7 +11,8 @@ namespace engine {
 class SceneObject;
 namespace ui {
 class Slider;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace firmware_pages {
@@ -34,5 +35,14 @@ struct WalkTexts {
 // the panel and its pages are recorded in the registry.
 engine::SceneObject& update_panel(const std::string& name, engine::SceneObject& layer, const WalkTexts& texts,
                                   std::function<void()> begin, Inventory& registry);
+
+// What failed, in the child's words, and the reason for a grown-up in small print: a hidden page
+// whose try-again control hides it and calls retry, and a close for the panel.
+struct FailurePage {
+    engine::SceneObject* page;
+    engine::ui::Text* message;
+    engine::ui::Text* detail;
+};
+FailurePage failure_page(engine::SceneObject& panel, const std::string& title, std::function<void()> retry);
 
 }  // namespace firmware_pages

@@ -26,7 +26,7 @@ void build_firmware_install_views(engine::SceneObject& views, const std::functio
 
     auto& failed = box("Failed", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     dfu.Failure_Text = &plain_label("Text", failed, {20, 0}, {460, 120}, 22);
-    button("Retry", failed, "Try again", {40, 150}, {200, 60}, [&dfu] { dfu.Retry(); }, Palette::accent);
+    button("Retry", failed, "Try again", {40, 150}, {200, 60}, [&dfu] { dfu.Retry(); }, Palette::accent, 22);
     button("Close", failed, "Close", {260, 150}, {200, 60}, close, Palette::quiet_button);
 
     auto& missing = box("Tool_Missing", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
@@ -64,7 +64,7 @@ void build_screen_update_panel(engine::SceneObject& overlay) {
     button("Close", finished, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
     auto& failed = box("Failed", pages, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", failed, "Screen update failed", {20, 0}, {460, 120}, 22);
-    button("Retry", failed, "Try again", {40, 150}, {200, 60}, [&upload] { upload.FwUploadButton_Click(""); }, Palette::accent);
+    button("Retry", failed, "Try again", {40, 150}, {200, 60}, [&upload] { upload.FwUploadButton_Click(""); }, Palette::accent, 22);
     button("Close", failed, "Close", {260, 150}, {200, 60}, close, Palette::quiet_button);
     for (auto* page : {&downloading, &uploading, &finished, &failed}) page->set_active(false);
     panel.set_active(false);
@@ -117,7 +117,7 @@ void build_recovery_panel(engine::SceneObject& overlay, Inventory& registry) {
              Outcome{"Recovery_Done_Panel", "Your board has its firmware again. Connect it to go on.", false},
              Outcome{"No_Devices_Found_Panel", "No board was found on any port. Check its USB cable and try again.", true}}) {
         auto& shown = view(outcome.name, outcome.phrase);
-        if (outcome.offers_retry) button("Retry", shown, "Try again", {40, 150}, {200, 60}, instructions, Palette::accent);
+        if (outcome.offers_retry) button("Retry", shown, "Try again", {40, 150}, {200, 60}, instructions, Palette::accent, 22);
         button("Close", shown, "Close", {outcome.offers_retry ? 260.0f : 150.0f, 150}, {200, 60}, close, Palette::quiet_button);
     }
     panel.set_active(false);

@@ -1,16 +1,39 @@
 #include "app/HomePageUI.h"
 
 #include "app/PlayerPageUI.h"
+#include "app/RobotUI.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
 #include "app/shared/BoardFlags.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/MainMenuLoader.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "sim/world/CameraController.h"
 #include "sim/world/MapManager.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotManager.h"
 
 HomePageUI* HomePageUI::Instance = nullptr;
+
+namespace {
+
+engine::SceneObject* replace_prompt() { return Inventory::Instance ? Inventory::Instance->Replace_Program_Panel.get() : nullptr; }
+
+// The simulator robot each command-line switch launches.
+const char* robot_named_on_command_line() {
+    if (!MainMenuLoader::instance) return nullptr;
+    switch (MainMenuLoader::instance->_orbisaRobotType) {
+        case OrbisaRobotType::QuilLan: return "Quillan";
+        case OrbisaRobotType::Lifton: return "Lifton";
+        case OrbisaRobotType::QuilLanWriter: return "QuillanWriter";
+        case OrbisaRobotType::Null: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void HomePageUI::on_startup() {
     if (Instance && Instance != this) {
@@ -44,6 +67,17 @@ void HomePageUI::Populate_RobotList() {
         if (engine::SceneObject* entry = robotList->find_child(robot->object().name())) entry->set_active(offered(*robot));
 }
 
+void HomePageUI::on_first_frame() {
+    Populate_RobotList();
+    const char* robot = robot_named_on_command_line();
+    if (!robot || !robotList) return;
+    if (engine::SceneObject* entry = robotList->find_child(robot); entry && entry->active_self()) Select_Robot(robot);
+}
+
+void HomePageUI::on_disable() {
+    if (engine::SceneObject* prompt = replace_prompt()) prompt->set_active(false);
+}
+
 void HomePageUI::on_enable() {
     if (WindowShelf::Instance) WindowShelf::Instance->home_page_showing = true;
     if (CameraController::Instance && CameraController::Instance->VirtualCamera)
@@ -60,8 +94,15 @@ void HomePageUI::Select_Robot(const std::string& name) {
     selectedRobot = name;
     if (selectedRobotLabel) selectedRobotLabel->set_text(name);
     // A robot offers its maps; the first is chosen until the user picks another.
-    if (mapList) mapList->set_active(true);
-    if (mapList && mapList->child_count() > 0) Select_Map(mapList->child(0).name());
+    engine::SceneObject* entry = robotList ? robotList->find_child(name) : nullptr;
+    if (auto* robot = entry ? entry->get_component<RobotUI>() : nullptr) robot->Enable_MyMaps();
+}
+
+void HomePageUI::Disable_Maps() {
+    if (!mapList) return;
+    for (engine::SceneObject* entry : mapList->children()) entry->set_active(false);
+    selectedMap.clear();
+    if (selectedMapLabel) selectedMapLabel->set_text("");
 }
 
 void HomePageUI::Select_Map(const std::string& name) {
@@ -71,5 +112,16 @@ void HomePageUI::Select_Map(const std::string& name) {
 
 void HomePageUI::OnClick_StartSimulation() {
     if (selectedRobot.empty() || selectedMap.empty() || !UIPageManager::Instance) return;
+    engine::SceneObject* prompt = replace_prompt();
+    // While the question is up only its answers lead on: start again must not replace the program.
+    if (prompt && prompt->active_self()) return;
+    if (exampleProgram && exampleProgram->is_on() && prompt && Functions::Instance && Functions::Instance->Any_Blocks_Connected()) {
+        prompt->set_active(true);
+        return;
+    }
     UIPageManager::Instance->ChangeSimulatorPage(UIPage::PLAYER);
+}
+
+void HomePageUI::OnClick_KeepProgram() {
+    if (engine::SceneObject* prompt = replace_prompt()) prompt->set_active(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The simulator's home page: the user picks a robot, then one of its maps, and starts.
+// The simulator's home page: the user picks a robot, then one of its maps, and starts, with the
+// example program of that robot and map when the example switch is on.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@ class Robot;
 
 namespace engine::ui {
 class Text;
+class Toggle;
 }
 
 class HomePageUI : public engine::Component {
@@ -19,17 +21,27 @@ public:
     std::string selectedRobot, selectedMap;
     engine::Ref<engine::ui::Text> selectedRobotLabel, selectedMapLabel;
     engine::Ref<engine::SceneObject> mapList, robotList;
+    // Load the example program of the chosen robot and map when the player page opens.
+    engine::Ref<engine::ui::Toggle> exampleProgram;
 
     // Shows the robots of the board edition in use.
     void Populate_RobotList();
     void Select_Robot(const std::string& name);
     void Select_Map(const std::string& name);
+    // Hides every map entry until a robot shows its own.
+    void Disable_Maps();
+    // Opens the player page; with the example switch on and a program on the canvas it first asks
+    // whether the example may replace it.
     void OnClick_StartSimulation();
+    // The prompt's second answer: the child's program stays, the home page too.
+    void OnClick_KeepProgram();
 
     void on_startup() override;
     void on_destroy() override;
-    void on_first_frame() override { Populate_RobotList(); }
+    // The robot named on the command line comes chosen.
+    void on_first_frame() override;
     void on_enable() override;
+    void on_disable() override;
 
     // Whether the board edition in use offers this robot.
     static bool offered(const Robot& robot);

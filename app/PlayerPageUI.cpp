@@ -1,11 +1,22 @@
 #include "app/PlayerPageUI.h"
 
 #include "app/HomePageUI.h"
+#include "app/HowToManager.h"
 #include "app/LiveFeedbackManager.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
 #include "app/shared/EventManager.h"
+#include "app/shared/File_Browser_Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/Panel_Animation.h"
+#include "app/shared/PhraseStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "files/ProgramFileIO.h"
 #include "sim/world/CameraController.h"
 #include "sim/world/IRSensorController.h"
 #include "sim/world/MapManager.h"
@@ -20,6 +31,9 @@ PlayerPageUI* PlayerPageUI::Instance = nullptr;
 namespace {
 void show(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o && o->active_self() != on) o->set_active(on);
+}
+void show_waiting(bool on) {
+    if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(on);
 }
 PlaybackState playback() { return SimulationManager::Instance ? SimulationManager::Instance->playbackState : PlaybackState::INACTIVE; }
 }  // namespace
@@ -45,8 +59,11 @@ void PlayerPageUI::Start_SimulatorPlayer() {
     if (WindowShelf::Instance) WindowShelf::Instance->home_page_showing = false;
     if (CameraController::Instance && CameraController::Instance->VirtualCamera)
         CameraController::Instance->VirtualCamera->set_active(true);
+    recordState = RecordState::IDLE;
     for (Map* map : maps->AllMaps) map->object().set_active(false);
     for (Robot* robot : robots->AllRobots) robot->object().set_active(false);
+    // The home page is still shown here, so its example switch still holds the child's choice.
+    if (HomePageUI::Instance->exampleProgram && HomePageUI::Instance->exampleProgram->is_on()) Open_Example_Program();
     maps->ActiveMap = maps->find(HomePageUI::Instance->selectedMap);
     robots->ActiveRobot = nullptr;
     for (Robot* robot : robots->AllRobots)
@@ -65,6 +82,25 @@ void PlayerPageUI::Start_SimulatorPlayer() {
     simulation->PlayerShown();
     show(EraserButton, maps->ActiveMap->object().name() == "BrushMap");
     show_playback();
+    show_time_scale();
+}
+
+void PlayerPageUI::Open_Example_Program() {
+    auto* files = File_Browser_Functions::Instance;
+    if (!files || !HomePageUI::Instance) return;
+    show_waiting(true);
+    const std::string name = HomePageUI::Instance->selectedRobot + "_" + HomePageUI::Instance->selectedMap;
+    auto read = program_files::read_program_file(engine::Paths::streaming_assets() / "Orbisa_Programs" / (name + ".txt"));
+    const auto* text = std::get_if<std::string>(&read);
+    // A refused example says why itself; either way the child's program stays on the canvas and
+    // the waiting panel does not stay up.
+    if (text && files->Open_Orbisa_Programs(*text, name)) return;
+    show_waiting(false);
+    if (text) return;
+    engine::Log::warning("No example program " + name);
+    if (Panel_Animation::Instance)
+        Panel_Animation::Instance->Set_Error_Message_Text(
+            PhraseStore::instance().text("Sim_No_Example", "There is no example program for this robot on this map."));
 }
 
 void PlayerPageUI::Exit_SimulatorPlayer() {
@@ -72,6 +108,8 @@ void PlayerPageUI::Exit_SimulatorPlayer() {
     OnProgramFinished_ResetUI();
     if (auto* feedback = LiveFeedbackManager::Instance; feedback && feedback->isTextFeedback) feedback->ShowTextFeedback();
     if (SimulationManager::Instance) SimulationManager::Instance->PlayerLeft();
+    // The chosen speed belongs to this page: the editor runs at its own pace.
+    engine::Time::set_time_scale(1);
 }
 
 void PlayerPageUI::OnClick_PlayPauseBtn() {
@@ -125,3 +163,17 @@ void PlayerPageUI::OnClick_TriggerPart(RobotComponent& part) {
 }
 
 void PlayerPageUI::OnClick_EraserButton() { EventManager::Raise_OnEraserPressed(); }
+
+void PlayerPageUI::OnClick_ChangeTimeScale(float time) {
+    engine::Time::set_time_scale(time);
+    show_time_scale();
+}
+
+void PlayerPageUI::show_time_scale() {
+    for (auto& [factor, graphic] : TimeScaleButtons)
+        if (graphic) graphic->set_color(factor == static_cast<float>(engine::Time::time_scale()) ? TimeScale_Chosen : TimeScale_Other);
+}
+
+void PlayerPageUI::OnClick_ShowLegendBtn() {
+    if (HowToManager::Instance) HowToManager::Instance->ShowLegend();
+}

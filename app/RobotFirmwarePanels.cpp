@@ -5,9 +5,7 @@
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "robot/UI_ManagerLWX.h"
 
 using namespace shell_ui;
@@ -23,11 +21,10 @@ void build_robot_firmware_panels(Inventory& registry, UI_ManagerLWX& ui, RobotFi
     // Child 1 is the slider the installing phase fills, one step a second.
     auto& installing = page("Update_Installing", panel, "Installing on the robot. Keep it plugged in.");
     progress_slider(installing, {60, 170}).set_max_value(UI_ManagerLWX::INSTALL_SECONDS);
-    auto& failed = page("Update_Error", panel, "The update did not finish. Keep the robot plugged in and try again.");
-    flasher.reason = &plain_label("Reason", failed, {20, 140}, {460, 50}, 16);
-    button("Try_Again", failed, "Try again", {60, 200}, {170, 60}, [&ui] { ui.LWX_FWBegin(); }, Palette::accent);
-    button("Close", failed, "Close", {270, 200}, {170, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    const firmware_pages::FailurePage failed = firmware_pages::failure_page(panel, "The robot's update failed", [&ui] { ui.LWX_FWBegin(); });
+    flasher.Failure_Text = failed.message;
+    flasher.Failure_Detail = failed.detail;
 
     registry.LWX_FW_UpdateInstalling = &installing;
-    registry.LWX_FW_UpdateError = &failed;
+    registry.LWX_FW_UpdateError = failed.page;
 }

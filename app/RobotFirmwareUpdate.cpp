@@ -3,7 +3,8 @@
 #include "engine/ui/Text.h"
 #include "robot/UI_ManagerLWX.h"
 
-void RobotFirmwareUpdate::report_failure(const std::string& why) {
-    if (reason) reason->set_text(why);
+void RobotFirmwareUpdate::report_failure(Failed_Step step, const std::string& why) {
+    if (Failure_Text) Failure_Text->set_text(Failure_Message(step));
+    if (Failure_Detail) Failure_Detail->set_text(why);
     if (UI_ManagerLWX* ui = UI_ManagerLWX::instance) ui->OnFWUpdateError_UI();
 }

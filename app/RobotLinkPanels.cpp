@@ -88,10 +88,10 @@ void build_robot_link_panels(Inventory& registry) {
             control->on_click.add([&sender] { sender.Send(); });
         }
 
-    // One row under the program area's top controls, right-aligned with its zoom buttons, above
-    // the live readings.
+    // One row under the program area's top controls, left of the 3D view's control and above the
+    // live readings.
     engine::SceneObject& layer = canvas("Robot_Controls", 3);
-    engine::SceneObject& controls = box("Controls", layer, {1280 - 320 - 12 - 210, 158}, {210, 48}, engine::ui::Color::clear());
+    engine::SceneObject& controls = box("Controls", layer, {1280 - 320 - 140 - 8 - 210, 158}, {210, 48}, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});
     auto& play = button("Play_Button_Robot", controls, "\u25B6", {0, 0}, {48, 48}, [&hub] { hub.OnPlayVYNProgramPressed(); },
            Palette::accent, 26);

@@ -2,13 +2,19 @@
 
 #include <string>
 
+#include "app/RobotModelView.h"
+#include "app/RobotTestProgramPanel.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "robot/LWX_BluetoothManager.h"
 #include "robot/LWX_LiveReadings.h"
 #include "robot/RobotPartInfo.h"
+#include "sim/ReadingWidget.h"
 
 using namespace shell_ui;
 using engine::ui::TextAnchor;
@@ -17,6 +23,8 @@ namespace {
 
 constexpr float WIDTH = 300;
 constexpr int MODULE_TYPES = 13;
+constexpr float MODULE_ROW = 42;
+constexpr float MODULES_Y = 296;
 const engine::ui::Color DETECTED = engine::ui::Color::rgba8(67, 160, 71);
 const engine::ui::Color NOT_DETECTED = engine::ui::Color::rgba8(176, 190, 197);
 
@@ -43,15 +51,16 @@ engine::SceneObject& colour_row(engine::SceneObject& panel, const std::string& n
     return group;
 }
 
-// The modules a connector can hold, in type order, each with its value and its "on" mark.
-engine::SceneObject& connector(engine::SceneObject& panel, const std::string& name, const std::string& phrase, float y) {
-    engine::SceneObject& group = box(name, panel, {12, y}, {WIDTH - 24, 28}, engine::ui::Color::clear());
-    label("Label", group, phrase, {0, 0}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
+// The modules a connector can hold, in type order (child index = type - 1), each the port
+// panel's reading widget; the connector's caption goes with the module heading.
+engine::SceneObject& connector(engine::SceneObject& panel, engine::SceneObject& heading, const std::string& name,
+                               const std::string& phrase, float y) {
+    label(name + "_Label", heading, phrase, {0, y - MODULES_Y}, {150, MODULE_ROW}, 16, Palette::text, TextAnchor::MiddleLeft);
+    engine::SceneObject& group = box(name, panel, {162, y}, {WIDTH - 174, MODULE_ROW}, engine::ui::Color::clear());
     for (int type = 1; type <= MODULE_TYPES; ++type) {
-        engine::SceneObject& element = box("Module_" + std::to_string(type), group, {150, 0}, {116, 28}, engine::ui::Color::clear());
-        plain_label("ValueText", element, {0, 0}, {80, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
-        box("TrueValueImage", element, {90, 6}, {16, 16}, DETECTED).set_active(false);
-        element.set_active(false);
+        engine::SceneObject& element = reading_widget::build(group);
+        element.set_name("Module_" + std::to_string(type));
+        engine::ui::rect_of(element).place_at({0, 0}, {86, MODULE_ROW});
     }
     group.set_active(false);
     return group;
@@ -87,7 +96,7 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
     auto& view = link.add_component<LWX_LiveReadings>();
     engine::SceneObject& layer = canvas("Robot_Live", 2);
     // Over the program area's right side, beside the port panel.
-    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 420}, Palette::panel);
+    engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 414}, Palette::panel);
     anchor_to(panel, {1, 0});
     view.myCanvasGroup = &panel.add_component<engine::ui::CanvasGroup>();
     view.myCanvasGroup->set_alpha(0);
@@ -104,19 +113,21 @@ void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& regis
         box("Prox_BottomLeft_Analog_Image_Value", panel, {286, 142}, {10, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
     view.Prox_BottomRight_Analog_Image_Value =
         box("Prox_BottomRight_Analog_Image_Value", panel, {286, 172}, {10, 16}, engine::ui::Color::white()).get_component<engine::ui::Image>();
-    view.Color_BottomLeft_Value = &colour_row(panel, "Color_BottomLeft_Value", "Colour left", 206);
-    view.Color_BottomRight_Value = &colour_row(panel, "Color_BottomRight_Value", "Colour right", 236);
-    label("Distance_Label", panel, "Distance", {12, 276}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
-    view.Ultrasonic_Value = &plain_label("Ultrasonic_Value", panel, {162, 276}, {116, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
-    view.RJPortsTitle = &label("RJPortsTitle", panel, "Modules", {12, 316}, {WIDTH - 24, 28}, 18, Palette::text, TextAnchor::MiddleLeft).object();
+    view.Color_BottomLeft_Value = &colour_row(panel, "Color_BottomLeft_Value", "Colour left", 200);
+    view.Color_BottomRight_Value = &colour_row(panel, "Color_BottomRight_Value", "Colour right", 230);
+    label("Distance_Label", panel, "Distance", {12, 262}, {150, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
+    view.Ultrasonic_Value = &plain_label("Ultrasonic_Value", panel, {162, 262}, {116, 28}, 16, Palette::text, TextAnchor::MiddleLeft);
+    view.RJPortsTitle = &label("RJPortsTitle", panel, "Modules", {12, MODULES_Y}, {WIDTH - 24, 28}, 18, Palette::text, TextAnchor::MiddleLeft).object();
     view.RJPortsTitle->set_active(false);
-    view.PortAParent = &connector(panel, "PortAParent", "Connector A", 346);
-    view.PortBParent = &connector(panel, "PortBParent", "Connector B", 376);
+    view.PortAParent = &connector(panel, *view.RJPortsTitle, "PortAParent", "Connector A", 322);
+    view.PortBParent = &connector(panel, *view.RJPortsTitle, "PortBParent", "Connector B", 364);
     // The developer's view of every raw value, kept out of a child's sight.
-    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 408}, {WIDTH - 24, 10}, 10);
+    engine::ui::Text& debug = plain_label("DebugStringInputfield", panel, {12, 404}, {WIDTH - 24, 10}, 10);
     debug.set_rich_text(true);
     debug.object().set_active(false);
     view.DebugStringInputfield = &debug;
 
     build_part_pictures(registry);
+    build_robot_model_view(view);
+    if (auto* layer = link.get_component<LWX_BluetoothManager>()) build_robot_test_program_panel(*layer);
 }

@@ -1,21 +1,25 @@
 #include "app/SimulatorWindow.h"
 
+#include "app/ConfigPageBuilder.h"
 #include "app/ConfigPageUI.h"
 #include "app/HomePageUI.h"
+#include "app/HowToManager.h"
 #include "app/LiveFeedbackManager.h"
-#include "app/MessagingPageUI.h"
 #include "app/PlayerPageUI.h"
+#include "app/RobotUI.h"
 #include "app/ShellUi.h"
+#include "app/SimulatorTutorials.h"
 #include "app/UIPageManager.h"
 #include "app/WindowShelf.h"
 #include "app/WindowShelfHandle.h"
+#include "app/shared/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/CameraView.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
@@ -26,6 +30,7 @@
 #include "sim/world/MapManager.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotBuilder.h"
+#include "sim/world/RobotKeysController.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/RobotModel.h"
 #include "sim/world/SimulationCompiler.h"
@@ -38,7 +43,7 @@ using namespace shell_ui;
 namespace {
 
 constexpr Vec2 window_size{660, 500};
-constexpr float title_height = 44, tab_height = 40;
+constexpr float title_height = 44, tab_height = 40, view_margin = 10;
 // The editor's toolbar above the program area, and where the tab stands in the window: its screen x
 // is 280 on the 1280-wide canvas, the window being centred.
 constexpr float toolbar_height = 80, tab_x = 280 - (640 - window_size.x / 2);
@@ -49,6 +54,7 @@ struct World {
     CameraController* camera;
     engine::world::Camera* eye;
     Map* configuration_map;
+    engine::world::Light* sky;
     RobotManager* robots;
     MapManager* maps;
 };
@@ -73,6 +79,7 @@ World build_world() {
     for (const auto& file : RobotModel::files()) {
         try {
             Robot& robot = RobotBuilder::build(RobotModel::read(file), &root);
+            robot.object().add_component<RobotKeysController>();
             robot.object().set_active(false);
             robots.AllRobots.push_back(&robot);
         } catch (const std::exception& e) {
@@ -82,7 +89,8 @@ World build_world() {
     SceneObject& sun = SceneObject::create("Sun", &root);
     sun.transform().set_local_rotation(engine::Quat::euler({50, -30, 0}));
     sun.add_component<engine::world::Light>(engine::world::LightKind::Directional).intensity = 0.75f;
-    SceneObject::create("Sky", &root).add_component<engine::world::Light>(engine::world::LightKind::Ambient).intensity = 0.45f;
+    auto& sky = SceneObject::create("Sky", &root).add_component<engine::world::Light>(engine::world::LightKind::Ambient);
+    sky.intensity = 0.45f;
 
     SceneObject& pivot = SceneObject::create("CameraPivot", &root);
     SceneObject& eye = SceneObject::create("VirtualCamera", &pivot);
@@ -100,7 +108,7 @@ World build_world() {
     simulation.VirtualCamera = &eye;
     simulation.DirectionalLight = &sun;
     simulator.add_component<SimulationCompiler>();
-    return {&root, &controller, &camera, configuration, &robots, &maps};
+    return {&root, &controller, &camera, configuration, &sky, &robots, &maps};
 }
 
 // Keeps a row at the parent's lower edge, as wide as the parent, height tall.
@@ -116,6 +124,18 @@ void stick_to_bottom(SceneObject& row, float height) {
 engine::ui::Button& icon(const std::string& name, SceneObject& parent, const std::string& glyph, Vec2 at,
                          std::function<void()> on_click) {
     return button(name, parent, glyph, at, {40, 36}, std::move(on_click), Palette::quiet_button, 22);
+}
+
+// Asks before an example program takes the place of the child's program.
+SceneObject& build_replace_prompt(SceneObject& page, HomePageUI& home, UIPageManager& pages) {
+    SceneObject& prompt = box("Replace_Program_Panel", page, {100, 110}, {440, 180}, Palette::bar);
+    label("Question", prompt, "The example program will take the place of your program. Replace it?", {10, 6}, {420, 100},
+          20, Palette::light_text);
+    button("Replace", prompt, "Replace", {20, 116}, {190, 48}, [&pages] { pages.OnClick_ReplaceProgram(); }, Palette::accent, 20);
+    button("Keep", prompt, "Keep my program", {230, 116}, {190, 48}, [&home] { home.OnClick_KeepProgram(); },
+           Palette::quiet_button, 20);
+    prompt.set_active(false);
+    return prompt;
 }
 
 void build_home_page(SceneObject& page, UIPageManager& pages, const World& world) {
@@ -134,21 +154,77 @@ void build_home_page(SceneObject& page, UIPageManager& pages, const World& world
         column.set_spacing(4);
         column.set_child_force_expand_height(false);
     }
-    for (Robot* robot : world.robots->AllRobots) {
-        const std::string name = robot->object().name();
-        button(name, robots, name, {}, {300, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
-    }
     for (Map* map : world.maps->AllMaps) {
         const std::string name = map->object().name();
         button(name, maps, name, {}, {300, 38}, [&home, name] { home.Select_Map(name); }, Palette::button, 18);
     }
+    for (Robot* robot : world.robots->AllRobots) {
+        const std::string name = robot->object().name();
+        auto& entry = button(name, robots, name, {}, {300, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
+        auto& offers = entry.object().add_component<RobotUI>();
+        for (const std::string& map : MapManager::maps_of_robot(name))
+            if (SceneObject* map_entry = maps.find_child(map)) offers.MyMaps.emplace_back(map_entry);
+        // A robot the file does not name is offered every map.
+        if (offers.MyMaps.empty())
+            for (SceneObject* map_entry : maps.children()) offers.MyMaps.emplace_back(map_entry);
+    }
     home.selectedRobotLabel = &plain_label("SelectedRobot", page, {10, 336}, {300, 30}, 20);
     home.selectedMapLabel = &plain_label("SelectedMap", page, {330, 336}, {300, 30}, 20);
+    auto& example = check_box("ExampleProgram", page, "Example program", {10, 366}, {220, 32});
+    stick_to_bottom(example.object(), 34);
+    home.exampleProgram = &example;
+    pages.HomePage_Example_Toggle = &example;
     SceneObject& start = button("Start", page, "Start", {240, 366}, {160, 32}, [&home] { home.OnClick_StartSimulation(); },
                                 Palette::accent, 20)
                              .object();
     stick_to_bottom(start, 34);
+    SceneObject& prompt = build_replace_prompt(page, home, pages);
+    if (Inventory::Instance) Inventory::Instance->Replace_Program_Panel = &prompt;
     pages.HomePage = &page;
+}
+
+// One legend: its lines, one under the other, over the middle of the view.
+SceneObject& legend(const std::string& name, SceneObject& page, const std::vector<std::string>& lines) {
+    const float line_height = 34;
+    SceneObject& view = box(name, page, {80, 70}, {480, 20 + line_height * static_cast<float>(lines.size())}, Palette::shade);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        label("Line" + std::to_string(i), view, lines[i], {14, 10 + line_height * static_cast<float>(i)}, {452, line_height}, 18,
+              Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+    view.set_active(false);
+    return view;
+}
+
+// At the view's upper right: the legend button, the record button and the speeds of the world.
+void build_view_tools(SceneObject& page, PlayerPageUI& player) {
+    SceneObject& tools = box("ViewTools", page, {view_size.x - 270, 6}, {264, 36}, engine::ui::Color::clear());
+    pin_top_right(tools, {-6, 6});
+    auto& how_to = page.add_component<HowToManager>();
+    how_to.Legend_View_Mouse = &legend("Legend_View_Mouse", page,
+                                       {"Right button: turn the view", "Middle button: move the view", "Wheel: come closer or go further",
+                                        "Click a sensor: it senses until clicked again", "W A S D: drive while no program runs"});
+    how_to.Legend_View_Touch = &legend("Legend_View_Touch", page,
+                                       {"One finger: turn the view", "Two fingers: move the view and come closer",
+                                        "Tap a sensor: it senses until tapped again"});
+    auto& legend_button = icon("ShowLegend", tools, "?", {0, 0}, [&player] { player.OnClick_ShowLegendBtn(); });
+    how_to.Legend_Icon = legend_button.object().find_child("Label")->get_component<engine::ui::Text>();
+    // Recording is not offered yet: the button stands dimmed and does nothing.
+    auto& record = icon("Record", tools, "\u25CF", {44, 0}, [&player] { player.OnClick_RecordBtn(); });
+    record.set_interactable(false);
+    player.Record_Icon = &record.object();
+    player.TimeScale_Chosen = Palette::accent;
+    player.TimeScale_Other = Palette::quiet_button;
+    struct Speed {
+        float factor;
+        const char *name, *caption;
+    };
+    float x = 96;
+    for (const Speed& speed : {Speed{0.5f, "Speed_Half", "0.5\u00D7"}, Speed{1, "Speed_Normal", "1\u00D7"}, Speed{2, "Speed_Double", "2\u00D7"}}) {
+        const float factor = speed.factor;
+        auto& control = button(speed.name, tools, speed.caption, {x, 0}, {54, 36},
+                               [&player, factor] { player.OnClick_ChangeTimeScale(factor); }, Palette::quiet_button, 18);
+        player.TimeScaleButtons.emplace_back(factor, control.object().get_component<engine::ui::Image>());
+        x += 56;
+    }
 }
 
 void build_player_page(SceneObject& page, UIPageManager& pages, CameraController& camera) {
@@ -183,36 +259,12 @@ void build_player_page(SceneObject& page, UIPageManager& pages, CameraController
     SceneObject& compass = box("GlobalCompass", bar, {600, 4}, {36, 36}, Palette::panel);
     plain_label("North", compass, {0, 0}, {36, 36}, 20, Palette::accent).set_text("N");
     player.GlobalCompass = &compass;
+    build_view_tools(page, player);
     pages.PlayerPage = &page;
 }
 
-void build_config_page(SceneObject& page, UIPageManager& pages, Map* configuration_map) {
-    auto& config = page.add_component<ConfigPageUI>();
-    config.Configuration_Map = configuration_map;
-    config.partName = &plain_label("PartName", page, {10, 6}, {400, 32}, 20, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
-    SceneObject& editor = box("ConfigEditor", page, {view_size.x - 230, 6}, {220, 150}, Palette::panel);
-    label("PortTitle", editor, "Port", {10, 6}, {200, 28}, 18, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    auto& ports = dropdown("AssignedPort", editor, {10, 36}, {200, 40}, 20, {});
-    ports.on_value_changed.add([&config](int) { config.OnClick_EditPort(); });
-    button("Accept", editor, "Accept", {10, 90}, {95, 44}, [&config] { config.OnClick_AcceptChanges(); }, Palette::button, 18);
-    button("Decline", editor, "Decline", {115, 90}, {95, 44}, [&config] { config.OnClick_DeclineChanges(); }, Palette::quiet_button, 18);
-    editor.set_active(false);
-    config.configEditor = &editor;
-    config.assignedPort = &ports;
-    SceneObject& console = box("MessageConsole", page, {10, view_size.y - 110}, {view_size.x - 20, 100}, Palette::shade);
-    auto& messages = console.add_component<MessagingPageUI>();
-    config.console = &messages;
-    console.add_component<engine::ui::CanvasGroup>();
-    auto& text = plain_label("Messages", console, {8, 4}, {view_size.x - 36, 92}, 18, Palette::light_text, engine::ui::TextAnchor::UpperLeft);
-    text.set_rich_text(true);
-    messages.messageText = &text;
-    messages.SetActive(false);
-    pages.ConfigPage = &page;
-    pages.MessagingPage = &console;
-}
-
 // The 3D world, the view of its camera, the page switcher and its pages and icons.
-void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title, SceneObject& view) {
+void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& frame, SceneObject& title, SceneObject& view) {
     World world = build_world();
     shelf.virtualCamera = world.eye;
     auto& picture = view.add_component<engine::ui::RawImage>();
@@ -238,7 +290,7 @@ void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title,
     }
     build_home_page(home, pages, world);
     build_player_page(player, pages, *world.camera);
-    build_config_page(config, pages, world.configuration_map);
+    build_config_page(config, pages, world.configuration_map, world.sky, view_size);
     interaction.on_part_picked = [&pages](RobotComponent& part) {
         if (pages.lastPage == UIPage::PLAYER && PlayerPageUI::Instance) PlayerPageUI::Instance->OnClick_TriggerPart(part);
         else if (pages.lastPage == UIPage::CONFIG && ConfigPageUI::Instance) ConfigPageUI::Instance->OnClick_SelectPart(part);
@@ -246,6 +298,8 @@ void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& title,
 
     pages.Home_Icon = &icon("Home_Icon", title, "\u25C0", {6, 4}, [&pages] { pages.OnClick_HomeBtn(); }).object();
     pages.Configuration_Icon = &icon("Configuration_Icon", title, "\u2699", {50, 4}, [&pages] { pages.OnClick_ConfigBtn(); }).object();
+    // Over the pages, made before the page switcher's first page asks for its tutorial.
+    build_simulator_tutorials(window, frame, view_margin, title_height);
 }
 
 }  // namespace
@@ -276,8 +330,8 @@ void build_simulator_window() {
     SceneObject& view = box("View", frame, {10, title_height}, view_size, Palette::panel);
     auto& view_rect = engine::ui::rect_of(view);
     view_rect.set_anchors({0, 0}, {1, 1});
-    view_rect.set_offset_min({10, title_height});
-    view_rect.set_offset_max({-10, -10});
+    view_rect.set_offset_min({view_margin, title_height});
+    view_rect.set_offset_max({-view_margin, -view_margin});
     // The window's own buttons, at the right of the title strip.
     SceneObject& buttons = box("WindowButtons", title, {window_size.x - 140, 0}, {140, title_height}, engine::ui::Color::clear());
     pin_top_right(buttons, {0, 0});
@@ -285,6 +339,9 @@ void build_simulator_window() {
     shelf.PushInIcon = &icon("PushIn", buttons, "\u21F2", {8, 4}, [&shelf] { shelf.PushIn_Window(); }).object();
     shelf.MinimiseIcon = &icon("Minimise", buttons, "\u2014", {52, 4}, [&shelf] { shelf.Minimise_Window(); }).object();
     shelf.ToggleFullIcon = &icon("ToggleFull", buttons, "\u25A1", {96, 4}, [&shelf] { shelf.ToggleFull_Window(); }).object();
+    // Left of the window's buttons: how the page on show works.
+    SceneObject& help = icon("ForceOpenTutorial_Btn", title, "?", {window_size.x - 184, 4}, [&shelf] { shelf.ForceOpenTutorial_Btn(); }).object();
+    pin_top_right(help, {-144, 4});
 
     // Resize borders of the free window, in the frame's margin round the view.
     struct Border {
@@ -314,5 +371,5 @@ void build_simulator_window() {
     shelf.SlideUpIcon = &down_label.object();
     shelf.SlideDownIcon = &up_label.object();
     // The world, its view and the pages are made when the window first shows.
-    shelf.build_contents = [&shelf, &window, &title, &view] { build_contents(shelf, window, title, view); };
+    shelf.build_contents = [&shelf, &window, &frame, &title, &view] { build_contents(shelf, window, frame, title, view); };
 }

@@ -1,5 +1,6 @@
 #include "app/UIPageManager.h"
 
+#include "app/TutorialManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
 
@@ -63,6 +64,8 @@ void UIPageManager::ChangeSimulatorPage(UIPage next) {
         case UIPage::NONE: break;
     }
     lastPage = next;
+    // The first visit of a page shows how it works.
+    if (next != UIPage::NONE && TutorialManager::Instance) TutorialManager::Instance->ShowTutorial(next, false);
 }
 
 void UIPageManager::ShowIcon(UIPage page, bool show) {

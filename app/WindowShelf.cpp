@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/DragWindow.h"
+#include "app/TutorialManager.h"
+#include "app/UIPageManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -138,22 +142,10 @@ void WindowShelf::back_to_shelf(ShelfMode shelf) {
 // A step that would carry the title strip off the screen is not taken.
 void WindowShelf::Drag_Window(Vec2 delta) {
     if (mode != ShelfMode::WINDOW_SCREEN || !UpperBorder) return;
-    const auto& strip = engine::ui::rect_of(*UpperBorder);
-    const engine::Vec3 p = strip.world_position();
-    const Vec2 predicted{p.x + delta.x, p.y + delta.y};
-    const Vec2 screen = engine::ui::Screen::size();
-    if (!(predicted.x > 0 && predicted.x < screen.x && predicted.y > 0 && predicted.y < screen.y)) return;
-    auto& r = rect();
-    const engine::Vec3 at = r.world_position();
-    r.set_world_position({at.x + delta.x, at.y + delta.y, at.z});
+    predictedPosition = DragWindow::MoveByHandle(engine::ui::rect_of(*UpperBorder), rect(), delta);
 }
 
-void WindowShelf::move_pivot(Vec2 pivot) {
-    auto& r = rect();
-    const Vec2 old = r.pivot(), size = r.rect().size();
-    r.set_pivot(pivot);
-    r.set_anchored_position(r.anchored_position() - Vec2{(old.x - pivot.x) * size.x, (old.y - pivot.y) * size.y});
-}
+void WindowShelf::move_pivot(Vec2 pivot) { DragWindow::SetPivotInPlace(rect(), pivot); }
 
 // Width and height grow together, whichever border is dragged; the opposite side stays put.
 void WindowShelf::Resize_Window(const std::string& border, Vec2 delta) {
@@ -182,4 +174,26 @@ void WindowShelf::Resize_Window(const std::string& border, Vec2 delta) {
 
 void WindowShelf::EndDrag_Window() {
     if (mode == ShelfMode::WINDOW_SCREEN) move_pivot({0.5f, 0.5f});
+}
+
+void WindowShelf::OnInteractableButtons(bool enter) {
+    if (!enter) {
+        if (mode == ShelfMode::FULL_SCREEN) ToggleFull_Window();
+        PullOut_Window();
+        PushIn_Window();
+    }
+    auto set = [enter](const engine::Ref<engine::SceneObject>& o) {
+        if (!o) return;
+        if (auto* b = o->get_component<engine::ui::Button>()) b->set_interactable(enter);
+    };
+    for (const auto* o : {&SlideUpIcon, &SlideDownIcon, &PullOutIcon, &MinimiseIcon, &ToggleFullIcon, &PushInIcon}) set(*o);
+    if (UIPageManager::Instance) {
+        set(UIPageManager::Instance->Home_Icon);
+        set(UIPageManager::Instance->Configuration_Icon);
+    }
+}
+
+void WindowShelf::ForceOpenTutorial_Btn() {
+    if (TutorialManager::Instance && UIPageManager::Instance)
+        TutorialManager::Instance->ShowTutorial(UIPageManager::Instance->lastPage, true);
 }

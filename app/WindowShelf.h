@@ -40,6 +40,8 @@ public:
 
     engine::Vec2 shelfClosedPosition, shelfOpenPosition, fullScreenSize{-10, -30}, fullScreenPosition, windowSize,
         windowPosition, defaultSize;
+    // Where the title strip would be after the current drag step.
+    engine::Vec3 predictedPosition;
     engine::Vec2 anchorsShelf{0.5f, 0}, anchorsWindow{0.5f, 0.5f}, anchorFullScreenMin{0, 0}, anchorFullScreenMax{1, 1};
 
     void SlideBorderClick_Window();
@@ -53,6 +55,11 @@ public:
     void Drag_Window(engine::Vec2 delta);
     void Resize_Window(const std::string& border, engine::Vec2 delta);
     void EndDrag_Window();
+    // A tutorial opening (false) brings the window back to its open shelf; its buttons and the
+    // page icons react only while no tutorial shows.
+    void OnInteractableButtons(bool enter);
+    // The help button: the tutorial of the page on show, seen before or not.
+    void ForceOpenTutorial_Btn();
 
     void on_startup() override;
     void on_first_frame() override;

@@ -38,6 +38,7 @@ BT_Connect& BT_Connect::Add_Beside(const BluetoothLeLink& current) {
     link.send_Button = current.send_Button;
     link.receive_Button = current.receive_Button;
     link.send_Button_Cloud = current.send_Button_Cloud;
+    link.desktopBuild = current.desktopBuild;
     link.Scan_Btn = current.Scan_Btn;
     link.Stop_Scan_Btn = current.Stop_Scan_Btn;
     link.results_content = current.results_content;

@@ -7,6 +7,7 @@
 // generation of the link (BT_Connect) is this one with its Generation record.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -177,6 +178,11 @@ public:
     void Get_Notifications(const std::string& text);
 
     // Upload.
+    // The desktop build of the sketch, which hands its image back (Upload_Built_Program).
+    std::function<void(const std::string& file_name)> desktopBuild;
+    // The link's upload action: a robot's program goes through the robot's own layer at once;
+    // a board's sketch is built first.
+    void Compile_BT(const std::string& file_name);
     void Upload_Built_Program(const std::filesystem::path& image) override;
     // fromWhere 0: the built image (tmp.cpp.hex) or the script; 1: the image fetched by name.
     void Send_Program(int fromWhere, const std::string& filenameHex);

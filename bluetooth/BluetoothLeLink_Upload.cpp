@@ -6,6 +6,7 @@
 
 #include "BluetoothLeLink.h"
 #include "CloudCompile.h"
+#include "app/shared/BoardFlags.h"
 #include "app/shared/Functions.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/ProgressBarUI.h"
@@ -31,6 +32,14 @@ BluetoothLeLink::FileKind BluetoothLeLink::kind_of_upload() {
     if (revision == _hardware_revision::ORVAN || arduino_mode) return FileKind::Image;
     if (revision == _hardware_revision::TUSKOS) return FileKind::Script;
     return FileKind::None;
+}
+
+void BluetoothLeLink::Compile_BT(const std::string& file_name) {
+    if (BoardFlags::Current && BoardFlags::Current->_isQuillan) {
+        if (RobotSendProgram) RobotSendProgram();
+        return;
+    }
+    if (desktopBuild) desktopBuild(file_name);
 }
 
 void BluetoothLeLink::Upload_Built_Program(const std::filesystem::path& image) {

@@ -167,6 +167,20 @@ bool File_Browser_Functions_Editor::Open_File(const std::string& path) {
     return true;
 }
 
+bool File_Browser_Functions_Editor::Open_Orbisa_Programs(const std::string& program_text, const std::string& name) {
+    Load_Choice = 0;
+    if (auto failure = program_text::check_program(program_text, read_context())) {
+        show_failure(name, *failure);
+        return false;
+    }
+    Clear_Blocks(0.1);
+    Set_Filename_Opened("");
+    Functions::Opened_File_Path.clear();
+    if (Functions::Instance) Functions::Instance->Reset_IR_Thresholds();
+    start_load(program_text, name);
+    return true;
+}
+
 bool File_Browser_Functions_Editor::Unchanged_Since_Save() { return !saved_program_.empty() && GetProgramText() == saved_program_; }
 
 bool File_Browser_Functions_Editor::Save_File(const std::string& path) {

@@ -63,6 +63,7 @@ public:
     // Loads a program file in place of the canvas program. A file that cannot be read or is not
     // a program is refused with a message before the canvas changes; false then.
     bool Open_File(const std::string& path) override;
+    bool Open_Orbisa_Programs(const std::string& program_text, const std::string& name) override;
     // Writes the canvas program with its regenerated script; the previous file stays whole when
     // the write fails. false (and a message) on failure.
     bool Save_File(const std::string& path) override;

@@ -82,7 +82,18 @@ public:
     void Connect();
     void Set_Port_Names();
     void Connect_To_QVT();
-    void Check_Port(int portID);
+    // Opens the port at portID of port_names and asks it who it is. The recovery asks otherwise:
+    // fw_recovery sends the enter-bootloader frame and reads nothing back (the recovery closes the
+    // port); screen_recovery sends the screen module's identification, and only its bootloader's
+    // answer counts: any other leaves the port closed and the sweep where it was. Returns whether
+    // the port is open now (a port already held is only reported).
+    bool Check_Port(int portID, bool fw_recovery = false, bool screen_recovery = false);
+    // How the shell takes over a screen module that the recovery's check found in its bootloader;
+    // the port stays open for its upload. Empty where nothing can upload to it.
+    static std::function<void()>& Screen_Found_In_Bootloader() {
+        static std::function<void()> found;
+        return found;
+    }
     void Checking_Version_After_Connection();
     void Stop_Connecting() override;
 
@@ -123,6 +134,8 @@ private:
 
     void send(const std::string& hex);
     void drop_attempt();
+    // A port that was not the board: the sweep tries the next, a recovery's check only lets it go.
+    void leave_port();
     void evaluate_reply();
     void reset_link_flags();
     void show_searching();
@@ -144,6 +157,7 @@ private:
     std::string port_name_;
     std::shared_ptr<Attempt> attempt_;
     bool sweeping_ = false;
+    bool screen_recovery_ = false;
     IdentificationCollector reply_{IDENTIFICATION_QUIET};
     // When the first request still unanswered went out; negative when the board has answered
     // everything (or the requests have only just started again).

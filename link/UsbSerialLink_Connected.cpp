@@ -243,7 +243,8 @@ void UsbSerialLink::Close_Connection() {
     stop_routine(reading_loop_);
     drop_attempt();
     try {
-        s_port_->close();
+        // A port still being tried was closed with its attempt.
+        if (s_port_) s_port_->close();
     } catch (const std::exception& e) {
         engine::Log::info(std::string("Closing the port: ") + e.what());
     }

@@ -19,6 +19,10 @@
 
 namespace {
 constexpr const char* identification_request = "2A2A020001000100FF";
+// Address 0: whichever board is on the line restarts into its serial bootloader.
+constexpr const char* enter_bootloader_request = "2A2A0000FC00010000";
+// Address 0xFFFF: only a screen module answers, from its bootloader with a byte 0xAA.
+constexpr const char* screen_identification_request = "2A2AFFFF01000100FF";
 
 void set_active(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->set_active(active);
@@ -105,9 +109,11 @@ void UsbSerialLink::Connect_To_QVT() {
     Check_Port(port_count_check);
 }
 
-void UsbSerialLink::Check_Port(int portID) {
-    if (s_port_) return;
-    const std::string& name = port_names.at(static_cast<std::size_t>(portID));
+bool UsbSerialLink::Check_Port(int portID, bool fw_recovery, bool screen_recovery) {
+    if (s_port_) return s_port_->is_open();
+    if (portID < 0 || static_cast<std::size_t>(portID) >= port_names.size()) return false;
+    screen_recovery_ = screen_recovery && !fw_recovery;
+    const std::string& name = port_names[static_cast<std::size_t>(portID)];
     engine::Log::info("port " + name);
     auto attempt = std::make_shared<Attempt>();
     attempt->port = std::make_shared<platform::SerialPort>();
@@ -116,7 +122,10 @@ void UsbSerialLink::Check_Port(int portID) {
     port_name_ = name;
     reply_.clear();
     Attempt* a = attempt.get();
-    attempt->thread = std::thread([a, port = attempt->port] {
+    const char* request = fw_recovery ? enter_bootloader_request
+                          : screen_recovery_ ? screen_identification_request
+                                             : identification_request;
+    attempt->thread = std::thread([a, port = attempt->port, request, fw_recovery] {
         try {
             port->open(a->name);
         } catch (const platform::IoError& e) {
@@ -126,17 +135,29 @@ void UsbSerialLink::Check_Port(int portID) {
         if (port->is_open()) {
             engine::Log::info("Connected");
             try {
-                port->write(Manager::Frame_Bytes(identification_request));
+                port->write(Manager::Frame_Bytes(request));
             } catch (const platform::IoError& e) {
                 engine::Log::info(e.what());
             }
         } else {
             engine::Log::info("something wrong");
         }
+        // A board restarting into its bootloader answers nothing worth reading.
+        if (fw_recovery) return;
         // Armed also when the port did not open: the main thread then finds it closed and moves on.
         a->read_Verification.store(true, std::memory_order_release);
     });
     attempt_ = std::move(attempt);
+    return s_port_->is_open();
+}
+
+void UsbSerialLink::leave_port() {
+    if (screen_recovery_) {
+        drop_attempt();
+        return;
+    }
+    ++port_count_check;
+    Connect_To_QVT();
 }
 
 void UsbSerialLink::drop_attempt() {
@@ -155,8 +176,7 @@ void UsbSerialLink::Checking_Version_After_Connection() {
     if (!s_port_) return;
     if (!s_port_->is_open()) {
         engine::Log::info("Disconencted: not correct port11112222");
-        ++port_count_check;
-        Connect_To_QVT();
+        leave_port();
         return;
     }
     const double now = engine::Time::time();
@@ -170,8 +190,7 @@ void UsbSerialLink::Checking_Version_After_Connection() {
     } catch (const platform::IoError& e) {
         // A port that fails while answering is not the board: the sweep goes on.
         engine::Log::info(std::string("System.Exception in serial.ReadLine: ") + e.what());
-        ++port_count_check;
-        Connect_To_QVT();
+        leave_port();
         return;
     }
     if (reply_.complete(now)) evaluate_reply();
@@ -182,19 +201,30 @@ void UsbSerialLink::evaluate_reply() {
     attempt_->read_Verification.store(false, std::memory_order_relaxed);
     if (reply_.bytes().empty()) {
         engine::Log::info("Disconencted: not correct port1111");
-        ++port_count_check;
-        Connect_To_QVT();
+        leave_port();
         return;
     }
     const BoardFlags edition = Manager::Instance ? static_cast<const BoardFlags&>(*Manager::Instance) : BoardFlags{};
     const IdentificationReply reply = IdentificationReply::judge(reply_.bytes(), edition);
     reply_.clear();
+    if (screen_recovery_ && reply.outcome != Outcome::ScreenUpdate) {
+        // Whatever answered is no screen in its bootloader; the recovery checks the next port.
+        engine::Log::info("No screen module on " + port_name_);
+        drop_attempt();
+        return;
+    }
     switch (reply.outcome) {
         case Outcome::ScreenUpdate: {
             engine::Log::error("Screen needs update");
-            // The port stays open for the screen update; the user decides whether to start it.
+            // The port stays open for the screen update.
             sweeping_ = false;
             attempt_.reset();
+            // The recovery the user started goes on with the screen's upload; otherwise the user
+            // decides whether to start it.
+            if (screen_recovery_ && Screen_Found_In_Bootloader()) {
+                Screen_Found_In_Bootloader()();
+                break;
+            }
             if (Inventory* inventory = Inventory::Instance) {
                 set_active(inventory->Connecting_Panel, false);
                 set_active(inventory->Update_Firmware_Panel, true);

@@ -1,5 +1,7 @@
 #include "LWX_BluetoothManager.h"
 
+#include <functional>
+
 #include "LWXManager.h"
 #include "app/shared/BoardFlags.h"
 #include "app/shared/Bluetooth_Manager.h"
@@ -37,10 +39,10 @@ void LWX_BluetoothManager::on_enable() {
     subscriptions_.add(EventManager::OnReceiveProgramRequest.add(when_linked(&LWX_BluetoothManager::ReceiveProgram)));
     // The robot's one play/stop button toggles: play and stop are the same press.
     subscriptions_.add(EventManager::OnPlayVYNProgramPressed.add([this] {
-        if (linked()) start_routine(_play_short_press());
+        if (linked()) start_routine(VirtualButtonPress::Short(write_bytes(), true));
     }));
     subscriptions_.add(EventManager::OnStopVYNProgramPressed.add([this] {
-        if (linked()) start_routine(_play_short_press());
+        if (linked()) start_routine(VirtualButtonPress::Short(write_bytes(), true));
     }));
     subscriptions_.add(EventManager::OnManualStepsAndDegreesChanged.add([this] {
         if (linked()) SendBLECommand(Dataset::CreatePacket_SetManualSteps());
@@ -48,9 +50,15 @@ void LWX_BluetoothManager::on_enable() {
     subscriptions_.add(EventManager::OnManualStepsAndDegreesAsked.add([this] {
         if (linked()) SendBLECommand(Dataset::CreatePacket_GetManualSteps());
     }));
+
+    // The link's own upload action sends a robot's program this way (its Send button).
+    Bluetooth_Manager::RobotSendProgram = [this] { SendProgram(); };
 }
 
-void LWX_BluetoothManager::on_disable() { subscriptions_.clear(); }
+void LWX_BluetoothManager::on_disable() {
+    subscriptions_.clear();
+    Bluetooth_Manager::RobotSendProgram = nullptr;
+}
 
 // Requests go over this link only while the robot is on it: a robot on the USB cable gets them
 // from the serial link alone.
@@ -62,15 +70,23 @@ bool LWX_BluetoothManager::linked() const {
 void LWX_BluetoothManager::on_frame() {
     // The link reports the robot paired by its connected state; the greeting follows, and a link
     // that drops during it ends it, so a robot gone does not show as connected.
-    if (linked() && !greeted_) {
-        greeted_ = true;
+    if (linked() != greeted_) linked_changed(linked());
+}
+
+void LWX_BluetoothManager::linked_changed(bool now_linked) {
+    greeted_ = now_linked;
+    if (TestProgramControl) TestProgramControl->set_active(now_linked);
+    if (now_linked) {
         PlayConnectProgram();
-    } else if (!linked() && greeted_) {
-        greeted_ = false;
-        stop_routine(connectProgram_);
-        connectProgram_ = 0;
-        show_waiting(false);
+        return;
     }
+    stop_routine(connectProgram_);
+    connectProgram_ = 0;
+    show_waiting(false);
+    // A robot gone cannot be tested: the test's control closes with the link.
+    stop_routine(testProgramCoroutine);
+    testProgramCoroutine = 0;
+    if (PlayingLWXTestProgram) PlayingLWXTestProgram->set_active(false);
 }
 
 void LWX_BluetoothManager::SendBLECommand(std::span<const std::uint8_t> bytes) {
@@ -126,12 +142,10 @@ void LWX_BluetoothManager::ReceiveProgram() {
     SendBLECommand(Dataset::CreatePacket_ReceiveManualProgram());
 }
 
-engine::Routine LWX_BluetoothManager::_play_short_press() {
-    SendBLECommand(*Dataset::CreatePacket_VirtualButtons("100100"));
-    co_await engine::wait_seconds(0.1);
-    SendBLECommand(*Dataset::CreatePacket_VirtualButtons("100000"));
-    co_await engine::wait_seconds(0.05);
-    SendBLECommand(*Dataset::CreatePacket_VirtualButtons("000000"));
+void LWX_BluetoothManager::_play_long_press() { start_routine(VirtualButtonPress::Long(write_bytes())); }
+
+VirtualButtonPress::Write LWX_BluetoothManager::write_bytes() {
+    return [this](std::span<const std::uint8_t> bytes) { SendBLECommand(bytes); };
 }
 
 void LWX_BluetoothManager::resetValues() {
@@ -170,4 +184,74 @@ engine::Routine LWX_BluetoothManager::_connectProgram() {
     connectProgram_ = 0;
     show_waiting(false);
     EventManager::Raise_OnDeviceConnected();
+}
+
+void LWX_BluetoothManager::PlayTestProgram() {
+    stop_routine(testProgramCoroutine);
+    testProgramCoroutine = start_routine(_testProgram());
+}
+
+void LWX_BluetoothManager::StopTestProgram() {
+    resetValues();
+    write_fields();
+    stop_routine(testProgramCoroutine);
+    testProgramCoroutine = 0;
+}
+
+engine::Routine LWX_BluetoothManager::_testProgram() {
+    using Fields = internal_periph_data_t;
+    auto rear = [](Fields& p, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        p.RGB_Back_R = r, p.RGB_Back_G = g, p.RGB_Back_B = b;
+    };
+    auto wheels = [](Fields& p, int left, int right) {
+        p.Wheel_L_Set_Power_Percentage = left, p.Wheel_R_Set_Power_Percentage = right;
+    };
+    struct Step {
+        std::function<void(Fields&)> set;  // null: the fields are all turned off
+        double wait;
+    };
+    // Each part in turn, every step written at once, without waiting for the robot's answer.
+    const std::vector<Step> steps{
+        {[&](Fields& p) {
+             wheels(p, 100, 100);
+             p.Speaker = 0;
+             rear(p, 255, 0, 0);
+             p.RGB_Front_R = p.RGB_Front_G = p.RGB_Front_B = 0;
+         },
+         2},
+        {nullptr, 0.5},
+        {[&](Fields& p) {
+             p.Speaker = 523;
+             rear(p, 0, 255, 0);
+         },
+         2},
+        {nullptr, 0.5},
+        {[&](Fields& p) {
+             wheels(p, -100, 100);
+             rear(p, 0, 0, 255);
+         },
+         1},
+        {nullptr, 0.5},
+        {[&](Fields& p) {
+             wheels(p, 100, 100);
+             p.RGB_Front_R = p.RGB_Front_G = 0, p.RGB_Front_B = 255;
+         },
+         2},
+        {nullptr, 0.5},
+        {[&](Fields& p) { wheels(p, -100, -100); }, 3},
+        {nullptr, 0.5},
+        {[](Fields& p) { p.Speaker = 698; }, 3},
+    };
+    auto send = [this] { SendBLECommand(Dataset::CreatePacket_SendWriteData(Dataset::ConstructCommand())); };
+    co_await engine::wait_seconds(0.3);
+    for (const Step& step : steps) {
+        if (step.set) step.set(Dataset::per_internal);
+        else resetValues();
+        send();
+        co_await engine::wait_seconds(step.wait);
+    }
+    resetValues();
+    send();
+    testProgramCoroutine = 0;
+    if (PlayingLWXTestProgram) PlayingLWXTestProgram->set_active(false);
 }

@@ -14,14 +14,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/world/TextMesh.h"
 #include "link/Helper.h"
+#include "link/PortReadings.h"
+#include "sim/ReadingWidget.h"
 #include "sim/world/Quillan_ColourSensorController.h"
 #include "sim/world/Quillan_IRSensorController.h"
 #include "sim/world/Quillan_LightsController.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
-#include "sim/world/RobotManager.h"
 #include "sim/world/UltrasonicController.h"
 
 namespace {
@@ -37,11 +38,6 @@ void show(engine::SceneObject* object, bool visible) {
 
 void set_text(engine::ui::Text* text, const std::string& value) {
     if (text) text->set_text(value);
-}
-
-engine::ui::Text* text_in(engine::SceneObject& parent, const char* name) {
-    engine::SceneObject* child = parent.find_child(name);
-    return child ? child->get_component<engine::ui::Text>() : nullptr;
 }
 
 // The image keeps its hue and saturation and takes this brightness (0 to 1).
@@ -80,11 +76,42 @@ std::string hex_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return text;
 }
 
+// A module as the port panel reads one of its kind, or none for a kind the panel has no view for.
+std::optional<PortReading> reading_of(const RJs_periph_data& m) {
+    using Type = Constants::type_values;
+    PortReading reading;
+    const int state = m.RJ_data[0] != 0 ? 1 : 0;
+    switch (m.type) {
+        case PER_TYPE_TOUCH: reading.type = Type::TOUCH, reading.touchStatus = state; break;
+        case PER_TYPE_LED: reading.type = Type::LED, reading.ledStatus = state; break;
+        case PER_TYPE_IR_V1: reading.type = Type::IR_OBSTACLE, reading.IRstatus = state; break;
+        case per_type_distance_v1: reading.type = Type::ULTRASONIC, reading.ultrasoniDistance = m.RJ_int_data[0]; break;
+        case per_type_IR_v3:
+            reading.type = Type::COLOUR;
+            reading.colourRed = m.RJ_data[1], reading.colourGreen = m.RJ_data[2], reading.colourBlue = m.RJ_data[3];
+            break;
+        default: return std::nullopt;
+    }
+    return reading;
+}
+
 template <typename Part>
 Part* part_of(Robot& model, ComponentType type) {
     for (RobotComponent* p : model.Parts)
         if (p->Type == type) return p->object().get_component<Part>();
     return nullptr;
+}
+
+void darken_patch(RobotComponent& part) {
+    if (auto* colour = part.object().get_component<Quillan_ColourSensorController>()) colour->Set_IsSensed(0, 0, 0);
+}
+
+// A sensor's pulse and the distance sensor's text go with the readings they show.
+void show_marks(RobotComponent& part, bool visible) {
+    if (auto* ir = part.object().get_component<Quillan_IRSensorController>(); ir && ir->VisualAnimator)
+        ir->VisualAnimator->object().set_active(visible);
+    if (auto* sonar = part.object().get_component<UltrasonicController>(); sonar && sonar->myTextMesh)
+        show(sonar->myTextMesh->parent(), visible);
 }
 
 }  // namespace
@@ -96,6 +123,10 @@ void LWX_LiveReadings::on_startup() {
     }));
     subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { HideReadings(); }));
     subscriptions_.add(EventManager::OnLiveReadingsStarted.add([this] { EnableReadings(); }));
+    // The colour patches under the model stay dark until the robot reports a colour.
+    if (Model)
+        for (RobotComponent* part : Model->Parts)
+            darken_patch(*part);
 }
 
 void LWX_LiveReadings::on_disable() { subscriptions_.clear(); }
@@ -162,8 +193,7 @@ void LWX_LiveReadings::SetUIValues() {
         for (auto& block : script->blocksInOrder)
             if (block) block->IsExecuted(false);
 
-    RobotManager* world = RobotManager::Instance;
-    if (Dataset::SIMULATOR_PANEL_OPEN && world && world->ActiveRobot) SetModelValues(*world->ActiveRobot);
+    if (Simulator_3D && Simulator_3D->active_in_hierarchy() && Model) SetModelValues(*Model);
 }
 
 void LWX_LiveReadings::SetModules() {
@@ -183,36 +213,9 @@ void LWX_LiveReadings::SetModules() {
         }
         engine::SceneObject& element = group->child(m.type - 1u);
         element.set_active(true);
-        const bool state = m.RJ_data[0] != 0;
-        auto mark = [&] { show(element.find_child("TrueValueImage"), state); };
-        switch (m.type) {
-            case PER_TYPE_TOUCH:
-                mark();
-                set_text(text_in(element, "ValueText"), state ? "TRUE" : "FALSE");
-                break;
-            case PER_TYPE_LED:
-                mark();
-                set_text(text_in(element, "ValueText"), state ? "ON" : "OFF");
-                if (engine::SceneObject* toggle = element.find_child("OnOffSwitch"))
-                    if (auto* control = toggle->get_component<engine::ui::Toggle>()) control->set_is_on_without_notify(state);
-                break;
-            case PER_TYPE_IR_V1: mark(); break;
-            case per_type_distance_v1: set_text(text_in(element, "ValueText"), std::to_string(m.RJ_int_data[0])); break;
-            case per_type_IR_v3:
-                mark();
-                set_text(text_in(element, "ValueText"), state ? "TRUE" : "FALSE");
-                set_text(text_in(element, "redValue"), std::to_string(m.RJ_data[1]));
-                set_text(text_in(element, "greenValue"), std::to_string(m.RJ_data[2]));
-                set_text(text_in(element, "blueValue"), std::to_string(m.RJ_data[3]));
-                set_text(text_in(element, "intensityText"), std::to_string(m.RJ_data[4]));
-                if (engine::SceneObject* icon = element.find_child("colorIcon"))
-                    if (auto* image = icon->get_component<engine::ui::Image>())
-                        image->set_color(engine::Color::rgba8(m.RJ_data[1], m.RJ_data[2], m.RJ_data[3]));
-                if (engine::SceneObject* bright = element.find_child("brightnessValue_image"))
-                    set_brightness(bright->get_component<engine::ui::Image>(), m.RJ_data[4] / 100.0f);
-                break;
-            default: break;
-        }
+        // The port panel's reading widget; a type it has no view for shows without values.
+        if (const std::optional<PortReading> reading = reading_of(m)) reading_widget::show(element, *reading);
+        else reading_widget::show_kind(element, std::nullopt, false);
     }
 }
 
@@ -237,7 +240,7 @@ void LWX_LiveReadings::SetModelValues(Robot& model) {
         const int cm = p.Ultrasonic_Distance / 10;
         sonar->Set_Analog_Value(cm);
         if (sonar->myTextMesh)
-            if (auto* text = sonar->myTextMesh->get_component<engine::ui::Text>()) text->set_text(std::to_string(cm) + " cm");
+            if (auto* text = sonar->myTextMesh->get_component<engine::world::TextMesh>()) text->text = std::to_string(cm) + " cm";
     }
     if (auto* left = part_of<Quillan_ColourSensorController>(model, ComponentType::i_quil_COLOR_BOTTOM_LEFT))
         left->Set_IsSensed(p.COLOR_LINE_L_Red_Value / 255.0f, p.COLOR_LINE_L_Green_Value / 255.0f, p.COLOR_LINE_L_Blue_Value / 255.0f);
@@ -273,26 +276,25 @@ void LWX_LiveReadings::SetColorFromSensor() {
 
 void LWX_LiveReadings::HideReadings() {
     if (myCanvasGroup) myCanvasGroup->set_alpha(0);
-    RobotManager* world = RobotManager::Instance;
-    if (!world || !world->ActiveRobot) return;
-    Robot& model = *world->ActiveRobot;
-    for (RobotComponent* part : model.Parts) {
+    if (!Model) return;
+    for (RobotComponent* part : Model->Parts) {
         if (auto* ir = part->object().get_component<Quillan_IRSensorController>()) {
             ir->Set_IsSensed(false);
             ir->EnableLineRenderer(false);
         }
         if (auto* sonar = part->object().get_component<UltrasonicController>()) sonar->EnableLineRenderer(false);
-        if (auto* colour = part->object().get_component<Quillan_ColourSensorController>()) colour->Set_IsSensed(0, 0, 0);
+        show_marks(*part, false);
+        darken_patch(*part);
         if (auto* lights = part->object().get_component<Quillan_LightsController>()) lights->Set_RGBState(0, 0, 0);
     }
 }
 
 void LWX_LiveReadings::EnableReadings() {
     if (myCanvasGroup) myCanvasGroup->set_alpha(1);
-    RobotManager* world = RobotManager::Instance;
-    if (!world || !world->ActiveRobot) return;
-    for (RobotComponent* part : world->ActiveRobot->Parts) {
+    if (!Model) return;
+    for (RobotComponent* part : Model->Parts) {
         if (auto* ir = part->object().get_component<Quillan_IRSensorController>()) ir->EnableLineRenderer(true);
         if (auto* sonar = part->object().get_component<UltrasonicController>()) sonar->EnableLineRenderer(true);
+        show_marks(*part, true);
     }
 }

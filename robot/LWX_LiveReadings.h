@@ -9,6 +9,9 @@
 
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "sim/world/Robot.h"
 
 namespace engine {
 class SceneObject;
@@ -18,7 +21,6 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
-class Robot;
 
 class LWX_LiveReadings final : public engine::Component {
 public:
@@ -37,6 +39,10 @@ public:
     // One element per module type (child index = type - 1), each with a "ValueText" text and a
     // "TrueValueImage" mark, an LED's "OnOffSwitch" toggle, the colour module's "colorIcon".
     engine::SceneObject *PortAParent = nullptr, *PortBParent = nullptr;
+    // The 3D robot view and the robot model it shows in mirror mode; the model takes the readings
+    // only while the view is open and keeps its last values while it is closed.
+    engine::Ref<engine::SceneObject> Simulator_3D;
+    engine::Ref<Robot> Model;
 
     void on_startup() override;
     void on_disable() override;

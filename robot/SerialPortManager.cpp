@@ -162,17 +162,13 @@ void SerialPortManager::NickNameChange() {
     WriteText("NI:" + robot_nickname::safe(nickname()));
 }
 
-void SerialPortManager::PlayVynProgram() { start_routine(_play_short_press(VB_STATES::PLAY_STOP_RESET)); }
+// The robot's one play/stop button toggles: play and stop are the same press.
+void SerialPortManager::PlayVynProgram() { start_routine(VirtualButtonPress::Short(write_bytes(), true)); }
 
-void SerialPortManager::StopVynProgram() { start_routine(_play_short_press(VB_STATES::PLAY_STOP_RESET)); }
+void SerialPortManager::StopVynProgram() { start_routine(VirtualButtonPress::Short(write_bytes(), true)); }
 
-engine::Routine SerialPortManager::_play_short_press(VB_STATES state) {
-    auto press = [this](const char* buttons) { WriteBytes(*Dataset::CreatePacket_VirtualButtons(buttons)); };
-    if (state == VB_STATES::PLAY_STOP_RESET) {
-        press("100100");
-        co_await engine::wait_seconds(0.1);
-    }
-    press("100000");
-    co_await engine::wait_seconds(0.05);
-    press("000000");
+void SerialPortManager::_play_long_press() { start_routine(VirtualButtonPress::Long(write_bytes())); }
+
+VirtualButtonPress::Write SerialPortManager::write_bytes() {
+    return [this](std::span<const std::uint8_t> bytes) { WriteBytes(bytes); };
 }

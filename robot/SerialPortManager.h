@@ -13,13 +13,12 @@
 
 #include "RobotWriteWait.h"
 #include "SerialLine.h"
+#include "VirtualButtonPress.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class SerialPortManager final : public engine::Component {
 public:
-    enum class VB_STATES : int { NULL_ = 0, FORWARD = 1, BACKWARDS = 2, RIGHT = 3, LEFT = 4, PLAY_STOP_RESET = 5 };
-
     static SerialPortManager* instance;
     static constexpr double WHO_AM_I_DELAY = 3.0;
 
@@ -46,6 +45,8 @@ public:
     bool PortOpen() const;
     const std::string& PortName() const { return line_.name(); }
     bool WaitingForAcknowledgement() const { return writeWait_.waiting(); }
+    // The play/stop button held for 3 s.
+    void _play_long_press();
 
 private:
     bool connected() const;
@@ -64,7 +65,7 @@ private:
     engine::Routine Send_Who_Am_I(std::uint64_t port);
     engine::Routine WaitForSuccessfulConnect();
     engine::Routine _sendWriteData(std::vector<std::uint8_t> bytes);
-    engine::Routine _play_short_press(VB_STATES state);
+    VirtualButtonPress::Write write_bytes();
 
     SerialLine line_;
     std::vector<std::string> ports;

@@ -43,6 +43,11 @@ void FakeScreenBootloader::serve() {
 void FakeScreenBootloader::handle(const std::vector<std::uint8_t>& frame) {
     const std::uint8_t command = frame[4];
     const std::vector<std::uint8_t> data(frame.begin() + 8, frame.end() - 2);
+    if (command == 1) {
+        answer(1, {0xAA});
+        ++identifications_;
+        return;
+    }
     if (command == 0x77) {
         started_ = true;
         return;

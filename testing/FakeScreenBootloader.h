@@ -1,7 +1,9 @@
 #pragma once
 // The screen module's bootloader on the master side of a pty, for tests of the screen upload: it
 // takes the start command, keeps each chunk at the offset it names and acknowledges it, and at the
-// closing command answers 1 when the length and CRC match what it holds. A test can make it drop
+// closing command answers 1 when the length and CRC match what it holds. Asked who it is (command 1),
+// it answers with a frame whose data is the byte 0xAA, as a screen waiting in its bootloader does.
+// A test can make it drop
 // (no answer), repeat (answer twice) or refuse (acknowledge a wrong offset) one chunk.
 #include <atomic>
 #include <cstdint>
@@ -28,6 +30,8 @@ public:
 
     bool started() const { return started_.load(); }
     int chunks() const { return chunks_.load(); }
+    // Identification requests answered so far (counted once the answer is written).
+    int identifications() const { return identifications_.load(); }
     // The image the closing command named, cut to its length; nothing before it came.
     std::optional<std::vector<std::uint8_t>> image() const;
 
@@ -41,6 +45,7 @@ private:
     Fault fault_ = Fault::None;
     std::atomic<bool> started_{false};
     std::atomic<int> chunks_{0};
+    std::atomic<int> identifications_{0};
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::vector<std::uint8_t> memory_;

@@ -18,10 +18,10 @@ inline bool frames_until(EngineHarness& harness, const std::function<bool()>& co
     return true;
 }
 
-// The same with each frame as long as the real time since the last: a virtual clock that never
-// runs ahead of a child process, so the program's own time-outs for it cannot fire early.
-inline bool frames_in_real_time_until(EngineHarness& harness, const std::function<bool()>& condition,
-                                      std::chrono::seconds limit = std::chrono::seconds(20)) {
+// For a child process with a silence time-out: each frame is as long as the real time that passed
+// since the last, so the virtual clock never runs ahead of the process; at most `limit` of real time.
+inline bool frames_at_real_pace(EngineHarness& harness, const std::function<bool()>& condition,
+                                std::chrono::seconds limit = std::chrono::seconds(20)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     auto last = std::chrono::steady_clock::now();
     while (!condition()) {

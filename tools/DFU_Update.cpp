@@ -10,6 +10,7 @@
 #include "FirmwarePhrases.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
 #include "app/shared/ProgressBarUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -332,17 +333,52 @@ void DFU_Update::Start_Recovery_For_Prev_Devices() {
     for (const platform::SerialPortInfo& port : platform::SerialPortList::list(extra))
         if (!port.vendor_id.empty() || (";" + extra + ";").find(";" + port.device + ";") != std::string::npos)
             port_names.push_back(port.device);
-    if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Set_Port_Names();
+    // The USB link checks the same ports for a screen and sends the same ones to their bootloader.
+    if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->port_names = port_names;
     allow_check = true;
     performing_recovery = true;
     packages_ready_ = false;
+    // A screen restored by an earlier recovery says nothing about this board.
+    _is_recovering_screen = false;
     show_recovery_view("Please_Wait_Panel");
-    start_routine(Send_DFUMode());
+    sweep_ = start_routine(Send_DFUMode());
 }
 
 engine::Routine DFU_Update::Send_DFUMode() {
+    const Manager* hub = Manager::Instance;
+    if (hub && hub->_isSarvento && UsbSerialLink::Current()) {
+        const int ports = static_cast<int>(UsbSerialLink::Current()->port_names.size());
+        // A screen module stuck in its bootloader answers its own identification.
+        for (int index = 0; index < ports && !_is_recovering_screen; ++index) {
+            if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Check_Port(index, false, true);
+            co_await engine::wait_seconds(kPortCheckSeconds);
+            // A port still talking when its time is up was no screen either.
+            if (UsbSerialLink* usb = UsbSerialLink::Current(); usb && !_is_recovering_screen) usb->Close_Connection();
+        }
+        if (_is_recovering_screen) co_return;
+        // Every board on the line restarts into its bootloader, where the tool can find it.
+        for (int index = 0; index < ports; ++index) {
+            if (UsbSerialLink* usb = UsbSerialLink::Current()) {
+                usb->Immediate_Stop_Checking_Connected();
+                usb->Check_Port(index, true, false);
+            }
+            co_await engine::wait_seconds(kPortCheckSeconds);
+            if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Close_Connection();
+        }
+    }
     co_await engine::wait_seconds(0.5);
+    sweep_ = {};
     if (!_is_recovering_screen) Perform_Recovery_DFU();
+}
+
+void DFU_Update::Screen_Recovery_Begins() {
+    engine::Log::info("A screen module answered from its bootloader: its upload takes over");
+    _is_recovering_screen = true;
+    if (sweep_) stop_routine(sweep_);
+    sweep_ = {};
+    Close_Panel();
+    if (Inventory* panels = Inventory::Instance)
+        if (engine::SceneObject* recovery = panels->RecoveryDFUPanel.get()) recovery->set_active(false);
 }
 
 void DFU_Update::Perform_Recovery_DFU() {
@@ -406,6 +442,11 @@ void DFU_Update::Close_Panel() {
 
 void DFU_Update::Stop_Recovery() {
     run_.reset();
+    if (sweep_) {
+        stop_routine(sweep_);
+        sweep_ = {};
+        if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Close_Connection();
+    }
     port_counter = 1000;
     Perform_Recovery_DFU();
 }

@@ -38,6 +38,9 @@ public:
     static constexpr const char* kToolName = "nrfutil";
     // A tool that prints nothing for this long (frame time) is ended.
     static constexpr double kSilenceLimit = 60;
+    // How long the recovery gives each port to answer its screen check or to restart into its
+    // bootloader.
+    static constexpr double kPortCheckSeconds = 2;
 
     std::string _port_name;
     std::string zip_file_path;
@@ -81,6 +84,9 @@ public:
     void Perform_Recovery_DFU();
     void Stop_Recovery();
     void Reset_Port_Counter() { port_counter = -1; }
+    // The USB link found a screen module in its bootloader: its upload takes over from this
+    // recovery, whose panel closes.
+    void Screen_Recovery_Begins();
 
     // One line of the tool's standard output / standard error.
     void _StreamerProcess_OutputDataReceived(const std::string& line);
@@ -116,4 +122,5 @@ private:
     bool programmed_line_ = false;
     bool rerun_used_ = false;
     bool packages_ready_ = false;
+    engine::RoutineHandle sweep_{};
 };

@@ -5,6 +5,7 @@
 #include "app/shared/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "link/Manager.h"
 #include "link/VersionCheck.h"
 
@@ -71,13 +72,24 @@ void ESP32FirmwareUpdate::TimeOutMoveToPreviousFWUpdate() {
     hand_over();
 }
 
-void ESP32FirmwareUpdate::report_failure(const std::string& why) {
+void ESP32FirmwareUpdate::report_failure(Failed_Step step, const std::string& why) {
     if (fromRecoveryDFUMode) {
         // No ESP32 took the flash: the older controllers' sweep is next.
         hand_over();
         return;
     }
-    LWXUpdateFW::report_failure(why);
+    engine::SceneObject* page = Failed_Page.get();
+    if (!page) {
+        LWXUpdateFW::report_failure(step, why);
+        return;
+    }
+    // The failure takes the place of whichever page the update had reached.
+    if (engine::SceneObject* panel = page->parent()) {
+        for (engine::SceneObject* shown : panel->children()) shown->set_active(shown == page);
+        panel->set_active(true);
+    }
+    if (Failure_Text) Failure_Text->set_text(Failure_Message(step));
+    if (Failure_Detail) Failure_Detail->set_text(why);
 }
 
 void ESP32FirmwareUpdate::hand_over() {

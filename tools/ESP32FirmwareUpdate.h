@@ -4,6 +4,11 @@
 // board over to the serial-bootloader sweep when the flash has shown no progress after 7 s (or
 // failed before): the tool is ended first, so it never holds the port the sweep needs.
 #include "LWXUpdateFW.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class Text;
+}
 
 class ESP32FirmwareUpdate : public LWXUpdateFW {
 public:
@@ -11,6 +16,11 @@ public:
     static constexpr double kRecoveryTimeout = 7;
 
     bool fromRecoveryDFUMode = false;
+    // The update panel's failure page, with what failed in the user's language and the reason in
+    // small print; its own control offers the update again. Without it the shared message panel
+    // says it.
+    engine::Ref<engine::SceneObject> Failed_Page;
+    engine::Ref<engine::ui::Text> Failure_Text, Failure_Detail;
 
     void SetForceUpdate(bool value) override;
     void TimeOutMoveToPreviousFWUpdate();
@@ -25,7 +35,7 @@ protected:
     void raise_percentage(int value) override;
     void raise_finished() override;
     void on_launched() override;
-    void report_failure(const std::string& why) override;
+    void report_failure(Failed_Step step, const std::string& why) override;
 
 private:
     void hand_over();

@@ -57,7 +57,7 @@ engine::Routine LWXUpdateFW::DownloadFWFiles(std::string url) {
     esptool_flash::DeleteDirectory();
     co_await engine::wait_seconds(1.5);
     if (!esptool_flash::Fresh_Work_Folder()) {
-        fail("the work folder could not be made");
+        fail(Failed_Step::Download, "the work folder could not be made");
         co_return;
     }
     for (const std::string& name : url_filenames) {
@@ -65,19 +65,19 @@ engine::Routine LWXUpdateFW::DownloadFWFiles(std::string url) {
                                   [name](std::span<const std::uint8_t> bytes) { return esptool_flash::image_problem(name, bytes); });
         co_await engine::wait_until([&download] { return download.done(); });
         if (const std::optional<std::string> problem = download.problem()) {
-            fail(name + ": " + *problem);
+            fail(Failed_Step::Download, name + ": " + *problem);
             co_return;
         }
         std::ofstream out(esptool_flash::Work_Folder() / name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(download.body().data()), static_cast<std::streamsize>(download.body().size()));
         if (!out) {
-            fail(name + " could not be written");
+            fail(Failed_Step::Download, name + " could not be written");
             co_return;
         }
     }
     for (const esptool_flash::Image& image : esptool_flash::kLayout)
         if (!fs::exists(esptool_flash::Work_Folder() / image.file)) {
-            fail(std::string(image.file) + " was not downloaded");
+            fail(Failed_Step::Download, std::string(image.file) + " was not downloaded");
             co_return;
         }
     CreateBatFile();
@@ -100,7 +100,7 @@ std::optional<std::string> LWXUpdateFW::choose_port() {
     engine::Log::info("comPort :: " + port);
     std::error_code error;
     if (port.empty() || !fs::is_character_file(port, error)) {
-        fail(port.empty() ? "no port is known for the board" : port + " is not a serial device");
+        fail(Failed_Step::Port, port.empty() ? "no port is known for the board" : port + " is not a serial device");
         return std::nullopt;
     }
     last_port_ = port;
@@ -108,16 +108,15 @@ std::optional<std::string> LWXUpdateFW::choose_port() {
 }
 
 void LWXUpdateFW::CreateBatFile() {
-    // Chosen while the link still names the robot's port: ending the link forgets it.
+    // The port is read before the link gives it up: the ESP32 link forgets its port's name as it
+    // closes it.
     const std::optional<std::string> port = choose_port();
     if (!port) return;
     EventManager::Raise_OnDeviceDisconnected();
     ResetValues();
     const std::optional<fs::path> tool = ToolRun::locate(esptool_flash::kToolSetting, esptool_flash::kToolName);
     if (!tool) {
-        fail(firmware_phrase("Esptool missing",
-                             "The update needs the tool esptool. Install esptool, or set its path in the setting "
-                             "esptool_path, then try again. Nothing was changed on your board."));
+        fail(Failed_Step::Tool_Missing, "esptool is not installed");
         return;
     }
     const std::vector<std::string> arguments = esptool_flash::Arguments(*port, esptool_flash::Work_Folder());
@@ -135,7 +134,7 @@ engine::Routine LWXUpdateFW::runCommand_OSX(fs::path tool, std::vector<std::stri
         run_ = std::make_unique<ToolRun>(tool, arguments, esptool_flash::kSilenceLimit);
     } catch (const platform::IoError& e) {
         launch_ = 0;
-        fail(std::string("the tool could not be started: ") + e.what());
+        fail(Failed_Step::Flash, std::string("the tool could not be started: ") + e.what());
     }
 }
 
@@ -176,9 +175,9 @@ void LWXUpdateFW::tool_ended(int status, bool timed_out) {
         raise_finished();
         return;
     }
-    if (timed_out) fail("the tool printed nothing for a minute");
-    else if (status != 0) fail("the tool ended with status " + std::to_string(status));
-    else fail("the tool ended before the firmware was written");
+    if (timed_out) fail(Failed_Step::Flash, "the tool printed nothing for a minute");
+    else if (status != 0) fail(Failed_Step::Flash, "the tool ended with status " + std::to_string(status));
+    else fail(Failed_Step::Flash, "the tool ended before the firmware was written");
 }
 
 void LWXUpdateFW::UpdateFinished() {
@@ -196,7 +195,26 @@ void LWXUpdateFW::stop_tool() {
     run_.reset();
 }
 
-void LWXUpdateFW::fail(const std::string& why) {
+std::string LWXUpdateFW::Failure_Message(Failed_Step step) {
+    switch (step) {
+        case Failed_Step::Download:
+            return firmware_phrase("Firmware download failed",
+                                   "The new firmware could not be downloaded, so nothing was written to your board. "
+                                   "Check the internet connection and try again.");
+        case Failed_Step::Port:
+            return firmware_phrase("Firmware board not found", "Your board was not found on a USB port. Plug it in and try again.");
+        case Failed_Step::Tool_Missing:
+            return firmware_phrase("Esptool missing",
+                                   "The update needs the tool esptool. Install esptool, or set its path in the setting "
+                                   "esptool_path, then try again. Nothing was changed on your board.");
+        case Failed_Step::Flash:
+            break;
+    }
+    return firmware_phrase("Firmware not written",
+                           "The firmware could not be written to your board. Keep it plugged in and try again.");
+}
+
+void LWXUpdateFW::fail(Failed_Step step, const std::string& why) {
     engine::Log::error("The firmware was not flashed: " + why);
     failure = why;
     stop_tool();
@@ -204,11 +222,9 @@ void LWXUpdateFW::fail(const std::string& why) {
     updating_ = 0;
     busy_ = false;
     esptool_flash::DeleteDirectory();
-    report_failure(why);
+    report_failure(step, why);
 }
 
-void LWXUpdateFW::report_failure(const std::string& why) {
-    if (Panel_Animation* panels = Panel_Animation::Instance)
-        panels->Set_Error_Message_Text(firmware_phrase("Robot update failed", "The firmware was not installed. Your board is unchanged if nothing was written; try again.") +
-                                       "\n\n" + why);
+void LWXUpdateFW::report_failure(Failed_Step step, const std::string& why) {
+    if (Panel_Animation* panels = Panel_Animation::Instance) panels->Set_Error_Message_Text(Failure_Message(step) + "\n\n" + why);
 }

@@ -22,7 +22,12 @@ public:
     bool updateRunning = false;
     bool percentageChanged = false;
     bool updateFinished = false;
-    // Why the last update failed, for the panel.
+    // What a failed update could not do, as the user is told it.
+    enum class Failed_Step { Download, Port, Tool_Missing, Flash };
+    // The user's language's sentence for a failed step.
+    static std::string Failure_Message(Failed_Step step);
+
+    // Why the last update failed, for the log and the panel's small print.
     std::string failure;
 
     bool ForceUpdate() const { return _forceUpdate; }
@@ -50,9 +55,9 @@ protected:
     // After the tool was started.
     virtual void on_launched() {}
 
-    void fail(const std::string& why);
-    // Shows why the update failed; the work is already stopped and cleaned.
-    virtual void report_failure(const std::string& why);
+    void fail(Failed_Step step, const std::string& why);
+    // Shows that the update failed; the work is already stopped and cleaned.
+    virtual void report_failure(Failed_Step step, const std::string& why);
     engine::Routine runCommand_OSX(std::filesystem::path tool, std::vector<std::string> arguments);
     void stop_tool();
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "DFU_Update.h"
 #include "FirmwareDownload.h"
 #include "ScreenBootloaderLink.h"
 #include "ScreenHexImage.h"
@@ -16,13 +17,27 @@
 
 Protocol* Protocol::instance = nullptr;
 
-Protocol::~Protocol() { stop_thread(); }
+Protocol::Protocol() {
+    instance = this;
+    UsbSerialLink::Screen_Found_In_Bootloader() = [] {
+        if (instance) instance->Recover_Screen();
+    };
+}
 
-void Protocol::on_startup() { instance = this; }
-
-void Protocol::on_destroy() {
-    if (instance == this) instance = nullptr;
+Protocol::~Protocol() {
+    if (instance == this) {
+        instance = nullptr;
+        UsbSerialLink::Screen_Found_In_Bootloader() = nullptr;
+    }
     stop_thread();
+}
+
+void Protocol::on_destroy() { stop_thread(); }
+
+void Protocol::Recover_Screen() {
+    if (DFU_Update* recovery = DFU_Update::instance) recovery->Screen_Recovery_Begins();
+    if (Manager::Offer_Screen_Update()) Manager::Offer_Screen_Update()();
+    FwUploadButton_Click("");
 }
 
 void Protocol::stop_thread() {

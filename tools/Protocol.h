@@ -39,9 +39,14 @@ public:
     // while an upload runs.
     void FwUploadButton_Click(const std::string& thePort);
     bool Busy() const { return busy_; }
+    // The recovery's check found the screen module in its bootloader on the USB link's port: the
+    // recovery gives way, the panel opens and the upload starts on that port.
+    void Recover_Screen();
 
+    // The panel that holds it starts hidden, so it is reachable from its making on, not only
+    // once it has started.
+    Protocol();
     ~Protocol() override;
-    void on_startup() override;
     void on_frame() override;
     void on_destroy() override;
 

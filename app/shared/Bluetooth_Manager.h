@@ -3,6 +3,7 @@
 // subsystem implements them in its component, which sets Instance when it starts; while none
 // runs, Instance is null and requests to it are dropped.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,9 @@ public:
     // The board family of the device tapped in the scan list: -1 none, 0 DORV, VEKA or ZORVINO
     // (8 MHz), 1 Sarvento (16 MHz). The desktop build picks the board clock from it.
     static int Device_Connected_Type_BT;
+    // The robot's program upload over this link, set by the robot's layer while it runs: the
+    // link's upload action hands a robot's program to it.
+    static std::function<void()> RobotSendProgram;
 
     void on_destroy() override {
         if (Instance == this) Instance = nullptr;

@@ -63,6 +63,10 @@ public:
                                                       const std::vector<std::string>& fields) = 0;
     // Reads a program text into blocks on the (already emptied) canvas, then ends the load.
     virtual void Rest_Open(const std::string& program_text) = 0;
+    // Loads one of the simulator's example programs (name says which) in place of the canvas
+    // program, as a new unsaved program. A text the board cannot read is refused with a message
+    // before the canvas changes; false then.
+    virtual bool Open_Orbisa_Programs(const std::string& program_text, const std::string& name) = 0;
     // The steps that end every load: relink, regenerate, hand the port panel to the link.
     virtual void Open_File_Ending() = 0;
 };

@@ -8,6 +8,7 @@ USBsend* USBsend::Instance = nullptr;
 WIFISend* WIFISend::Instance = nullptr;
 Bluetooth_Manager* Bluetooth_Manager::Instance = nullptr;
 int Bluetooth_Manager::Device_Connected_Type_BT = -1;
+std::function<void()> Bluetooth_Manager::RobotSendProgram;
 bool Dataset::ESP32ControllerConnected = false;
 std::string Dataset::ConfigurationString;
 int Dataset::RJs_Connected = 0;

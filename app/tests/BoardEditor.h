@@ -1,6 +1,6 @@
 #pragma once
 // A board's editor, opened from the main menu as on a computer whose first-run questions (privacy,
-// agreement, language) were answered.
+// agreement, language) were answered and whose simulator tutorials were seen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,7 @@ inline void open_board_scene(testing_support::EngineHarness& harness, testing_su
     engine::Settings::set_int("privacy_policy", 1);
     engine::Settings::set_int("License_Agreement", 1);
     engine::Settings::set_int("Language_Set", 1);
+    for (const char* page : {"HOME", "PLAYER", "CONFIG"}) engine::Settings::set_string(std::string(page) + "TutorialOnce", "False");
     register_application_scenes(harness.engine());
     harness.load(MainMenu_Scene);
     harness.frames(2);

@@ -75,6 +75,7 @@ public:
         return nullptr;
     }
     void Rest_Open(const std::string&) override {}
+    bool Open_Orbisa_Programs(const std::string&, const std::string&) override { return false; }
     void Open_File_Ending() override {}
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "BoardEditor.h"
+#include "SimulatorView.h"
 #include "testing/Screenshot.h"
 #include "app/ConfigPageUI.h"
 #include "app/HomePageUI.h"
@@ -62,12 +63,7 @@ protected:
         for (int slot = 0; slot < 16; ++slot)
             if (robots->Ports[static_cast<std::size_t>(slot)]) robots->SetMotor(slot, slot % 2 ? left : right);
     }
-    void shoot(const std::string& name) {
-        harness.frames(1);
-        const auto folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
-    }
+    void shoot(const std::string& name) { simulator_view::screenshot(harness, name); }
     bool shown(const std::string& path) const { return harness.require(path).active_in_hierarchy(); }
 
     testing_support::EngineHarness harness{0.02};
@@ -216,11 +212,7 @@ TEST_F(SimulatorWindow, MovingAPartToAnotherPortChangesThePortTableAndThePortPan
         if (p->object().name() == "L_Wheel") wheel = p;
     ASSERT_TRUE(wheel);
     const std::string old_port = wheel->Port;
-    auto* camera = harness.require(kWindow + "/Frame/View").get_component<engine::render::CameraView>()->camera;
-    const engine::Vec2 px = camera->world_to_pixel(wheel->object().transform().world_position());
-    const engine::ui::Rect view = engine::ui::rect_of(harness.require(kView)).screen_rect();
-    ui.click(engine::Vec2{view.x + px.x * view.width / static_cast<float>(camera->pixel_width),
-                          view.y + px.y * view.height / static_cast<float>(camera->pixel_height)});
+    simulator_view::click_where_drawn(harness, ui, wheel->object().transform().world_position());
     ASSERT_EQ(ConfigPageUI::Instance->currentlySelectedPart.get(), wheel);
     ASSERT_TRUE(shown(kView + "/ConfigPage/ConfigEditor"));
     auto& ports = *harness.require(kView + "/ConfigPage/ConfigEditor/AssignedPort").get_component<engine::ui::Dropdown>();

@@ -60,7 +60,8 @@ void SceneContents::gather(const world::Camera& camera, const std::vector<SceneO
         for (auto* light : root->get_components_in_children<world::Light>())
             if (light->enabled()) {
                 const Transform& t = light->object().transform();
-                lamps.push_back({light, t.world_position(), t.world_rotation().rotate({0, 0, 1}), light->color, light->intensity});
+                lamps.push_back({light, t.world_position(), t.world_rotation().rotate({0, 0, 1}), light->color, light->intensity,
+                                 light->spot_angle});
             }
     }
 }
@@ -82,7 +83,8 @@ bool SceneContents::differs_from(const SceneContents& drawn) const {
     }
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         const Lamp &a = lamps[i], &b = drawn.lamps[i];
-        if (a.light != b.light || !(a.color == b.color) || a.intensity != b.intensity || !near(a.position, b.position) ||
+        if (a.light != b.light || !(a.color == b.color) || a.intensity != b.intensity || a.spot_angle != b.spot_angle ||
+            !near(a.position, b.position) ||
             !near(a.direction, b.direction))
             return true;
     }

@@ -50,6 +50,7 @@ struct SceneContents {
         Vec3 position, direction;
         Color color;
         float intensity;
+        float spot_angle;
     };
 
     world::Mat4 view, projection;

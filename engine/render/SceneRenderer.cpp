@@ -40,7 +40,8 @@ void main() {
 }
 )";
 
-// Lights with w = 0 shine along xyz, the others from the point xyz.
+// Lights with w = 0 shine along xyz, the others from the point xyz. A cone's w is the cosine of
+// half its width round the axis xyz; lights with no cone have w = -2.
 const char* fragment_source = R"(#version 330 core
 in vec3 world_position;
 in vec3 world_normal;
@@ -56,6 +57,7 @@ uniform vec3 ambient;
 uniform int light_count;
 uniform vec4 light_position[4];
 uniform vec3 light_color[4];
+uniform vec4 light_cone[4];
 out vec4 fragment;
 void main() {
     vec4 base = color;
@@ -66,7 +68,10 @@ void main() {
     vec3 light = ambient;
     for (int i = 0; i < light_count; ++i) {
         vec3 to_light = light_position[i].w == 0.0 ? -light_position[i].xyz : light_position[i].xyz - world_position;
-        light += light_color[i] * max(dot(n, normalize(to_light)), 0.0);
+        float reach = 1.0;
+        if (light_cone[i].w > -1.5)
+            reach = smoothstep(light_cone[i].w, light_cone[i].w + 0.02, dot(normalize(-to_light), light_cone[i].xyz));
+        light += light_color[i] * reach * max(dot(n, normalize(to_light)), 0.0);
     }
     fragment = vec4(base.rgb * min(light, vec3(1.2)), base.a);
 }
@@ -246,6 +251,7 @@ SceneRenderer::SceneRenderer() {
     u_light_count_ = glGetUniformLocation(program_, "light_count");
     u_light_position_ = glGetUniformLocation(program_, "light_position");
     u_light_color_ = glGetUniformLocation(program_, "light_color");
+    u_light_cone_ = glGetUniformLocation(program_, "light_cone");
 
     const std::vector<Vertex> shapes[3] = {unit_box(), unit_sphere(), unit_cylinder()};
     for (int i = 0; i < 3; ++i) {
@@ -328,6 +334,7 @@ void SceneRenderer::set_lights(const SceneContents& contents) {
     Vec3 ambient{0, 0, 0};
     float positions[max_lights * 4] = {};
     float colours[max_lights * 3] = {};
+    float cones[max_lights * 4] = {};
     int count = 0;
     for (const auto& lamp : contents.lamps) {
         const Color c = lamp.color;
@@ -344,6 +351,9 @@ void SceneRenderer::set_lights(const SceneContents& contents) {
         colours[count * 3] = c.r * k;
         colours[count * 3 + 1] = c.g * k;
         colours[count * 3 + 2] = c.b * k;
+        const bool spot = lamp.light->kind == world::LightKind::Spot;
+        std::copy_n(&lamp.direction.x, 3, &cones[count * 4]);
+        cones[count * 4 + 3] = spot ? std::cos(lamp.spot_angle * 0.5f * 3.14159265f / 180) : -2.0f;
         ++count;
     }
     // A scene without lights is still seen: soft light from above and behind the viewer.
@@ -352,12 +362,14 @@ void SceneRenderer::set_lights(const SceneContents& contents) {
         const float down[4] = {0.3f, -1.0f, 0.5f, 0};
         std::copy_n(down, 4, positions);
         colours[0] = colours[1] = colours[2] = 0.65f;
+        cones[3] = -2.0f;
         count = 1;
     }
     glUniform3f(u_ambient_, ambient.x, ambient.y, ambient.z);
     glUniform1i(u_light_count_, count);
     glUniform4fv(u_light_position_, max_lights, positions);
     glUniform3fv(u_light_color_, max_lights, colours);
+    glUniform4fv(u_light_cone_, max_lights, cones);
 }
 
 void SceneRenderer::draw(const world::Camera& camera, const SceneContents& contents, ui::Texture& out) {

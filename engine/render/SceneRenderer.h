@@ -50,7 +50,7 @@ private:
 
     unsigned program_ = 0;
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_textured_ = -1, u_painted_ = -1, u_lit_ = -1, u_ambient_ = -1,
-        u_light_count_ = -1, u_light_position_ = -1, u_light_color_ = -1;
+        u_light_count_ = -1, u_light_position_ = -1, u_light_color_ = -1, u_light_cone_ = -1;
     unsigned framebuffer_ = 0, colour_buffer_ = 0, depth_buffer_ = 0;
     int target_width_ = 0, target_height_ = 0;
     GpuMesh shape_meshes_[3];

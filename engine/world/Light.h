@@ -14,6 +14,8 @@ public:
     LightKind kind;
     Color color = Color::white();
     float intensity = 1;
+    // A spot light lights the cone this many degrees wide round its forward axis.
+    float spot_angle = 30;
 };
 
 }  // namespace engine::world

@@ -1,5 +1,11 @@
 #include "MapManager.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
 MapManager* MapManager::Instance = nullptr;
 
 void MapManager::on_startup() {
@@ -18,4 +24,16 @@ Map* MapManager::find(const std::string& name) const {
     for (Map* map : AllMaps)
         if (map->object().name() == name) return map;
     return nullptr;
+}
+
+std::vector<std::string> MapManager::maps_of_robot(const std::string& robot) {
+    const auto file = engine::Paths::streaming_assets() / "maps" / "robot_maps.json";
+    std::ifstream in(file);
+    try {
+        const auto maps = nlohmann::json::parse(in);
+        if (auto entry = maps.find(robot); entry != maps.end()) return entry->get<std::vector<std::string>>();
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::error(file.string() + ": " + e.what());
+    }
+    return {};
 }

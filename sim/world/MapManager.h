@@ -13,6 +13,9 @@ public:
     engine::Ref<Map> ActiveMap;
 
     Map* find(const std::string& name) const;
+    // The names of the maps offered with that robot, in the order they are offered
+    // (assets/maps/robot_maps.json); empty when the file names no maps for it.
+    static std::vector<std::string> maps_of_robot(const std::string& robot);
 
     void on_startup() override;
     void on_destroy() override;

@@ -59,8 +59,9 @@ Quat facing(const std::string& ray) {
     return {};
 }
 
+// On an object of its own, which the live mirror shows and hides without the part.
 Animator& pulse_animator(SceneObject& o) {
-    auto& animator = o.add_component<Animator>();
+    auto& animator = piece("Pulse", o).add_component<Animator>();
     animator.add_state("TouchPulseAnim", 0.5);
     return animator;
 }
@@ -102,9 +103,11 @@ void ultrasonic(SceneObject& o, const PartModel& p, Component_Mode mode) {
     auto& sonar = o.add_component<UltrasonicController>();
     sonar.lineRender = &line;
     sonar.component_mode = p.type == ComponentType::i_quil_ULTRASONIC ? mode : Component_Mode::ORBISA_MODE;
-    SceneObject& label = piece("Distance", o, {0, 1, 0});
+    // The distance text shows through its holder, which the live mirror shows and hides.
+    SceneObject& holder = piece("DistanceText", o, {0, 1, 0});
+    SceneObject& label = piece("Distance", holder);
     label.add_component<TextMesh>();
-    label.set_active(false);
+    holder.set_active(false);
     sonar.myTextMesh = &label;
 }
 

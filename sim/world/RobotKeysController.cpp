@@ -1,30 +1,65 @@
 #include "RobotKeysController.h"
 
+#include "Robot.h"
+#include "RobotComponent.h"
 #include "SimulationManager.h"
 #include "engine/ui/EventSystem.h"
 
 using engine::ui::Key;
 
+namespace {
+
+// The direction that rolls the robot forward on this wheel: a wheel mounted facing backwards
+// rolls forward the other way round.
+int forward_sense(const MotorController& wheel, const engine::SceneObject& robot) {
+    const engine::Vec3 ahead = robot.transform().world_rotation().rotate({0, 0, 1});
+    const engine::Vec3 faces = wheel.transform().world_rotation().rotate({0, 0, 1});
+    return ahead.x * faces.x + ahead.y * faces.y + ahead.z * faces.z > 0 ? -1 : 1;
+}
+
+}  // namespace
+
+// The wheels are the driving motors furthest to the robot's left and right.
+void RobotKeysController::on_startup() {
+    auto* robot = get_component<Robot>();
+    if (!robot || (Left_Wheel && Right_Wheel)) return;
+    const engine::Vec3 centre = transform().world_position(), right = transform().world_rotation().rotate({1, 0, 0});
+    float leftmost = 0, rightmost = 0;
+    for (RobotComponent* part : robot->Parts) {
+        auto* motor = part->get_component<MotorController>();
+        if (!motor || motor->animated) continue;
+        const engine::Vec3 at = motor->transform().world_position() - centre;
+        const float side = at.x * right.x + at.y * right.y + at.z * right.z;
+        if (side < leftmost) leftmost = side, Left_Wheel = motor;
+        if (side > rightmost) rightmost = side, Right_Wheel = motor;
+    }
+}
+
 void RobotKeysController::on_frame() {
     if (!Left_Wheel || !Right_Wheel) return;
-    if (SimulationManager::Instance && SimulationManager::Instance->playbackState == PlaybackState::PLAYING) return;
+    if (SimulationManager::Instance && SimulationManager::Instance->playbackState == PlaybackState::PLAYING) {
+        driving_ = false;
+        return;
+    }
+    // Each wheel's share of the move: 1 rolls that side forward, -1 back.
     int left = 0, right = 0;
-    float speed = 0;
     if (auto* events = engine::ui::EventSystem::current_or_null()) {
         // A later key in this order wins over an earlier one.
         struct Drive {
             Key key;
             int left, right;
         };
-        for (Drive d : {Drive{Key::W, -1, -1}, Drive{Key::S, 1, 1}, Drive{Key::A, 1, -1}, Drive{Key::D, -1, 1}})
+        for (Drive d : {Drive{Key::W, 1, 1}, Drive{Key::S, -1, -1}, Drive{Key::A, -1, 1}, Drive{Key::D, 1, -1}})
             if (events->input().key_held(d.key)) {
                 left = d.left;
                 right = d.right;
-                speed = 100;
             }
     }
-    Left_Wheel->Motor_Direction = left;
-    Right_Wheel->Motor_Direction = right;
-    Left_Wheel->Motor_Speed = speed;
-    Right_Wheel->Motor_Speed = speed;
+    const bool held = left != 0;
+    if (!held && !driving_) return;
+    driving_ = held;
+    Left_Wheel->Motor_Direction = left * forward_sense(*Left_Wheel, object());
+    Right_Wheel->Motor_Direction = right * forward_sense(*Right_Wheel, object());
+    Left_Wheel->Motor_Speed = held ? 100.0f : 0.0f;
+    Right_Wheel->Motor_Speed = held ? 100.0f : 0.0f;
 }

@@ -15,6 +15,7 @@
 #include "TouchSensorController.h"
 #include "UltrasonicController.h"
 #include "app/shared/BoardFlags.h"
+#include "app/shared/EventManager.h"
 #include "app/shared/File_Browser_Functions.h"
 #include "engine/core/Log.h"
 
@@ -92,6 +93,8 @@ void RobotManager::AutoConfig() {
         if (files) files->Create_Block_In_Simulator(placement->block, {"", "", "", part->Port, placement->fifth_field},
                                                     placement->template_name);
     }
+    // The sketch sets the board up with the panel's ports, so it is written again for the new ones.
+    EventManager::Raise_OnGenerateProgram();
 }
 
 std::vector<std::string> RobotManager::GetAvailablePorts(ComponentType type) const {

@@ -9,9 +9,10 @@
 
 #include "EngineHarness.h"
 #include "FakeFlashTool.h"
+#include "tools/tests/EsptoolScript.h"
 #include "HttpTestServer.h"
-#include "RealTimeWait.h"
 #include "PtyPair.h"
+#include "RealTimeWait.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "engine/core/SceneObject.h"
@@ -63,13 +64,7 @@ TEST(EsptoolProgress, RunningStartsAtNineOrLessAndTheShareRunsAcrossTheFourImage
     EXPECT_TRUE(progress.last_image_done);
 }
 
-// The lines esptool prints for the four images, each from 0 to 100 %.
-std::string flashes_all_four() {
-    std::string script;
-    for (int image = 0; image < 4; ++image)
-        for (const int percent : {0, 50, 100}) script += FakeFlashTool::prints("Writing at 0x00001000... (" + std::to_string(percent) + " %)");
-    return script + FakeFlashTool::prints("Hash of data verified.");
-}
+using esptool_test::flashes_all_four;
 
 class RobotFlash : public ::testing::Test {
 protected:
@@ -95,8 +90,7 @@ protected:
 
     void serve(const std::string& name, const std::string& body) { server.answer("/apps/quillan/firmware/" + name, 200, body); }
 
-    // Frames until the condition holds, at most 20 s, the virtual clock never ahead of the tool.
-    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_in_real_time_until(harness, condition); }
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_at_real_pace(harness, condition); }
 
     // The update from its begin event to its end: the downloads and the launch wait take 2.5 s.
     bool flash() {

@@ -19,6 +19,7 @@
 #include "tools/Protocol.h"
 #include "tools/ScreenBootloaderLink.h"
 #include "tools/ScreenHexImage.h"
+#include "tools/tests/ScreenHexText.h"
 
 namespace {
 
@@ -30,24 +31,8 @@ std::vector<std::uint8_t> pattern(std::size_t size) {
     return bytes;
 }
 
-std::string record(std::uint16_t address, std::uint8_t type, const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(data.size()), static_cast<std::uint8_t>(address >> 8),
-                                    static_cast<std::uint8_t>(address), type};
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    bytes.push_back(static_cast<std::uint8_t>(-std::accumulate(bytes.begin(), bytes.end(), 0)));
-    return ":" + HexText::from_bytes(bytes);
-}
-
-// The image as HEX text, 16 bytes a record, with the given line end.
-std::string hex_of(const std::vector<std::uint8_t>& image, const std::string& end = "\n") {
-    std::string text;
-    for (std::size_t at = 0; at < image.size(); at += 16)
-        text += record(static_cast<std::uint16_t>(at), 0,
-                       std::vector<std::uint8_t>(image.begin() + static_cast<long>(at),
-                                                 image.begin() + static_cast<long>(std::min(at + 16, image.size())))) +
-                end;
-    return text + record(0, 1, {}) + end;
-}
+using screen_test::hex_of;
+using screen_test::record;
 
 TEST(ScreenHexImage, OnlyAWholeTextWithEveryChecksumRightBecomesAnImage) {
     const std::vector<std::uint8_t> image = pattern(40);

@@ -19,21 +19,18 @@
 #include "app/shared/Inventory.h"
 #include "app/shared/LWX_Info.h"
 #include "engine/core/Component.h"
-#include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "robot/LWXManager.h"
+#include "robot/LWX_LiveReadings.h"
 #include "robot/SerialPortManager.h"
 #include "sim/world/Quillan_ColourSensorController.h"
 #include "sim/world/Quillan_IRSensorController.h"
 #include "sim/world/Quillan_LightsController.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotComponent.h"
-#include "sim/world/RobotBuilder.h"
-#include "sim/world/RobotManager.h"
-#include "sim/world/RobotModel.h"
 #include "sim/world/UltrasonicController.h"
 
 namespace {
@@ -108,12 +105,9 @@ TEST_F(RobotLiveReadings, TheFakeRobotsSensorsShowOnThePanel) {
 }
 
 TEST_F(RobotLiveReadings, WithTheThreeDViewOpenTheModelMirrorsTheRobot) {
-    Robot& model = RobotBuilder::build(RobotModel::read(engine::Paths::streaming_assets() / "robots" / "quillan.json"), nullptr,
-                                       Component_Mode::SIMULATOR_3D_MODE);
-    RobotManager* world = RobotManager::Instance;
-    if (!world) world = &engine::SceneObject::create("RobotManager").add_component<RobotManager>();
-    world->ActiveRobot = &model;
-    LWXManager::instance->OpenSimulator();
+    Robot& model = *engine::SceneObject::find("LWXManager")->get_component<LWX_LiveReadings>()->Model;
+    editor->pointer().click("Robot_3D/Robot_3D_Controls/Robot_3D_Button");
+    EXPECT_TRUE(Dataset::SIMULATOR_PANEL_OPEN) << "the readings come faster while the model shows them";
     ASSERT_TRUE(connect());
     harness.step(1);
     auto part = [&](ComponentType type) -> RobotComponent& {
@@ -134,7 +128,8 @@ TEST_F(RobotLiveReadings, WithTheThreeDViewOpenTheModelMirrorsTheRobot) {
     EXPECT_EQ(rear->Red(), 255);
 
     // Closed, the model keeps its last values.
-    LWXManager::instance->CloseSimulator();
+    editor->pointer().click("Robot_3D/Robot_3D_Controls/Robot_3D_Button");
+    EXPECT_FALSE(harness.require("Robot_3D/Simulator_3D").active_self());
     robot.answers.live_data[33] = 255;
     harness.step(1);
     EXPECT_EQ(front->Blue(), 0);

@@ -33,6 +33,7 @@
 #include "robot/UI_ManagerLWX.h"
 #include "testing/Screenshot.h"
 #include "tools/EsptoolFlash.h"
+#include "tools/LWXUpdateFW.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ protected:
     void serve(const std::string& name, const std::string& body) { server.answer("/apps/quillan/firmware/" + name, 200, body); }
 
     // While the tool runs the virtual clock follows real time, so it never outruns the tool.
-    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_in_real_time_until(harness, condition); }
+    bool run_until(const std::function<bool()>& condition) { return testing_support::frames_at_real_pace(harness, condition); }
     std::string path_of(const engine::Ref<engine::SceneObject>& page, const std::string& child) const {
         return page->path() + "/" + child;
     }
@@ -310,14 +311,16 @@ TEST_F(RobotModeUpdate, AFailedUpdateSaysWhyAndTryAgainStartsAnother) {
     EXPECT_FALSE(shown(registry().LWX_FW_UpdateRunning));
     EXPECT_FALSE(shown(registry().LWX_FW_UpdateBegin));
     EXPECT_FALSE(shown(registry().LWX_FW_UpdateInstalling)) << "a failure is never shown as installing";
-    const auto* reason = registry().LWX_FW_UpdateError->find_child("Reason")->get_component<engine::ui::Text>();
+    const auto* reason = registry().LWX_FW_UpdateError->find_child("Detail")->get_component<engine::ui::Text>();
     EXPECT_NE(reason->text().find("status 2"), std::string::npos) << reason->text();
+    const auto* message = registry().LWX_FW_UpdateError->find_child("Message")->get_component<engine::ui::Text>();
+    EXPECT_EQ(message->text(), LWXUpdateFW::Failure_Message(LWXUpdateFW::Failed_Step::Flash));
     harness.step(0.2);
     look("update-failed");
 
     // The tool works the second time; the port is the robot's still.
     tool.behave(flashes_all_four());
-    editor->pointer().click(path_of(registry().LWX_FW_UpdateError, "Try_Again"));
+    editor->pointer().click(path_of(registry().LWX_FW_UpdateError, "Retry"));
     EXPECT_FALSE(shown(registry().LWX_FW_UpdateError));
     EXPECT_TRUE(shown(registry().LWX_FW_UpdateBegin));
     EXPECT_TRUE(run_until([&] { return shown(registry().LWX_FW_UpdateInstalling); }));
@@ -328,7 +331,7 @@ TEST_F(RobotModePanels, TheRobotsControlsOverlapNoOtherControlOfTheProgramArea) 
     engine::ui::refresh_layout();
     const std::vector<std::string> ours = {"Play_Button_Robot", "Stop_Button_Robot", "Wifi_Button_Robot", "Settings_Button_Robot"};
     const std::vector<std::string> theirs = {"Drop_Panel/Viewport/BT_Connect", "Drop_Panel/Viewport/Graphs", "Drop_Panel/Viewport/Zoom",
-                                             "Robot_Live/Robot_Live_Panel"};
+                                             "Robot_Live/Robot_Live_Panel", "Robot_3D/Robot_3D_Controls/Robot_3D_Button"};
     for (const std::string& name : ours) {
         const engine::ui::Rect mine = engine::ui::rect_of(harness.require("Robot_Controls/Controls/" + name)).screen_rect();
         for (const std::string& other : theirs)

@@ -12,6 +12,7 @@
 #include "sim/world/MapManager.h"
 #include "sim/world/MotorController.h"
 #include "sim/world/PaintBrush.h"
+#include "sim/world/MoveAlong.h"
 #include "sim/world/RobotKeysController.h"
 #include "sim/world/TreasureMazeManager.h"
 
@@ -151,30 +152,56 @@ TEST_F(Maps, TheMazeOpensItsThirdExitWhileOn) {
 
 TEST_F(Maps, TheKeysDriveTheWheelsOnlyWhileNoProgramPlays) {
     place("quillan");
+    // The controller finds the robot's own wheels, by the side they sit on.
     auto& keys = robot->object().add_component<RobotKeysController>();
-    std::vector<MotorController*> wheels;
-    for (RobotComponent* p : robot->Parts)
-        if (auto* m = p->object().get_component<MotorController>()) wheels.push_back(m);
-    ASSERT_GE(wheels.size(), 2u);
-    keys.Left_Wheel = wheels[0];
-    keys.Right_Wheel = wheels[1];
+    steps(1);
+    ASSERT_TRUE(keys.Left_Wheel && keys.Right_Wheel);
+    EXPECT_EQ(keys.Left_Wheel->object().name(), "L_Wheel");
+    EXPECT_EQ(keys.Right_Wheel->object().name(), "R_Wheel");
+    MotorController& left = *keys.Left_Wheel;
+    MotorController& right = *keys.Right_Wheel;
     auto& events = engine::ui::EventSystem::current();
     events.key_down(engine::ui::Key::W);
+    steps(1);
+    const int left_ahead = left.Motor_Direction, right_ahead = right.Motor_Direction;
+    EXPECT_NE(left_ahead, 0);
+    EXPECT_NE(right_ahead, 0);
+    EXPECT_EQ(left.Motor_Speed, 100);
+    // With W and D held, D wins: the left wheel rolls ahead, the right one back.
     events.key_down(engine::ui::Key::D);
     steps(1);
-    EXPECT_EQ(wheels[0]->Motor_Direction, -1);
-    EXPECT_EQ(wheels[1]->Motor_Direction, 1);
-    EXPECT_EQ(wheels[0]->Motor_Speed, 100);
+    EXPECT_EQ(left.Motor_Direction, left_ahead);
+    EXPECT_EQ(right.Motor_Direction, -right_ahead);
     events.key_up(engine::ui::Key::W);
     events.key_up(engine::ui::Key::D);
     steps(1);
-    EXPECT_EQ(wheels[0]->Motor_Speed, 0);
-    EXPECT_EQ(wheels[1]->Motor_Direction, 0);
+    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_EQ(right.Motor_Direction, 0);
     simulation->playbackState = PlaybackState::PLAYING;
-    wheels[0]->Motor_Speed = 55;
+    left.Motor_Speed = 55;
     events.key_down(engine::ui::Key::S);
     steps(1);
-    EXPECT_EQ(wheels[0]->Motor_Speed, 55);
+    EXPECT_EQ(left.Motor_Speed, 55);
+}
+
+TEST_F(Maps, AFollowerKeepsItsDistanceButNotTheRotation) {
+    SceneObject& leader = SceneObject::create("Leader");
+    leader.transform().set_world_position({1, 0, 0});
+    SceneObject& follower = SceneObject::create("Follower");
+    follower.transform().set_world_position({3, 1, 0});
+    // Set up as a scene sets it up: the reference first, then the object shows.
+    follower.set_active(false);
+    follower.add_component<MoveAlong>().refPar = &leader;
+    follower.set_active(true);
+    steps(1);
+    leader.transform().set_world_position({5, 0, 2});
+    leader.transform().set_local_rotation(engine::Quat::euler({0, 90, 0}));
+    steps(1);
+    const Vec3 at = follower.transform().world_position();
+    EXPECT_NEAR(at.x, 7, 1e-4f);
+    EXPECT_NEAR(at.y, 1, 1e-4f);
+    EXPECT_NEAR(at.z, 2, 1e-4f);
+    EXPECT_NEAR(follower.transform().world_rotation().w, 1, 1e-6f);
 }
 
 }  // namespace

@@ -1,0 +1,337 @@
+// The simulator's home and player pages as a child uses them: each robot offers its own maps and
+// the example program of each pair, which replaces the child's program only once they say so; the
+// robot named on the command line comes chosen; the player page's legend, speeds and record
+// button; the keyboard drives the robot while no program plays without cancelling the keypad.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "BoardEditor.h"
+#include "Golden.h"
+#include "testing/Screenshot.h"
+#include "app/HomePageUI.h"
+#include "app/HowToManager.h"
+#include "app/PlayerPageUI.h"
+#include "app/RobotUI.h"
+#include "app/UIPageManager.h"
+#include "app/WindowShelf.h"
+#include "app/shared/Functions.h"
+#include "app/shared/Inventory.h"
+#include "app/shared/MainMenuLoader.h"
+#include "codegen/Tusko_Code.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/render/CameraView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Toggle.h"
+#include "files/File_Browser_Functions_Editor.h"
+#include "files/ProgramText.h"
+#include "sim/world/MapManager.h"
+#include "sim/world/MotorController.h"
+#include "sim/world/Robot.h"
+#include "sim/world/RobotComponent.h"
+#include "sim/world/RobotManager.h"
+#include "sim/world/SimulationManager.h"
+
+namespace {
+
+const std::string kWindow = "Simulator_Canvas/Simulator_Window";
+const std::string kTitle = kWindow + "/Frame/UpperBorder";
+const std::string kHome = kWindow + "/Frame/View/HomePage/";
+const std::string kPlayer = kWindow + "/Frame/View/PlayerPage/";
+
+class SimulatorPages : public ::testing::Test {
+protected:
+    void SetUp() override { engine::ui::Screen::set_size(1280, 800); }
+    void TearDown() override {
+        engine::render::CameraView::set_drawing(false);
+        engine::Time::set_time_scale(1);
+    }
+
+    void open(const std::string& board) {
+        open_board_scene(harness, ui, board);
+        harness.frames(2);
+        ASSERT_TRUE(WindowShelf::Instance);
+        ui.click(kWindow + "/SlideTab/SlideUpIcon");
+        harness.frames(2);
+        ASSERT_TRUE(HomePageUI::Instance);
+    }
+    void choose(const std::string& robot, const std::string& map) {
+        ui.click(kHome + "RobotList/" + robot);
+        ui.click(kHome + "MapList/" + map);
+    }
+    void set_example(bool on) { HomePageUI::Instance->exampleProgram->set_is_on(on); }
+    // The load waits half a second, builds, and closes its waiting panel half a second later.
+    void let_load_end() { harness.step(1.5); }
+    std::string canvas_program() const {
+        auto* files = static_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance);
+        return files->GetProgramText() + std::string(program_text::kTrailer) + "\n" + Tusko_Code::instance->Tusko_code;
+    }
+    bool shown(const std::string& path) const { return harness.require(path).active_in_hierarchy(); }
+    bool prompt_up() const { return Inventory::Instance->Replace_Program_Panel->active_self(); }
+    std::vector<std::string> offered_maps() const {
+        std::vector<std::string> names;
+        for (engine::SceneObject* entry : harness.require(kHome + "MapList").children())
+            if (entry->active_self()) names.push_back(entry->name());
+        return names;
+    }
+    void shoot(const std::string& name) {
+        engine::render::CameraView::set_drawing(true);
+        harness.frames(2);
+        const auto folder = std::filesystem::current_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(testing_support::screenshot(folder / (name + ".png")).has_value()) << name;
+    }
+
+    testing_support::EngineHarness harness{0.02};
+    testing_support::UiDriver ui{harness};
+};
+
+// Every board's robots with every map they offer: the example opens on the board's canvas as it is
+// written, which also holds the script the program makes.
+TEST_F(SimulatorPages, EveryExampleProgramOpensAsItIsWrittenOnItsBoard) {
+    for (const char* board : {"DORV", "VEKA", "Sarvento", "KALMO", "Blue DORV", "Quillan robot"}) {
+        SCOPED_TRACE(board);
+        open(board);
+        int opened = 0;
+        for (engine::SceneObject* entry : harness.require(kHome + "RobotList").children()) {
+            if (!entry->active_self()) continue;
+            for (const auto& map : entry->get_component<RobotUI>()->MyMaps) {
+                const std::string pair = entry->name() + "_" + map->name();
+                SCOPED_TRACE(pair);
+                choose(entry->name(), map->name());
+                set_example(true);
+                ui.click(kHome + "Start");
+                // From the second example on the canvas holds a program, and the prompt asks first.
+                if (opened > 0) {
+                    ASSERT_TRUE(prompt_up());
+                    ui.click(kHome + "Replace_Program_Panel/Replace");
+                }
+                ASSERT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
+                let_load_end();
+                EXPECT_FALSE(Inventory::Instance->Waiting_Panel->active_self());
+                EXPECT_FALSE(harness.logged("Program " + pair + " refused"));
+                EXPECT_TRUE(testing_support::matches_golden(
+                    canvas_program(), engine::Paths::streaming_assets() / "Orbisa_Programs" / (pair + ".txt")));
+                ++opened;
+                UIPageManager::Instance->OnClick_HomeBtn();
+            }
+        }
+        EXPECT_GT(opened, 0);
+    }
+}
+
+TEST_F(SimulatorPages, AnExampleReplacesTheChildsProgramOnlyOnceThePromptSaysSo) {
+    open("DORV");
+    choose("Dorv", "ObstacleMap");
+    // The child's own program, here the example of another map.
+    set_example(true);
+    ui.click(kHome + "Start");
+    let_load_end();
+    UIPageManager::Instance->OnClick_HomeBtn();
+    choose("Dorv", "LineMap");
+    const std::string mine = canvas_program();
+    ASSERT_TRUE(Functions::Instance->Any_Blocks_Connected());
+    // The switch went off when the home page was left.
+    EXPECT_FALSE(HomePageUI::Instance->exampleProgram->is_on());
+    set_example(true);
+    ui.click(kHome + "Start");
+    EXPECT_TRUE(prompt_up());
+    EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::HOME);
+    shoot("simulator_home_replace_prompt");
+    // Start again while the question is up does not answer it.
+    ui.click(kHome + "Start");
+    EXPECT_TRUE(prompt_up());
+    EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::HOME);
+    // Keeping the program loses nothing and stays home.
+    ui.click(kHome + "Replace_Program_Panel/Keep");
+    let_load_end();
+    EXPECT_FALSE(prompt_up());
+    EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::HOME);
+    EXPECT_EQ(canvas_program(), mine);
+    // Asked again and answered yes, the example takes its place.
+    ui.click(kHome + "Start");
+    ui.click(kHome + "Replace_Program_Panel/Replace");
+    let_load_end();
+    EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
+    EXPECT_NE(canvas_program(), mine);
+    EXPECT_NE(canvas_program().find("REPEAT-Block"), std::string::npos);
+    UIPageManager::Instance->OnClick_HomeBtn();
+    EXPECT_FALSE(prompt_up());
+    // Without the example switch the program is never touched and nothing is asked.
+    const std::string now = canvas_program();
+    ui.click(kHome + "Start");
+    let_load_end();
+    EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
+    EXPECT_EQ(canvas_program(), now);
+}
+
+TEST_F(SimulatorPages, AMissingExampleLeavesTheProgramAndTellsTheChild) {
+    open("DORV");
+    choose("Dorv", "LineMap");
+    const std::string before = canvas_program();
+    HomePageUI::Instance->selectedMap = "NoSuchMap";
+    PlayerPageUI::Instance->Open_Example_Program();
+    let_load_end();
+    EXPECT_FALSE(Inventory::Instance->Waiting_Panel->active_self());
+    EXPECT_EQ(canvas_program(), before);
+    EXPECT_TRUE(harness.logged("No example program Dorv_NoSuchMap"));
+}
+
+TEST_F(SimulatorPages, EachRobotOffersItsOwnMapsAndTheFirstIsChosen) {
+    open("Quillan robot");
+    // No map is offered before a robot is chosen.
+    EXPECT_FALSE(shown(kHome + "MapList"));
+    ui.click(kHome + "RobotList/QuillanWriter");
+    EXPECT_EQ(offered_maps(), MapManager::maps_of_robot("QuillanWriter"));
+    EXPECT_EQ(HomePageUI::Instance->selectedMap, "BrushMap");
+    ui.click(kHome + "RobotList/Quillan");
+    const std::vector<std::string> quillan = MapManager::maps_of_robot("Quillan");
+    EXPECT_EQ(offered_maps(), quillan);
+    EXPECT_EQ(HomePageUI::Instance->selectedMap, quillan.front());
+    EXPECT_EQ(std::count(quillan.begin(), quillan.end(), "BrushMap"), 0) << "only the drawing robot has a pen";
+    shoot("simulator_home_robot_maps");
+}
+
+TEST_F(SimulatorPages, TheRobotNamedOnTheCommandLineComesChosen) {
+    open_board_scene(harness, ui, "VEKA");
+    harness.frames(2);
+    MainMenuLoader::instance->_orbisaRobotType = OrbisaRobotType::Lifton;
+    ui.click(kWindow + "/SlideTab/SlideUpIcon");
+    harness.frames(2);
+    EXPECT_EQ(HomePageUI::Instance->selectedRobot, "Lifton");
+    EXPECT_EQ(offered_maps(), MapManager::maps_of_robot("Lifton"));
+    ui.click(kHome + "Start");
+    ASSERT_TRUE(RobotManager::Instance->ActiveRobot);
+    EXPECT_EQ(RobotManager::Instance->ActiveRobot->object().name(), "Lifton");
+    MainMenuLoader::instance->_orbisaRobotType = OrbisaRobotType::Null;
+}
+
+TEST_F(SimulatorPages, TheLegendButtonShowsTheMouseLegendAndHidesItAgain) {
+    open("DORV");
+    choose("Dorv", "LineMap");
+    ui.click(kHome + "Start");
+    HowToManager* how_to = HowToManager::Instance;
+    ASSERT_TRUE(how_to);
+    EXPECT_EQ(how_to->legendView.get(), harness.find(kPlayer + "Legend_View_Mouse"));
+    EXPECT_FALSE(shown(kPlayer + "Legend_View_Mouse"));
+    ui.click(kPlayer + "ViewTools/ShowLegend");
+    EXPECT_TRUE(how_to->showLegend);
+    EXPECT_TRUE(shown(kPlayer + "Legend_View_Mouse"));
+    EXPECT_FALSE(shown(kPlayer + "Legend_View_Touch"));
+    EXPECT_EQ(how_to->Legend_Icon->color(), (engine::Color{1, 0.9215686f, 0.0156863f, 1}));
+    shoot("simulator_player_legend");
+    ui.click(kPlayer + "ViewTools/ShowLegend");
+    EXPECT_FALSE(shown(kPlayer + "Legend_View_Mouse"));
+    EXPECT_EQ(how_to->Legend_Icon->color(), engine::Color::white());
+    // A second legend keeps the first as the one the button reaches.
+    auto& second = engine::SceneObject::create("SecondLegend").add_component<HowToManager>();
+    harness.frames(1);
+    EXPECT_EQ(HowToManager::Instance, how_to);
+    engine::SceneObject::destroy(second.object());
+}
+
+TEST_F(SimulatorPages, TheSpeedButtonsScaleTheWorldsTimeWhileThePlayerPageShows) {
+    open("DORV");
+    choose("Dorv", "LineMap");
+    ui.click(kHome + "Start");
+    auto* player = PlayerPageUI::Instance;
+    ui.click(kPlayer + "ViewTools/Speed_Double");
+    EXPECT_EQ(engine::Time::time_scale(), 2);
+    for (auto& [factor, graphic] : player->TimeScaleButtons)
+        EXPECT_EQ(graphic->color(), factor == 2 ? player->TimeScale_Chosen : player->TimeScale_Other) << factor;
+    // Played at double speed, a second of the clock runs two of the program.
+    ui.click(kPlayer + "Controls/Play");
+    ASSERT_EQ(SimulationManager::Instance->playbackState, PlaybackState::PLAYING);
+    const double started = engine::Time::time();
+    harness.step(1);
+    EXPECT_NEAR(engine::Time::time() - started, 2, 0.1);
+    ui.click(kPlayer + "ViewTools/Speed_Half");
+    EXPECT_EQ(engine::Time::time_scale(), 0.5);
+    // The editor keeps its own pace.
+    UIPageManager::Instance->OnClick_HomeBtn();
+    EXPECT_EQ(engine::Time::time_scale(), 1);
+    // Recording is not offered: its button is there, dimmed, and the state stays idle.
+    EXPECT_FALSE(harness.require(kPlayer + "ViewTools/Record").get_component<engine::ui::Button>()->interactable());
+    EXPECT_EQ(player->recordState, RecordState::IDLE);
+}
+
+class KeysDrive : public SimulatorPages {
+protected:
+    void start(const std::string& board, const std::string& robot, const std::string& map) {
+        open(board);
+        choose(robot, map);
+        ui.click(kHome + "Start");
+        ASSERT_EQ(SimulationManager::Instance->playbackState, PlaybackState::STOPPED);
+        body = &RobotManager::Instance->ActiveRobot->object();
+    }
+    engine::Vec3 ahead() const { return body->transform().world_rotation().rotate({0, 0, 1}); }
+    // How far the robot went along where it faced, and how far it turned (degrees, to the right).
+    std::pair<float, float> drive_with(engine::ui::Key key, double seconds) {
+        const engine::Vec3 from = body->transform().world_position(), facing = ahead();
+        const float heading = RobotManager::Instance->ActiveRobot->heading();
+        auto& events = engine::ui::EventSystem::current();
+        events.key_down(key);
+        harness.step(seconds);
+        events.key_up(key);
+        harness.frames(2);
+        const engine::Vec3 moved = body->transform().world_position() - from;
+        float turned = RobotManager::Instance->ActiveRobot->heading() - heading;
+        if (turned > 180) turned -= 360;
+        if (turned < -180) turned += 360;
+        return {moved.x * facing.x + moved.z * facing.z, turned};
+    }
+    std::vector<MotorController*> wheels() const {
+        std::vector<MotorController*> found;
+        for (RobotComponent* part : RobotManager::Instance->ActiveRobot->Parts)
+            if (auto* motor = part->get_component<MotorController>(); motor && !motor->animated) found.push_back(motor);
+        return found;
+    }
+    engine::SceneObject* body = nullptr;
+};
+
+struct KeyCase {
+    const char *board, *robot;
+};
+
+class KeysDriveEveryRobot : public KeysDrive, public ::testing::WithParamInterface<KeyCase> {};
+
+// W rolls each robot forward and S back, A turns it left and D right, however its wheels are mounted;
+// letting go stops the wheels at once.
+TEST_P(KeysDriveEveryRobot, WForwardSBackATurnsLeftDRight) {
+    start(GetParam().board, GetParam().robot, "ObstacleMap");
+    const auto forward = drive_with(engine::ui::Key::W, 0.5);
+    EXPECT_GT(forward.first, 0.5f);
+    EXPECT_LT(std::abs(forward.second), 10);
+    for (MotorController* wheel : wheels()) EXPECT_EQ(wheel->Motor_Speed, 0);
+    EXPECT_LT(drive_with(engine::ui::Key::S, 0.5).first, -0.5f);
+    EXPECT_LT(drive_with(engine::ui::Key::A, 0.4).second, -5);
+    EXPECT_GT(drive_with(engine::ui::Key::D, 0.4).second, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Robots, KeysDriveEveryRobot,
+                         ::testing::Values(KeyCase{"DORV", "Dorv"}, KeyCase{"Quillan robot", "Quillan"}, KeyCase{"VEKA", "Lifton"}),
+                         [](const auto& info) { return std::string(info.param.robot); });
+
+TEST_F(KeysDrive, TheKeypadStillDrivesWhileNoKeyIsHeld) {
+    start("DORV", "Dorv", "ObstacleMap");
+    // The keypad drives through the robot registry while no program plays.
+    auto* robots = RobotManager::Instance;
+    for (int slot = 0; slot < 16; ++slot)
+        if (robots->Ports[static_cast<std::size_t>(slot)]) robots->SetMotor(slot, 70);
+    harness.frames(10);
+    for (MotorController* wheel : wheels()) EXPECT_EQ(wheel->Motor_Speed, 70);
+    // A key takes over, and on its release the wheels stop; then the keypad drives again.
+    drive_with(engine::ui::Key::W, 0.2);
+    for (MotorController* wheel : wheels()) EXPECT_EQ(wheel->Motor_Speed, 0);
+    for (int slot = 0; slot < 16; ++slot)
+        if (robots->Ports[static_cast<std::size_t>(slot)]) robots->SetMotor(slot, 40);
+    harness.frames(10);
+    for (MotorController* wheel : wheels()) EXPECT_EQ(wheel->Motor_Speed, 40);
+}
+
+}  // namespace
