@@ -4,6 +4,7 @@
 
 #include "app/RobotFirmwarePanels.h"
 #include "app/RobotFirmwareUpdate.h"
+#include "app/RobotControlsRow.h"
 #include "app/RobotLiveReadingsPanel.h"
 #include "app/RobotSettingsPanel.h"
 #include "app/RobotWifiPanel.h"
@@ -30,10 +31,11 @@ namespace {
 // A red dot on the Wi-Fi control while the robot is not on Wi-Fi; once it is, a green tile in the
 // control's place, which the disconnect control ends.
 void wifi_controls(engine::SceneObject& controls, engine::ui::Button& open, UI_ManagerLWX& ui) {
-    auto& red = box("WIFI_RedDot", open.object(), {36, 2}, {10, 10}, engine::ui::Color::rgba8(220, 60, 50));
+    auto& red = box("WIFI_RedDot", open.object(), {RobotControlsRow::SIZE - 10, 2}, {8, 8}, engine::ui::Color::rgba8(220, 60, 50));
     red.get_component<engine::ui::Image>()->set_raycast_target(false);
-    auto& green = box("WIFI_Connected", controls, {108, 0}, {48, 48}, engine::ui::Color::rgba8(60, 190, 90));
-    plain_label("Text", green, {0, 0}, {48, 48}, 14, Palette::text).set_text("Wi-Fi");
+    auto& green = box("WIFI_Connected", controls, RobotControlsRow::at(RobotControlsRow::Wifi), RobotControlsRow::BUTTON,
+                      engine::ui::Color::rgba8(60, 190, 90));
+    plain_label("Text", green, {0, 0}, RobotControlsRow::BUTTON, 12, Palette::text).set_text("Wi-Fi");
     green.set_active(false);
     ui.WIFI_Btn = &open.object();
     ui.WIFI_redDot_On = &red;
@@ -88,17 +90,18 @@ void build_robot_link_panels(Inventory& registry) {
             control->on_click.add([&sender] { sender.Send(); });
         }
 
-    // One row under the program area's top controls, left of the 3D view's control and above the
+    // Left of the 3D view's control and level with it, clear of the Start block and above the
     // live readings.
     engine::SceneObject& layer = canvas("Robot_Controls", 3);
-    engine::SceneObject& controls = box("Controls", layer, {1280 - 320 - 140 - 8 - 210, 158}, {210, 48}, engine::ui::Color::clear());
+    engine::SceneObject& controls =
+        box("Controls", layer, {1280 - 320 - 140 - 8 - RobotControlsRow::ROW.x, 186}, RobotControlsRow::ROW, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});
-    auto& play = button("Play_Button_Robot", controls, "\u25B6", {0, 0}, {48, 48}, [&hub] { hub.OnPlayVYNProgramPressed(); },
-           Palette::accent, 26);
-    auto& stop = button("Stop_Button_Robot", controls, "", {54, 0}, {48, 48}, [&hub] { hub.OnStopVYNProgramPressed(); },
-                        Palette::accent, 26);
+    auto& play = button("Play_Button_Robot", controls, "\u25B6", RobotControlsRow::at(RobotControlsRow::Play), RobotControlsRow::BUTTON,
+                        [&hub] { hub.OnPlayVYNProgramPressed(); }, Palette::accent, 20);
+    auto& stop = button("Stop_Button_Robot", controls, "", RobotControlsRow::at(RobotControlsRow::Stop), RobotControlsRow::BUTTON,
+                        [&hub] { hub.OnStopVYNProgramPressed(); }, Palette::accent, 20);
     // A plain square says stop; no font draws it as crisply.
-    box("Square", stop.object(), {14, 14}, {20, 20}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
+    box("Square", stop.object(), {11, 11}, {14, 14}, Palette::light_text).get_component<engine::ui::Image>()->set_raycast_target(false);
     // Shown once a robot that plays its stored program from here has connected.
     play.object().set_active(false);
     stop.object().set_active(false);

@@ -1,5 +1,6 @@
 #include "app/RobotWifiPanel.h"
 
+#include "app/RobotControlsRow.h"
 #include "app/ShellUi.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -16,8 +17,8 @@ constexpr float ENTRY_HEIGHT = 56;
 }  // namespace
 
 engine::ui::Button& build_robot_wifi_panel(engine::SceneObject& controls, UDPClient& link) {
-    auto& open = button("Wifi_Button_Robot", controls, "Wi-Fi", {108, 0}, {48, 48}, [&link] { link.Wifi_Open_Connection(); },
-                        Palette::accent, 14);
+    auto& open = button("Wifi_Button_Robot", controls, "Wi-Fi", RobotControlsRow::at(RobotControlsRow::Wifi), RobotControlsRow::BUTTON,
+                        [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 12);
 
     engine::SceneObject& layer = canvas("Robot_Wifi", 6);
     engine::SceneObject& panel = box("Robot_Wifi_Panel", layer, {390, 120}, {500, 430}, Palette::panel);

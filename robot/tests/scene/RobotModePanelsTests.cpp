@@ -332,8 +332,13 @@ TEST_F(RobotModePanels, TheRobotsControlsOverlapNoOtherControlOfTheProgramArea) 
     const std::vector<std::string> ours = {"Play_Button_Robot", "Stop_Button_Robot", "Wifi_Button_Robot", "Settings_Button_Robot"};
     const std::vector<std::string> theirs = {"Drop_Panel/Viewport/BT_Connect", "Drop_Panel/Viewport/Graphs", "Drop_Panel/Viewport/Zoom",
                                              "Robot_Live/Robot_Live_Panel", "Robot_3D/Robot_3D_Controls/Robot_3D_Button"};
+    // Nor the Start block with its repeat choice where a new program begins.
+    const engine::ui::Rect start = engine::ui::rect_of(editor->start()).screen_rect();
+    const engine::ui::Rect repeat = engine::ui::rect_of(*editor->start().find_descendant("Repeat_Program_Drd")).screen_rect();
     for (const std::string& name : ours) {
         const engine::ui::Rect mine = engine::ui::rect_of(harness.require("Robot_Controls/Controls/" + name)).screen_rect();
+        EXPECT_FALSE(mine.overlaps(start)) << name << " over the Start block";
+        EXPECT_FALSE(mine.overlaps(repeat)) << name << " over the repeat choice";
         for (const std::string& other : theirs)
             EXPECT_FALSE(mine.overlaps(engine::ui::rect_of(harness.require(other)).screen_rect())) << name << " over " << other;
         for (const std::string& sibling : ours)
