@@ -6,7 +6,6 @@
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Inventory.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
