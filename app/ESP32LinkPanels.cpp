@@ -1,5 +1,6 @@
 #include "app/ESP32LinkPanels.h"
 
+#include "app/FirmwarePages.h"
 #include "app/ShellUi.h"
 #include "app/shared/Inventory.h"
 #include "engine/core/SceneObject.h"
@@ -14,26 +15,9 @@
 #include "tools/LWXRepairUtilty.h"
 
 using namespace shell_ui;
+using firmware_pages::progress_slider;
 
 namespace {
-
-engine::SceneObject& page(const std::string& name, engine::SceneObject& panel, const std::string& phrase) {
-    auto& shown = box(name, panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
-    label("Text", shown, phrase, {20, 20}, {460, 120}, 24);
-    shown.set_active(false);
-    return shown;
-}
-
-engine::ui::Slider& progress_slider(engine::SceneObject& parent, engine::Vec2 position) {
-    auto& bar = box("Progress", parent, position, {380, 30}, Palette::slot);
-    auto& progress = bar.add_component<engine::ui::Slider>();
-    progress.set_max_value(100);
-    progress.set_whole_numbers(true);
-    // The slider stretches the fill over its share of the track; its own size adds to that.
-    progress.set_fill_rect(&box("Fill", bar, {0, 0}, {0, 0}, Palette::accent));
-    plain_label("Percentage", bar, {0, 0}, {380, 30}, 20).object().set_sibling_index(0);
-    return progress;
-}
 
 // The manual flash of the shipped images: a port list, the progress and what went wrong.
 engine::SceneObject& repair_page(engine::SceneObject& panel, const std::function<void()>& close) {
@@ -63,32 +47,17 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
         if (slots)
             for (engine::SceneObject* slot : slots->children()) NewIRLiveReadings::build(*slot);
 
-    auto& panel = box("ESP32_FW_Update_Panel", overlay, {390, 200}, {500, 300}, Palette::panel);
-    anchor_to(panel, {0.5f, 0.5f});
+    auto& panel = firmware_pages::update_panel("ESP32_FW_Update_Panel", overlay,
+                                               {"New firmware for the controller", "Updating the controller. Keep it plugged in.",
+                                                "The controller is up to date"},
+                                               [&panels] { panels.ESP32FWBegin(); }, registry);
     auto close = [&panel] { panel.set_active(false); };
-
-    auto& offer = page("Update_Exists", panel, "New firmware for the controller");
-    button("Update", offer, "Update", {60, 200}, {170, 60}, [&panels] { panels.ESP32FWBegin(); }, Palette::accent);
-    button("Later", offer, "Later", {270, 200}, {170, 60}, close, Palette::quiet_button);
-    auto& begin = page("Update_Begin", panel, "Preparing the update...");
-    auto& running = page("Update_Running", panel, "Updating the controller. Keep it plugged in.");
-    auto& progress = progress_slider(running, {60, 170});
-    auto& finished = page("Update_Finished", panel, "The controller is up to date");
-    button("Close", finished, "Close", {165, 200}, {170, 60}, close, Palette::quiet_button);
-    // What failed, in the child's words, and the reason for a grown-up in small print.
-    auto& failed = box("Update_Failed", panel, {0, 0}, {500, 300}, engine::ui::Color::clear());
-    label("Title", failed, "The controller's update failed", {20, 15}, {460, 50}, 26);
-    flash.Failed_Page = &failed;
-    flash.Failure_Text = &plain_label("Message", failed, {20, 65}, {460, 105}, 18);
-    flash.Failure_Detail = &plain_label("Detail", failed, {20, 172}, {460, 36}, 14, Palette::quiet_button);
-    failed.set_active(false);
-    button("Retry", failed, "Try again", {40, 220}, {200, 60}, [&failed, &panels] {
-        failed.set_active(false);
-        panels.ESP32FWBegin();
-    }, Palette::accent, 22);
-    button("Close", failed, "Close", {260, 220}, {200, 60}, close, Palette::quiet_button, 22);
+    const firmware_pages::FailurePage failed =
+        firmware_pages::failure_page(panel, "The controller's update failed", [&panels] { panels.ESP32FWBegin(); });
+    flash.Failed_Page = failed.page;
+    flash.Failure_Text = failed.message;
+    flash.Failure_Detail = failed.detail;
     auto& repair = repair_page(panel, close);
-    panel.set_active(false);
     // Reached from the settings card at any time: a board whose firmware is broken never offers an update.
     if (engine::SceneObject* settings = registry.Settings_Panel.get())
         if (engine::SceneObject* card = settings->find_child("Card"))
@@ -99,11 +68,5 @@ void build_esp32_link_panels(engine::SceneObject& overlay, Inventory& registry) 
                 panel.set_active(true);
             }, Palette::button, 22);
 
-    registry.LWX_FW_UpdatePanel = &panel;
-    registry.LWX_FW_UpdateExists = &offer;
-    registry.LWX_FW_UpdateBegin = &begin;
-    registry.LWX_FW_UpdateRunning = &running;
-    registry.LWX_FW_UpdateFinished = &finished;
     registry.LWX_FW_RepairUtility = &repair;
-    registry.LWX_FW_Update_PercentageSlider = &progress;
 }

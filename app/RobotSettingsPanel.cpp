@@ -1,5 +1,6 @@
 #include "app/RobotSettingsPanel.h"
 
+#include "app/RobotControlsRow.h"
 #include "app/ShellUi.h"
 #include "app/shared/EventManager.h"
 #include "engine/core/SceneObject.h"
@@ -60,10 +61,10 @@ void build_robot_settings_panel(engine::SceneObject& controls, UI_ManagerLWX& ui
     button("Close", panel, "Close", {420, 522}, {120, 44}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
     panel.set_active(false);
 
-    button("Settings_Button_Robot", controls, "\u2699", {54, 54}, {48, 48},
+    button("Settings_Button_Robot", controls, "\u2699", RobotControlsRow::at(RobotControlsRow::Settings), RobotControlsRow::BUTTON,
            [&panel] {
                panel.set_active(true);
                EventManager::Raise_On_Settings_Panel_Open();
            },
-           Palette::accent, 26);
+           Palette::accent, 22);
 }

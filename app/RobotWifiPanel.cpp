@@ -1,5 +1,6 @@
 #include "app/RobotWifiPanel.h"
 
+#include "app/RobotControlsRow.h"
 #include "app/ShellUi.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -15,8 +16,9 @@ constexpr float ENTRY_HEIGHT = 56;
 
 }  // namespace
 
-void build_robot_wifi_panel(engine::SceneObject& controls, UDPClient& link) {
-    button("Wifi_Button_Robot", controls, "Wi-Fi", {0, 54}, {48, 48}, [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 14);
+engine::ui::Button& build_robot_wifi_panel(engine::SceneObject& controls, UDPClient& link) {
+    auto& open = button("Wifi_Button_Robot", controls, "Wi-Fi", RobotControlsRow::at(RobotControlsRow::Wifi), RobotControlsRow::BUTTON,
+                        [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 12);
 
     engine::SceneObject& layer = canvas("Robot_Wifi", 6);
     engine::SceneObject& panel = box("Robot_Wifi_Panel", layer, {390, 120}, {500, 430}, Palette::panel);
@@ -40,4 +42,5 @@ void build_robot_wifi_panel(engine::SceneObject& controls, UDPClient& link) {
     button("Close", panel, "Close", {398, bar}, {82, 48}, [&link] { link.Close(); }, Palette::quiet_button);
     link.wifiScanResults = &panel;
     panel.set_active(false);
+    return open;
 }

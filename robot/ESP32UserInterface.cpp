@@ -1,10 +1,10 @@
 #include "ESP32UserInterface.h"
 
+#include "SendingPanel.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "app/shared/Inventory.h"
 #include "app/shared/ProgramOutputs.h"
-#include "app/shared/ProgressBarUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
@@ -24,16 +24,6 @@ void set_active(Page member, bool active) {
 void turn_page(Page hidden, Page shown) {
     set_active(hidden, false);
     set_active(shown, true);
-}
-
-TolvarCommon::ProgressBarUI* sending_progress() {
-    Inventory* inventory = Inventory::Instance;
-    engine::SceneObject* panel = inventory ? inventory->Sending_Panel.get() : nullptr;
-    return panel ? panel->get_component_in_children<TolvarCommon::ProgressBarUI>(true) : nullptr;
-}
-
-void set_sending_progress(float percent) {
-    if (TolvarCommon::ProgressBarUI* bar = sending_progress()) bar->SetPercentage(percent);
 }
 
 }  // namespace
@@ -102,26 +92,20 @@ void ESP32UserInterface::SendVYNProgram() {
         link_message::show(link_message::stale_program, *reason);
         return;
     }
-    set_active(&Inventory::Sending_Panel, true);
+    sending_panel::show(true);
     sending_ = start_routine(Close_Sending_Panel());
     EventManager::Raise_OnESP32SendProgram();
 }
 
 engine::Routine ESP32UserInterface::Close_Sending_Panel() {
-    set_sending_progress(75);
-    co_await engine::wait_seconds(0.6);
-    set_sending_progress(100);
-    co_await engine::wait_seconds(0.4);
+    co_await sending_panel::close_with_animation();
     sending_ = 0;
-    set_active(&Inventory::Sending_Panel, false);
-    set_sending_progress(0);
 }
 
 void ESP32UserInterface::stop_sending(const char* message) {
     if (sending_ == 0) return;
     stop_routine(sending_);
     sending_ = 0;
-    set_active(&Inventory::Sending_Panel, false);
-    set_sending_progress(0);
+    sending_panel::hide_and_reset();
     link_message::show(message);
 }

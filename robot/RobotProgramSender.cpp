@@ -1,23 +1,13 @@
 #include "RobotProgramSender.h"
 
 #include "LWXManager.h"
+#include "SendingPanel.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
 #include "app/shared/ProgramOutputs.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/ScriptFiles.h"
-#include "engine/core/SceneObject.h"
 #include "link/LinkMessage.h"
-
-namespace {
-
-void show_sending_panel(bool visible) {
-    if (Inventory* registry = Inventory::Instance)
-        if (engine::SceneObject* panel = registry->Sending_Panel.get()) panel->set_active(visible);
-}
-
-}  // namespace
 
 void RobotProgramSender::on_enable() {
     subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { finish(nullptr); }));
@@ -43,7 +33,9 @@ void RobotProgramSender::Send() {
         return;
     }
     sending_ = true;
-    show_sending_panel(true);
+    if (closing_) stop_routine(closing_);
+    closing_ = 0;
+    sending_panel::show(true);
     if (LWXManager* hub = LWXManager::instance) hub->CheckIfLiveReadingsRunningAndStopThemForRestart();
     invoke("Raise_OnSendProgram", SEND_DELAY, [] { EventManager::Raise_OnSendProgram(); });
 }
@@ -55,6 +47,15 @@ void RobotProgramSender::finish(const char* message) {
     cancel_invoke("Raise_OnSendProgram");
     sending_ = false;
     Dataset::WRITE_COMMANDS = write_data_commands_quillan::NONE;
-    show_sending_panel(false);
-    if (message) link_message::show(message);
+    if (message) {
+        sending_panel::hide_and_reset();
+        link_message::show(message);
+        return;
+    }
+    closing_ = start_routine(close_panel());
+}
+
+engine::Routine RobotProgramSender::close_panel() {
+    co_await sending_panel::close_with_animation();
+    closing_ = 0;
 }

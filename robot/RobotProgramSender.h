@@ -1,8 +1,8 @@
 #pragma once
 // The robot scene's send control: the program is generated once more (the same pass writes the
 // script the robot receives and the copy the simulator runs), the sending panel shows, the
-// live-reading poll stops and 0.5 s later the robot link is asked to send. The robot's "O" closes
-// the panel; a send that is not acknowledged, or a robot unplugged meanwhile, closes it with a
+// live-reading poll stops and 0.5 s later the robot link is asked to send. The robot's "O" fills
+// the panel's bar and closes it a second later; a send that is not acknowledged, or a robot unplugged meanwhile, closes it with a
 // message. The blocks on the canvas are never touched.
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
@@ -23,7 +23,9 @@ public:
 
 private:
     void finish(const char* message);
+    engine::Routine close_panel();
 
     bool sending_ = false;
+    engine::RoutineHandle closing_ = 0;
     EventSubscriptions subscriptions_;
 };

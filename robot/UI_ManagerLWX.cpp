@@ -34,11 +34,6 @@ void regenerate_script() {
     if (Tusko_Code* script = Tusko_Code::instance) script->Generate_Tusko_Code();
 }
 
-void store(const char* key, int value) {
-    engine::Settings::set_int(key, value);
-    engine::Settings::save();
-}
-
 }  // namespace
 
 UI_ManagerLWX* UI_ManagerLWX::instance = nullptr;
@@ -55,6 +50,8 @@ void UI_ManagerLWX::on_startup() {
 }
 
 void UI_ManagerLWX::on_enable() {
+    subscriptions_.add(EventManager::OnSerialPortConnectButtonClicked.add([this] { OnSerialPortConnect_UI(); }));
+    subscriptions_.add(EventManager::OnSerialPortCantConnect.add([this] { OnSerialPortCantConnect_UI(); }));
     subscriptions_.add(EventManager::OnDeviceConnected.add([this] { OnConnected_UI(); }));
     subscriptions_.add(EventManager::OnDeviceConnected.add([this] { OnSetThresholds(); }));
     subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { OnDisconnected_UI(); }));
@@ -65,31 +62,23 @@ void UI_ManagerLWX::on_enable() {
     subscriptions_.add(EventManager::OnDataOrProgramSentSuccessfully.add([this] { OnWriteAcknowledged(); }));
     subscriptions_.add(EventManager::OnDataOrProgramUnsuccessfullSend.add([this] { OnWriteFailed(); }));
     subscriptions_.add(EventManager::OnManualProgram_Received.add([this] { ConstructManualProgram(); }));
+    subscriptions_.add(EventManager::OnFWUpdateExists.add([this] { OnFWUpdateExists_UI(); }));
+    subscriptions_.add(EventManager::OnFWUpdateBegin.add([this] { OnFWUpdateBegin_UI(); }));
+    subscriptions_.add(EventManager::OnFWUpdateRunning.add([this] { OnFWUpdateRunning_UI(); }));
+    subscriptions_.add(EventManager::OnFWUpdateFinished.add([this] { OnFWUpdateFinished_UI(); }));
+    subscriptions_.add(EventManager::OnFWUpdatePercentageChanged.add([this](int percent) { OnFWUpdatePercentageChanged_UI(percent); }));
 }
 
 void UI_ManagerLWX::on_disable() { subscriptions_.clear(); }
 
 bool UI_ManagerLWX::connected() const { return Dataset::connectionStatus != Connection_Status::NOT_CONNECTED; }
 
+void UI_ManagerLWX::store(const char* key, int value) {
+    engine::Settings::set_int(key, value);
+    engine::Settings::save();
+}
+
 void UI_ManagerLWX::write() { EventManager::Raise_OnLiveDataWrite(Dataset::ConstructCommand()); }
-
-void UI_ManagerLWX::OnConnected_UI() {
-    // Only a robot whose firmware plays its stored program from here gets the two buttons.
-    if (Dataset::who_am_i_data.Firmware_Version_ESP32 < PLAY_CAPABLE_FIRMWARE) return;
-    if (PlayVynProgramButton) PlayVynProgramButton->set_active(true);
-    if (StopVynProgramButton) StopVynProgramButton->set_active(false);
-}
-
-void UI_ManagerLWX::OnDisconnected_UI() {
-    // With the robot gone neither applies, whatever firmware it had.
-    if (PlayVynProgramButton) PlayVynProgramButton->set_active(false);
-    if (StopVynProgramButton) StopVynProgramButton->set_active(false);
-}
-
-void UI_ManagerLWX::OnVYNProgramIsPlaying(bool playing) {
-    if (PlayVynProgramButton) PlayVynProgramButton->set_active(!playing);
-    if (StopVynProgramButton) StopVynProgramButton->set_active(playing);
-}
 
 void UI_ManagerLWX::OnSettingsPanelOpen_UI() {
     const bool usable = connected();

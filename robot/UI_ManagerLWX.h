@@ -1,14 +1,17 @@
 #pragma once
-// The robot scene's panels and settings: it turns the settings panel's controls into robot
-// requests (the manual-drive amounts, the step distance, the IR thresholds, the colour
-// calibration, the nickname) and shows what the robot reports and acknowledges. It never talks to
-// a link: it raises the robot events and sets Dataset's write fields, and the link the robot is
-// on sends them.
+// The robot scene's panels and settings: it shows the connection's state (connecting, connected
+// over USB or Wi-Fi, no robot found), walks the firmware update's pages, turns the settings
+// panel's controls into robot requests (the manual-drive amounts, the step distance, the IR
+// thresholds, the colour calibration, the nickname) and shows what the robot reports and
+// acknowledges. It never talks to a link: it raises the robot events and sets Dataset's write
+// fields, and the link the robot is on sends them.
 #include <string>
 #include <vector>
 
+#include "app/shared/Dataset.h"
 #include "app/shared/EventSubscription.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace manual_program {
 struct StepBlock;
@@ -30,6 +33,8 @@ public:
     static constexpr int PLAY_CAPABLE_FIRMWARE = 9;
     static constexpr int DEFAULT_THRESHOLD = 50;
     static constexpr int MIN_STEP_DISTANCE = 10;
+    // The installing phase after the flash, in whole seconds: the robot restarts meanwhile.
+    static constexpr int INSTALL_SECONDS = 20;
 
     // The settings panel (set by the scene that builds it).
     engine::ui::CanvasGroup* ChangeDefaultStepDistancePanel = nullptr;
@@ -47,6 +52,14 @@ public:
     engine::SceneObject* PlayVynProgramButton = nullptr;
     engine::SceneObject* StopVynProgramButton = nullptr;
 
+    // The Wi-Fi control and its light, swapped for the disconnect control while on Wi-Fi.
+    engine::SceneObject* WIFI_Btn = nullptr;
+    engine::SceneObject* WIFI_redDot_On = nullptr;
+    engine::SceneObject* WIFI_greenDot_On = nullptr;
+    // The USB light sits beside the send control while connected and takes its place when not.
+    engine::SceneObject* USB_Indicator = nullptr;
+    engine::Vec2 USB_Indicator_Connected{}, USB_Indicator_Disconnected{};
+
     UI_ManagerLWX();
     ~UI_ManagerLWX() override;
     void on_startup() override;
@@ -63,21 +76,50 @@ public:
     // The name the nickname field holds, as the links send it.
     std::string NicknameTyped() const;
 
+    // Bound to the firmware-update offer and its failure page.
+    void LWX_FWBegin();
+    void OnFWUpdateError_UI();
+
+    // Play and stop as write-data commands, not as presses of the robot's buttons.
+    void Play_Program_On_Device();
+    void Stop_Program_On_Device();
+
+    // The developer's trials of the robot's outputs and thresholds, each one write.
+    void Debug_ForceFWExists();
+    void Debug_OnSetThresholds(int value);
+    void Debug_OnSetThresholdsOnLineIR(int value);
+    void Debug_OnSetBuzzer(int frequency);
+    void Debug_OnSetBuzzer(const std::string& note);
+    void Debug_SetFrontLightsRed(int option);
+
+    // What the panels show once the robot answered on the link Dataset names.
+    void OnConnected_UI();
     void OnSetThresholds();
     void OnManualStepsAndDegreesReceived();
     // The program the robot reported, in place of the canvas's.
     void ConstructManualProgram();
 
 private:
-    void OnConnected_UI();
+    void OnSerialPortConnect_UI();
+    void OnSerialPortCantConnect_UI();
     void OnDisconnected_UI();
+    void OnFWUpdateExists_UI();
+    void OnFWUpdateBegin_UI();
+    void OnFWUpdateRunning_UI();
+    void OnFWUpdateFinished_UI();
+    void OnFWUpdatePercentageChanged_UI(int percent);
+    engine::Routine WaitToFakeInstall();
     void OnVYNProgramIsPlaying(bool playing);
     void OnWriteAcknowledged();
     void OnWriteFailed();
     void show_calibration(int mark, bool usable);
     bool connected() const;
     static void write();
+    // Kept in the stored settings at once.
+    static void store(const char* key, int value);
     engine::Routine _constructManualProgram(std::vector<manual_program::StepBlock> blocks);
 
+    // The link whose connected state the panels show.
+    Connection_Status shown_link_ = Connection_Status::NOT_CONNECTED;
     EventSubscriptions subscriptions_;
 };

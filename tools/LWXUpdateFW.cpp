@@ -84,7 +84,8 @@ engine::Routine LWXUpdateFW::DownloadFWFiles(std::string url) {
 }
 
 std::optional<std::string> LWXUpdateFW::choose_port() {
-    std::string port = Dataset::portConnected;
+    // A try after a failure finds the link ended: the port of the last try is the robot's still.
+    std::string port = Dataset::portConnected.empty() ? last_port_ : Dataset::portConnected;
     if (_forceUpdate) {
         // A forced flash without a recorded port takes the one USB serial device, never a guess
         // among several.
@@ -102,6 +103,7 @@ std::optional<std::string> LWXUpdateFW::choose_port() {
         fail(Failed_Step::Port, port.empty() ? "no port is known for the board" : port + " is not a serial device");
         return std::nullopt;
     }
+    last_port_ = port;
     return port;
 }
 

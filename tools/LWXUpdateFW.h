@@ -74,5 +74,6 @@ private:
     void tool_ended(int status, bool timed_out);
 
     esptool_flash::Progress progress_;
+    std::string last_port_;
     engine::RoutineHandle updating_;
 };

@@ -69,9 +69,10 @@ public:
     Object Connecting_Panel, Update_Firmware_Panel, Bluetooth_Update_Firmware_Panel;
     engine::Ref<engine::ui::Image> USB_GreenOn, USB_RedOn;
     Object USB_connect_Button, USB_IsConnected, USB_send_Button, USB_receive_Button;
-    // The ESP32 controller's firmware-update panel and its pages, in the order they follow.
-    Object LWX_FW_UpdatePanel, LWX_FW_UpdateExists, LWX_FW_UpdateBegin, LWX_FW_UpdateRunning, LWX_FW_UpdateFinished,
-        LWX_FW_RepairUtility;
+    // The firmware-update panel of the robot or ESP32 controller and its pages, in the order they
+    // follow; the robot's also has the installing and failure pages.
+    Object LWX_FW_UpdatePanel, LWX_FW_UpdateExists, LWX_FW_UpdateBegin, LWX_FW_UpdateRunning, LWX_FW_UpdateInstalling,
+        LWX_FW_UpdateFinished, LWX_FW_UpdateError, LWX_FW_RepairUtility;
     engine::Ref<engine::ui::Slider> LWX_FW_Update_PercentageSlider;
 
     // Dragging and slots.

@@ -34,7 +34,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
+#include "app/shared/Dataset.h"
 #include "link/UIManager.h"
+#include "robot/UI_ManagerLWX.h"
 #include "testing/Screenshot.h"
 
 namespace {
@@ -279,6 +281,12 @@ void show_connected_board() {
     engine::SceneObject* link = engine::SceneObject::find("USBsend", true);
     ASSERT_TRUE(link && link->get_component<UIManager>());
     link->get_component<UIManager>()->DeviceConnected_UI();
+    // The robot scene's own panels answer the same connection over the cable.
+    if (UI_ManagerLWX* robot = UI_ManagerLWX::instance) {
+        Dataset::connectionStatus = Connection_Status::USB_CONNECTED;
+        robot->OnConnected_UI();
+        Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+    }
     for (engine::SceneObject* shown : {registry.Disconnect_Button.get(), Manager::Instance->GamePad_Button.get(),
                                        registry.Play_Button_Sarvento.get()})
         if (shown) shown->set_active(true);

@@ -155,7 +155,7 @@ TEST_F(RobotScene, TheProgramOnTheCanvasReachesTheRobotByteForByteAndIsAcknowled
     editor->pointer().click("Editor_Canvas/Toolbar/Send");
     EXPECT_TRUE(sending_panel_shown());
     ASSERT_TRUE(harness.step_until([&] { return first_program(robot) != nullptr; }, 2));
-    ASSERT_TRUE(harness.step_until([&] { return !sending_panel_shown(); }, 1)) << "the robot's OK closes the panel";
+    ASSERT_TRUE(harness.step_until([&] { return !sending_panel_shown(); }, 1.5)) << "the robot's OK closes the panel after its fill";
 
     const FakeRobot::Packet& packet = *first_program(robot);
     EXPECT_TRUE(packet.valid);
