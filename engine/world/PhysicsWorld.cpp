@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -407,6 +408,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
             return ClosestRayResultCallback::addSingleResult(result, normal_in_world);
         }
     } nearest(from, to, layer_mask, ignore);
+    // Bullet's default test against convex shapes is approximate: a ray from a body that wobbles by
+    // a hundred-thousandth met a far wall up to a twentieth of a unit off, which made a resting
+    // sensor's reading and drawn ray flicker.
+    nearest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     bullet_->world.rayTest(from, to, nearest);
     if (!nearest.hasHit()) return std::nullopt;
     return make_hit(*nearest.m_collisionObject, nearest.part, vec(nearest.m_hitPointWorld),
@@ -435,6 +440,7 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 direction, f
             return m_closestHitFraction;
         }
     } every(layer_mask, from, to);
+    every.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     bullet_->world.rayTest(from, to, every);
     for (const auto& [object, part, normal, fraction] : every.found)
         if (auto hit = make_hit(*object, part, vec(from.lerp(to, fraction)), vec(normal.normalized()), fraction * max_distance))

@@ -82,6 +82,17 @@ TEST_F(World, ARayNamesTheNearestColliderWithDistanceAndNormal) {
     EXPECT_FALSE(PhysicsWorld::current().raycast({0, 0, 0}, {0, 1, 0}, 20));
 }
 
+// A resting robot's sensor wobbles by a hundred-thousandth of a unit; the wall it sees far away
+// must stay where it is, or the drawn ray and the reading flicker with it.
+TEST_F(World, AFarWallIsMetAtItsFaceWhateverTheOriginsSmallWobble) {
+    box("Wall", {30.5f, 1, 0}, {1, 2, 40});
+    for (Vec3 wobble : {Vec3{0, 0, 0}, Vec3{2e-5f, -3e-5f, 1e-5f}, Vec3{-1e-5f, 2e-5f, -4e-5f}, Vec3{0, 1e-4f, 3e-5f}}) {
+        auto hit = PhysicsWorld::current().raycast(Vec3{2.7f, 1.55f, -9} + wobble, {1, 0, 0}, 40);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.x, 30, 1e-3f);
+    }
+}
+
 TEST_F(World, RaysMeetSpheresAndUprightCylindersOnTheirSurface) {
     struct Case {
         ColliderShape shape;
