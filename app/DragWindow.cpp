@@ -2,6 +2,7 @@
 
 #include "editor/CustomStandaloneInputModule.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CursorService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
@@ -10,6 +11,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 Vec3 DragWindow::MoveByHandle(const engine::ui::RectTransform& handle, engine::ui::RectTransform& moved, Vec2 delta) {
+    engine::ui::CursorService::current().confine(true);
     const Vec3 at = handle.world_position();
     const Vec3 predicted{at.x + delta.x, at.y + delta.y, at.z};
     const Vec2 screen = engine::ui::Screen::size();
@@ -18,6 +20,13 @@ Vec3 DragWindow::MoveByHandle(const engine::ui::RectTransform& handle, engine::u
         moved.set_world_position({from.x + delta.x, from.y + delta.y, from.z});
     }
     return predicted;
+}
+
+void DragWindow::EndDrag(engine::ui::RectTransform& moved) {
+    auto& cursor = engine::ui::CursorService::current();
+    cursor.confine(false);
+    cursor.show_default();
+    SetPivotInPlace(moved, {0.5f, 0.5f});
 }
 
 void DragWindow::SetPivotInPlace(engine::ui::RectTransform& rect, Vec2 pivot) {
@@ -37,5 +46,5 @@ void DragWindow::on_drag(engine::ui::PointerEvent& event) {
 }
 
 void DragWindow::on_end_drag(engine::ui::PointerEvent&) {
-    if (rectTransform) SetPivotInPlace(engine::ui::rect_of(*rectTransform), {0.5f, 0.5f});
+    if (rectTransform) EndDrag(engine::ui::rect_of(*rectTransform));
 }

@@ -6,7 +6,9 @@
 #include "app/DragWindow.h"
 #include "app/TutorialManager.h"
 #include "app/UIPageManager.h"
+#include "engine/core/Paths.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CursorService.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -16,6 +18,19 @@
 using engine::Vec2;
 
 WindowShelf* WindowShelf::Instance = nullptr;
+
+namespace {
+engine::ui::Sprite cursor_picture(const std::string& file) {
+    engine::ui::Sprite picture;
+    picture.svg = (engine::Paths::streaming_assets() / "cursors" / file).string();
+    picture.name = file;
+    return picture;
+}
+}  // namespace
+
+WindowShelf::WindowShelf()
+    : horizontalResize_Icon(cursor_picture("horizontal-resize.svg")),
+      verticalResize_Icon(cursor_picture("vertical-resize.svg")) {}
 
 void WindowShelf::on_startup() {
     if (!Instance) Instance = this;
@@ -145,27 +160,33 @@ void WindowShelf::Drag_Window(Vec2 delta) {
     predictedPosition = DragWindow::MoveByHandle(engine::ui::rect_of(*UpperBorder), rect(), delta);
 }
 
-void WindowShelf::move_pivot(Vec2 pivot) { DragWindow::SetPivotInPlace(rect(), pivot); }
-
-// Width and height grow together, whichever border is dragged; the opposite side stays put.
+// Width and height grow together, whichever border is dragged; the opposite side stays put. The
+// pointer stays in the program's window and shows which way the border moves.
 void WindowShelf::Resize_Window(const std::string& border, Vec2 delta) {
     if (mode != ShelfMode::WINDOW_SCREEN) return;
+    auto& cursor = engine::ui::CursorService::current();
+    cursor.confine(true);
     std::string name = border;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     float d = 0;
     Vec2 pivot{0, 0};
+    const engine::ui::Sprite* picture = nullptr;
     // The pivot sits on the side that stays (screen y grows downward: the top is 0).
     if (name == "left") {
         d = -delta.x;
         pivot = {1, 0};
+        picture = &horizontalResize_Icon;
     } else if (name == "right") {
         d = delta.x;
         pivot = {0, 0};
+        picture = &horizontalResize_Icon;
     } else if (name == "lower") {
         d = delta.y;
         pivot = {0.5f, 0};
+        picture = &verticalResize_Icon;
     }
-    move_pivot(pivot);
+    if (picture) cursor.show_picture(*picture, {0, 0});
+    DragWindow::SetPivotInPlace(rect(), pivot);
     auto& r = rect();
     const Vec2 predicted = r.size_delta() + Vec2{d, d};
     if (predicted.y > smallest_height && predicted.y < static_cast<float>(engine::ui::Screen::height()) - screen_margin)
@@ -173,7 +194,7 @@ void WindowShelf::Resize_Window(const std::string& border, Vec2 delta) {
 }
 
 void WindowShelf::EndDrag_Window() {
-    if (mode == ShelfMode::WINDOW_SCREEN) move_pivot({0.5f, 0.5f});
+    if (mode == ShelfMode::WINDOW_SCREEN) DragWindow::EndDrag(rect());
 }
 
 void WindowShelf::OnInteractableButtons(bool enter) {

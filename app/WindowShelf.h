@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::ui {
 class RawImage;
@@ -34,6 +35,9 @@ public:
     // Builds what the window shows, the first time it is about to show it.
     std::function<void()> build_contents;
     engine::Ref<engine::SceneObject> SlideUpIcon, SlideDownIcon, PullOutIcon, PushInIcon, MinimiseIcon, ToggleFullIcon;
+    // The pointer's pictures while a side border, or the lower one, resizes the window; the
+    // window's own double arrows unless the scene gives others.
+    engine::ui::Sprite horizontalResize_Icon, verticalResize_Icon;
     engine::Ref<engine::world::Camera> virtualCamera;
     // Whether the simulator's home page shows (then the camera stays as it is).
     bool home_page_showing = true;
@@ -43,6 +47,8 @@ public:
     // Where the title strip would be after the current drag step.
     engine::Vec3 predictedPosition;
     engine::Vec2 anchorsShelf{0.5f, 0}, anchorsWindow{0.5f, 0.5f}, anchorFullScreenMin{0, 0}, anchorFullScreenMax{1, 1};
+
+    WindowShelf();
 
     void SlideBorderClick_Window();
     void SlideUp_Window();
@@ -72,6 +78,5 @@ private:
     void show_buttons();
     void camera_on(bool on);
     void use_picture(engine::Vec2 size);
-    void move_pivot(engine::Vec2 pivot);
     void back_to_shelf(ShelfMode shelf);
 };

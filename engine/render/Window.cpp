@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InputTranslator.h"
+#include "WindowCursor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 
@@ -73,9 +74,14 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) { measure(); }
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    measure();
+    ui::CursorService::set_current(std::make_shared<WindowCursor>(window_));
+}
 
 Window::~Window() {
+    // The window's cursors go before the window does.
+    ui::CursorService::set_current(nullptr);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }

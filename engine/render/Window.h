@@ -2,6 +2,7 @@
 // The program's window: resizable, high-DPI aware, with a software renderer drawing into the
 // window's own pixels, which keep what was drawn from frame to frame; showing sends the display
 // only the parts given. Nothing waits for the screen's refresh (the main loop paces frames).
+// While it is open, the toolkit's pointer service confines and pictures the pointer in it.
 // Opening fails without a display; the program then runs headless.
 #include <SDL.h>
 
