@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "CountingActivity.h"
 #include "EditorGestures.h"
 #include "EngineHarness.h"
 #include "GattBoard.h"
@@ -39,45 +40,6 @@ inline std::string path_of(const engine::SceneObject& object) {
     for (const engine::SceneObject* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
     return path;
 }
-
-// The link's radio, counted: the writes that went out and the notifications handed in, so a test
-// can wait until both sides have caught up.
-class CountingActivity final : public platform::BluetoothActivity {
-public:
-    explicit CountingActivity(std::unique_ptr<platform::BluetoothActivity> radio) : radio_(std::move(radio)) {}
-    std::size_t writes = 0, notifications = 0;
-
-    Radio State() const override { return radio_->State(); }
-    void SetLanguage(int language) override { radio_->SetLanguage(language); }
-    void EnableBluetooth() override { radio_->EnableBluetooth(); }
-    void CallScan() override { radio_->CallScan(); }
-    int Return_Results_Count() override { return radio_->Return_Results_Count(); }
-    std::string Return_Name(int index) override { return radio_->Return_Name(index); }
-    std::string Return_Address(int index) override { return radio_->Return_Address(index); }
-    int Return_Rssi(int index) override { return radio_->Return_Rssi(index); }
-    void stopScanning() override { radio_->stopScanning(); }
-    void Connect_To_Device(int index) override { radio_->Connect_To_Device(index); }
-    void CheckIfTryingToConnet() override { radio_->CheckIfTryingToConnet(); }
-    bool ReturnIfPaired() override { return radio_->ReturnIfPaired(); }
-    bool ReturnIfDisconnected() override { return radio_->ReturnIfDisconnected(); }
-    void SendCharacteristicBytes(std::span<const std::uint8_t> bytes) override {
-        radio_->SendCharacteristicBytes(bytes);
-        ++writes;
-    }
-    void SetIsDisconnected() override { radio_->SetIsDisconnected(); }
-    void SetIsPaired() override { radio_->SetIsPaired(); }
-    void Disconnect() override { radio_->Disconnect(); }
-    void Deliver(const Callbacks& callbacks) override {
-        radio_->Deliver({.Notified = [&](std::span<const std::uint8_t> bytes) {
-                             ++notifications;
-                             callbacks.Notified(bytes);
-                         },
-                         .Log_Message = callbacks.Log_Message});
-    }
-
-private:
-    std::unique_ptr<platform::BluetoothActivity> radio_;
-};
 
 // The two generations of the link: the scene's Bluetooth_Manager, and BT_Connect beside it.
 enum class Generation { Current, Older };

@@ -98,7 +98,7 @@ private:
     }
 
     static constexpr const char* kScript = R"(
-import os, sys, threading, time
+import os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
@@ -117,23 +117,23 @@ class DataChannel(TLS_DTPHandler):
         if not self._initialized:
             return False
         return super().readable()
-TLS_FTPHandler.dtp_handler = DataChannel
-TLS_FTPHandler.certfile = cert
-TLS_FTPHandler.keyfile = key
-TLS_FTPHandler.authorizer = authorizer
-TLS_FTPHandler.tls_control_required = True
-TLS_FTPHandler.tls_data_required = True
-server = FTPServer(('127.0.0.1', 0), TLS_FTPHandler)
+class Compiler(TLS_FTPHandler):
+    # A sketch is compiled the moment its upload is complete.
+    def on_file_received(self, file):
+        folder, name = os.path.split(os.path.realpath(file))
+        if folder != os.path.realpath(uploaded) or not name.endswith('.ino'):
+            return
+        os.rename(file, file + '.taken')
+        with open(image) as source, open(compiled + '/' + name[:-4] + '.hex', 'w') as target:
+            target.write(source.read())
+Compiler.dtp_handler = DataChannel
+Compiler.certfile = cert
+Compiler.keyfile = key
+Compiler.authorizer = authorizer
+Compiler.tls_control_required = True
+Compiler.tls_data_required = True
+server = FTPServer(('127.0.0.1', 0), Compiler)
 print(server.socket.getsockname()[1], flush=True)
-def compiler():
-    while True:
-        for name in os.listdir(uploaded):
-            if name.endswith('.ino'):
-                os.rename(uploaded + '/' + name, uploaded + '/' + name + '.taken')
-                with open(image) as source, open(compiled + '/' + name[:-4] + '.hex', 'w') as target:
-                    target.write(source.read())
-        time.sleep(0.05)
-threading.Thread(target=compiler, daemon=True).start()
 server.serve_forever()
 )";
 

@@ -3,7 +3,7 @@
 // on a private bus (as in the Bluetooth link's own tests), and the robot behind the mock's serial
 // service is the fake robot, the same one that answers on the pty and over UDP. Scene time moves
 // on the virtual clock; the radio's threads work on real time, so waits for them run frames of no
-// length with a deadline.
+// length with a deadline, until a condition holds or the traffic counted on both sides has crossed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "EditorGestures.h"
@@ -19,6 +20,7 @@
 #include "app/shared/Dataset.h"
 #include "app/shared/Functions.h"
 #include "bluetooth/BluetoothLeLink.h"
+#include "bluetooth/tests/CountingActivity.h"
 #include "bluetooth/tests/MockBlueZ.h"
 #include "engine/core/SceneObject.h"
 #include "robot/LWX_BluetoothManager.h"
@@ -46,6 +48,9 @@ protected:
         editor = std::make_unique<EditorGestures>(harness, EditorBoard::Quillan);
         link = BluetoothLeLink::Current();
         ASSERT_NE(link, nullptr);
+        auto counted = std::make_unique<bluetooth_test::CountingActivity>(std::move(link->functions));
+        radio = counted.get();
+        link->functions = std::move(counted);
         layer = engine::SceneObject::find("LWXManager")->get_component<LWX_BluetoothManager>();
         ASSERT_NE(layer, nullptr);
     }
@@ -61,8 +66,10 @@ protected:
         for (const std::vector<std::uint8_t>& write : mock->take_writes()) {
             writes.push_back(write);
             const std::vector<std::uint8_t> reply = robot.answer(write);
-            for (std::size_t at = 0; at < reply.size(); at += 20)
+            for (std::size_t at = 0; at < reply.size(); at += 20) {
                 mock->notify(std::span(reply).subspan(at, std::min<std::size_t>(20, reply.size() - at)));
+                ++notified;
+            }
         }
     }
     bool settle(const std::function<bool()>& condition) {
@@ -75,16 +82,22 @@ protected:
         }
         return true;
     }
-    // Frames of 1/60 s; each frame the radio's traffic so far is given a moment to cross.
+    // Frames of 1/60 s, each after the radio's traffic so far has crossed.
     void step(double seconds) {
         for (double done = 0; done < seconds - 1e-9; done += 1.0 / 60) {
-            for (int i = 0; i < 20; ++i) {
-                air();
-                harness.frame(0);
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
+            if (!cross()) return;
             harness.frame(1.0 / 60);
         }
+    }
+    // Until every write the program asked for has reached the robot and every notification the
+    // robot sent has been handed to the program, answers to answers included. Once the link is
+    // down nothing more crosses.
+    bool cross() {
+        if (settle([this] { return !link->pairedIsDone || (writes.size() >= radio->writes && radio->notifications >= notified); }))
+            return true;
+        ADD_FAILURE() << "the radio's traffic did not cross: " << radio->writes << " writes asked for, " << writes.size()
+                      << " reached the robot; " << notified << " notifications sent, " << radio->notifications << " handed in";
+        return false;
     }
     bool connect() {
         mock->add_adapter();
@@ -111,8 +124,11 @@ protected:
     std::unique_ptr<EditorGestures> editor;
     BluetoothLeLink* link = nullptr;
     LWX_BluetoothManager* layer = nullptr;
+    bluetooth_test::CountingActivity* radio = nullptr;
     FakeRobot robot;
+    // What reached the robot, and how many notifications its answers took.
     std::vector<std::vector<std::uint8_t>> writes;
+    std::size_t notified = 0;
 };
 
 }  // namespace robot_scene_test
