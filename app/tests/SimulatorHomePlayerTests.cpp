@@ -172,7 +172,10 @@ TEST_F(SimulatorPages, AMissingExampleLeavesTheProgramAndTellsTheChild) {
     choose("Dorv", "LineMap");
     const std::string before = canvas_program();
     HomePageUI::Instance->selectedMap = "NoSuchMap";
-    PlayerPageUI::Instance->Open_Example_Program();
+    // The player page has not been shown yet, so it is reached through its scene object.
+    auto* player = harness.require(kWindow + "/Frame/View/PlayerPage").get_component<PlayerPageUI>();
+    ASSERT_TRUE(player);
+    player->Open_Example_Program();
     let_load_end();
     EXPECT_FALSE(Inventory::Instance->Waiting_Panel->active_self());
     EXPECT_EQ(canvas_program(), before);
