@@ -85,7 +85,7 @@ TEST_F(WindowCursorTest, ShowsEachPictureMadeOnceAndTheSystemsPictureAgain) {
 TEST_F(WindowCursorTest, APictureThatCannotBeReadLeavesThePointerAsItWas) {
     cursor = std::make_unique<WindowCursor>(window);
     const auto broken = harness.root_folder() / "broken.svg";
-    std::ofstream(broken) << "<svg";
+    std::ofstream(broken) << "this is no picture";
     for (const ui::Sprite& picture : {svg_picture(harness.root_folder() / "missing.svg"), svg_picture(broken), ui::Sprite{}}) {
         cursor->show_picture(picture, {0, 0});
         EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor()) << picture.name;
