@@ -38,8 +38,14 @@ function(zz_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   # Parameter values stay out of test names: printed objects carry addresses, which differ per run.
+  set(environment "")
+  if(ZZ_TSAN)
+    # Mesa's software renderer hands work to threads of its own through code the thread sanitizer
+    # cannot see into, which it reports as races; under it the renderer draws on the calling thread.
+    set(environment ENVIRONMENT "LP_NUM_THREADS=0")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES LABELS "${name};${ARG_LABELS}" TIMEOUT ${ZZ_TEST_TIMEOUT})
+    PROPERTIES LABELS "${name};${ARG_LABELS}" TIMEOUT ${ZZ_TEST_TIMEOUT} ${environment})
 endfunction()
 
 # zz_benchmark(NAME SOURCES ... [DEPS ...]): a Google Benchmark program. CTest runs it once,

@@ -14,8 +14,8 @@
 #include "FakeScreenBootloader.h"
 #include "HttpTestServer.h"
 #include "PtyPair.h"
+#include "RealTimeWait.h"
 #include "link/Manager.h"
-#include "link/UsbSerialLink.h"
 #include "link/VersionCheck.h"
 #include "tools/DFU_Update.h"
 #include "tools/EsptoolFlash.h"
@@ -47,20 +47,10 @@ protected:
         engine::Settings::set_string("serial_ports_extra", "");
     }
 
-    // The clock stands while the screen has yet to answer what the link asked on its port.
+    // The link opens each port and asks its question on a thread of its own, which a busy machine can
+    // hold up for a while: the clock never runs ahead of real time, so every answer is in time.
     bool run_until(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            const bool asked = UsbSerialLink::Current() && UsbSerialLink::Current()->Port_Name() == screen_pty.slave_path();
-            if (asked && screen.identifications() == 0) {
-                harness.frame(0);
-                if (screen.identifications() > 0) screen_pty.wait_slave_readable(1000);
-                continue;
-            }
-            harness.frame(1.0 / 60.0);
-        }
-        return true;
+        return testing_support::frames_at_real_pace(harness, condition, std::chrono::seconds(30));
     }
 
     testing_support::EngineHarness harness;
