@@ -49,7 +49,14 @@ void SerialPortManager::Connect() {
     ports = list_ports();
     portIdx = 0;
     sweeping_ = true;
-    CheckPort(0);
+    start_routine(begin_sweep());
+}
+
+// The connect control's other handlers, the connecting panel's search view among them, run before
+// the first port is tried: with no port at all, the no-robot view must come after that view.
+engine::Routine SerialPortManager::begin_sweep() {
+    co_await engine::next_frame();
+    if (sweeping_) CheckPort(0);
 }
 
 void SerialPortManager::CheckPort(std::size_t idx) {

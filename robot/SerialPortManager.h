@@ -62,6 +62,7 @@ private:
     void PlayVynProgram();
     void StopVynProgram();
 
+    engine::Routine begin_sweep();
     engine::Routine Send_Who_Am_I(std::uint64_t port);
     engine::Routine WaitForSuccessfulConnect();
     engine::Routine _sendWriteData(std::vector<std::uint8_t> bytes);

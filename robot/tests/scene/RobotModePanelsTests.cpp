@@ -124,6 +124,15 @@ TEST_F(RobotModePanels, NoRobotAnsweringIsSaidAndCloseLeavesThePanel) {
     EXPECT_EQ(Dataset::connectionStatus, Connection_Status::NOT_CONNECTED);
 }
 
+TEST_F(RobotModePanels, WithNoPortAtAllTheNoRobotViewFollowsTheSearchAtOnce) {
+    SerialPortManager::instance->list_ports = [] { return std::vector<std::string>{}; };
+    editor->pointer().click("Editor_Canvas/Toolbar/Connect");
+    harness.step(0.1);
+    EXPECT_TRUE(registry().Connecting_Panel->child(2).active_self());
+    EXPECT_FALSE(registry().Connecting_Panel->child(1).active_self());
+    EXPECT_TRUE(shown(registry().Connecting_Panel));
+}
+
 TEST_F(RobotModePanels, OnWifiTheWifiControlTurnsGreenAndDisconnectBringsItBack) {
     const std::uint16_t port = testing_support::free_udp_port();
     engine::Settings::set_string(UDPClient::DISCOVERY_ADDRESS_SETTING, "127.0.0.1");
