@@ -158,12 +158,14 @@ void build_home_page(SceneObject& page, UIPageManager& pages, const World& world
         const std::string name = map->object().name();
         button(name, maps, name, {}, {300, 38}, [&home, name] { home.Select_Map(name); }, Palette::button, 18);
     }
+    const auto maps_of_robots = MapManager::maps_of_robots();
     for (Robot* robot : world.robots->AllRobots) {
         const std::string name = robot->object().name();
         auto& entry = button(name, robots, name, {}, {300, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
         auto& offers = entry.object().add_component<RobotUI>();
-        for (const std::string& map : MapManager::maps_of_robot(name))
-            if (SceneObject* map_entry = maps.find_child(map)) offers.MyMaps.emplace_back(map_entry);
+        if (auto offered = maps_of_robots.find(name); offered != maps_of_robots.end())
+            for (const std::string& map : offered->second)
+                if (SceneObject* map_entry = maps.find_child(map)) offers.MyMaps.emplace_back(map_entry);
         // A robot the file does not name is offered every map.
         if (offers.MyMaps.empty())
             for (SceneObject* map_entry : maps.children()) offers.MyMaps.emplace_back(map_entry);

@@ -187,10 +187,10 @@ TEST_F(SimulatorPages, EachRobotOffersItsOwnMapsAndTheFirstIsChosen) {
     // No map is offered before a robot is chosen.
     EXPECT_FALSE(shown(kHome + "MapList"));
     ui.click(kHome + "RobotList/QuillanWriter");
-    EXPECT_EQ(offered_maps(), MapManager::maps_of_robot("QuillanWriter"));
+    EXPECT_EQ(offered_maps(), MapManager::maps_of_robots().at("QuillanWriter"));
     EXPECT_EQ(HomePageUI::Instance->selectedMap, "BrushMap");
     ui.click(kHome + "RobotList/Quillan");
-    const std::vector<std::string> quillan = MapManager::maps_of_robot("Quillan");
+    const std::vector<std::string> quillan = MapManager::maps_of_robots().at("Quillan");
     EXPECT_EQ(offered_maps(), quillan);
     EXPECT_EQ(HomePageUI::Instance->selectedMap, quillan.front());
     EXPECT_EQ(std::count(quillan.begin(), quillan.end(), "BrushMap"), 0) << "only the drawing robot has a pen";
@@ -204,7 +204,7 @@ TEST_F(SimulatorPages, TheRobotNamedOnTheCommandLineComesChosen) {
     ui.click(kWindow + "/SlideTab/SlideUpIcon");
     harness.frames(2);
     EXPECT_EQ(HomePageUI::Instance->selectedRobot, "Lifton");
-    EXPECT_EQ(offered_maps(), MapManager::maps_of_robot("Lifton"));
+    EXPECT_EQ(offered_maps(), MapManager::maps_of_robots().at("Lifton"));
     ui.click(kHome + "Start");
     ASSERT_TRUE(RobotManager::Instance->ActiveRobot);
     EXPECT_EQ(RobotManager::Instance->ActiveRobot->object().name(), "Lifton");

@@ -26,12 +26,11 @@ Map* MapManager::find(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<std::string> MapManager::maps_of_robot(const std::string& robot) {
+std::map<std::string, std::vector<std::string>> MapManager::maps_of_robots() {
     const auto file = engine::Paths::streaming_assets() / "maps" / "robot_maps.json";
     std::ifstream in(file);
     try {
-        const auto maps = nlohmann::json::parse(in);
-        if (auto entry = maps.find(robot); entry != maps.end()) return entry->get<std::vector<std::string>>();
+        return nlohmann::json::parse(in).get<std::map<std::string, std::vector<std::string>>>();
     } catch (const nlohmann::json::exception& e) {
         engine::Log::error(file.string() + ": " + e.what());
     }
