@@ -47,6 +47,16 @@ void show_connecting_view(bool cannot_connect) {
     panel->child(2).set_active(cannot_connect);
 }
 
+// The USB light and controls of a robot connected over USB, or of none.
+void show_usb_controls(bool connected) {
+    set_active(&Inventory::USB_GreenOn, connected);
+    set_active(&Inventory::USB_RedOn, !connected);
+    set_active(&Inventory::USB_connect_Button, !connected);
+    set_active(&Inventory::USB_send_Button, connected);
+    set_active(&Inventory::USB_receive_Button, connected);
+    set_active(&Inventory::Disconnect_Button, connected);
+}
+
 void place(engine::SceneObject* indicator, engine::Vec2 position) {
     if (indicator) engine::ui::rect_of(*indicator).set_anchored_position(position);
 }
@@ -85,12 +95,7 @@ void UI_ManagerLWX::OnConnected_UI() {
         case Connection_Status::USB_CONNECTED:
             set_active(&Inventory::Connecting_Panel, false);
             place(USB_Indicator, USB_Indicator_Connected);
-            set_active(&Inventory::USB_GreenOn, true);
-            set_active(&Inventory::USB_RedOn, false);
-            set_active(&Inventory::USB_connect_Button, false);
-            set_active(&Inventory::USB_send_Button, true);
-            set_active(&Inventory::USB_receive_Button, true);
-            set_active(&Inventory::Disconnect_Button, true);
+            show_usb_controls(true);
             break;
         // The Bluetooth link draws its own connected state.
         case Connection_Status::BT_CONNECTED:
@@ -111,14 +116,7 @@ void UI_ManagerLWX::OnDisconnected_UI() {
         show_connecting_view(false);
         // The controller link's own handler may have lit the red light first: the light moves anyway.
         place(USB_Indicator, USB_Indicator_Disconnected);
-        if (!image_on(&Inventory::USB_RedOn)) {
-            set_active(&Inventory::USB_RedOn, true);
-            set_active(&Inventory::USB_GreenOn, false);
-            set_active(&Inventory::USB_connect_Button, true);
-            set_active(&Inventory::USB_send_Button, false);
-            set_active(&Inventory::USB_receive_Button, false);
-            set_active(&Inventory::Disconnect_Button, false);
-        }
+        if (!image_on(&Inventory::USB_RedOn)) show_usb_controls(false);
     } else if (was == Connection_Status::WIFI_CONNECTED) {
         // Back to the Wi-Fi control the connection replaced.
         set_active(WIFI_Btn, true);
