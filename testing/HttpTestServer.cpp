@@ -47,6 +47,12 @@ void HttpTestServer::stall(const std::string& path) {
     routes_[path] = {200, "", std::string(1024, 'x'), true};
 }
 
+int HttpTestServer::requests(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const auto it = requests_.find(path);
+    return it == requests_.end() ? 0 : it->second;
+}
+
 void HttpTestServer::answer_short(const std::string& path, const std::string& body, std::size_t promised) {
     std::lock_guard lock(mutex_);
     routes_[path] = Route{200, "", body, false, promised};
@@ -84,6 +90,7 @@ void HttpTestServer::serve() {
         {
             std::lock_guard lock(mutex_);
             if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
+            ++requests_[path];
         }
         // A stalled answer promises far more body than it sends.
         const std::size_t promised = route.stalls ? route.body.size() * 1000 : std::max(route.promised, route.body.size());

@@ -27,6 +27,8 @@ public:
     // Promises `promised` bytes of body, sends only `body` and hangs up.
     void answer_short(const std::string& path, const std::string& body, std::size_t promised);
     std::string url(const std::string& path) const;
+    // How many requests for the path were answered so far.
+    int requests(const std::string& path);
 
     // Wait, at most limit, until a stalled answer has begun / until its client has hung up.
     bool wait_until_stalling(std::chrono::milliseconds limit);
@@ -50,6 +52,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::string, Route> routes_;
+    std::map<std::string, int> requests_;
     bool stalling_ = false;
     bool hung_up_ = false;
     std::thread thread_;
