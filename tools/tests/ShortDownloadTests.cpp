@@ -4,7 +4,6 @@
 // then closes the connection.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iostream>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "FakeFlashTool.h"
 #include "HttpTestServer.h"
 #include "PtyPair.h"
+#include "RealTimeWait.h"
 #include "app/shared/Dataset.h"
 #include "app/shared/EventManager.h"
 #include "engine/core/SceneObject.h"
@@ -52,8 +52,7 @@ TEST(ShortDownload, AnImageEndingBeforeItsAnnouncedLengthIsRefusedAndNothingIsFl
 
     EventManager::Raise_OnESP32FWUpdateBegin();
     harness.step(1.6);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (flash.Busy() && std::chrono::steady_clock::now() < deadline) harness.frame(1.0 / 60.0);
+    testing_support::frames_until(harness, [&] { return !flash.Busy(); });
     Dataset::portConnected.clear();
     if (flash.Busy())
         for (const std::string& line : harness.logs()) std::cerr << line << "\n";
