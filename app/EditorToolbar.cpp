@@ -82,11 +82,12 @@ void arduino_mode_switch(SceneObject& layer, Functions& state) {
 }
 
 // The Sarvento board's own program: play and stop it on the board, and the board's web page. They
-// stand over the program area beside its zoom buttons, as the toolbar has no room left, and are
-// shown only on that board (UI_Manager, once the board is known).
+// stand over the program area under its zoom buttons, as neither the toolbar nor the row of the
+// program area's buttons has room left, and are shown only on that board (UI_Manager, once the
+// board is known).
 void sarvento_controls(Inventory& registry, UI_Manager& toolbar, Functions& state) {
     SceneObject& layer = canvas("Sarvento_Controls", 3);
-    SceneObject& controls = box("Controls", layer, {620, 102}, {156, 48}, engine::ui::Color::clear());
+    SceneObject& controls = box("Controls", layer, {792, 158}, {156, 48}, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});
     auto& play = button("Play_Button_Sarvento", controls, "\u25B6", {0, 0}, {48, 48}, [&toolbar] { toolbar.Play_Sarvento_Program(); },
                         Palette::accent, 26);

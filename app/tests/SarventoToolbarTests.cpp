@@ -15,6 +15,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -54,6 +56,26 @@ TEST_F(SarventoToolbar, OnlyTheSarventoBoardShowsItsControls) {
     harness.frames(3);
     for (const char* control : {"Play_Button_Sarvento", "Stop_Button_Sarvento", "Arduino_Info"})
         EXPECT_TRUE(shown(std::string("Sarvento_Controls/Controls/") + control)) << control;
+}
+
+// The board's controls stand clear of the program area's other controls and of the Start block.
+TEST_F(SarventoToolbar, TheSarventoControlsOverlapNoOtherControlOfTheProgramArea) {
+    open_editor("Sarvento");
+    engine::ui::refresh_layout();
+    const engine::SceneObject* start = engine::SceneObject::find("Start-Block");
+    ASSERT_TRUE(start);
+    std::vector<const engine::SceneObject*> theirs = {&harness.require("Drop_Panel/Viewport/BT_Connect"),
+                                                      &harness.require("Drop_Panel/Viewport/Graphs"),
+                                                      &harness.require("Drop_Panel/Viewport/Zoom"),
+                                                      &harness.require("Sarvento_Controls/Arduino_Mode"), start,
+                                                      start->find_descendant("Repeat_Program_Drd")};
+    for (const char* control : {"Play_Button_Sarvento", "Stop_Button_Sarvento", "Arduino_Info"}) {
+        const engine::ui::Rect mine = engine::ui::rect_of(harness.require(std::string("Sarvento_Controls/Controls/") + control)).screen_rect();
+        for (const engine::SceneObject* other : theirs) {
+            ASSERT_TRUE(other);
+            EXPECT_FALSE(mine.overlaps(engine::ui::rect_of(*other).screen_rect())) << control << " over " << other->name();
+        }
+    }
 }
 
 TEST_F(SarventoToolbar, TheInfoButtonOpensTheWebPageOfTheSetting) {
