@@ -1,7 +1,7 @@
 #include "app/ProgressBarBox.h"
 
 #include "app/ShellUi.h"
-#include "app/shared/ProgressBarUI.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 

@@ -1,7 +1,7 @@
 #include "app/SceneFlow.h"
 
-#include "app/shared/PhraseStore.h"
-#include "app/shared/UI_Manager.h"
+#include "foundation/localization/PhraseStore.h"
+#include "app/editor/UI_Manager.h"
 #include "engine/core/Engine.h"
 
 void register_application_scenes(engine::Engine& engine) {

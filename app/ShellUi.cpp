@@ -1,8 +1,8 @@
 #include "app/ShellUi.h"
 
 #include "app/ShellCanvasFit.h"
-#include "app/shared/FlexibleDropdown.h"
-#include "app/shared/LocalizedText.h"
+#include "foundation/widgets/FlexibleDropdown.h"
+#include "foundation/localization/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"

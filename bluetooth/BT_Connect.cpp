@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "CloudCompile.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/PhraseStore.h"
-#include "app/shared/ProgressBarUI.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/localization/PhraseStore.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"

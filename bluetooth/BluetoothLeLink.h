@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "BluetoothReplyAssembler.h"
-#include "app/shared/Bluetooth_Manager.h"
+#include "foundation/services/Bluetooth_Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "platform/BluetoothActivity.h"

@@ -4,8 +4,8 @@
 
 #include "BluetoothLeLink.h"
 #include "CloudCompile.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Program.h"
 #include "engine/core/Log.h"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "BluetoothLeLink.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

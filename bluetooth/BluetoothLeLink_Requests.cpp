@@ -3,8 +3,8 @@
 #include <array>
 
 #include "BluetoothLeLink.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -2,9 +2,9 @@
 
 #include "BlockWalk.h"
 #include "Program.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/UI_Manager.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
+#include "app/editor/UI_Manager.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"

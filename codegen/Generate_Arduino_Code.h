@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -1,7 +1,7 @@
 #include "NameRule.h"
 
 #include "GenerationError.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 

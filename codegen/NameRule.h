@@ -1,5 +1,5 @@
 #pragma once
-// The generators' side of the rule for user text (app/shared/UserTextRule.h): a name or a field
+// The generators' side of the rule for user text (foundation/state/UserTextRule.h): a name or a field
 // that breaks it ends the regeneration with a GenerationError naming the block, so the previous
 // outputs stay and are marked stale.
 #include <string>

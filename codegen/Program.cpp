@@ -6,7 +6,7 @@
 #include "GenerationError.h"
 #include "ScriptFiles.h"
 #include "Tusko_Code.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"

@@ -8,7 +8,7 @@
 #include "Program.h"
 #include "SketchValues.h"
 #include "GenerationError.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"

@@ -4,7 +4,7 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/UserTextRule.h"
 #include "Program.h"
 #include "ScriptFiles.h"
 #include "ScriptText.h"

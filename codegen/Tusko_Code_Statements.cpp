@@ -6,8 +6,8 @@
 
 #include "GenerationError.h"
 #include "NameRule.h"
-#include "app/shared/MotorCalibration.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/MotorCalibration.h"
+#include "foundation/state/UserTextRule.h"
 #include "ScriptText.h"
 #include "Tusko_Code.h"
 #include "editor/Arduino_Element.h"

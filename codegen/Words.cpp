@@ -1,7 +1,7 @@
 #include "Words.h"
 
 #include "ScriptText.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 
 namespace codegen {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

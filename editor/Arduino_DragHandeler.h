@@ -14,7 +14,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/TriggerBox.h"
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 
 namespace engine {
 class SceneObject;

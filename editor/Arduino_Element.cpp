@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/InputField.h"
 
 #include "Block_Type.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 
 namespace engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #include "editor/Arduino_Mode.h"
 
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "link/Manager.h"
 

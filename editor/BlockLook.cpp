@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 
 #include "editor/BlockTemplate.h"
 

@@ -1,7 +1,7 @@
 #include "editor/BlockProperties.h"
 
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/KeyFrequencyManager.h"
 #include "editor/PropertyTab.h"

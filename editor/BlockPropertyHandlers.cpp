@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/shared/Functions.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/PanelText.h"

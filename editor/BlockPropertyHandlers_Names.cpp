@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Functions.h"
-#include "app/shared/PhraseStore.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/Functions.h"
+#include "foundation/localization/PhraseStore.h"
+#include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/PanelText.h"

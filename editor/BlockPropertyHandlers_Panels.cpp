@@ -1,6 +1,6 @@
 // The record's handlers that open a shared panel of the editor scene for the block.
-#include "app/shared/Inventory.h"
-#include "app/shared/LWX_Info.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/services/LWX_Info.h"
 #include "editor/Arduino_Element.h"
 #include "editor/ColorPicker.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The shapes blocks come in and the canvas-unit geometry the builder and the layout share.
 // Positions are measured from the parent's top-left corner, y down.
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 
 enum class BlockShape {
     Plain,      // a statement bar with its connectors, or a value that plugs into an input

@@ -8,7 +8,7 @@
 
 #include "Block_Type.h"
 #include "SlotType.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 
 // Block tags a slot can accept (the flags of Drop_Slot).
 enum AcceptedTags : std::uint8_t {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"

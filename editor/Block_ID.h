@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 
 namespace engine {
 class SceneObject;

@@ -2,8 +2,8 @@
 // dropdown fires its handler when the choice changes, which writes the shown caption back.
 #include <string>
 
-#include "app/shared/Functions.h"
-#include "app/shared/UI_Functions.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/UI_Functions.h"
 #include "editor/Commands_Inventory.h"
 #include "editor/Inventory_Blocks.h"
 #include "editor/Arduino_Element.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/LocalizedText.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/localization/LocalizedText.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"

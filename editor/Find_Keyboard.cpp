@@ -1,6 +1,6 @@
 #include "editor/Find_Keyboard.h"
 
-#include "app/shared/Keyboard.h"
+#include "foundation/widgets/Keyboard.h"
 #include "engine/core/SceneObject.h"
 #include "editor/OnScreenKeyboardField.h"
 #include "engine/ui/InputField.h"

@@ -1,6 +1,6 @@
 #include "editor/Find_TextKeyboard.h"
 
-#include "app/shared/KeyboardManager.h"
+#include "foundation/widgets/KeyboardManager.h"
 #include "engine/core/SceneObject.h"
 #include "editor/OnScreenKeyboardField.h"
 #include "engine/ui/InputField.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Functions.h"
-#include "app/shared/PhraseStore.h"
-#include "app/shared/TipTextManager.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/state/Functions.h"
+#include "foundation/localization/PhraseStore.h"
+#include "foundation/widgets/TipTextManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

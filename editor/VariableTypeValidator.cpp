@@ -1,6 +1,6 @@
 #include "editor/VariableTypeValidator.h"
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/shared/Util.h"
+#include "foundation/state/Util.h"
 #include "files/PathUtil.h"
 #include "files/ProgramFileIO.h"
 #include "files/ProgramText.h"

@@ -2,9 +2,9 @@
 // without the script trailer) and come back through the same reader as local files.
 #include <filesystem>
 
-#include "app/shared/DynamicPopupWindow.h"
-#include "app/shared/Functions.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/widgets/DynamicPopupWindow.h"
+#include "foundation/state/Functions.h"
+#include "foundation/localization/PhraseStore.h"
 #include "codegen/Program.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"

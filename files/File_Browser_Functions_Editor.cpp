@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <variant>
 
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Functions.h"
-#include "app/shared/MainMenuLoader.h"
-#include "app/shared/Panel_Animation.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/MainMenuLoader.h"
+#include "foundation/state/Panel_Animation.h"
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"

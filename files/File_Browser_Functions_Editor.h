@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/shared/File_Browser_Functions.h"
-#include "app/shared/EventSubscription.h"
+#include "foundation/services/File_Browser_Functions.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "files/cloud/MediaFilesJSON.h"

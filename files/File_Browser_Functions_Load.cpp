@@ -3,10 +3,10 @@
 #include <cctype>
 #include <variant>
 
-#include "app/shared/Functions.h"
-#include "app/shared/PortPanelBlocks.h"
-#include "app/shared/UI_Manager.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Functions.h"
+#include "foundation/services/PortPanelBlocks.h"
+#include "app/editor/UI_Manager.h"
+#include "foundation/state/Inventory.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Arduino_DragHandeler.h"

@@ -1,8 +1,8 @@
 // The port panel's blocks placed for a loaded program, the robot of the command line or a
 // device's report, and the Destroyer where removed blocks wait to be destroyed.
-#include "app/shared/BoardFlags.h"
-#include "app/shared/PortPanelBlocks.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/services/PortPanelBlocks.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "editor/Inventory_Blocks.h"

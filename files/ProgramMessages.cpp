@@ -1,7 +1,7 @@
 #include "files/ProgramMessages.h"
 
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Log.h"
 
 namespace program_messages {

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 
 namespace engine {
 class SceneObject;

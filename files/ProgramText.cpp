@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/CanvasBlocks.h"
 #include "editor/Drop_Slot.h"

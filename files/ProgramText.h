@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/SlotType.h"
 #include "engine/core/Math.h"
 

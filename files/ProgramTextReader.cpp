@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/shared/Functions.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"

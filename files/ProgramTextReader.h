@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "files/ProgramText.h"
 
 class Arduino_Element;

@@ -1,8 +1,8 @@
 #include "files/Save_Function_Block.h"
 
-#include "app/shared/File_Browser_Functions.h"
-#include "app/shared/Functions.h"
-#include "app/shared/LocalizedText.h"
+#include "foundation/services/File_Browser_Functions.h"
+#include "foundation/state/Functions.h"
+#include "foundation/localization/LocalizedText.h"
 #include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

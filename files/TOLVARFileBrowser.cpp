@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "app/shared/CanvasForceTopSort.h"
-#include "app/shared/DynamicPopupWindow.h"
-#include "app/shared/OpenWithSystem.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/widgets/CanvasForceTopSort.h"
+#include "foundation/widgets/DynamicPopupWindow.h"
+#include "foundation/state/OpenWithSystem.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"

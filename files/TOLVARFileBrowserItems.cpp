@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/shared/PhraseStore.h"
-#include "app/shared/Util.h"
+#include "foundation/localization/PhraseStore.h"
+#include "foundation/state/Util.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "codegen/SketchValues.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"

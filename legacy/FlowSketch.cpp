@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "codegen/GenerationError.h"
 #include "codegen/NameRule.h"
 #include "codegen/SketchValues.h"

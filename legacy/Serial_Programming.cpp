@@ -4,7 +4,7 @@
 
 #include "Chain.h"
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/NameRule.h"
 #include "codegen/SketchValues.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Chain.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/state/Functions.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/SlotType.h"

@@ -5,7 +5,7 @@
 
 #include "Chain.h"
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "codegen/NameRule.h"
 #include "codegen/SketchValues.h"
 #include "editor/Arduino_Element.h"

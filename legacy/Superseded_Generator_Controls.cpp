@@ -4,7 +4,7 @@
 // container's body.
 #include "Chain.h"
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "codegen/SketchValues.h"
 #include "editor/Arduino_Element.h"
 #include "editor/SlotType.h"

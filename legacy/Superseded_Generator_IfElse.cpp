@@ -3,7 +3,7 @@
 // blocks inline until the block's time is over; then the gate of the then branch.
 #include "Chain.h"
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 

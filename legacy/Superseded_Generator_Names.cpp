@@ -4,7 +4,7 @@
 
 #include "Chain.h"
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/Arduino_Element.h"
 #include "editor/SlotType.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 // hands control back to the container around it, stops the program or advances a function's caller.
 #include "Chain.h"
 #include "Superseded_Generator.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/Arduino_Element.h"
 #include "editor/SlotType.h"
 #include "engine/core/Log.h"

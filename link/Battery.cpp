@@ -2,7 +2,7 @@
 
 #include "Helper.h"
 #include "Manager.h"
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -1,9 +1,9 @@
 #include "Compass_Calibration.h"
 
 #include "ControllerLink.h"
-#include "app/shared/Bluetooth_Manager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Panel_Animation.h"
+#include "foundation/services/Bluetooth_Manager.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Panel_Animation.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/PanelAnimator.h"
 

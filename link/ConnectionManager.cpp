@@ -5,7 +5,7 @@
 #include "HexText.h"
 #include "Manager.h"
 #include "VersionCheck.h"
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/core/Log.h"
 #include "platform/HttpClient.h"
 

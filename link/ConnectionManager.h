@@ -11,7 +11,7 @@
 
 #include "FrameReader.h"
 #include "Helper.h"
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class ConnectionManager final : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include "UsbSerialLink.h"
 #include "WifiTcpLink.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 
 ControllerLink* ControllerLink::Active() {
     const Functions* shared = Functions::Instance;

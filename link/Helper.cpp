@@ -4,10 +4,10 @@
 #include <charconv>
 
 #include "HexText.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/PortOrder.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/services/PortOrder.h"
 #include "Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "PortSlotThresholds.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "robot/Dataset.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 
 struct IdentificationReply {
     enum class Outcome { ScreenUpdate, Connected, WrongBoard, NotController };

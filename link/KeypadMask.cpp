@@ -6,9 +6,9 @@
 #include "Manager.h"
 #include "UsbSerialLink.h"
 #include "WifiTcpLink.h"
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Bluetooth_Manager.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/services/Bluetooth_Manager.h"
+#include "foundation/state/Functions.h"
 
 namespace keypad_mask {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Log.h"
 
 namespace link_message {

@@ -1,9 +1,9 @@
 #include "LinkPanels.h"
 
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 

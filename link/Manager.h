@@ -13,8 +13,8 @@
 #include "Helper.h"
 #include "PortReadings.h"
 #include "RecordedProgram.h"
-#include "app/shared/BoardFlags.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

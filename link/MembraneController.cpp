@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "engine/core/SceneObject.h"
 
 SimulatedRobot* SimulatedRobot::Instance = nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "PortReadings.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 
 class PortPanelMirror {
 public:

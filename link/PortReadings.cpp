@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shared/PortOrder.h"
+#include "foundation/services/PortOrder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Constants.h"
-#include "app/shared/HubEvent.h"
+#include "engine/core/HubEvent.h"
 
 // One port's entry of a reply, values as numbers (multi-byte values little-endian).
 struct PortReading {

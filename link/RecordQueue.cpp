@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "RecordedProgram.h"
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 
 namespace record_mode {
 

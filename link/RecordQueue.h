@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 
 class BoardFlags;
 

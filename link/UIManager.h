@@ -3,7 +3,7 @@
 // the connect button that gives way to the send and receive buttons while a board is connected.
 // It follows the hub's connection events; it keeps no state of its own (the red light being on
 // marks the disconnected look).
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class UIManager : public engine::Component {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "LinkRequests.h"
-#include "app/shared/EventSubscription.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "engine/core/EventSubscription.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 
 namespace platform {

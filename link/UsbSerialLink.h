@@ -16,9 +16,9 @@
 #include "FrameReader.h"
 #include "IdentificationCollector.h"
 #include "Manager.h"
-#include "app/shared/EventSubscription.h"
-#include "app/shared/SimulatorBlock_ID.h"
-#include "app/shared/USBsend.h"
+#include "engine/core/EventSubscription.h"
+#include "foundation/services/SimulatorBlock_ID.h"
+#include "foundation/services/USBsend.h"
 #include "engine/core/Ref.h"
 
 namespace engine::ui {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Manager.h"
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 

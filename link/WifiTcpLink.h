@@ -17,8 +17,8 @@
 #include "FrameReader.h"
 #include "IdentificationCollector.h"
 #include "LinkRequests.h"
-#include "app/shared/SimulatorBlock_ID.h"
-#include "app/shared/WIFISend.h"
+#include "foundation/services/SimulatorBlock_ID.h"
+#include "foundation/services/WIFISend.h"
 #include "engine/core/Ref.h"
 #include "platform/TcpClient.h"
 

@@ -1,7 +1,7 @@
 // The robot link's shared state, as it stands before any robot has answered.
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 
 namespace {
 bool vyn_program_is_running = false;

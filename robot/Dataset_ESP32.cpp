@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/shared/Dataset.h"
-#include "app/shared/ESP32Manager.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/services/ESP32Manager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "engine/core/Log.h"
 #include "sim/SimulatorManager.h"
 

@@ -3,7 +3,7 @@
 // the records keep what they held.
 #include <string_view>
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "engine/core/Log.h"
 #include "link/Manager.h"
 

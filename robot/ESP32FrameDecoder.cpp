@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "ESP32SerialPortCommunication.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Panel_Animation.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Panel_Animation.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

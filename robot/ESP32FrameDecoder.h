@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "ESP32FrameReader.h"
-#include "app/shared/ESP32Manager.h"
-#include "app/shared/EventSubscription.h"
+#include "foundation/services/ESP32Manager.h"
+#include "engine/core/EventSubscription.h"
 
 class ESP32FrameDecoder final : public ESP32Manager {
 public:

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SerialLine.h"
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class ESP32SerialPortCommunication final : public engine::Component {

@@ -5,8 +5,8 @@
 // them, and the send action: the sending panel shows while the program frame goes out and closes
 // after a short animation, or at once with a message when nothing could be sent or the
 // controller was unplugged meanwhile. The blocks on the canvas are never touched.
-#include "app/shared/ESP32UIManager.h"
-#include "app/shared/EventSubscription.h"
+#include "foundation/services/ESP32UIManager.h"
+#include "engine/core/EventSubscription.h"
 
 class ESP32UserInterface final : public ESP32UIManager {
 public:

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

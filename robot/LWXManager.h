@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RobotReplyReader.h"
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class LWXManager final : public engine::Component {

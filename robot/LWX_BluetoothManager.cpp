@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "LWXManager.h"
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Bluetooth_Manager.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/services/Bluetooth_Manager.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "link/Helper.h"

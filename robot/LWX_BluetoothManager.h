@@ -12,7 +12,7 @@
 
 #include "RobotWriteWait.h"
 #include "VirtualButtonPress.h"
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "LWXManager.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"

@@ -7,7 +7,7 @@
 // block that waits for the robot's colour. Everything is redrawn from Dataset on each reply.
 #include <string>
 
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "RobotPartInfo.h"
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "engine/core/SceneObject.h"
 
 void RobotPartInfo::Reset() {

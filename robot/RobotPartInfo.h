@@ -2,7 +2,7 @@
 // Where a robot block's part sits on the Quillan robot: the robot seen from above or from behind,
 // with the part marked. It lives on the info panel, so opening the panel clears the marks and
 // closing it clears them again; requests while it stays open add their marks.
-#include "app/shared/LWX_Info.h"
+#include "foundation/services/LWX_Info.h"
 
 namespace engine {
 class SceneObject;

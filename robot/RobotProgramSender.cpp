@@ -2,9 +2,9 @@
 
 #include "LWXManager.h"
 #include "SendingPanel.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/ProgramOutputs.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/services/ProgramOutputs.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/ScriptFiles.h"
 #include "link/LinkMessage.h"

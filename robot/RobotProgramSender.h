@@ -4,7 +4,7 @@
 // live-reading poll stops and 0.5 s later the robot link is asked to send. The robot's "O" fills
 // the panel's bar and closes it a second later; a send that is not acknowledged, or a robot unplugged meanwhile, closes it with a
 // message. The blocks on the canvas are never touched.
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class RobotProgramSender final : public engine::Component {

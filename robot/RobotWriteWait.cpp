@@ -1,8 +1,8 @@
 #include "RobotWriteWait.h"
 
 #include "LWXManager.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
 #include "codegen/ScriptFiles.h"
 #include "engine/core/Log.h"
 

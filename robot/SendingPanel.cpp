@@ -1,7 +1,7 @@
 #include "SendingPanel.h"
 
-#include "app/shared/Inventory.h"
-#include "app/shared/ProgressBarUI.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/SceneObject.h"
 
 namespace sending_panel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "link/Helper.h"

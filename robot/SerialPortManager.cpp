@@ -3,9 +3,9 @@
 #include "LWXGeneralFunctions.h"
 #include "LWXManager.h"
 #include "RobotNickname.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
 #include "engine/core/Log.h"
 #include "link/Helper.h"
 

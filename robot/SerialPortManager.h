@@ -14,7 +14,7 @@
 #include "RobotWriteWait.h"
 #include "SerialLine.h"
 #include "VirtualButtonPress.h"
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 class SerialPortManager final : public engine::Component {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 
 namespace platform {

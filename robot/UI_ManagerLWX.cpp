@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "RobotNickname.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Dataset.h"
-#include "app/shared/EventSubscription.h"
+#include "robot/Dataset.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "UI_ManagerLWX.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

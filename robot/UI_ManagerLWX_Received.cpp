@@ -3,7 +3,7 @@
 // canvas as it was and says so.
 #include "ManualProgramBlocks.h"
 #include "UI_ManagerLWX.h"
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "files/File_Browser_Functions_Editor.h"

@@ -1,6 +1,6 @@
 #include "VirtualButtonPress.h"
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 
 engine::Routine VirtualButtonPress::Short(Write write, bool play_stop) {
     if (play_stop) {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <functional>
 
-#include "app/shared/OpenWithSystem.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PortOrder.h"
-#include "app/shared/SimulatorBlock_Rules.h"
-#include "app/shared/UI_Functions.h"
-#include "app/shared/InvariantNumber.h"
+#include "foundation/state/OpenWithSystem.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/services/PortOrder.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
+#include "foundation/state/UI_Functions.h"
+#include "foundation/localization/InvariantNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

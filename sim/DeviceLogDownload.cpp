@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shared/Panel_Animation.h"
+#include "foundation/state/Panel_Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "app/shared/DataLoggerExport.h"
+#include "foundation/services/DataLoggerExport.h"
 #include "engine/core/Ref.h"
 #include "link/Constants.h"
 

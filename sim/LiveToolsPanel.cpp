@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/shared/Functions.h"
-#include "app/shared/LocalizedText.h"
+#include "foundation/state/Functions.h"
+#include "foundation/localization/LocalizedText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

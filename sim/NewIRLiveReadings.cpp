@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/shared/ESP32Manager.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/services/ESP32Manager.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -5,7 +5,7 @@
 // control to match, and a level the control does not have is answered with the control's own.
 #include <cstdint>
 
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Dataset.h"
-#include "app/shared/EventSubscription.h"
-#include "app/shared/PortPanelBlocks.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "robot/Dataset.h"
+#include "engine/core/EventSubscription.h"
+#include "foundation/services/PortPanelBlocks.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

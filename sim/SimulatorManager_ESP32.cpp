@@ -1,8 +1,8 @@
 // The port panel's side of an ESP32 controller: the component kind of each slot goes into the
 // controller's write record on the port the slot stands for.
-#include "app/shared/Dataset.h"
-#include "app/shared/ESP32Manager.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/services/ESP32Manager.h"
+#include "foundation/state/EventManager.h"
 #include "link/Helper.h"
 #include "sim/SimulatorManager.h"
 

@@ -1,8 +1,8 @@
 #include "sim/Simulator_Buttons.h"
 
-#include "app/shared/Functions.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "link/Helper.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "link/PortPanelMirror.h"

@@ -3,9 +3,9 @@
 // would, and a calibration's end shows on the port's calibrate control.
 #include <cstdio>
 
-#include "app/shared/Functions.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"

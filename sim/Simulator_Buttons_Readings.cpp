@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/shared/File_Browser_Functions.h"
-#include "app/shared/Flowcontrols.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PhraseStore.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/services/File_Browser_Functions.h"
+#include "foundation/services/Flowcontrols.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/localization/PhraseStore.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"

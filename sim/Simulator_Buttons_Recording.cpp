@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/shared/EventManager.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"

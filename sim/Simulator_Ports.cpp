@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/LocalizedText.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PortOrder.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/localization/LocalizedText.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/services/PortOrder.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockArt.h"
 #include "editor/BlockProperties.h"

@@ -1,9 +1,9 @@
 #include "sim/Simulator_Slots.h"
 
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/shared/Flowcontrols.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/services/Flowcontrols.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockTemplate.h"
 #include "editor/BlockTemplateBuilder.h"

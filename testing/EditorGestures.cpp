@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/shared/Functions.h"
-#include "app/shared/MainMenuLoader.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/MainMenuLoader.h"
 #include "app/SceneFlow.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/shared/OpenWithSystem.h"
-#include "app/shared/PhraseStore.h"
-#include "app/shared/ProgressBarUI.h"
+#include "foundation/state/OpenWithSystem.h"
+#include "foundation/localization/PhraseStore.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"

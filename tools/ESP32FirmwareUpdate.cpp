@@ -1,8 +1,8 @@
 #include "ESP32FirmwareUpdate.h"
 
 #include "DFU_Update.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"

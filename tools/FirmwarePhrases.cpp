@@ -1,6 +1,6 @@
 #include "FirmwarePhrases.h"
 
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 
 std::string firmware_phrase(const char* name, const std::string& english) {
     PhraseStore& phrases = PhraseStore::instance();

@@ -4,9 +4,9 @@
 
 #include "FirmwareDownload.h"
 #include "FirmwarePhrases.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Panel_Animation.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Panel_Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "link/VersionCheck.h"

@@ -11,7 +11,7 @@
 
 #include "EsptoolFlash.h"
 #include "ToolRun.h"
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/shared/Language.h"
+#include "foundation/localization/Language.h"
 #include "engine/core/Component.h"
 
 class Localization_Custom : public engine::Component {

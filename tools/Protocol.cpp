@@ -6,7 +6,7 @@
 #include "FirmwareDownload.h"
 #include "ScreenBootloaderLink.h"
 #include "ScreenHexImage.h"
-#include "app/shared/ProgressBarUI.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "link/Manager.h"

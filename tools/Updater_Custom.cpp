@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Localization_Custom.h"
-#include "app/shared/OpenWithSystem.h"
+#include "foundation/state/OpenWithSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -9,8 +9,8 @@
 
 #include "EngineHarness.h"
 #include "app/SceneFlow.h"
-#include "app/shared/File_Browser_Functions.h"
-#include "app/shared/MainMenuLoader.h"
+#include "foundation/services/File_Browser_Functions.h"
+#include "foundation/state/MainMenuLoader.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/Scenes.h"

@@ -10,7 +10,7 @@
 #include "Test_Keys.h"
 #include "app/EntryField.h"
 #include "app/ShellUi.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "Test_Keys.h"
 
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/ui/EventSystem.h"
 
 void Test_Keys::on_frame() {

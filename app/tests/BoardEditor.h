@@ -8,7 +8,7 @@
 #include "EngineHarness.h"
 #include "UiDriver.h"
 #include "app/SceneFlow.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"

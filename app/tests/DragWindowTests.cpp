@@ -4,8 +4,8 @@
 
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/Drag.h"
-#include "app/DragWindow.h"
+#include "app/simulator/Drag.h"
+#include "app/simulator/DragWindow.h"
 #include "app/ShellUi.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"

@@ -11,9 +11,9 @@
 
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/FileDialogBuilder.h"
-#include "app/shared/DynamicPopupWindow.h"
-#include "app/shared/PhraseStore.h"
+#include "app/editor/FileDialogBuilder.h"
+#include "foundation/widgets/DynamicPopupWindow.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"

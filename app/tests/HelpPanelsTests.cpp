@@ -12,7 +12,7 @@
 #include "BoardEditor.h"
 #include "RealTimeWait.h"
 #include "SmtpTestServer.h"
-#include "app/ReportProblemManager.h"
+#include "app/editor/ReportProblemManager.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "EngineHarness.h"
-#include "app/Set_Main_Menu_Buttons.h"
-#include "app/shared/MainMenuLoader.h"
+#include "app/mainmenu/Set_Main_Menu_Buttons.h"
+#include "foundation/state/MainMenuLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"

@@ -6,7 +6,7 @@
 
 #include "EngineHarness.h"
 #include "app/ExitScript.h"
-#include "app/UIPageManager.h"
+#include "app/simulator/UIPageManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"

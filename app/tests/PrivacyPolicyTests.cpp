@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "EngineHarness.h"
-#include "app/PrivacyPolicy.h"
+#include "app/mainmenu/PrivacyPolicy.h"
 #include "engine/core/SceneObject.h"
 
 namespace {

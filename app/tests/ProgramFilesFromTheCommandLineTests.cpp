@@ -10,8 +10,8 @@
 
 #include "EngineHarness.h"
 #include "app/SceneFlow.h"
-#include "app/shared/File_Browser_Functions.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/services/File_Browser_Functions.h"
+#include "foundation/localization/PhraseStore.h"
 #include "codegen/Program.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"

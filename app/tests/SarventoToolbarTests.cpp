@@ -11,7 +11,7 @@
 #include "EngineHarness.h"
 #include "FakeTools.h"
 #include "UiDriver.h"
-#include "app/shared/File_Browser_Functions.h"
+#include "foundation/services/File_Browser_Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/InputField.h"

@@ -7,9 +7,9 @@
 
 #include "BoardEditor.h"
 #include "SimulatorView.h"
-#include "app/ConfigPageUI.h"
-#include "app/UIPageManager.h"
-#include "app/WindowShelf.h"
+#include "app/simulator/ConfigPageUI.h"
+#include "app/simulator/UIPageManager.h"
+#include "app/simulator/WindowShelf.h"
 #include "engine/render/CameraView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"

@@ -12,7 +12,7 @@
 #include "HttpTestServer.h"
 #include "UiDriver.h"
 #include "app/SceneFlow.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"

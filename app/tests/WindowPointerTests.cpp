@@ -7,9 +7,9 @@
 #include <string>
 
 #include "BoardEditor.h"
-#include "app/DragWindow.h"
+#include "app/simulator/DragWindow.h"
 #include "app/ShellUi.h"
-#include "app/WindowShelf.h"
+#include "app/simulator/WindowShelf.h"
 #include "engine/ui/CursorService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"

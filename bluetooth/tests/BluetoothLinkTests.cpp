@@ -11,7 +11,7 @@
 #include "BluetoothLinkFixture.h"
 #include "LoopbackFtpsServer.h"
 #include "bluetooth/CloudCompile.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,10 +2,10 @@
 
 #include "RenderTestScene.h"
 
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"

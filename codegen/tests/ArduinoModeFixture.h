@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GeneratorFixture.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "codegen/Arduino_Mode_Code.h"
 
 namespace engine::ui {

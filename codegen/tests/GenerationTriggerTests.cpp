@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "GeneratorFixture.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/UI_Manager.h"
+#include "foundation/state/EventManager.h"
+#include "app/editor/UI_Manager.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/shared/UI_Manager.h"
+#include "app/editor/UI_Manager.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "link/Manager.h"

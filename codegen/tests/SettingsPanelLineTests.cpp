@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GeneratorFixture.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"

@@ -1,7 +1,7 @@
 #include "SketchFixture.h"
 
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "engine/core/SceneObject.h"
 #include "link/Manager.h"
 

@@ -10,7 +10,7 @@
 #include "ArduinoToolchain.h"
 #include "SketchFixture.h"
 #include "codegen/SketchText.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/UserTextRule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"

@@ -13,7 +13,7 @@
 #include "editor/Block_ID.h"
 #include "editor/Scroll_Content.h"
 #include "editor/Start_Flow_Arduino.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

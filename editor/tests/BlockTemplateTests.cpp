@@ -7,7 +7,7 @@
 
 #include "BlockTree.h"
 #include "EngineHarness.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockTemplate.h"
 #include "editor/BlockTemplateBuilder.h"

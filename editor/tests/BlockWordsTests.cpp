@@ -6,7 +6,7 @@
 #include <string>
 
 #include "EngineHarness.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockTemplate.h"
 #include "engine/core/Paths.h"

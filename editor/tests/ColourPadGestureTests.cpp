@@ -6,7 +6,7 @@
 
 #include "EditorGestures.h"
 #include "EngineHarness.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/ColorPicker.h"
 #include "engine/core/SceneObject.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "EditorGestures.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"

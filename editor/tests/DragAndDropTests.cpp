@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "EditorGestures.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"

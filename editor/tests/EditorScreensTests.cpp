@@ -13,8 +13,8 @@
 
 #include "EditorGestures.h"
 #include "TextContrast.h"
-#include "app/shared/Functions.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/state/Functions.h"
+#include "foundation/localization/PhraseStore.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockTemplate.h"
 #include "editor/PaletteBuilder.h"

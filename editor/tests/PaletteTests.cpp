@@ -5,7 +5,7 @@
 #include <set>
 
 #include "EditorGestures.h"
-#include "app/shared/TipTextManager.h"
+#include "foundation/widgets/TipTextManager.h"
 #include "editor/BlockArt.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockTemplate.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "PanelTestSupport.h"
-#include "app/shared/UserTextRule.h"
+#include "foundation/state/UserTextRule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -3,7 +3,7 @@
 
 #include "BlockTree.h"
 #include "EngineHarness.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "PanelTestSupport.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/LWX_Info.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/services/LWX_Info.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"

@@ -7,8 +7,8 @@
 
 #include "EngineHarness.h"
 #include "UiDriver.h"
-#include "app/shared/KeyInfo.h"
-#include "app/shared/KeyboardManager.h"
+#include "foundation/widgets/KeyInfo.h"
+#include "foundation/widgets/KeyboardManager.h"
 #include "editor/Find_TextKeyboard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 
 #include "EditorGestures.h"
 #include "Golden.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Drop_Slot.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineHarness.h"
-#include "app/shared/Keyboard.h"
+#include "foundation/widgets/Keyboard.h"
 #include "editor/Arduino_Functions.h"
 #include "editor/ColorPicker.h"
 #include "editor/KeyFrequencyManager.h"

@@ -2,7 +2,7 @@
 // The account message strip: a message fades in over 0.45 s, stays 3 s and fades out. A new message
 // starts the fade again from where the strip stands. The text is the backend's own and is shown as
 // plain text, never read as markup.
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -3,7 +3,7 @@
 // account panels tell each other through them.
 #include <string>
 
-#include "app/shared/HubEvent.h"
+#include "engine/core/HubEvent.h"
 
 namespace TolvarBackend {
 

@@ -3,7 +3,7 @@
 // and tells the account panels; sends the logout when the logout button is pressed. With
 // "remember me" on it keeps the e-mail in the settings and the session in the session file; the
 // password is never kept, and its field is emptied after every attempt.
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "files/backend/Helper.h"

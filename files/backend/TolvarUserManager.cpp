@@ -1,6 +1,6 @@
 #include "files/backend/TolvarUserManager.h"
 
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the login and profile panels and keeps the account buttons in step with the session: after
 // a login, a logout, a failed logout and a session the backend ended.
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

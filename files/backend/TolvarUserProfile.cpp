@@ -1,6 +1,6 @@
 #include "files/backend/TolvarUserProfile.h"
 
-#include "app/shared/InvariantNumber.h"
+#include "foundation/localization/InvariantNumber.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "files/backend/UserInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/UI_Manager.h"
+#include "app/editor/UI_Manager.h"
 #include "BlockTree.h"
 #include "EngineHarness.h"
 #include "codegen/Generate_Arduino_Code.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/EventSubscription.h"
-#include "app/shared/HubEvent.h"
+#include "engine/core/EventSubscription.h"
+#include "engine/core/HubEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "files/backend/Helper.h"

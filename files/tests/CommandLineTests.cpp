@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ProgramFileFixture.h"
-#include "app/shared/MainMenuLoader.h"
+#include "foundation/state/MainMenuLoader.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"

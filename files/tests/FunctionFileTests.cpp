@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "ProgramFileFixture.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Tusko_Code.h"
 #include "editor/Arduino_Element.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ProgramFileFixture.h"
-#include "app/shared/UI_Manager.h"
-#include "app/shared/Functions.h"
+#include "app/editor/UI_Manager.h"
+#include "foundation/state/Functions.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"

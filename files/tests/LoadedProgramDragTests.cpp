@@ -6,7 +6,7 @@
 
 #include "EditorGestures.h"
 #include "EngineHarness.h"
-#include "app/shared/File_Browser_Functions.h"
+#include "foundation/services/File_Browser_Functions.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TriggerBox.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ProgramFileFixture.h"
-#include "app/shared/MainMenuLoader.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/MainMenuLoader.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/shared/UI_Manager.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/PhraseStore.h"
+#include "app/editor/UI_Manager.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/localization/PhraseStore.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
 #include "codegen/Tusko_Code.h"

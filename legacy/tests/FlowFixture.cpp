@@ -1,6 +1,6 @@
 #include "FlowFixture.h"
 
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
 

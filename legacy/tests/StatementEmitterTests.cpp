@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FlowFixture.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "legacy/Serial_Programming.h"

@@ -5,7 +5,7 @@
 
 #include "FlowFixture.h"
 #include "Golden.h"
-#include "app/shared/Flowcontrols.h"
+#include "foundation/services/Flowcontrols.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 

@@ -12,7 +12,7 @@
 #include "FakeController.h"
 #include "HttpTestServer.h"
 #include "LinkScene.h"
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "link/ConnectionManager.h"
 #include "link/Helper.h"
 #include "link/VersionCheck.h"

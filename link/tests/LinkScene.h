@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
-#include "app/shared/ProgressBarUI.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"

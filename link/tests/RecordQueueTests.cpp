@@ -1,7 +1,7 @@
 // Record mode's queue of key presses and the blocks its groups become.
 #include <gtest/gtest.h>
 
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 #include "link/RecordQueue.h"
 
 namespace {

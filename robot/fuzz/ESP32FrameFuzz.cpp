@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/shared/Dataset.h"
-#include "app/shared/ESP32Manager.h"
+#include "robot/Dataset.h"
+#include "foundation/services/ESP32Manager.h"
 #include "engine/core/Log.h"
 #include "link/fuzz/FrameReaderFuzzInput.h"
 #include "robot/ESP32FrameReader.h"

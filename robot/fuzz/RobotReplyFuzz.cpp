@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "engine/core/Log.h"
 #include "link/fuzz/FrameReaderFuzzInput.h"
 #include "robot/RobotReplyReader.h"

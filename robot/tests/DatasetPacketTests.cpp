@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "RobotBytes.h"
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "RobotBytes.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineHarness.h"
-#include "app/shared/ESP32Manager.h"
+#include "foundation/services/ESP32Manager.h"
 #include "engine/core/SceneObject.h"
 
 namespace esp32_test {

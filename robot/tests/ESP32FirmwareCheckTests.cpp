@@ -8,7 +8,7 @@
 
 #include "EngineHarness.h"
 #include "HttpTestServer.h"
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "link/VersionCheck.h"

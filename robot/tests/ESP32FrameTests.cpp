@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "ESP32Bytes.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 
 namespace robot_test {
 

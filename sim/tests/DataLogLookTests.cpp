@@ -7,7 +7,7 @@
 #include "DataLogScene.h"
 #include "testing/Screenshot.h"
 #include "TextContrast.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Settings.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfTextMeasurer.h"

@@ -14,9 +14,9 @@
 
 #include "EditorGestures.h"
 #include "FakeTools.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_DragHandler.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_DragHandler.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -3,7 +3,7 @@
 // comes, a log cut short, and the download refused without a USB link.
 #include "DataLogScene.h"
 #include "FakeDeviceLog.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "link/UsbSerialLink.h"
 #include "link/tests/UsbLinkFixture.h"
 #include "sim/DeviceLogDownload.h"

@@ -19,7 +19,7 @@
 #include "PortPanelFixture.h"
 #include "PtyPair.h"
 #include "testing/Screenshot.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
 #include "editor/SlotType.h"

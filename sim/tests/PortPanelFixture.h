@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "EditorGestures.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "MotorController.h"
 
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 
 namespace {
 void turn_about_first_axis(engine::SceneObject* object, float degrees) {

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "app/shared/EventSubscription.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/world/Material.h"

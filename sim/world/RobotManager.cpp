@@ -14,9 +14,9 @@
 #include "SimulationManager.h"
 #include "TouchSensorController.h"
 #include "UltrasonicController.h"
-#include "app/shared/BoardFlags.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/File_Browser_Functions.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/services/File_Browser_Functions.h"
 #include "engine/core/Log.h"
 
 RobotManager* RobotManager::Instance = nullptr;

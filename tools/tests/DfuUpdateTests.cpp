@@ -12,7 +12,7 @@
 #include "FakeFlashTool.h"
 #include "HttpTestServer.h"
 #include "PtyPair.h"
-#include "app/shared/ProgressBarUI.h"
+#include "foundation/widgets/ProgressBarUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Image.h"

@@ -17,7 +17,7 @@
 #include "CloudTestBackend.h"
 #include "EditorGestures.h"
 #include "EngineHarness.h"
-#include "app/shared/File_Browser_Functions.h"
+#include "foundation/services/File_Browser_Functions.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "LinkScene.h"
-#include "app/Color_Sensor_Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "app/editor/Color_Sensor_Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "codegen/Program.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"

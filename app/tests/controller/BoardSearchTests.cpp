@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkScene.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -14,7 +14,7 @@
 #include "FakeController.h"
 #include "FakeControllerPoller.h"
 #include "PtyPair.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/SlotType.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"

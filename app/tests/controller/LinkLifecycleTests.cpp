@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "LinkScene.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
+#include "robot/Dataset.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "engine/ui/Button.h"
 #include "link/Battery.h"
 #include "link/LinkMessage.h"

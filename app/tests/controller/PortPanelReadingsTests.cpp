@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "LinkScene.h"
-#include "app/shared/Panel_Animation.h"
+#include "foundation/state/Panel_Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "sim/DataLogging.h"

@@ -9,7 +9,7 @@
 #include "EditorWithController.h"
 #include "FakeRecording.h"
 #include "Golden.h"
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@
 #include "LinkScene.h"
 #include "editor/SlotType.h"
 #include "engine/core/Paths.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "link/LinkMessage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FakeRobot.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "robot/tests/scene/RobotOnPty.h"

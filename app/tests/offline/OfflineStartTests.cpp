@@ -10,7 +10,7 @@
 #include "EngineHarness.h"
 #include "NetworkGuard.h"
 #include "app/SceneFlow.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "tools/Updater_Custom.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RobotOnBluetooth.h"
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "testing/Screenshot.h"

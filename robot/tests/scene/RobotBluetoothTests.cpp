@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "RobotOnBluetooth.h"
-#include "app/shared/EventManager.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "editor/SlotType.h"
 #include "robot/RobotProgramSender.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RobotOnPty.h"
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

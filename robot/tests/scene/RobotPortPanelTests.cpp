@@ -2,7 +2,7 @@
 // into its connectors A and B.
 #include <gtest/gtest.h>
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "sim/tests/PortPanelFixture.h"
 
 namespace {

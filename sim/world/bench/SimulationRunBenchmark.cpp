@@ -8,7 +8,7 @@
 #include <string>
 
 #include "EngineHarness.h"
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 #include "codegen/ScriptFiles.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotBuilder.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RobotScene.h"
-#include "app/shared/EventManager.h"
+#include "foundation/state/EventManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/PhysicsWorld.h"
 #include "sim/world/Map.h"

@@ -5,9 +5,9 @@
 
 #include "EditorGestures.h"
 #include "RobotScene.h"
-#include "app/shared/BoardFlags.h"
-#include "app/shared/Panel_Animation.h"
-#include "app/shared/SimulatorBlock_Rules.h"
+#include "foundation/state/BoardFlags.h"
+#include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "link/MembraneController.h"
 #include "engine/world/TextMesh.h"
 #include "sim/world/BuzzerController.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "RobotScene.h"
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 
 namespace robot_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "EditorGestures.h"
 #include "RobotScene.h"
-#include "app/shared/BoardFlags.h"
+#include "foundation/state/BoardFlags.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/ScriptFiles.h"
 #include "editor/Arduino_Element.h"

@@ -1,3 +1,0 @@
-#include "app/shared/BoardFlags.h"
-
-const BoardFlags* BoardFlags::Current = nullptr;

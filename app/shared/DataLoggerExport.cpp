@@ -1,3 +1,0 @@
-#include "app/shared/DataLoggerExport.h"
-
-DataLoggerExport* DataLoggerExport::Instance = nullptr;

@@ -1,3 +1,0 @@
-#include "app/shared/File_Browser_Functions.h"
-
-File_Browser_Functions* File_Browser_Functions::Instance = nullptr;

@@ -1,3 +1,0 @@
-#include "app/shared/PortPanelBlocks.h"
-
-PortPanelBlocks* PortPanelBlocks::Current = nullptr;

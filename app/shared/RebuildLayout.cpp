@@ -1,5 +1,0 @@
-#include "app/shared/RebuildLayout.h"
-
-#include "engine/ui/UiRuntime.h"
-
-void RebuildLayout::on_frame() { engine::ui::UiRuntime::layout_changed(); }

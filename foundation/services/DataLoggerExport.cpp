@@ -1,0 +1,3 @@
+#include "foundation/services/DataLoggerExport.h"
+
+DataLoggerExport* DataLoggerExport::Instance = nullptr;

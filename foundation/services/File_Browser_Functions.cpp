@@ -1,0 +1,3 @@
+#include "foundation/services/File_Browser_Functions.h"
+
+File_Browser_Functions* File_Browser_Functions::Instance = nullptr;

@@ -1,0 +1,16 @@
+// The static instance fields of the links the shared state routes requests to.
+#include "foundation/services/Bluetooth_Manager.h"
+#include "robot/Dataset.h"
+#include "foundation/services/USBsend.h"
+#include "foundation/services/WIFISend.h"
+
+USBsend* USBsend::Instance = nullptr;
+WIFISend* WIFISend::Instance = nullptr;
+Bluetooth_Manager* Bluetooth_Manager::Instance = nullptr;
+int Bluetooth_Manager::Device_Connected_Type_BT = -1;
+std::function<void()> Bluetooth_Manager::RobotSendProgram;
+bool Dataset::ESP32ControllerConnected = false;
+std::string Dataset::ConfigurationString;
+int Dataset::RJs_Connected = 0;
+Connection_Status Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+bool Dataset::IsSimulatorOpen = false;

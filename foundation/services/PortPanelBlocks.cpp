@@ -1,0 +1,3 @@
+#include "foundation/services/PortPanelBlocks.h"
+
+PortPanelBlocks* PortPanelBlocks::Current = nullptr;

@@ -1,0 +1,3 @@
+#include "foundation/state/BoardFlags.h"
+
+const BoardFlags* BoardFlags::Current = nullptr;
