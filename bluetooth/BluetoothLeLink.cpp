@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "CloudCompile.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
@@ -264,7 +264,7 @@ void BluetoothLeLink::Device_Connected_FollowUp() {
     isConnected = true;
     Send_Configuration();
     set_active(receive_Button, true);
-    Dataset::connectionStatus = Connection_Status::BT_CONNECTED;
+    LinkState::connectionStatus = Connection_Status::BT_CONNECTED;
     if (Functions* shared = Functions::Instance) shared->isConnected_BT(true);
 }
 
@@ -306,6 +306,6 @@ void BluetoothLeLink::Device_Disconnected() {
         set_active(inventory->Disconnect_Button, false);
         set_active(inventory->Disable_While_Recording_Panel, false);
     }
-    Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+    LinkState::connectionStatus = Connection_Status::NOT_CONNECTED;
     EventManager::Raise_OnDeviceDisconnected();
 }

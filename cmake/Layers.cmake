@@ -3,7 +3,9 @@
 #  - no executable of the runtime (engine/) or the services (platform/) links a library of the
 #    application (app/, editor/, codegen/, link/ and what builds on them);
 #  - every library of the application links with only the libraries it declares: a program that
-#    takes all of the library's objects and only its dependencies is built with everything else.
+#    takes all of the library's objects and only its dependencies is built with everything else;
+#  - no library defines a member of a class that another library declares (class_homes.py): that
+#    would make the declaring library's users link against code they never named.
 
 # The project's libraries (zz_*) a target names directly.
 function(zz_direct_libraries target out)
@@ -75,8 +77,12 @@ function(zz_check_layers)
     endforeach()
   endforeach()
 
+  zz_project_targets(${PROJECT_SOURCE_DIR} every_target)
+  zz_check_class_homes(${every_target})
+
+  # Written only when missing or different, so that configuring again relinks nothing.
   set(stub ${CMAKE_BINARY_DIR}/layers/links_alone.cpp)
-  file(WRITE ${stub} "int main() { return 0; }\n")
+  file(CONFIGURE OUTPUT ${stub} CONTENT "int main() { return 0; }\n")
   foreach(library IN LISTS ARG_APPLICATION_LIBRARIES)
     get_target_property(type ${library} TYPE)
     if(NOT type STREQUAL "STATIC_LIBRARY")
@@ -86,4 +92,51 @@ function(zz_check_layers)
     add_executable(${library}_links_alone ${stub})
     target_link_libraries(${library}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
   endforeach()
+endfunction()
+
+# Every target the folder and its sub-folders define.
+function(zz_project_targets folder out)
+  get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    zz_project_targets(${subfolder} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The project's static libraries among the given targets, each with the absolute paths of its sources,
+# one a line, handed to class_homes.py.
+function(zz_check_class_homes)
+  set(manifest "")
+  set(seen "")
+  foreach(library IN LISTS ARGN)
+    if(library IN_LIST seen OR NOT TARGET ${library})
+      continue()
+    endif()
+    list(APPEND seen ${library})
+    get_target_property(type ${library} TYPE)
+    if(NOT type STREQUAL "STATIC_LIBRARY")
+      continue()
+    endif()
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(folder ${library} SOURCE_DIR)
+    set(paths "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+      list(APPEND paths ${path})
+    endforeach()
+    string(APPEND manifest "${library}\t${paths}\n")
+  endforeach()
+  set(manifest_file ${CMAKE_BINARY_DIR}/layers/class_homes.txt)
+  file(CONFIGURE OUTPUT ${manifest_file} CONTENT "${manifest}")
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/class_homes.py ${manifest_file}
+    RESULT_VARIABLE result OUTPUT_VARIABLE faults)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Members defined outside the library that declares their class:\n${faults}")
+  endif()
 endfunction()

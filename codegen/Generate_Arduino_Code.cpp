@@ -4,7 +4,7 @@
 #include "Program.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
 #include "link/Manager.h"
+#include "editor/ProgramTree.h"
 
 Generate_Arduino_Code* Generate_Arduino_Code::Instance = nullptr;
 
@@ -74,7 +75,7 @@ void Generate_Arduino_Code::on_destroy() {
 
 void Generate_Arduino_Code::Generate_Code() {
     // A second instance is on its way out (it destroys itself when it starts).
-    if (!UI_Manager::allowGenerateCode || Instance != this) return;
+    if (!EditorSwitches::allowGenerateCode || Instance != this) return;
     Test();
     if (Program::instance) Program::instance->Generate_Program();
 }
@@ -83,12 +84,12 @@ void Generate_Arduino_Code::Test() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return;
     // A drop relinks just before it asks for the code; the relink set these same links and lines.
-    if (Functions::Instance && Functions::Instance->Relationship_Current()) return;
+    if (Functions::Instance && ProgramTree::Relationship_Current(*Functions::Instance)) return;
     codegen::for_each_block(*canvas, codegen::Inactive::Include, [](Block_ID& ids, Arduino_Element& element) {
         engine::SceneObject& block = ids.object();
         if (!block.get_component<Arduino_DragHandeler>()) return;
         element.my_Parent = block_above(block);
-        if (engine::SceneObject* next = Functions::Return_Slot(ids, SlotType::TYPE_10)) {
+        if (engine::SceneObject* next = ProgramTree::Return_Slot(ids, SlotType::TYPE_10)) {
             if (next->child_count() > 1) element.my_Child = &next->child(1);
             else if (next->child_count() == 1) element.my_Child = nullptr;
         }

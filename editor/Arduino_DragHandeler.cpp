@@ -29,6 +29,7 @@
 #include "editor/MultiField.h"
 #include "editor/Scroll_Content.h"
 #include "editor/Start_Flow_Arduino.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -72,13 +73,13 @@ SceneObject* held_block(const SceneObject& slot) { return slot.child_count() > 1
 
 SceneObject* next_slot_of(const SceneObject& block) {
     const auto* id = block.get_component<Block_ID>();
-    return id ? Functions::Return_Slot(*id, SlotType::TYPE_10) : nullptr;
+    return id ? ProgramTree::Return_Slot(*id, SlotType::TYPE_10) : nullptr;
 }
 
 bool is_root_kind(K kind) { return kind == K::Function || kind == K::InitVar || kind == K::Setup; }
 
 void relink() {
-    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    if (Functions::Instance) ProgramTree::Set_Relationship(*Functions::Instance);
 }
 
 void request_layout() {

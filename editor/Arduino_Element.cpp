@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "editor/BlockShape.h"
 #include "editor/Block_ID.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void Arduino_Element::Set_Previous(const engine::ui::Dropdown& dropdown) {
     const auto& options = dropdown.options();
     if (dropdown.value() >= 0 && dropdown.value() < static_cast<int>(options.size()))
         PreviousType(options[dropdown.value()].text);
-    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    if (Functions::Instance) ProgramTree::Set_Relationship(*Functions::Instance);
 }
 
 void Arduino_Element::apply_kind_defaults() {

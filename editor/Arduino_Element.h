@@ -15,6 +15,7 @@
 
 #include "Block_Type.h"
 #include "foundation/services/Flowcontrols.h"
+#include "editor/ProgramTree.h"
 
 namespace engine {
 class SceneObject;
@@ -112,7 +113,7 @@ public:
     engine::Ref<Block_ID> block_ID_script;
     engine::Ref<engine::ui::Dropdown> previous_dropdown;
 
-    // ---- Tree links, written by Functions::Set_Relationship (and partly by the drag) ----
+    // ---- Tree links, written by ProgramTree::Set_Relationship (and partly by the drag) ----
     engine::Ref<engine::SceneObject> my_Parent;
     engine::Ref<engine::SceneObject> my_Child;
     engine::Ref<engine::SceneObject> control_parent;

@@ -1,5 +1,6 @@
-// The shared state's operations on user functions and variables: the names the call and variable
-// blocks offer, showing and hiding a function's definition, and the state-dependent panel row.
+// The block editor's operations on user functions and variables.
+#include "editor/BlockLists.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -72,9 +73,12 @@ void show_function(engine::SceneObject& function, bool shown) {
 
 }  // namespace
 
-void Functions::Set_Functions_DropDown_Options() {
+namespace BlockLists {
+
+void Set_Functions_DropDown_Options(Functions& state) {
+    auto& functions_dropdown_options = state.functions_dropdown_options;
     functions_dropdown_options.clear();
-    const std::vector<Arduino_Element*> blocks = program_blocks(Drop_Content_Panel.get());
+    const std::vector<Arduino_Element*> blocks = program_blocks(state.Drop_Content_Panel.get());
     for (const Arduino_Element* record : blocks)
         if (record->Flowcontrol == K::Function) functions_dropdown_options.push_back({record->FunctionName()});
     for (Arduino_Element* record : blocks) {
@@ -87,9 +91,10 @@ void Functions::Set_Functions_DropDown_Options() {
     }
 }
 
-void Functions::Set_Variables_DropDown_Options(bool from_load) {
+void Set_Variables_DropDown_Options(Functions& state, bool from_load) {
+    auto& variables_dropdown_options = state.variables_dropdown_options;
     variables_dropdown_options.clear();
-    const std::vector<Arduino_Element*> blocks = program_blocks(Drop_Content_Panel.get());
+    const std::vector<Arduino_Element*> blocks = program_blocks(state.Drop_Content_Panel.get());
     for (const Arduino_Element* record : blocks)
         if (record->Flowcontrol == K::InitVar) variables_dropdown_options.push_back({record->VariableNameSet()});
     for (Arduino_Element* record : blocks) {
@@ -101,17 +106,17 @@ void Functions::Set_Variables_DropDown_Options(bool from_load) {
     }
 }
 
-void Functions::Show_Function(const ui::Dropdown& function_dropdown) {
-    if (auto* function = function_named(Drop_Content_Panel.get(), caption_of(function_dropdown)))
+void Show_Function(const Functions& state, const ui::Dropdown& function_dropdown) {
+    if (auto* function = function_named(state.Drop_Content_Panel.get(), caption_of(function_dropdown)))
         show_function(*function, true);
 }
 
-void Functions::Hide_Function(const ui::Dropdown& function_dropdown) {
-    if (auto* function = function_named(Drop_Content_Panel.get(), caption_of(function_dropdown)))
+void Hide_Function(const Functions& state, const ui::Dropdown& function_dropdown) {
+    if (auto* function = function_named(state.Drop_Content_Panel.get(), caption_of(function_dropdown)))
         show_function(*function, false);
 }
 
-void Functions::Set_On_For_Seconds_State(const ui::Dropdown& dropdown) {
+void Set_On_For_Seconds_State(const ui::Dropdown& dropdown) {
     engine::SceneObject* own_parent = dropdown.object().parent();
     engine::SceneObject* row = own_parent ? own_parent->parent() : nullptr;
     if (!row || row->child_count() < 5) return;
@@ -130,3 +135,5 @@ void Functions::Set_On_For_Seconds_State(const ui::Dropdown& dropdown) {
         for (std::size_t index : {3u, 4u, 5u}) show(index, state == 0);
     }
 }
+
+}  // namespace BlockLists

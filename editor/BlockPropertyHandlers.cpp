@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "editor/ProgramTree.h"
 
 namespace ui = engine::ui;
 
@@ -192,7 +193,7 @@ void Arduino_Element::Set_ColorSensor_RGB(const ui::Image& image) {
 
 void Arduino_Element::Set_Run_In_Parallel(const ui::Toggle& toggle) {
     _run_in_parallel = toggle.is_on();
-    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    if (Functions::Instance) ProgramTree::Set_Relationship(*Functions::Instance);
 }
 
 void Arduino_Element::Set_Repeat_Program() {

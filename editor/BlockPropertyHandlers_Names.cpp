@@ -14,6 +14,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "editor/BlockLists.h"
 
 namespace ui = engine::ui;
 
@@ -174,7 +175,7 @@ void Arduino_Element::Enable_Variable_Type(const std::string& type, bool multifi
 void Arduino_Element::Check_If_Same_Function_Name() {
     if (!Scroll_Content) return;
     if (Flowcontrol != Flowcontrols::Function) {
-        if (Functions::Instance) Functions::Instance->Set_Functions_DropDown_Options();
+        if (Functions::Instance) BlockLists::Set_Functions_DropDown_Options(*Functions::Instance);
         return;
     }
     std::vector<Arduino_Element*> records;
@@ -187,7 +188,7 @@ void Arduino_Element::Check_If_Same_Function_Name() {
         _functionName = with_suffix(_functionName, i);
         if (panel && panel->FunctionName_Inputfield) panel->FunctionName_Inputfield->set_text_without_notify(_functionName);
     }
-    if (Functions::Instance) Functions::Instance->Set_Functions_DropDown_Options();
+    if (Functions::Instance) BlockLists::Set_Functions_DropDown_Options(*Functions::Instance);
 }
 
 void Arduino_Element::Check_If_Same_Variable_Name() {
@@ -210,5 +211,5 @@ void Arduino_Element::Check_If_Same_Variable_Name() {
             show_name();
         }
     }
-    if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(false);
+    if (Functions::Instance) BlockLists::Set_Variables_DropDown_Options(*Functions::Instance, false);
 }

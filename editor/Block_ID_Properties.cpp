@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "editor/BlockLists.h"
 
 namespace ui = engine::ui;
 using K = Flowcontrols;
@@ -222,7 +223,7 @@ void Block_ID::Set_Properties() {
         case K::Variable:
         case K::SetVariable:
             // A variable block offers the declared names and shows the one it holds.
-            if (Functions::Instance) Functions::Instance->Set_Variables_DropDown_Options(true);
+            if (Functions::Instance) BlockLists::Set_Variables_DropDown_Options(*Functions::Instance, true);
             Show_Chosen_Variable();
             break;
         case K::BooleanTouchSensor:

@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TriggerBox.h"
 #include "engine/ui/Ui.h"
+#include "editor/BlockLists.h"
+#include "editor/ProgramTree.h"
 
 namespace ui = engine::ui;
 using engine::SceneObject;
@@ -46,7 +48,7 @@ bool one_per_program(K kind) { return kind == K::Setup || kind == K::LWX_Line_Fo
 
 SceneObject* next_slot_of(const SceneObject& block) {
     const auto* id = block.get_component<Block_ID>();
-    return id ? Functions::Return_Slot(*id, SlotType::TYPE_10) : nullptr;
+    return id ? ProgramTree::Return_Slot(*id, SlotType::TYPE_10) : nullptr;
 }
 
 // A copy never holds a second Setup or line-follow block: such a block is taken out of the copy
@@ -196,9 +198,9 @@ void Duplicate_Blocks::Delete_Block() {
     // The program no longer holds the block: its links, name lists and outputs follow at once,
     // so an upload right after the delete never sends it.
     if (Functions::Instance) {
-        Functions::Instance->Set_Relationship();
-        Functions::Instance->Set_Functions_DropDown_Options();
-        Functions::Instance->Set_Variables_DropDown_Options(false);
+        ProgramTree::Set_Relationship(*Functions::Instance);
+        BlockLists::Set_Functions_DropDown_Options(*Functions::Instance);
+        BlockLists::Set_Variables_DropDown_Options(*Functions::Instance, false);
     }
     EventManager::Raise_OnGenerateProgram();
     invoke("Call_Clear_Destroyer", 0.1, [this] { Call_Clear_Destroyer(); });
@@ -208,7 +210,7 @@ void Duplicate_Blocks::Delete_Block() {
 
 void Duplicate_Blocks::Call_Clear_Destroyer() {
     if (Inventory::Instance && Inventory::Instance->Start_Block)
-        if (SceneObject* first = Functions::Return_Slot(*Inventory::Instance->Start_Block, SlotType::TYPE_10))
+        if (SceneObject* first = ProgramTree::Return_Slot(*Inventory::Instance->Start_Block, SlotType::TYPE_10))
             if (auto* slot = first->get_component<Drop_Slot>()) slot->isFull = first->child_count() > 1;
     if (!Destroyer) return;
     while (Destroyer->child_count() > 0) SceneObject::destroy_immediate(Destroyer->child(0));

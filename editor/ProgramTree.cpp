@@ -1,5 +1,8 @@
-// The block-tree operations of Functions: the relinking pass, slot lookup by type, the test for a
-// program under Start, the IR obstacle threshold of a port's blocks and the block multi-selection.
+// The block-tree operations on the shared state: the relinking pass, slot lookup by type, the test
+// for a program under Start, the IR obstacle threshold of a port's blocks and the block
+// multi-selection.
+#include "editor/ProgramTree.h"
+
 #include <string_view>
 #include <vector>
 
@@ -184,7 +187,7 @@ void relink_block(const BlockView& b, const Hanging& hanging, bool hide_every_li
     link(record->my_Parent, parent);
 
     if (b.id)
-        if (SceneObject* next = Functions::Return_Slot(*b.id, SlotType::TYPE_10))
+        if (SceneObject* next = ProgramTree::Return_Slot(*b.id, SlotType::TYPE_10))
             link(record->my_Child, next->child_count() > 1 ? &next->child(1) : nullptr);
 
     PreviousChoice choice(b.id, *record);
@@ -220,7 +223,7 @@ void relink_block(const BlockView& b, const Hanging& hanging, bool hide_every_li
             record->Control_Level = 0;
         } else if (parent_record->_is_Block_Container) {
             const auto* parent_id = hanging.parent.id;
-            const SceneObject* parent_next = parent_id ? Functions::Return_Slot(*parent_id, SlotType::TYPE_10) : nullptr;
+            const SceneObject* parent_next = parent_id ? ProgramTree::Return_Slot(*parent_id, SlotType::TYPE_10) : nullptr;
             const bool chained_after = parent_next && parent_next->name() == slot_object.name();
             record->Control_Level = parent_record->Control_Level + (chained_after ? 0 : 1);
         } else {
@@ -297,57 +300,61 @@ bool never_selected(Flowcontrols kind) {
 
 }  // namespace
 
-void Functions::Set_Relationship() {
-    if (!Drop_Content_Panel || !Drop_Content_Panel->parent()) return;
-    SceneObject& viewport = *Drop_Content_Panel->parent();
-    const bool hide_every_linker = Manager::Instance && Manager::Instance->_isSarvento && Arduino_Mode();
+namespace ProgramTree {
+
+void Set_Relationship(Functions& state) {
+    if (!state.Drop_Content_Panel || !state.Drop_Content_Panel->parent()) return;
+    SceneObject& viewport = *state.Drop_Content_Panel->parent();
+    const bool hide_every_linker = Manager::Instance && Manager::Instance->_isSarvento && state.Arduino_Mode();
     // A parent block is relinked before the blocks that hang under it, and they read its fields
     // as this pass left them.
     relink_below(viewport, nullptr, hide_every_linker);
     // Taken after the pass: showing and hiding lines changes the hierarchy too.
-    relinked_hierarchy_ = SceneObject::hierarchy_version();
+    state.relinked_hierarchy = SceneObject::hierarchy_version();
 }
 
-bool Functions::Relationship_Current() const { return relinked_hierarchy_ == SceneObject::hierarchy_version(); }
+bool Relationship_Current(const Functions& state) { return state.relinked_hierarchy == SceneObject::hierarchy_version(); }
 
-SceneObject* Functions::Return_Slot(const Block_ID& block_id, SlotType type) {
+SceneObject* Return_Slot(const Block_ID& block_id, SlotType type) {
     for (const auto& slot : block_id.Slots)
         if (slot && slot->slotType == type) return &slot->object();
     return nullptr;
 }
 
-bool Functions::Any_Blocks_Connected() const {
+bool Any_Blocks_Connected() {
     const Block_ID* start = Inventory::Instance ? Inventory::Instance->Start_Block.get() : nullptr;
     if (!start || start->Slots.empty() || !start->Slots.front()) return false;
     return start->Slots.front()->object().child_count() > 1;
 }
 
-std::string Functions::Find_IR_Threshold(const std::string& port) const {
+std::string Find_IR_Threshold(const Functions& state, const std::string& port) {
     std::string threshold = "100";
-    if (!Drop_Content_Panel) return threshold;
+    if (!state.Drop_Content_Panel) return threshold;
     // Hidden blocks are on the canvas too; the last one in tree order wins.
-    for (const Arduino_Element* record : Drop_Content_Panel->get_components_in_children<Arduino_Element>(true))
+    for (const Arduino_Element* record : state.Drop_Content_Panel->get_components_in_children<Arduino_Element>(true))
         if (record->Flowcontrol == Flowcontrols::IRObject && record->IRObjectPort() == port)
             threshold = record->IRObjectThreshold();
     return threshold;
 }
 
-void Functions::Add_Selected_Block(SceneObject& block, bool ctrl_pressed) {
+void Add_Selected_Block(Functions& state, SceneObject& block, bool ctrl_pressed) {
     auto* record = block.get_component<Arduino_Element>();
     if (!record || never_selected(record->Flowcontrol)) return;
     if (!ctrl_pressed) {
-        for (auto& selected : selected_blocks)
+        for (auto& selected : state.selected_blocks)
             if (selected)
                 if (auto* other = selected->get_component<Arduino_Element>()) other->isSelected = false;
-        selected_blocks.clear();
+        state.selected_blocks.clear();
     }
-    if (!record->isSelected) selected_blocks.emplace_back(&block);
+    if (!record->isSelected) state.selected_blocks.emplace_back(&block);
     record->isSelected = true;
 }
 
-void Functions::Deselect_Selected_Block(SceneObject& block, bool ctrl_pressed) {
+void Deselect_Selected_Block(Functions& state, SceneObject& block, bool ctrl_pressed) {
     auto* record = block.get_component<Arduino_Element>();
     if (!record || never_selected(record->Flowcontrol)) return;
-    std::erase_if(selected_blocks, [&](const engine::Ref<SceneObject>& selected) { return selected == &block; });
+    std::erase_if(state.selected_blocks, [&](const engine::Ref<SceneObject>& selected) { return selected == &block; });
     record->isSelected = false;
 }
+
+}  // namespace ProgramTree

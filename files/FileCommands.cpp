@@ -1,13 +1,12 @@
-// The shared editor state's file commands: the load and save dialogs of programs and functions,
-// a new program, and the answers of the four save prompts. A Yes leaves its action in
-// Functions::Save_State for the program files to carry out once the save is written
-// (File_Browser_Functions::Check_Save_State, here with the other answers).
+// The editor's file commands and the answers of its save prompts.
+#include "files/FileCommands.h"
+
 #include "foundation/services/Bluetooth_Manager.h"
 #include "foundation/services/File_Browser_Functions.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/state/UI_Functions.h"
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
@@ -36,84 +35,86 @@ void save_then(Functions& state, SaveAction action, Inventory::Object Inventory:
     Functions::Save_State = action;
     if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Save_Choice = 0;
     hide(prompt_of(prompt));
-    state.Save_File_Browser();
+    FileCommands::Save_File_Browser(state);
 }
 
 }  // namespace
 
-void Functions::Open_File_Browser() {
+namespace FileCommands {
+
+void Open_File_Browser(Functions& state) {
     const int choice = File_Browser_Functions::Instance ? File_Browser_Functions::Instance->Load_Choice : 0;
-    if (PCLoadSettings) {
-        if (choice == 1) PCLoadSettings->fileExtensions = {"*.tkf"};
-        else if (choice == 0) PCLoadSettings->fileExtensions = {"*" + File_extension()};
+    if (state.PCLoadSettings) {
+        if (choice == 1) state.PCLoadSettings->fileExtensions = {"*.tkf"};
+        else if (choice == 0) state.PCLoadSettings->fileExtensions = {"*" + state.File_extension()};
     }
-    open_dialog(PCLoadSettings);
+    open_dialog(state.PCLoadSettings);
 }
 
-void Functions::Save_File_Browser() {
+void Save_File_Browser(Functions& state) {
     File_Browser_Functions* files = File_Browser_Functions::Instance;
     const int choice = files ? files->Save_Choice : 0;
     if (choice == 1) {
-        if (PCSaveSettings) PCSaveSettings->fileExtensions = {"*.tkf"};
-        open_dialog(PCSaveSettings);
+        if (state.PCSaveSettings) state.PCSaveSettings->fileExtensions = {"*.tkf"};
+        open_dialog(state.PCSaveSettings);
         return;
     }
     if (choice != 0) return;
-    if (PCSaveSettings) PCSaveSettings->fileExtensions = {"*" + File_extension()};
+    if (state.PCSaveSettings) state.PCSaveSettings->fileExtensions = {"*" + state.File_extension()};
     if (files && !files->Is_Save_As && !files->filename_opened.empty()) {
         // A save that failed (its message is shown) leaves nothing to do afterwards.
-        if (!files->Save_File(files->filename_opened)) Save_State = 0;
+        if (!files->Save_File(files->filename_opened)) Functions::Save_State = 0;
         return;
     }
-    open_dialog(PCSaveSettings);
+    open_dialog(state.PCSaveSettings);
 }
 
-void Functions::New_File() { engine::Scenes::load(engine::Scenes::active_index()); }
+void New_File(Functions&) { engine::Scenes::load(engine::Scenes::active_index()); }
 
-void Functions::Yes_From_Quit() { save_then(*this, Quit, &Inventory::Save_From_Quit); }
-void Functions::Yes_From_Open() { save_then(*this, Open, &Inventory::Save_From_Open); }
-void Functions::Yes_From_New() { save_then(*this, New, &Inventory::Save_From_New); }
-void Functions::Yes_From_Home() { save_then(*this, Home, &Inventory::Save_From_Home); }
+void Yes_From_Quit(Functions& state) { save_then(state, Quit, &Inventory::Save_From_Quit); }
+void Yes_From_Open(Functions& state) { save_then(state, Open, &Inventory::Save_From_Open); }
+void Yes_From_New(Functions& state) { save_then(state, New, &Inventory::Save_From_New); }
+void Yes_From_Home(Functions& state) { save_then(state, Home, &Inventory::Save_From_Home); }
 
-void Functions::No_From_Quit() {
-    UI_Manager::force_quit = true;
+void No_From_Quit(Functions&) {
+    EditorSwitches::force_quit = true;
     engine::Application::quit();
 }
 
-void Functions::No_From_Open() {
+void No_From_Open(Functions& state) {
     hide(prompt_of(&Inventory::Save_From_Open));
-    Open_File_Browser();
+    Open_File_Browser(state);
 }
 
-void Functions::No_From_New() {
-    if (isConnected_BT() && !isConnected_USB() && !isConnected_WIFI() && Bluetooth_Manager::Instance)
+void No_From_New(Functions& state) {
+    if (state.isConnected_BT() && !state.isConnected_USB() && !state.isConnected_WIFI() && Bluetooth_Manager::Instance)
         Bluetooth_Manager::Instance->CloseConnection();
     hide(prompt_of(&Inventory::Save_From_New));
-    New_File();
+    New_File(state);
 }
 
 // The prompt stays: the scene changes.
-void Functions::No_From_Home() {
+void No_From_Home(Functions&) {
     if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
 }
 
-void Functions::Cancel_From_Quit() { hide(prompt_of(&Inventory::Save_From_Quit)); }
-void Functions::Cancel_From_Open() { hide(prompt_of(&Inventory::Save_From_Open)); }
-void Functions::Cancel_From_New() { hide(prompt_of(&Inventory::Save_From_New)); }
-void Functions::Cancel_From_Home() { hide(prompt_of(&Inventory::Save_From_Home)); }
+void Cancel_From_Quit(Functions&) { hide(prompt_of(&Inventory::Save_From_Quit)); }
+void Cancel_From_Open(Functions&) { hide(prompt_of(&Inventory::Save_From_Open)); }
+void Cancel_From_New(Functions&) { hide(prompt_of(&Inventory::Save_From_New)); }
+void Cancel_From_Home(Functions&) { hide(prompt_of(&Inventory::Save_From_Home)); }
 
-void File_Browser_Functions::Check_Save_State() {
+void Check_Save_State() {
     switch (Functions::Save_State) {
         case Quit:
-            UI_Manager::force_quit = true;
+            EditorSwitches::force_quit = true;
             engine::Application::quit();
             break;
         case Open:
             Functions::Save_State = None;
-            if (Functions::Instance) Functions::Instance->Open_File_Browser();
+            if (Functions::Instance) Open_File_Browser(*Functions::Instance);
             break;
         case New:
-            if (Functions::Instance) Functions::Instance->New_File();
+            if (Functions::Instance) New_File(*Functions::Instance);
             break;
         case Home:
             if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
@@ -121,3 +122,5 @@ void File_Browser_Functions::Check_Save_State() {
         default: break;
     }
 }
+
+}  // namespace FileCommands

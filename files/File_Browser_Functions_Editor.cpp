@@ -1,4 +1,5 @@
 #include "files/File_Browser_Functions_Editor.h"
+#include "files/FileCommands.h"
 
 #include <filesystem>
 #include <variant>
@@ -210,6 +211,6 @@ bool File_Browser_Functions_Editor::Save_File(const std::string& path) {
         saved_program_ = program;
     }
     Functions::Opened_File_Path = target;
-    invoke("Check_Save_State", 0.3, [this] { Check_Save_State(); });
+    invoke("Check_Save_State", 0.3, [] { FileCommands::Check_Save_State(); });
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "foundation/state/Functions.h"
 #include "foundation/services/PortPanelBlocks.h"
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "foundation/state/Inventory.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "editor/Arduino_Element.h"
@@ -31,6 +31,8 @@
 #include "files/ProgramFolders.h"
 #include "files/ProgramMessages.h"
 #include "files/ProgramText.h"
+#include "editor/BlockLists.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -153,7 +155,7 @@ void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, 
 }
 
 engine::Routine File_Browser_Functions_Editor::rest_open(std::string text, std::string path) {
-    UI_Manager::allowGenerateCode = false;
+    EditorSwitches::allowGenerateCode = false;
     co_await engine::wait_seconds(0.5);
     loading_ = 0;
     if (auto failure = Read_Program_Text(text)) show_failure(path, *failure);
@@ -335,8 +337,8 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
     // The names the call and variable blocks choose from, now that every Function and variable
     // declaration of the load is on the canvas: each list once, then each block its own choice.
     if (Functions::Instance) {
-        Functions::Instance->Set_Functions_DropDown_Options();
-        Functions::Instance->Set_Variables_DropDown_Options(true);
+        BlockLists::Set_Functions_DropDown_Options(*Functions::Instance);
+        BlockLists::Set_Variables_DropDown_Options(*Functions::Instance, true);
     }
     for (const auto& made : newBlocks)
         if (Block_ID* block = made.get(); block && block->ardElement && chooses_a_name(block->ardElement->Flowcontrol)) {
@@ -382,13 +384,13 @@ void File_Browser_Functions_Editor::Open_File_Ending() {
         if (Drop_Slot* slot = first_slot(*Start_Block); slot && slot->object().child_count() > 1)
             slot->object().child(1).transform().set_local_scale({1, 1, 1});
     // Once for everything made: a number block takes its host's field rules from its parent.
-    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    if (Functions::Instance) ProgramTree::Set_Relationship(*Functions::Instance);
     Resize_Blocks();
     // The panel's blocks of the load become the configuration, sent on the connected link.
     if (PortPanelBlocks::Current) PortPanelBlocks::Current->slots_changed();
     invoke("Delete_Tolvar_Path_at_StreamingAssets", 0.5, [] { program_folders::Delete_Tolvar_Path_at_StreamingAssets(); });
     // Generating also sizes every block's connector line, now that each knows its parent.
-    UI_Manager::allowGenerateCode = true;
+    EditorSwitches::allowGenerateCode = true;
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
     invoke("_closeWaitingPanel", 0.5, [] {
         if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(false);

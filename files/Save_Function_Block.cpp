@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "files/FileCommands.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void Save_Function_Block::Save_Function(engine::SceneObject& root) {
     if (!files || !Functions::Instance) return;
     files->Save_Choice = 1;
     files->Set_Function_Root(root);
-    Functions::Instance->Save_File_Browser();
+    FileCommands::Save_File_Browser(*Functions::Instance);
 }
 
 void Save_Function_Block::Load_Function(engine::SceneObject& root) {
@@ -70,7 +71,7 @@ void Save_Function_Block::Load_Function(engine::SceneObject& root) {
     if (!files || !Functions::Instance) return;
     files->Load_Choice = 1;
     files->Set_Function_Root(root);
-    Functions::Instance->Open_File_Browser();
+    FileCommands::Open_File_Browser(*Functions::Instance);
 }
 
 void add_function_menu(engine::SceneObject& function_template) {

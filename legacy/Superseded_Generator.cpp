@@ -12,6 +12,7 @@
 #include "editor/SlotType.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "editor/ProgramTree.h"
 
 using K = Flowcontrols;
 using namespace legacy_chain;
@@ -41,7 +42,7 @@ std::vector<Arduino_Element*> Superseded_Generator::slot_blocks(const Arduino_El
 }
 
 engine::SceneObject* Superseded_Generator::Return_Slot(const Arduino_Element& block) const {
-    return block.block_ID_script ? Functions::Return_Slot(*block.block_ID_script, SlotType::TYPE_10) : nullptr;
+    return block.block_ID_script ? ProgramTree::Return_Slot(*block.block_ID_script, SlotType::TYPE_10) : nullptr;
 }
 
 int Superseded_Generator::position_of(const Arduino_Element& block) const {

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "HexText.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/services/PortOrder.h"
@@ -202,7 +202,7 @@ std::string Helper::SetConfigurationString(const std::array<SimulatorBlock_ID, 7
     std::string text;
     for (std::size_t slot = 0; slot < SlotsComponents.size(); ++slot)
         text += Return_Slots_Components_Byte(SlotsComponents[slot], std::string(port_order::configuration[slot]));
-    Dataset::ConfigurationString = text;
+    LinkState::ConfigurationString = text;
     EventManager::Raise_OnSendConfiguration();
     return text;
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "PortSlotThresholds.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -95,7 +95,7 @@ public:
     static std::uint8_t IR_Object_Threshold_Of(const std::string& slot_label);
 
     // The configuration text of the port panel's seven slots (configuration order A, B, C, 1, 3,
-    // 2, 4 from slots 0, 1, 2, 3, 4, 5, 6), kept in Dataset.ConfigurationString and announced.
+    // 2, 4 from slots 0, 1, 2, 3, 4, 5, 6), kept in LinkState::ConfigurationString and announced.
     static std::string SetConfigurationString(const std::array<SimulatorBlock_ID, 7>& SlotsComponents);
 
     // Index maps.

@@ -1,7 +1,7 @@
 #include "UIManager.h"
 
 #include "Battery.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Inventory.h"
 #include "engine/core/SceneObject.h"
@@ -81,7 +81,7 @@ void UIManager::DeviceUpdateExists_UI() {
 }
 
 void UIManager::ToggleSimulator(bool value) {
-    Dataset::IsSimulatorOpen = value;
+    LinkState::IsSimulatorOpen = value;
     if (value) EventManager::Raise_OnSimulatorOpen();
     else EventManager::Raise_OnSimulatorClose();
 }

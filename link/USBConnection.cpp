@@ -3,7 +3,7 @@
 #include "Helper.h"
 #include "Manager.h"
 #include "UsbSerialLink.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
 #include "engine/core/Log.h"
@@ -21,7 +21,7 @@ constexpr bool unix_like = false;
 constexpr double live_readings_interval =
     unix_like ? USBConnection::LIVE_READINGS_INTERVAL_LINUX : USBConnection::LIVE_READINGS_INTERVAL_WINDOWS;
 
-bool connected() { return Dataset::connectionStatus != Connection_Status::NOT_CONNECTED; }
+bool connected() { return LinkState::connectionStatus != Connection_Status::NOT_CONNECTED; }
 
 }  // namespace
 
@@ -110,13 +110,13 @@ void USBConnection::GetFirmwareVersion() { requests_.send(0x03); }
 
 void USBConnection::StopWaitingForSuccessfuConnect() {
     if (waitForSuccessfulConnect == 0) return;
-    Dataset::connectionStatus = Connection_Status::USB_CONNECTED;
+    LinkState::connectionStatus = Connection_Status::USB_CONNECTED;
     stop_routine(waitForSuccessfulConnect);
     waitForSuccessfulConnect = 0;
     if (const Manager* hub = Manager::Instance) requests_.send(0x25, hub->Configuration_Codes(port_slots()));
     else engine::Log::warning("No link hub: the ports are not configured");
     EventManager::Raise_OnUSB_InitialiseHeartBeat();
-    if (Dataset::IsSimulatorOpen) StartLiveReadings();
+    if (LinkState::IsSimulatorOpen) StartLiveReadings();
 }
 
 void USBConnection::StartHeartBeat() {
@@ -222,6 +222,6 @@ void USBConnection::Disconnect() {
     StopLiveReadings();
     // Requests left for this board must not go to the next one.
     writeQueue.clear();
-    Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
+    LinkState::connectionStatus = Connection_Status::NOT_CONNECTED;
     if (Functions* shared = Functions::Instance) shared->isConnected_USB(false);
 }

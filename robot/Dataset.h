@@ -1,7 +1,7 @@
 #pragma once
-// The robot and ESP32 link state and the robot's packet codec. The shared state the port panel and
-// the controller links read is defined here (Links.cpp); the robot's state, records and codec are
-// defined by the robot link (robot/), which alone builds and parses its packets.
+// The robot and ESP32 link state and the robot's packet codec. The state the port panel and the
+// controller links share is LinkState's, which it extends; the robot link alone builds and parses
+// its packets.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/services/LinkState.h"
+#include "foundation/services/RobotConnectorModule.h"
 #include "foundation/services/SimulatorBlock_ID.h"
-
-enum class Connection_Status : int { NOT_CONNECTED = 0, USB_CONNECTED = 1, BT_CONNECTED = 2, WIFI_CONNECTED = 3 };
 
 // What the last bracketed write to the robot was for.
 enum class write_data_commands_quillan : int {
@@ -49,17 +49,6 @@ enum peripheral_state : std::uint8_t {
     per_state_calibrating = 3,
     PER_STATE_DONOTHING = 4,
     per_state_error = 5,
-};
-
-// One module on a connector of the robot (or placed on the robot scene's port panel).
-struct RJs_periph_data {
-    static constexpr std::size_t RJ_DATA_SIZE = 12;
-    SimulatorBlock_ID ID = SimulatorBlock_ID::Empty;
-    std::uint8_t type = 0;
-    std::uint8_t port = 0;
-    std::uint8_t state = 0;
-    std::array<std::uint8_t, RJ_DATA_SIZE> RJ_data{};
-    std::array<int, RJ_DATA_SIZE> RJ_int_data{};
 };
 
 // The robot's live-data record: filled from live-data replies, sent (its settable part) as write data.
@@ -116,18 +105,8 @@ struct who_am_i_data_t {
     std::uint8_t Firmware_Version_STM32 = 0;
 };
 
-class Dataset {
+class Dataset : public LinkState {
 public:
-    // True once the ESP32 serial link has connected.
-    static bool ESP32ControllerConnected;
-    // The port panel's configuration text (28 hex digits) and how many of its slots are in use.
-    static std::string ConfigurationString;
-    static int RJs_Connected;
-    // Which link the event-driven USB link and the robot links see connected.
-    static Connection_Status connectionStatus;
-    // The port panel is open (its toggle): the event-driven USB link polls live readings meanwhile.
-    static bool IsSimulatorOpen;
-
     // The robot link's shared state.
     static std::string portConnected;
     static write_data_commands_quillan WRITE_COMMANDS;

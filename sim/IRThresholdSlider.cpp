@@ -127,11 +127,11 @@ public:
 
     void on_pointer_down(engine::ui::PointerEvent&) override {
         pressed_ = true;
-        if (shared_) shared_->Set_Slider_Dragging_True();
+        if (shared_) Set_Slider_Dragging_True(*shared_);
     }
     void on_pointer_up(engine::ui::PointerEvent&) override {
         pressed_ = false;
-        if (shared_ && panel_) shared_->IR_Sensor_Slider_For_BT_ONLY(*panel_);
+        if (shared_ && panel_) IR_Sensor_Slider_For_BT_ONLY(*shared_, *panel_);
     }
     // A slider hidden mid-drag (its block taken off the port) gets no release: the drag ends here,
     // else the readings would stop correcting the controller's threshold until the next commit.
@@ -155,20 +155,20 @@ engine::ui::Slider& add_ir_threshold_slider(engine::SceneObject& track, Function
     engine::Ref<engine::SceneObject> panel_ref(&panel);
     // A value set without the pointer commits at once; a drag commits on release.
     slider.on_value_changed.add([owner, panel_ref](float) {
-        if (owner && panel_ref && !owner->Slider_Dragging) owner->IR_Sensor_Slider_For_BT_ONLY(*panel_ref);
+        if (owner && panel_ref && !owner->Slider_Dragging) IR_Sensor_Slider_For_BT_ONLY(*owner, *panel_ref);
     });
     return slider;
 }
 
-void Functions::Set_Slider_Dragging_True() { Slider_Dragging = true; }
+void Set_Slider_Dragging_True(Functions& shared) { shared.Slider_Dragging = true; }
 
-void Functions::IR_Sensor_Slider_For_BT_ONLY(engine::SceneObject& panel) {
-    if (isConnected_BT()) commit_threshold(*this, panel, Receiver::Bluetooth);
-    else IR_Sensor_Slider1(panel);
+void IR_Sensor_Slider_For_BT_ONLY(Functions& shared, engine::SceneObject& panel) {
+    if (shared.isConnected_BT()) commit_threshold(shared, panel, Receiver::Bluetooth);
+    else IR_Sensor_Slider1(shared, panel);
 }
 
-void Functions::IR_Sensor_Slider1(engine::SceneObject& panel) {
-    Slider_Dragging = false;
-    if (isConnected_BT()) return;
-    commit_threshold(*this, panel, Receiver::Cable);
+void IR_Sensor_Slider1(Functions& shared, engine::SceneObject& panel) {
+    shared.Slider_Dragging = false;
+    if (shared.isConnected_BT()) return;
+    commit_threshold(shared, panel, Receiver::Cable);
 }

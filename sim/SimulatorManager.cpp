@@ -5,7 +5,7 @@
 
 #include "foundation/services/BeginDragState.h"
 #include "foundation/state/BoardFlags.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
@@ -101,7 +101,7 @@ void SimulatorManager::read_slots() {
 // what the panel holds now.
 void SimulatorManager::recount() {
     const port_panel::PanelCounts counts = SlotsParent ? port_panel::count_panel(*SlotsParent) : port_panel::PanelCounts{};
-    Dataset::RJs_Connected = counts.occupied;
+    LinkState::RJs_Connected = counts.occupied;
     if (Functions* shared = Functions::Instance) {
         shared->Servo_Counter = counts.servos;
         shared->Ultrasonic_used = counts.ultrasonic;
@@ -136,9 +136,9 @@ void SimulatorManager::CheckParents(bool changeConfiguration, BeginDragState) {
         if (home && home->child_count() == 0) CheckPool(*home);
     const BoardFlags* board = BoardFlags::Current;
     const bool quillan = board && board->_isQuillan;
-    if (!quillan && !Dataset::ESP32ControllerConnected) {
+    if (!quillan && !LinkState::ESP32ControllerConnected) {
         Helper::SetConfigurationString(SlotsComponents);
-        engine::Log::info("Dataset.ConfigurationString :: " + Dataset::ConfigurationString);
+        engine::Log::info("Dataset.ConfigurationString :: " + LinkState::ConfigurationString);
         if (changeConfiguration && Simulator_Buttons::Instance) {
             Simulator_Buttons::Instance->Set_Slots_Components();
             Simulator_Buttons::Instance->Check_For_Sensor_Readings();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "robot/Dataset.h"
+#include "foundation/services/RobotConnectorModule.h"
 #include "engine/core/EventSubscription.h"
 #include "foundation/services/PortPanelBlocks.h"
 #include "foundation/services/SimulatorBlock_ID.h"

@@ -1,6 +1,6 @@
 // The port panel's side of an ESP32 controller: the component kind of each slot goes into the
 // controller's write record on the port the slot stands for.
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/services/ESP32Manager.h"
 #include "foundation/state/EventManager.h"
 #include "link/Helper.h"
@@ -8,7 +8,7 @@
 
 void SimulatorManager::CheckSlotsComponentsESP32(bool changeConfiguration) {
     ESP32Manager* controller = ESP32Manager::instance;
-    if (!Dataset::ESP32ControllerConnected || !changeConfiguration || !controller) return;
+    if (!LinkState::ESP32ControllerConnected || !changeConfiguration || !controller) return;
     for (std::size_t slot = 0; slot < SlotsComponents.size(); ++slot) {
         const int port = Helper::GetRJPortESP32(static_cast<int>(slot));
         if (port < 0 || port >= static_cast<int>(esp32_data::PORT_COUNT)) continue;

@@ -9,6 +9,7 @@
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
+#include "sim/IRThresholdSlider.h"
 #include "sim/Simulator_Buttons.h"
 
 namespace {
@@ -35,7 +36,7 @@ void Simulator_Buttons::Set_IR_Threshold(const std::string& label, int threshold
     if (kind == SimulatorBlock_ID::IRLine) port->IR_Line_Value = hex;
     else port->IR_Object_Value = std::to_string(threshold);
     slider->set_value_without_notify(static_cast<float>(threshold) / 100.0f);
-    shared->IR_Sensor_Slider_For_BT_ONLY(*panel);
+    IR_Sensor_Slider_For_BT_ONLY(*shared, *panel);
 }
 
 void Simulator_Buttons::IR_Calibrated(const std::string& label, std::optional<int> threshold) {

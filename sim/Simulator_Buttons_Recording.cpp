@@ -20,6 +20,7 @@
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Ui.h"
 #include "sim/Simulator_Buttons.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void Simulator_Buttons::Create_Block_In_Flow(const std::string& name) {
             if (auto* id = wait->get_component<Block_ID>()) id->Set_Properties();
         }
     Init_Block_Created(name);
-    if (Functions* shared = Functions::Instance) shared->Set_Relationship();
+    if (Functions* shared = Functions::Instance) ProgramTree::Set_Relationship(*shared);
     EventManager::Raise_OnGenerateProgram();
 }
 

@@ -14,6 +14,7 @@
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Ui.h"
+#include "editor/ProgramTree.h"
 
 namespace testing_support {
 
@@ -55,7 +56,7 @@ namespace {
 
 SceneObject& slot_of(const SceneObject& host, SlotType type) {
     const auto* id = host.get_component<Block_ID>();
-    SceneObject* slot = id ? Functions::Return_Slot(*id, type) : nullptr;
+    SceneObject* slot = id ? ProgramTree::Return_Slot(*id, type) : nullptr;
     if (!slot) fail(host.name() + " has no slot of type " + std::to_string(static_cast<int>(type)));
     return *slot;
 }
@@ -165,7 +166,7 @@ std::vector<SceneObject*> BlockTree::root(const BlockDescription& root_descripti
     return made;
 }
 
-void BlockTree::relink() { functions_->Set_Relationship(); }
+void BlockTree::relink() { ProgramTree::Set_Relationship(*functions_); }
 
 Arduino_Element& BlockTree::record(const SceneObject& block) {
     auto* element = block.get_component<Arduino_Element>();

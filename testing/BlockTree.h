@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editor/SlotType.h"
+#include "editor/ProgramTree.h"
 
 namespace engine {
 class SceneObject;
@@ -73,7 +74,7 @@ public:
     // Chains block after the last block of the chain that starts in host's slot.
     void append(engine::SceneObject& block, engine::SceneObject& host, SlotType slot);
 
-    // Functions::Set_Relationship.
+    // ProgramTree::Set_Relationship.
     void relink();
 
     static Arduino_Element& record(const engine::SceneObject& block);

@@ -22,6 +22,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
+#include "editor/ProgramTree.h"
 
 namespace testing_support {
 
@@ -97,7 +98,7 @@ SceneObject& EditorGestures::waiting(const std::string& template_name) const {
 
 SceneObject& EditorGestures::slot_of(const SceneObject& block, SlotType type) {
     const auto* id = block.get_component<Block_ID>();
-    return required(id ? Functions::Return_Slot(*id, type) : nullptr,
+    return required(id ? ProgramTree::Return_Slot(*id, type) : nullptr,
                     block.name() + " slot " + std::to_string(static_cast<int>(type)));
 }
 

@@ -1,11 +1,9 @@
-// The developer's shell helpers of the shared state, compiled only into a developer build: a
-// typed command run through bash, and a prepared script run with sudo, its password given on the
-// script's standard input and never written to a file or a command line.
+#include "tools/DeveloperShell.h"
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
 
-#include "foundation/state/Functions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
@@ -30,9 +28,9 @@ std::shared_ptr<platform::Process> start(const std::vector<std::string>& argumen
 
 }  // namespace
 
-std::filesystem::path Functions::Bash_File() { return engine::Paths::persistent_data() / "t.sh"; }
+std::filesystem::path DeveloperShell::Bash_File() { return engine::Paths::persistent_data() / "t.sh"; }
 
-engine::Routine Functions::Follow_Command(std::shared_ptr<platform::Process> command) {
+engine::Routine DeveloperShell::Follow_Command(std::shared_ptr<platform::Process> command) {
     while (command->running()) {
         for (const auto& line : command->take_lines()) engine::Log::info("> " + line.text);
         co_await engine::next_frame();
@@ -41,12 +39,12 @@ engine::Routine Functions::Follow_Command(std::shared_ptr<platform::Process> com
     engine::Log::info("The command ended with " + std::to_string(command->exit_status().value_or(-1)));
 }
 
-void Functions::RunCommand() {
+void DeveloperShell::RunCommand() {
     if (!ipf || ipf->text().empty()) return;
     if (auto command = start({"-c", ipf->text()})) start_routine(Follow_Command(std::move(command)));
 }
 
-void Functions::Create_bash_file(engine::ui::InputField& password_field) {
+void DeveloperShell::Create_bash_file(engine::ui::InputField& password_field) {
     // Single quotes keep a folder name with blanks or signs one word for bash.
     std::string script = (engine::Paths::streaming_assets() / "test.py").string();
     for (std::size_t at = 0; (at = script.find('\'', at)) != std::string::npos; at += 4) script.replace(at, 1, "'\\''");
@@ -55,7 +53,7 @@ void Functions::Create_bash_file(engine::ui::InputField& password_field) {
     password_field.set_text_without_notify("");
 }
 
-void Functions::RunCommand1() {
+void DeveloperShell::RunCommand1() {
     if (sudo_pass) sudo_pass->set_active(false);
     std::string input = kept_password_ + "\n";
     std::fill(kept_password_.begin(), kept_password_.end(), '\0');
@@ -64,11 +62,11 @@ void Functions::RunCommand1() {
 }
 
 // The script is emptied 4 s on, and never before bash has read it.
-engine::Routine Functions::Run_Elevated(std::shared_ptr<platform::Process> script) {
+engine::Routine DeveloperShell::Run_Elevated(std::shared_ptr<platform::Process> script) {
     const double started = engine::Time::time();
     if (script) co_await Follow_Command(std::move(script));
     co_await engine::wait_seconds(std::max(0.0, 4.0 - (engine::Time::time() - started)));
     Clear_bash();
 }
 
-void Functions::Clear_bash() { std::ofstream(Bash_File(), std::ios::trunc) << "\n"; }
+void DeveloperShell::Clear_bash() { std::ofstream(Bash_File(), std::ios::trunc) << "\n"; }

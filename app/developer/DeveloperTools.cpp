@@ -11,6 +11,7 @@
 #include "app/EntryField.h"
 #include "app/ShellUi.h"
 #include "foundation/state/Functions.h"
+#include "tools/DeveloperShell.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
@@ -68,18 +69,19 @@ void build_developer_tools(Functions& state) {
         collapse_caption.set_color(on ? Palette::slot : Palette::light_text);
     });
 
-    state.ipf = &entry_field("Command", rows, {0, 50}, {900, 40}, 18);
-    button("Run", rows, "Run", {910, 50}, {140, 40}, [&state] { state.RunCommand(); }, Palette::accent, 18);
+    auto& shell = tools.add_component<DeveloperShell>();
+    shell.ipf = &entry_field("Command", rows, {0, 50}, {900, 40}, 18);
+    button("Run", rows, "Run", {910, 50}, {140, 40}, [&shell] { shell.RunCommand(); }, Palette::accent, 18);
 
     // The panel that asks for the password of the elevated script.
     SceneObject& password_row = box("Sudo_Pass", rows, {0, 100}, {900, 40}, engine::ui::Color::clear());
     auto& password = entry_field("Password", password_row, {0, 0}, {600, 40}, 18);
     password.set_content_type(engine::ui::ContentType::Password);
-    button("Run_Elevated", password_row, "Run as administrator", {610, 0}, {280, 40}, [&state, &password] {
-        state.Create_bash_file(password);
-        state.RunCommand1();
+    button("Run_Elevated", password_row, "Run as administrator", {610, 0}, {280, 40}, [&shell, &password] {
+        shell.Create_bash_file(password);
+        shell.RunCommand1();
     }, Palette::accent, 18);
-    state.sudo_pass = &password_row;
+    shell.sudo_pass = &password_row;
     password_row.set_active(false);
     button("Elevated", rows, "Elevated script", {910, 100}, {300, 40}, [&password_row] { password_row.set_active(true); },
            Palette::quiet_button, 18);

@@ -24,6 +24,7 @@
 #include "files/FBEvent.h"
 #include "files/FBSettingsSO.h"
 #include "files/TOLVARFileBrowser.h"
+#include "files/FileCommands.h"
 
 using namespace shell_ui;
 using engine::SceneObject;
@@ -40,15 +41,17 @@ T& component_of_root(const char* name) {
 }
 
 // A prompt before leaving a program: save it, leave without saving, or stay.
-Inventory::Object save_prompt(SceneObject& layer, const std::string& name, Functions& state, void (Functions::*yes)(),
-                              void (Functions::*no)(), void (Functions::*cancel)()) {
+using Answer = void (*)(Functions&);
+
+Inventory::Object save_prompt(SceneObject& layer, const std::string& name, Functions& state, Answer yes, Answer no,
+                              Answer cancel) {
     SceneObject& shade = fill(name, layer, Palette::shade);
     SceneObject& card = box("Card", shade, {340, 230}, {600, 260}, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});
     label("Text", card, "Do you want to save your program first?", {20, 20}, {560, 120}, 28);
-    button("Yes", card, "Yes", {20, 170}, {180, 64}, [&state, yes] { (state.*yes)(); });
-    button("No", card, "No", {210, 170}, {180, 64}, [&state, no] { (state.*no)(); }, Palette::accent);
-    button("Cancel", card, "Cancel", {400, 170}, {180, 64}, [&state, cancel] { (state.*cancel)(); }, Palette::quiet_button);
+    button("Yes", card, "Yes", {20, 170}, {180, 64}, [&state, yes] { yes(state); });
+    button("No", card, "No", {210, 170}, {180, 64}, [&state, no] { no(state); }, Palette::accent);
+    button("Cancel", card, "Cancel", {400, 170}, {180, 64}, [&state, cancel] { cancel(state); }, Palette::quiet_button);
     shade.set_active(false);
     return &shade;
 }
@@ -155,14 +158,14 @@ void build_editor_toolbar(SceneObject& bar) {
     sarvento_controls(registry, toolbar, state);
 
     SceneObject& prompts = canvas("Editor_Prompts", 50);
-    registry.Save_From_Quit = save_prompt(prompts, "Save_From_Quit", state, &Functions::Yes_From_Quit, &Functions::No_From_Quit,
-                                          &Functions::Cancel_From_Quit);
-    registry.Save_From_Open = save_prompt(prompts, "Save_From_Open", state, &Functions::Yes_From_Open, &Functions::No_From_Open,
-                                          &Functions::Cancel_From_Open);
-    registry.Save_From_New = save_prompt(prompts, "Save_From_New", state, &Functions::Yes_From_New, &Functions::No_From_New,
-                                         &Functions::Cancel_From_New);
-    registry.Save_From_Home = save_prompt(prompts, "Save_From_Home", state, &Functions::Yes_From_Home, &Functions::No_From_Home,
-                                          &Functions::Cancel_From_Home);
+    registry.Save_From_Quit = save_prompt(prompts, "Save_From_Quit", state, FileCommands::Yes_From_Quit, FileCommands::No_From_Quit,
+                                          FileCommands::Cancel_From_Quit);
+    registry.Save_From_Open = save_prompt(prompts, "Save_From_Open", state, FileCommands::Yes_From_Open, FileCommands::No_From_Open,
+                                          FileCommands::Cancel_From_Open);
+    registry.Save_From_New = save_prompt(prompts, "Save_From_New", state, FileCommands::Yes_From_New, FileCommands::No_From_New,
+                                         FileCommands::Cancel_From_New);
+    registry.Save_From_Home = save_prompt(prompts, "Save_From_Home", state, FileCommands::Yes_From_Home, FileCommands::No_From_Home,
+                                          FileCommands::Cancel_From_Home);
 
     auto& dialog = build_file_browser();
     registry.TVLFileBrowser = &dialog;

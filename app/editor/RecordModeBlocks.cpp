@@ -12,6 +12,7 @@
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void RecordModeBlocks::Destroy_AllBlocks() {
         block->set_parent(nullptr, false);
         engine::SceneObject::destroy(*block);
     }
-    if (Functions::Instance) Functions::Instance->Set_Relationship();
+    if (Functions::Instance) ProgramTree::Set_Relationship(*Functions::Instance);
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
 }
 

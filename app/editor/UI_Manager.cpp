@@ -1,4 +1,4 @@
-// The toolbar controller's operations (the switches it shares are in app/shared).
+// The toolbar controller's operations (the switches it shares are declared in EditorSwitches).
 #include "app/editor/UI_Manager.h"
 
 #include <filesystem>
@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "files/FBSettingsSO.h"
 #include "files/TOLVARFileBrowser.h"
+#include "files/FileCommands.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ engine::Routine write_screenshot(std::string path, engine::render::FontLibrary& 
 
 }  // namespace
 
+UI_Manager* UI_Manager::Instance = nullptr;
+
 UI_Manager::UI_Manager() = default;
 UI_Manager::~UI_Manager() = default;
 
@@ -106,7 +109,7 @@ void UI_Manager::on_destroy() {
 
 void UI_Manager::New_OnClick() {
     ask_or_run(&Inventory::Save_From_New, [] {
-        if (Functions::Instance) Functions::Instance->New_File();
+        if (Functions::Instance) FileCommands::New_File(*Functions::Instance);
     });
 }
 
@@ -114,7 +117,7 @@ void UI_Manager::Open_OnClick() {
     // The toolbar opens whole programs; a function is opened from its block.
     if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Load_Choice = 0;
     ask_or_run(&Inventory::Save_From_Open, [] {
-        if (Functions::Instance) Functions::Instance->Open_File_Browser();
+        if (Functions::Instance) FileCommands::Open_File_Browser(*Functions::Instance);
     });
 }
 
@@ -126,7 +129,7 @@ void UI_Manager::Home_OnClick() {
 
 void UI_Manager::Save_OnClick() {
     if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Save_Choice = 0;
-    if (Functions::Instance) Functions::Instance->Save_File_Browser();
+    if (Functions::Instance) FileCommands::Save_File_Browser(*Functions::Instance);
 }
 
 void UI_Manager::Settings_OnClick() {

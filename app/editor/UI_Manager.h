@@ -2,13 +2,14 @@
 // The editor toolbar's controller: New, Open, Home and quitting (each asks to save when the canvas
 // holds blocks), the switch that holds code generation back while a program loads, the quit
 // guard, screenshots, the code view switch and the Sarvento board's play and stop buttons.
-// The switches are read below the shell (the generators, the program files); the operations are
-// the shell's (app/editor/UI_Manager.cpp), and only the shell calls them.
+// The switches are read below the shell (the generators, the program files), so they are
+// declared there (EditorSwitches); only the shell calls the operations.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "foundation/services/EditorSwitches.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,13 +25,9 @@ namespace TOLVARFileBrowser {
 class FBSettingsSO;
 }
 
-class UI_Manager : public engine::Component {
+class UI_Manager : public engine::Component, public EditorSwitches {
 public:
     static UI_Manager* Instance;
-    // Once true, quitting asks nothing more.
-    static bool force_quit;
-    // While false the generation trigger does nothing: a program is being read into blocks.
-    static bool allowGenerateCode;
 
     int resWidth = 1280, resHeight = 720, scale = 1;
     std::shared_ptr<TOLVARFileBrowser::FBSettingsSO> PCSaveScreenshotSettings;

@@ -14,6 +14,7 @@
 #include "sim/world/MapManager.h"
 #include "sim/world/Robot.h"
 #include "sim/world/RobotManager.h"
+#include "editor/ProgramTree.h"
 
 HomePageUI* HomePageUI::Instance = nullptr;
 
@@ -115,7 +116,7 @@ void HomePageUI::OnClick_StartSimulation() {
     engine::SceneObject* prompt = replace_prompt();
     // While the question is up only its answers lead on: start again must not replace the program.
     if (prompt && prompt->active_self()) return;
-    if (exampleProgram && exampleProgram->is_on() && prompt && Functions::Instance && Functions::Instance->Any_Blocks_Connected()) {
+    if (exampleProgram && exampleProgram->is_on() && prompt && Functions::Instance && ProgramTree::Any_Blocks_Connected()) {
         prompt->set_active(true);
         return;
     }

@@ -33,6 +33,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "files/FileCommands.h"
 #include "files/FileUtil.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/TOLVARFileBrowser.h"
@@ -60,7 +61,7 @@ public:
         saved.push_back(path);
         TOLVARFileBrowser::FileUtil::WriteText("program\n", path);
         filename_opened = path;
-        invoke("Check_Save_State", 0.3, [this] { Check_Save_State(); });
+        invoke("Check_Save_State", 0.3, [] { FileCommands::Check_Save_State(); });
         return true;
     }
     bool Unchanged_Since_Save() override { return false; }

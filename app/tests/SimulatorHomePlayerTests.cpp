@@ -35,6 +35,7 @@
 #include "sim/world/RobotComponent.h"
 #include "sim/world/RobotManager.h"
 #include "sim/world/SimulationManager.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(SimulatorPages, AnExampleReplacesTheChildsProgramOnlyOnceThePromptSaysSo)
     UIPageManager::Instance->OnClick_HomeBtn();
     choose("Dorv", "LineMap");
     const std::string mine = canvas_program();
-    ASSERT_TRUE(Functions::Instance->Any_Blocks_Connected());
+    ASSERT_TRUE(ProgramTree::Any_Blocks_Connected());
     // The switch went off when the home page was left.
     EXPECT_FALSE(HomePageUI::Instance->exampleProgram->is_on());
     set_example(true);

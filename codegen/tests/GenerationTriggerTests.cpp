@@ -6,7 +6,7 @@
 
 #include "GeneratorFixture.h"
 #include "foundation/state/EventManager.h"
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -30,12 +30,12 @@ class GenerationTrigger : public GeneratorFixture {};
 TEST_F(GenerationTrigger, ClosedGateDropsTheRequestAndOpenGateRegenerates) {
     tree.program({block("Led-Block").with([](E& e) { e.Generalport("1"); })});
     tree.relink();
-    UI_Manager::allowGenerateCode = false;
+    EditorSwitches::allowGenerateCode = false;
     trigger->Generate_Code();
     EXPECT_FALSE(std::filesystem::exists(harness.data_folder() / "send.txt"));
     EXPECT_TRUE(script().empty());
 
-    UI_Manager::allowGenerateCode = true;
+    EditorSwitches::allowGenerateCode = true;
     trigger->Generate_Code();
     EXPECT_EQ(script(), "start:\nLED: 1,ON FOR DURATION,0,1,AFTER\n");
     EXPECT_EQ(send_file(), script());

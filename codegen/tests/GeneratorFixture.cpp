@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "link/Manager.h"
@@ -16,7 +16,7 @@ GeneratorFixture::GeneratorFixture() {
     manager = &engine::SceneObject::create("Manager").add_component<Manager>();
 }
 
-GeneratorFixture::~GeneratorFixture() { UI_Manager::allowGenerateCode = true; }
+GeneratorFixture::~GeneratorFixture() { EditorSwitches::allowGenerateCode = true; }
 
 void GeneratorFixture::generate() {
     tree.relink();

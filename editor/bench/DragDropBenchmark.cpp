@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void BM_DropIntoProgram(benchmark::State& state) {
     auto& handler = *dropped.get_component<Arduino_DragHandeler>();
     // The drop goes into the middle of the program: after the first statement of a loop body.
     SceneObject& host = *editor.made[editor.made.size() / 2 + 1];
-    SceneObject& slot = *Functions::Return_Slot(*host.get_component<Block_ID>(), SlotType::TYPE_10);
+    SceneObject& slot = *ProgramTree::Return_Slot(*host.get_component<Block_ID>(), SlotType::TYPE_10);
     for (auto _ : state) {
         state.PauseTiming();
         handler.OnBeginDrag({});

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "link/Manager.h"
+#include "editor/ProgramTree.h"
 
 namespace {
 
@@ -296,28 +297,28 @@ TEST(ReturnSlot, FirstSlotOfTheTypeOrNone) {
     BlockTree tree;
     SceneObject& if_else = tree.make("IFELSE-Block");
     const auto& id = *if_else.get_component<Block_ID>();
-    SceneObject* body = Functions::Return_Slot(id, SlotType::TYPE_11);
+    SceneObject* body = ProgramTree::Return_Slot(id, SlotType::TYPE_11);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body, &id.Slots[0]->object());
-    EXPECT_EQ(Functions::Return_Slot(id, SlotType::TYPE_12)->parent()->name(), "Middle");
-    EXPECT_EQ(Functions::Return_Slot(id, SlotType::TYPE_10)->parent()->name(), "Bottom");
-    EXPECT_EQ(Functions::Return_Slot(id, SlotType::TYPE_35), nullptr);
+    EXPECT_EQ(ProgramTree::Return_Slot(id, SlotType::TYPE_12)->parent()->name(), "Middle");
+    EXPECT_EQ(ProgramTree::Return_Slot(id, SlotType::TYPE_10)->parent()->name(), "Bottom");
+    EXPECT_EQ(ProgramTree::Return_Slot(id, SlotType::TYPE_35), nullptr);
 }
 
 TEST(AnyBlocksConnected, TrueOnlyWhileABlockHangsUnderStart) {
     testing_support::EngineHarness harness;
     BlockTree tree;
-    EXPECT_FALSE(tree.functions().Any_Blocks_Connected());
+    EXPECT_FALSE(ProgramTree::Any_Blocks_Connected());
     auto made = tree.program({block("Led-Block")});
-    EXPECT_TRUE(tree.functions().Any_Blocks_Connected());
+    EXPECT_TRUE(ProgramTree::Any_Blocks_Connected());
     SceneObject::destroy_immediate(*made[0]);
-    EXPECT_FALSE(tree.functions().Any_Blocks_Connected());
+    EXPECT_FALSE(ProgramTree::Any_Blocks_Connected());
 }
 
 TEST(FindIrThreshold, TheLastObstacleBlockReadingThePortGivesItsThreshold) {
     testing_support::EngineHarness harness;
     BlockTree tree;
-    EXPECT_EQ(tree.functions().Find_IR_Threshold(std::string("A")), "100") << "an empty canvas";
+    EXPECT_EQ(ProgramTree::Find_IR_Threshold(tree.functions(), std::string("A")), "100") << "an empty canvas";
 
     auto obstacle = [](const char* port, const char* threshold) {
         return block("IRObject-Block").with([=](Arduino_Element& e) {
@@ -339,7 +340,7 @@ TEST(FindIrThreshold, TheLastObstacleBlockReadingThePortGivesItsThreshold) {
 
     const std::string expected[][2] = {{"A", "55"}, {"B", "70"}, {"C", "100"}, {"4", "100"}};
     for (const auto& [port, threshold] : expected)
-        EXPECT_EQ(tree.functions().Find_IR_Threshold(port), threshold) << port;
+        EXPECT_EQ(ProgramTree::Find_IR_Threshold(tree.functions(), port), threshold) << port;
 }
 
 TEST(Selection, PlainClickReplacesCtrlClickAddsAndSomeKindsAreNeverSelected) {
@@ -350,24 +351,24 @@ TEST(Selection, PlainClickReplacesCtrlClickAddsAndSomeKindsAreNeverSelected) {
     Functions& f = tree.functions();
     const auto selected = [&](SceneObject* b) { return BlockTree::record(*b).isSelected; };
 
-    f.Add_Selected_Block(*made[0], false);
-    f.Add_Selected_Block(*made[1], false);
-    f.Add_Selected_Block(*made[0], false);
+    ProgramTree::Add_Selected_Block(f, *made[0], false);
+    ProgramTree::Add_Selected_Block(f, *made[1], false);
+    ProgramTree::Add_Selected_Block(f, *made[0], false);
     ASSERT_EQ(f.selected_blocks.size(), 1u);
     EXPECT_EQ(f.selected_blocks[0], made[0]);
     EXPECT_TRUE(selected(made[0]));
     EXPECT_FALSE(selected(made[1]));
 
-    f.Add_Selected_Block(*made[1], true);
-    f.Add_Selected_Block(*made[1], true);
+    ProgramTree::Add_Selected_Block(f, *made[1], true);
+    ProgramTree::Add_Selected_Block(f, *made[1], true);
     EXPECT_EQ(f.selected_blocks.size(), 2u);
 
-    f.Add_Selected_Block(*made[2], false);
-    f.Add_Selected_Block(number, false);
+    ProgramTree::Add_Selected_Block(f, *made[2], false);
+    ProgramTree::Add_Selected_Block(f, number, false);
     EXPECT_EQ(f.selected_blocks.size(), 2u);
     EXPECT_FALSE(selected(made[2]));
 
-    f.Deselect_Selected_Block(*made[0], false);
+    ProgramTree::Deselect_Selected_Block(f, *made[0], false);
     ASSERT_EQ(f.selected_blocks.size(), 1u);
     EXPECT_EQ(f.selected_blocks[0], made[1]);
     EXPECT_FALSE(selected(made[0]));

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "editor/BlockLists.h"
 
 using engine::SceneObject;
 using testing_support::EditorBoard;
@@ -185,13 +186,13 @@ TEST_F(UserFunctions, HidingAFunctionFromItsCallMakesItInvisibleAndShowingBrings
     SceneObject& blink = function("blink", {900, 150});
     SceneObject& calling = call("blink", slot(editor.start(), S::TYPE_10));
     auto& choice = *panel(calling).Choose_Function_Dropdown;
-    Functions::Instance->Hide_Function(choice);
+    BlockLists::Hide_Function(*Functions::Instance, choice);
     auto* group = blink.get_component<engine::ui::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->alpha(), 0.0f);
     EXPECT_FALSE(group->blocks_raycasts());
     EXPECT_FALSE(group->interactable());
-    Functions::Instance->Show_Function(choice);
+    BlockLists::Show_Function(*Functions::Instance, choice);
     EXPECT_EQ(group->alpha(), 1.0f);
     EXPECT_TRUE(group->blocks_raycasts());
     EXPECT_TRUE(group->interactable());

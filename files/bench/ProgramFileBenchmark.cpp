@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "BlockTree.h"
 #include "EngineHarness.h"
 #include "codegen/Generate_Arduino_Code.h"
@@ -101,7 +101,7 @@ void BM_LoadProgram(benchmark::State& state) {
         state.PauseTiming();
         editor.clear();
         state.ResumeTiming();
-        UI_Manager::allowGenerateCode = false;
+        EditorSwitches::allowGenerateCode = false;
         benchmark::DoNotOptimize(editor.files->Read_Program_Text(text));
         editor.files->Open_File_Ending();
         // The layout pass the load asks for, which would run 0.01 s later.

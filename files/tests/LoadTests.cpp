@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramFileFixture.h"
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "foundation/state/Functions.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/Settings.h"
@@ -27,6 +27,7 @@
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramText.h"
 #include "files/ProgramTextReader.h"
+#include "editor/ProgramTree.h"
 
 using testing_support::block;
 using E = Arduino_Element;
@@ -55,7 +56,7 @@ const std::string kHandWritten =
 
 // The block attached to the owner's first slot of that type.
 engine::SceneObject* in_slot(engine::SceneObject& owner, SlotType type) {
-    engine::SceneObject* slot = Functions::Return_Slot(*owner.get_component<Block_ID>(), type);
+    engine::SceneObject* slot = ProgramTree::Return_Slot(*owner.get_component<Block_ID>(), type);
     return slot && slot->child_count() > 1 ? &slot->child(1) : nullptr;
 }
 
@@ -132,7 +133,7 @@ TEST_F(Loading, AHandWrittenTextOpensAsTheTreeItDescribes) {
     ASSERT_NE(port_block("B"), nullptr);
     EXPECT_EQ(port_block("B")->name(), "Motor-Block@Simulator");
     EXPECT_NE(port_block("1"), nullptr);
-    EXPECT_TRUE(UI_Manager::allowGenerateCode);
+    EXPECT_TRUE(EditorSwitches::allowGenerateCode);
     EXPECT_NE(send_file().find("LED: A,ON FOR DURATION,0,1,AFTER\nMOTOR: B,ON FOREVER,ANTICLOCKWISE,80,0.5,0,WITH"), std::string::npos) << send_file();
 
     // Written again, it is the same text.
@@ -263,7 +264,7 @@ TEST_F(Loading, BlocksATemplateCarriesAreLeftToTheText) {
     engine::SceneObject* templates[] = {Commands_Inventory::Instance->Return_Inventory_Item("REPEAT-Block"),
                                         Commands_Inventory::Instance->Return_Inventory_Item("Number-Block")};
     ASSERT_TRUE(templates[0] && templates[1]);
-    engine::SceneObject* count = Functions::Return_Slot(*templates[0]->get_component<Block_ID>(), SlotType::TYPE_20);
+    engine::SceneObject* count = ProgramTree::Return_Slot(*templates[0]->get_component<Block_ID>(), SlotType::TYPE_20);
     ASSERT_NE(count, nullptr);
     engine::SceneObject::instantiate(*templates[1], count);
 
@@ -384,9 +385,9 @@ TEST_F(Loading, AFolderIsNoProgram) {
 TEST_F(Loading, AReceivedTextThatCannotBeReadStillEndsTheLoad) {
     files->Rest_Open("Start-Block;1\nRocket-Block#2;Start-Block;TYPE_10;\nEND\n!--!\n");
     harness.step(0.2);
-    EXPECT_FALSE(UI_Manager::allowGenerateCode) << "held while the load runs";
+    EXPECT_FALSE(EditorSwitches::allowGenerateCode) << "held while the load runs";
     harness.step(1);
-    EXPECT_TRUE(UI_Manager::allowGenerateCode);
+    EXPECT_TRUE(EditorSwitches::allowGenerateCode);
     EXPECT_EQ(message(), "Could not open the program. Line 2: It names a block that does not exist.");
 }
 

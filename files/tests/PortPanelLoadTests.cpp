@@ -8,7 +8,7 @@
 
 #include "EditorGestures.h"
 #include "EngineHarness.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/services/File_Browser_Functions.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Panel_Animation.h"
@@ -48,7 +48,7 @@ PanelState panel_state() {
         const SimulatorBlock_DragHandler* block = port_panel::block_in(*slot);
         state.slots.push_back(slot->name() + "=" + (block ? block->object().name() : "-"));
     }
-    state.configuration = Dataset::ConfigurationString;
+    state.configuration = LinkState::ConfigurationString;
     state.codes = Manager::Instance->Configuration_Codes(Simulator_Buttons::Instance->Slots_Components);
     state.servos = Functions::Instance->Servo_Counter;
     state.ultrasonic = Functions::Instance->Ultrasonic_used;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/state/Panel_Animation.h"
@@ -57,7 +57,7 @@ ProgramFileFixture::ProgramFileFixture() {
 }
 
 ProgramFileFixture::~ProgramFileFixture() {
-    UI_Manager::allowGenerateCode = true;
+    EditorSwitches::allowGenerateCode = true;
     unsetenv("ZUZADOZO_ASSETS_DIR");
 }
 
@@ -110,7 +110,7 @@ std::string ProgramFileFixture::send_file() const {
 void ProgramFileFixture::reload(const std::string& text) {
     files->Clear_Blocks(0);
     harness.frames(2);
-    UI_Manager::allowGenerateCode = false;
+    EditorSwitches::allowGenerateCode = false;
     const auto failure = files->Read_Program_Text(text);
     EXPECT_FALSE(failure) << (failure ? "line " + std::to_string(failure->line) + ": " + failure->detail : "");
     files->Open_File_Ending();

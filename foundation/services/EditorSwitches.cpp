@@ -1,6 +1,4 @@
-// The toolbar's switches, read by libraries below the shell.
-#include "app/editor/UI_Manager.h"
+#include "foundation/services/EditorSwitches.h"
 
-UI_Manager* UI_Manager::Instance = nullptr;
-bool UI_Manager::force_quit = false;
-bool UI_Manager::allowGenerateCode = true;
+bool EditorSwitches::force_quit = false;
+bool EditorSwitches::allowGenerateCode = true;

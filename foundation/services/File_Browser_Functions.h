@@ -38,9 +38,6 @@ public:
     // Save_Function_Root; false (and a message) when it is refused.
     virtual bool Open_File(const std::string& path) = 0;
     void Set_Function_Root(engine::SceneObject& root) { Save_Function_Root = &root; }
-    // Runs 0.3 s after each save (by name): what Functions::Save_State waits for — quit, open
-    // the load dialog, a new program or the home screen. Defined with the file dialogs (files/).
-    void Check_Save_State();
 
     void on_destroy() override {
         if (Instance == this) Instance = nullptr;

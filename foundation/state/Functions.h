@@ -12,30 +12,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Dropdown.h"
-#ifdef ZZ_DEVELOPER_BUILD
-#include <filesystem>
-
-#include "engine/core/Routine.h"
-#endif
 
 namespace engine {
 class SceneObject;
-class Transform;
 namespace ui {
-class InputField;
 class PanelAnimator;
 class Toggle;
 }  // namespace ui
 }  // namespace engine
-namespace platform {
-class Process;
-}
-
-// Block model types (editor/), used by the block-tree section below.
-class Block_ID;
-class Arduino_Element;
-class Drop_Slot;
-enum class SlotType : int;
 class Generate_Arduino_Code;
 namespace TOLVARFileBrowser {
 class FBSettingsSO;
@@ -127,27 +111,8 @@ public:
     void Open_Arduino_Info();
     void Receive_Program();
 
-    // ---- Save prompts and file dialogs ----
-    // The program-file commands and their prompts; defined with the file dialog
-    // (files/FileCommands.cpp), and nothing below it calls them.
+    // The load and save dialogs' settings (the file commands are files/FileCommands.h).
     std::shared_ptr<TOLVARFileBrowser::FBSettingsSO> PCLoadSettings, PCSaveSettings;
-    void Open_File_Browser();
-    void Save_File_Browser();
-    // A new, empty editor: the scene loads again.
-    void New_File();
-    void Yes_From_Quit();
-    void No_From_Quit();
-    void Cancel_From_Quit();
-    void Yes_From_Open();
-    void No_From_Open();
-    void Cancel_From_Open();
-    void Yes_From_New();
-    void No_From_New();
-    void Cancel_From_New();
-    void Yes_From_Home();
-    void No_From_Home();
-    void Cancel_From_Home();
-    // ---- end of save prompts ----
 
     static bool Check_If_Installed(const std::string& name);
     // Removes the programs pulled from a phone from the streaming-assets folder.
@@ -174,72 +139,14 @@ public:
     static float FloatParse(const std::string& text);
     static int IntParse(const std::string& text);
 
-    // ---- Block tree: relinking and slot lookup ----
-    // The block editor's operations on its block model; they are defined in its library
-    // (editor/ProgramTree.cpp), and nothing below the editor calls them.
-    // Recomputes every block's tree links (parent, next block, container, else branch, depth,
-    // function), locks or frees each Previous dropdown and shows or hides each WITH linker. Forcing
-    // a dropdown re-enters it through the dropdown's handler; the nested pass is harmless.
-    void Set_Relationship();
-    // Whether nothing in the hierarchy changed since the last relink, so its links and WITH line
-    // sizes still hold.
-    bool Relationship_Current() const;
-    // The first slot of that type in the block's slot list (nullptr: none). A block attached to it
-    // is the slot's child 1.
-    static engine::SceneObject* Return_Slot(const Block_ID& block_id, SlotType type);
-    // Whether a block hangs under the Start block.
-    bool Any_Blocks_Connected() const;
-    // The obstacle threshold of the last IR obstacle block on the canvas that reads that port;
-    // "100" when none does.
-    std::string Find_IR_Threshold(const std::string& port) const;
-    // The multi-selection. Loops, conditions and value blocks are never selected.
+    // The block tree's relinking (editor/ProgramTree.h) keeps the hierarchy version it relinked.
+    std::optional<std::uint64_t> relinked_hierarchy;
+    // The multi-selection (editor/ProgramTree.h). Loops, conditions and value blocks are never selected.
     std::vector<engine::Ref<engine::SceneObject>> selected_blocks;
-    void Add_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
-    void Deselect_Selected_Block(engine::SceneObject& block, bool ctrl_pressed);
-    // ---- User functions and variables ----
-    // (editor/Functions_Lists.cpp.) Rebuilds the function names offered by every function-call
-    // block from the Function blocks on the canvas, in hierarchy order.
-    void Set_Functions_DropDown_Options();
-    // Rebuilds the variable names offered by every variable block from the declarations; unless
-    // from_load, each block stores the name its dropdown now shows.
-    void Set_Variables_DropDown_Options(bool from_load);
-    // Shows or hides (with its slots) the first Function block named by the dropdown's caption.
-    void Show_Function(const engine::ui::Dropdown& function_dropdown);
-    void Hide_Function(const engine::ui::Dropdown& function_dropdown);
-    // Lays a panel row out for the state the dropdown selects (timed, forever, off).
-    static void Set_On_For_Seconds_State(const engine::ui::Dropdown& dropdown);
-    // ---- end of block tree ----
 
-    // ---- IR threshold sliders of the port panel ----
-    // Defined by the port panel's library (sim/IRThresholdSlider.cpp). The panel is the slider's
-    // panel: child 0 the band picture, child 1 the slider (its child 3 the number), children 2
-    // and 3 the markers; its fourth ancestor is named "port" + the port's label.
-    void Set_Slider_Dragging_True();
-    void IR_Sensor_Slider_For_BT_ONLY(engine::SceneObject& panel);
-    void IR_Sensor_Slider1(engine::SceneObject& panel);
-    // ---- end of IR threshold sliders ----
 
-#ifdef ZZ_DEVELOPER_BUILD
-    // ---- developer helpers, only in a developer build ----
-    // Defined by the build tools' library (tools/DeveloperShell.cpp). The typed
-    // command runs through bash as one argument; the elevated script gets the kept password on
-    // its standard input only, and the password is wiped once written.
-    void RunCommand();
-    void Create_bash_file(engine::ui::InputField& password_field);
-    void RunCommand1();
-    void Clear_bash();
-    static std::filesystem::path Bash_File();
-    engine::ui::InputField* ipf = nullptr;
-    engine::Ref<engine::SceneObject> sudo_pass;
-    // ---- end of developer helpers ----
-#endif
 
 private:
-#ifdef ZZ_DEVELOPER_BUILD
-    engine::Routine Follow_Command(std::shared_ptr<platform::Process> command);
-    engine::Routine Run_Elevated(std::shared_ptr<platform::Process> script);
-    std::string kept_password_;
-#endif
     // Tunes the generated-code view's scrolling, 1.5 s after start.
     void u();
     // The port-panel slot read for a position: on the Sarvento and VEKA boards the panel shows the
@@ -251,5 +158,4 @@ private:
     bool _isConnected_BT = false;
     bool _arduino_mode = false;
     std::string _file_extension;
-    std::optional<std::uint64_t> relinked_hierarchy_;
 };

@@ -2,7 +2,7 @@
 // Bluetooth, and the ESP32 controller first where a request has an ESP32 form.
 #include "foundation/services/Bluetooth_Manager.h"
 #include "foundation/state/BoardFlags.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
@@ -126,7 +126,7 @@ void Functions::Stop_Sarvento_Program() {
 }
 
 void Functions::Receive_Program() {
-    if (Dataset::ESP32ControllerConnected) {
+    if (LinkState::ESP32ControllerConnected) {
         EventManager::Raise_OnStopLiveReadings();
         start_routine(TolvarCommon::Util::WaitSecondsToExecute([] { EventManager::Raise_OnESP32ReceiveProgram(); }, 1.0f));
         return;
@@ -152,7 +152,7 @@ void Functions::Disconnect() {
 }
 
 void Functions::USBConnect() {
-    Dataset::ESP32ControllerConnected = false;
+    LinkState::ESP32ControllerConnected = false;
     trying_to_connect = 0;
     EventManager::Raise_OnSerialPortConnectButtonClicked();
 }
@@ -189,7 +189,7 @@ void Functions::OpenReceiveProgramPanel() {
         auto set_entry = [&](std::size_t index, bool visible) {
             if (index < entries.child_count()) entries.child(index).set_active(visible);
         };
-        if (Dataset::ESP32ControllerConnected) {
+        if (LinkState::ESP32ControllerConnected) {
             for (std::size_t index : {1, 3, 4, 5}) set_entry(index, false);
         } else {
             for (std::size_t index : {1, 3, 4}) set_entry(index, true);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "foundation/state/Functions.h"
+#include "foundation/localization/InvariantNumber.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -34,7 +34,7 @@ ui::Text& label(engine::SceneObject& parent, const std::string& words, int size)
 
 bool above_limit(const std::string& text, std::int32_t limit) {
     try {
-        return Functions::FloatParse(text) > static_cast<float>(limit);
+        return InvariantNumber::parse(text) > static_cast<double>(limit);
     } catch (const std::exception&) {
         return false;
     }

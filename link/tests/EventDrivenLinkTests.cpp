@@ -11,7 +11,7 @@
 #include "FakeController.h"
 #include "LinkScene.h"
 #include "PtyPair.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/EventManager.h"
 #include "link/ConnectionManager.h"
 #include "link/Helper.h"
@@ -74,8 +74,8 @@ protected:
     }
 
     void TearDown() override {
-        Dataset::connectionStatus = Connection_Status::NOT_CONNECTED;
-        Dataset::IsSimulatorOpen = false;
+        LinkState::connectionStatus = Connection_Status::NOT_CONNECTED;
+        LinkState::IsSimulatorOpen = false;
         Helper::SceneType = SceneLoaded_Type::PELTA;
     }
 
@@ -83,7 +83,7 @@ protected:
 
     bool connect() {
         decoder->InitialiseUSBConnection();
-        return step_until([] { return Dataset::connectionStatus == Connection_Status::USB_CONNECTED; }, 3);
+        return step_until([] { return LinkState::connectionStatus == Connection_Status::USB_CONNECTED; }, 3);
     }
 
     // The fakes fall silent and what the link wrote so far is read away: the test speaks for the board.
@@ -155,7 +155,7 @@ TEST_F(EventDrivenLink, NoBoardEndsInCantConnect) {
     decoder->InitialiseUSBConnection();
     ASSERT_TRUE(step_until([&] { return cant.count == 1; }, 2));
     EXPECT_TRUE(link->Port_Name().empty());
-    EXPECT_EQ(Dataset::connectionStatus, Connection_Status::NOT_CONNECTED);
+    EXPECT_EQ(LinkState::connectionStatus, Connection_Status::NOT_CONNECTED);
 }
 
 TEST_F(EventDrivenLink, NoPortsAtAllEndInCantConnectAtOnce) {
@@ -195,7 +195,7 @@ TEST_F(EventDrivenLink, StaleRequestsAreDroppedOnDisconnect) {
     ASSERT_GT(link->Queued_Requests(), 0u);
     EventManager::Raise_OnDeviceDisconnected();
     EXPECT_EQ(link->Queued_Requests(), 0u);
-    EXPECT_EQ(Dataset::connectionStatus, Connection_Status::NOT_CONNECTED);
+    EXPECT_EQ(LinkState::connectionStatus, Connection_Status::NOT_CONNECTED);
     EXPECT_TRUE(link->Port_Name().empty());
     const std::size_t before = ports[0]->fake.received().size();
     ASSERT_TRUE(connect());
@@ -211,13 +211,13 @@ TEST_F(EventDrivenLink, ALostLineDisconnectsEveryone) {
     Counter disconnected(EventManager::OnDeviceDisconnected);
     ports[0]->pty.hang_up();
     ASSERT_TRUE(step_until([&] { return disconnected.count > 0; }, 1));
-    EXPECT_EQ(Dataset::connectionStatus, Connection_Status::NOT_CONNECTED);
+    EXPECT_EQ(LinkState::connectionStatus, Connection_Status::NOT_CONNECTED);
     EXPECT_FALSE(scene.functions->isConnected_USB());
 }
 
 TEST_F(EventDrivenLink, PollsLiveReadingsWhileThePortPanelIsOpen) {
     build(Edition::Veka, {FakeController::veka()});
-    Dataset::IsSimulatorOpen = true;
+    LinkState::IsSimulatorOpen = true;
     ASSERT_TRUE(connect());
     harness.step(1.0);
     const std::size_t polls = ports[0]->fake.count(0x3C);

@@ -26,6 +26,7 @@
 #include "foundation/state/EventManager.h"
 #include "engine/core/EventSubscription.h"
 #include "foundation/state/Functions.h"
+#include "tools/DeveloperShell.h"
 #include "engine/core/Paths.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -140,14 +141,14 @@ TEST_F(DeveloperTools, TheElevatedScriptGetsThePasswordOnItsInputOnly) {
     ui.click(kRows + "Sudo_Pass/Run_Elevated");
     EXPECT_FALSE(harness.require(kRows + "Sudo_Pass").active_self());
     EXPECT_EQ(harness.require(kRows + "Sudo_Pass/Password").get_component<engine::ui::InputField>()->text(), "");
-    const std::string script = read(Functions::Bash_File());
+    const std::string script = read(DeveloperShell::Bash_File());
     EXPECT_EQ(script.find("sesame"), std::string::npos);
     EXPECT_NE(script.find("sudo -S python3 '"), std::string::npos) << script;
     ASSERT_TRUE(run_until([&] { return fs::exists(saw) && harness.logged("The command ended with"); }));
     EXPECT_EQ(read(saw), "open sesame|-S python3 " + (engine::Paths::streaming_assets() / "test.py").string() + "\n");
     for (const std::string& line : harness.logs()) EXPECT_EQ(line.find("sesame"), std::string::npos) << line;
     harness.step(4.1);
-    EXPECT_EQ(read(Functions::Bash_File()), "\n") << "the script is emptied after 4 s";
+    EXPECT_EQ(read(DeveloperShell::Bash_File()), "\n") << "the script is emptied after 4 s";
 }
 
 TEST_F(DeveloperTools, TheSweepPingsEachAddressOfTheBaseOnceAFrame) {

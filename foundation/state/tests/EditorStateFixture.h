@@ -10,7 +10,7 @@
 #include "EngineHarness.h"
 #include "foundation/services/Bluetooth_Manager.h"
 #include "foundation/state/BoardFlags.h"
-#include "robot/Dataset.h"
+#include "foundation/services/LinkState.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/state/Panel_Animation.h"
@@ -136,7 +136,7 @@ protected:
     }
 
     void TearDown() override {
-        Dataset::ESP32ControllerConnected = false;
+        LinkState::ESP32ControllerConnected = false;
         BoardFlags::Current = nullptr;
     }
 

@@ -82,7 +82,7 @@ TEST_F(Routing, WithoutALinkStopSendingStillHidesTheSendingPanelAndReadingsOnlyS
 
 TEST_F(Routing, ReceiveProgramOnAnESP32AsksOneSecondAfterStoppingReadings) {
     connect(true, true, true);
-    Dataset::ESP32ControllerConnected = true;
+    LinkState::ESP32ControllerConnected = true;
     Calls events;
     EventSubscriptions subs;
     subs.add(EventManager::OnStopLiveReadings.add([&] { events.push_back("stop"); }));
@@ -96,7 +96,7 @@ TEST_F(Routing, ReceiveProgramOnAnESP32AsksOneSecondAfterStoppingReadings) {
     EXPECT_EQ(events, (Calls{"stop", "receive"}));
     EXPECT_TRUE(calls.empty()) << "no link but the ESP32 one hears of it";
 
-    Dataset::ESP32ControllerConnected = false;
+    LinkState::ESP32ControllerConnected = false;
     functions->Receive_Program();
     EXPECT_EQ(calls, Calls{"USB Receive_Program"});
 }
@@ -122,10 +122,10 @@ TEST_F(Routing, ConnectionRequestsFollowTheAttemptNotTheFlags) {
     subs.add(EventManager::OnSerialPortConnectButtonClicked.add([&] { ++clicks; }));
     subs.add(EventManager::OnDeviceDisconnected.add([&] { ++disconnected; }));
 
-    Dataset::ESP32ControllerConnected = true;
+    LinkState::ESP32ControllerConnected = true;
     functions->trying_to_connect = 1;
     functions->USBConnect();
-    EXPECT_FALSE(Dataset::ESP32ControllerConnected);
+    EXPECT_FALSE(LinkState::ESP32ControllerConnected);
     EXPECT_EQ(functions->trying_to_connect, 0);
     EXPECT_EQ(clicks, 1);
 

@@ -1,0 +1,5 @@
+#include "lower/Shared.h"
+
+int Shared::count = 0;
+void Shared::own() {}
+void Shared::Part::own_part() {}
