@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/shared/File_Browser_Functions.h"
+#include "foundation/services/File_Browser_Functions.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
