@@ -51,6 +51,11 @@ void Open_File_Browser(Functions& state) {
     open_dialog(state.PCLoadSettings);
 }
 
+void Open_Chosen_Browser(Functions& state) {
+    if (!state.Open_From_Cloud) return Open_File_Browser(state);
+    if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->OnUserFileBrowserLoadClicked();
+}
+
 void Save_File_Browser(Functions& state) {
     File_Browser_Functions* files = File_Browser_Functions::Instance;
     const int choice = files ? files->Save_Choice : 0;
@@ -83,7 +88,7 @@ void No_From_Quit(Functions&) {
 
 void No_From_Open(Functions& state) {
     hide(prompt_of(&Inventory::Save_From_Open));
-    Open_File_Browser(state);
+    Open_Chosen_Browser(state);
 }
 
 void No_From_New(Functions& state) {
@@ -111,7 +116,7 @@ void Check_Save_State() {
             break;
         case Open:
             Functions::Save_State = None;
-            if (Functions::Instance) Open_File_Browser(*Functions::Instance);
+            if (Functions::Instance) Open_Chosen_Browser(*Functions::Instance);
             break;
         case New:
             if (Functions::Instance) New_File(*Functions::Instance);

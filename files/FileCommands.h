@@ -7,6 +7,8 @@ class Functions;
 namespace FileCommands {
 
 void Open_File_Browser(Functions& state);
+// The browser of the last Open (Functions::Open_From_Cloud): the cloud's or the file dialog.
+void Open_Chosen_Browser(Functions& state);
 // Saves the program: to its own file when it has one, else through the save dialog.
 void Save_File_Browser(Functions& state);
 // A new, empty editor: the scene loads again.
@@ -23,8 +25,8 @@ void Cancel_From_New(Functions& state);
 void Yes_From_Home(Functions& state);
 void No_From_Home(Functions& state);
 void Cancel_From_Home(Functions& state);
-// What Functions::Save_State waits for once the save is written: quit, open the load dialog, a
-// new program or the home screen.
+// What Functions::Save_State waits for once the save is written: quit, open the browser the Open
+// asked for, a new program or the home screen.
 void Check_Save_State();
 
 }  // namespace FileCommands

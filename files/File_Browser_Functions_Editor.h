@@ -83,7 +83,7 @@ public:
     void Clear_Blocks(double seconds) override;
 
     // ---- Cloud (the login panel comes up instead while nobody is logged in) ----
-    void OnUserFileBrowserLoadClicked();
+    void OnUserFileBrowserLoadClicked() override;
     void OnUserFileBrowserSaveClicked();
     void LoadFromURL(const MediaFileEntry& file);
     void LoadFromURL(const std::string& path);

@@ -25,6 +25,9 @@ int block_number(std::string_view name) {
     return error == std::errc() && end == digits.data() + digits.size() ? number : -1;
 }
 
+bool names_function_root(std::string_view name) { return contains(name, "Function-Block") || contains(name, "Setup-Block"); }
+bool names_variable_root(std::string_view name) { return contains(name, "InitVar-Block"); }
+
 // The slots a block offers a child: the Start block only its first.
 bool offers_slot(const BlockTemplate& owner, SlotType type) {
     const auto slots = owner.slots;
@@ -76,8 +79,8 @@ private:
             become_root(name, line.block, builder_ ? builder_->start_root(line) : nullptr);
             return std::nullopt;
         }
-        const bool function_root = contains(name, "Function-Block") || contains(name, "Setup-Block");
-        const bool variable_root = contains(name, "InitVar-Block");
+        const bool function_root = names_function_root(name);
+        const bool variable_root = names_variable_root(name);
         if (function_root || variable_root) return root(line, function_root);
         if (line.number == 1 || line.fields.size() < 2 || !has_root_) return std::nullopt;
         return block(line, line.fields[1]);
@@ -197,6 +200,12 @@ std::optional<LoadFailure> check_text(std::string_view text, const ReadContext& 
 }
 
 }  // namespace
+
+bool begins_as_program(const SplitText& text) {
+    if (text.lines.empty()) return true;
+    const std::string& name = text.lines.front().fields[0];
+    return name == kStartRoot || names_function_root(name) || names_variable_root(name);
+}
 
 std::optional<LoadFailure> check_program(const SplitText& text, const ReadContext& context) {
     return Walk(&context, nullptr, false).run(text);

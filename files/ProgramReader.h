@@ -68,6 +68,11 @@ public:
 // trailer).
 std::variant<SplitText, LoadFailure> split_text(std::string_view text);
 
+// Whether the text is empty or its first line is a root's head, as every program text begins.
+// A text of another kind (a picture, say) that happens to hold the ending line would otherwise
+// pass as an empty program.
+bool begins_as_program(const SplitText& text);
+
 // The failure of the first line that cannot be read, or nothing.
 std::optional<LoadFailure> check_program(std::string_view text, const ReadContext& context);
 std::optional<LoadFailure> check_program(const SplitText& text, const ReadContext& context);

@@ -36,6 +36,9 @@ struct HttpRequest {
     long timeout_seconds = 120;
     // A transfer slower than one byte a second for this long ends as a connection error (0: never).
     long stall_timeout_seconds = 0;
+    // Off: a redirect is not followed. Its own status and body are the outcome, and nothing goes
+    // to the address it names.
+    bool follow_redirects = true;
 };
 
 class HttpClient {

@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <random>
 
 namespace testing_support {
@@ -37,20 +39,42 @@ std::string form_file_name(std::string name) {
     return name;
 }
 
-std::string extension_of(const std::string& file_name) {
-    const auto dot = file_name.rfind('.');
-    return dot == std::string::npos ? "" : file_name.substr(dot);
+// A file name as an address carries it: every byte but letters, digits and "-._~" %-escaped.
+std::string escaped(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (std::isalnum(c) || std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char code[4];
+        std::snprintf(code, sizeof code, "%%%02X", c);
+        out += code;
+    }
+    return out;
+}
+
+// A stored file's name is its file name without the extension, until a rename sets another.
+std::string stem_of(const std::string& file_name) { return file_name.substr(0, file_name.rfind('.')); }
+
+std::string header_value(const std::string& line) {
+    const auto colon = line.find(':');
+    std::string value = colon == std::string::npos ? "" : line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ')) value.erase(0, 1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+    return value;
 }
 
 }  // namespace
 
-CloudTestBackend::CloudTestBackend() : server_(std::make_unique<httplib::Server>()) {
+CloudTestBackend::CloudTestBackend(Refusals refusals) : server_(std::make_unique<httplib::Server>()), refusals_(refusals) {
     route();
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
 }
 
 CloudTestBackend::~CloudTestBackend() {
+    hold_uploads(false);
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -78,7 +102,7 @@ std::string CloudTestBackend::add_file(const std::string& user_id, const std::st
     clock_ = stamp;
     const std::string when = next_stamp();
     clock_ = std::max(keep, stamp + 1);
-    files_.push_back({std::to_string(next_id_++), user_id, file_name, file_name, mime_type, content, when, when});
+    files_.push_back({std::to_string(next_id_++), user_id, stem_of(file_name), file_name, mime_type, content, when, when});
     return files_.back().id;
 }
 
@@ -97,33 +121,55 @@ void CloudTestBackend::break_uploads(bool broken) {
     uploads_broken_ = broken;
 }
 
-void CloudTestBackend::replace_next_answer(const std::string& api_path, int status, std::string body) {
-    std::lock_guard lock(mutex_);
-    replaced_[api + api_path] = {status, std::move(body)};
+void CloudTestBackend::hold_uploads(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        uploads_held_ = held;
+    }
+    uploads_let_go_.notify_all();
 }
 
-std::vector<std::string> CloudTestBackend::authorizations() const {
+void CloudTestBackend::replace_next_answer(const std::string& api_path, int status, std::string body, std::string headers) {
     std::lock_guard lock(mutex_);
-    return authorizations_;
+    replaced_[api + api_path] = {status, std::move(body), std::move(headers)};
+}
+
+std::vector<CloudTestBackend::Received> CloudTestBackend::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
 }
 
 std::size_t CloudTestBackend::request_count() const {
     std::lock_guard lock(mutex_);
-    return authorizations_.size();
+    return received_.size();
 }
 
 void CloudTestBackend::route() {
     auto& server = *server_;
     server.set_payload_max_length(64 * 1024 * 1024);
 
-    // Replaced answers and the record of what was sent come before every route.
+    // What was sent is recorded once it has been answered, its body read.
+    server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        std::lock_guard lock(mutex_);
+        received_.push_back({request.method, request.path, request.get_header_value("Authorization"),
+                             request.get_header_value("Content-Type"), request.body});
+    });
+
+    // Replaced answers come before every route.
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
-        authorizations_.push_back(request.get_header_value("Authorization"));
         const auto replaced = replaced_.find(request.path);
         if (replaced == replaced_.end()) return httplib::Server::HandlerResponse::Unhandled;
         response.status = replaced->second.status;
         response.set_content(replaced->second.body, media_type);
+        const std::string& headers = replaced->second.headers;
+        for (std::size_t start = 0; start < headers.size();) {
+            const std::size_t end = std::min(headers.find("\r\n", start), headers.size());
+            const std::string line = headers.substr(start, end - start);
+            if (const auto colon = line.find(':'); colon != std::string::npos)
+                response.set_header(line.substr(0, colon), header_value(line));
+            start = end + 2;
+        }
         replaced_.erase(replaced);
         return httplib::Server::HandlerResponse::Handled;
     });
@@ -141,7 +187,7 @@ void CloudTestBackend::route() {
     };
 
     auto media_record = [this](const StoredFile& file) {
-        const std::string relative = "/storage/media/" + file.id + "/" + file.file_name;
+        const std::string relative = "/storage/media/" + file.id + "/" + escaped(file.file_name);
         return json{{"type", "media"},
                     {"id", file.id},
                     {"attributes",
@@ -169,13 +215,16 @@ void CloudTestBackend::route() {
                        {"data", {{"token", token}, {"user", {{"id", std::stoi(account.id)}, {"idp_id", "idp-" + account.id}}}}}});
             return;
         }
-        send_json(response, 200, {{"status", "nok"}, {"message", "These credentials do not match our records."}});
+        send_json(response, refusal_status(401), {{"status", "nok"}, {"message", "These credentials do not match our records."}});
     });
 
-    server.Post(std::string(api) + "logout", [this, signed_in](const httplib::Request& request, httplib::Response& response) {
+    server.Post(std::string(api) + "logout", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
-        if (signed_in(request, response).empty()) return;
-        tokens_.erase(request.get_header_value("Authorization").substr(7));
+        const std::string header = request.get_header_value("Authorization");
+        if (header.rfind("Bearer ", 0) != 0 || tokens_.erase(header.substr(7)) == 0) {
+            send_json(response, refusal_status(401), {{"status", "nok"}, {"message", "You are not logged in."}});
+            return;
+        }
         send_json(response, 200, {{"status", "ok"}});
     });
 
@@ -191,7 +240,7 @@ void CloudTestBackend::route() {
         if (text("password").size() < 8) errors.push_back({{"detail", "The password must be at least 8 characters."}});
         if (text("password") != text("password_confirmation")) errors.push_back({{"detail", "The password confirmation does not match."}});
         if (!errors.empty()) {
-            send_json(response, 422, {{"errors", errors}});
+            send_json(response, refusal_status(422), {{"errors", errors}});
             return;
         }
         accounts_.push_back({std::to_string(next_id_++), text("email"), text("name"), text("password")});
@@ -218,7 +267,7 @@ void CloudTestBackend::route() {
                            {"updatedAt", "2026-01-01T00:00:00.000000Z"}}}}}});
             return;
         }
-        send_json(response, 404, error_list("404", "Not Found", "No such user."));
+        send_json(response, refusal_status(404), error_list("404", "Not Found", "No such user."));
     });
 
     server.Get(std::string(api) + R"(users/(\d+)/media)", [this, signed_in, media_record](const httplib::Request& request,
@@ -235,7 +284,8 @@ void CloudTestBackend::route() {
     // An upload, or with a media id the new content of that file.
     server.Post(std::string(api) + R"(user-save-asset(?:/(\d+))?)", [this, signed_in, media_record](
                                                                         const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        uploads_let_go_.wait(lock, [this] { return !uploads_held_; });
         const std::string user = signed_in(request, response);
         if (user.empty()) return;
         if (uploads_broken_) {
@@ -256,7 +306,7 @@ void CloudTestBackend::route() {
                 if (!replacing.empty() && file.id == replacing && file.owner_id == user) stored = &file;
             if (!stored) {
                 const std::string file_name = form_file_name(upload.filename);
-                files_.push_back({std::to_string(next_id_++), user, file_name, file_name, "", "", next_stamp(), ""});
+                files_.push_back({std::to_string(next_id_++), user, stem_of(file_name), file_name, "", "", next_stamp(), ""});
                 stored = &files_.back();
             }
             stored->content = upload.content;
@@ -265,7 +315,7 @@ void CloudTestBackend::route() {
             data.push_back(media_record(*stored));
         }
         if (data.empty()) {
-            send_json(response, 422, error_list("422", "Unprocessable", "No file was sent."));
+            send_json(response, refusal_status(422), error_list("422", "Unprocessable", "No file was sent."));
             return;
         }
         send_json(response, 201, {{"data", data}});
@@ -280,16 +330,15 @@ void CloudTestBackend::route() {
         for (StoredFile& file : files_) {
             if (file.id != request.matches[1] || file.owner_id != user) continue;
             if (request.get_param_value("_method") != "put" || request.get_param_value("name").empty()) {
-                send_json(response, 422, error_list("422", "Unprocessable", "The name field is required."));
+                send_json(response, refusal_status(422), error_list("422", "Unprocessable", "The name field is required."));
                 return;
             }
             file.name = request.get_param_value("name");
-            file.file_name = file.name + extension_of(file.file_name);
             file.updated_at = next_stamp();
             send_json(response, 200, {{"data", media_record(file)}});
             return;
         }
-        send_json(response, 404, error_list("404", "Not Found", "No such file."));
+        send_json(response, refusal_status(404), error_list("404", "Not Found", "No such file."));
     });
 
     server.Delete(std::string(api) + R"(media/(\d+))", [this, signed_in](const httplib::Request& request, httplib::Response& response) {
@@ -302,7 +351,7 @@ void CloudTestBackend::route() {
             send_json(response, 200, {{"status", "ok"}});
             return;
         }
-        send_json(response, 404, error_list("404", "Not Found", "No such file."));
+        send_json(response, refusal_status(404), error_list("404", "Not Found", "No such file."));
     });
 
     // The stored content, by the address the listing gives.

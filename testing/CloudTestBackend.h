@@ -1,8 +1,12 @@
 #pragma once
 // A small JSON:API backend on 127.0.0.1 for the account and cloud-storage tests and for trying the
 // cloud panels by hand: accounts, session tokens and stored files kept in memory, served on a port
-// chosen at start by its own thread. Its answers follow the program's request and answer shapes;
-// a test can make tokens expire, break uploads in the middle or replace an answer.
+// chosen at start by its own thread. It answers in the shapes the backend's interface allows:
+// refusals worded in the body ("status" "nok" with a message, or an error list) with a 4xx status
+// or with 200, a stored file's name apart from its stored file name (a rename changes the name
+// only). A test can make tokens expire, break uploads in the middle or replace an answer, and
+// reads back every request it received.
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,7 +34,19 @@ public:
         std::string updated_at;
     };
 
-    CloudTestBackend();
+    // How refusals come (a wrong password, a sign-up it will not take, a logout of a session it
+    // does not know): with a 4xx status (401, 422), or with 200 and the refusal in the body alone.
+    enum class Refusals { With4xx, With200 };
+
+    struct Received {
+        std::string method;
+        std::string path;
+        std::string authorization;
+        std::string content_type;
+        std::string body;
+    };
+
+    explicit CloudTestBackend(Refusals refusals = Refusals::With4xx);
     ~CloudTestBackend();
     CloudTestBackend(const CloudTestBackend&) = delete;
     CloudTestBackend& operator=(const CloudTestBackend&) = delete;
@@ -49,10 +65,15 @@ public:
     void expire_tokens();
     // The next uploads are cut off after the first part of their body has arrived.
     void break_uploads(bool broken);
-    // The next request to that path (below the interface version) gets this body with that status.
-    void replace_next_answer(const std::string& api_path, int status, std::string body);
-    // Authorization headers of every request, in order, for tests of what was sent.
-    std::vector<std::string> authorizations() const;
+    // Uploads are received whole and then answered only once they are let go again, so a test
+    // sees the upload in progress.
+    void hold_uploads(bool held);
+    // The next request to that path (below the interface version) gets this body with that
+    // status, and the header lines given ("Location: ...\r\n").
+    void replace_next_answer(const std::string& api_path, int status, std::string body, std::string headers = "");
+    // Every request answered, in the order of the answers, for tests of what was sent (the body of
+    // one given a replaced answer is not read).
+    std::vector<Received> received() const;
     std::size_t request_count() const;
 
 private:
@@ -65,10 +86,13 @@ private:
     struct Answer {
         int status;
         std::string body;
+        std::string headers;
     };
 
     void route();
     std::string next_stamp();
+    // The status a refusal comes with: the 4xx given, or 200.
+    int refusal_status(int status) const { return refusals_ == Refusals::With4xx ? status : 200; }
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
@@ -78,8 +102,11 @@ private:
     std::map<std::string, std::string> tokens_;  // token -> user id
     std::vector<StoredFile> files_;
     std::map<std::string, Answer> replaced_;
-    std::vector<std::string> authorizations_;
+    std::vector<Received> received_;
+    Refusals refusals_;
     bool uploads_broken_ = false;
+    bool uploads_held_ = false;
+    std::condition_variable uploads_let_go_;
     int next_id_ = 1;
     int clock_ = 0;
 };

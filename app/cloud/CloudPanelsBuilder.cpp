@@ -5,6 +5,7 @@
 
 #include "app/editor/EditorToolbar.h"
 #include "app/ShellUi.h"
+#include "app/editor/UI_Manager.h"
 #include "foundation/localization/PhraseStore.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
@@ -204,7 +205,8 @@ void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) 
     // Beside the code view's button in the lower left corner of the program area.
     SceneObject& menu = box("Cloud_Menu", layer, {390, 364}, {300, 280}, Palette::panel);
     anchor_to(menu, {0, 1});
-    auto& buttons = menu.add_component<TolvarUserButtons>();
+    // On the always active layer: a kept session's login arrives while the menu is closed.
+    auto& buttons = layer.add_component<TolvarUserButtons>();
     buttons.HelloMessageText = &server_text("Hello", menu, {12, 8}, {276, 36}, 20, Palette::text);
     auto close_after = [&menu](std::function<void()> action) {
         return [&menu, action] {
@@ -212,7 +214,10 @@ void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) 
             action();
         };
     };
-    button("Cloud_Open", menu, "Open from the cloud", {12, 50}, {276, 50}, close_after([&files] { files.OnUserFileBrowserLoadClicked(); }),
+    // It asks to save an unsaved program first, as the toolbar's Open does.
+    button("Cloud_Open", menu, "Open from the cloud", {12, 50}, {276, 50}, close_after([] {
+               if (UI_Manager::Instance) UI_Manager::Instance->Cloud_Open_OnClick();
+           }),
            Palette::button, 20);
     button("Cloud_Save", menu, "Save to the cloud", {12, 106}, {276, 50}, close_after([&files] { files.OnUserFileBrowserSaveClicked(); }),
            Palette::button, 20);
@@ -273,8 +278,8 @@ void build_browser(SceneObject& layer) {
                                           PhraseStore::instance().text("By name", "By name"),
                                           PhraseStore::instance().text("Largest first", "Largest first"),
                                           PhraseStore::instance().text("Smallest first", "Smallest first")};
-    auto& sort = dropdown("SortBy", load, {250, 0}, {220, 44}, 20, orders);
-    sort.on_value_changed.add([&browser](int value) { browser.OnSortByValueChanged(value); });
+    browser.sortByDropdown = &dropdown("SortBy", load, {250, 0}, {220, 44}, 20, orders);
+    browser.sortByDropdown->on_value_changed.add([&browser](int value) { browser.OnSortByValueChanged(value); });
     auto& views = load.add_component<engine::ui::ToggleGroup>();
     browser.listViewToggle = &tick("ListView", load, "List", {490, 2}, 100);
     browser.gridViewToggle = &tick("GridView", load, "Grid", {600, 2}, 100);
@@ -385,12 +390,15 @@ void build_browser(SceneObject& layer) {
     error.set_active(false);
     browser.errorPanel = &error;
 
+    // The upload's progress stands over the busy layer that a save shows.
+    browser.loadingPanel = &busy_layer(card, {1040, 620});
     SceneObject& progress = box("ProgressPanel", card, {270, 220}, {500, 160}, Palette::panel);
     auto& bar_panel = progress.add_component<TolvarProgressPanel>();
     bar_panel.myPanel = &progress;
     bar_panel.title = &plain_label("Title", progress, {20, 10}, {460, 40}, 24);
     SceneObject& track = box("Track", progress, {20, 64}, {380, 28}, Palette::slot);
-    SceneObject& fill_bar = box("Fill", track, {0, 0}, {380, 28}, Palette::button);
+    // The slider stretches the fill over its share of the track; a size of its own would add to that.
+    SceneObject& fill_bar = box("Fill", track, {0, 0}, {0, 0}, Palette::button);
     auto& slider = track.add_component<engine::ui::Slider>();
     slider.set_fill_rect(&fill_bar);
     slider.set_interactable(false);
@@ -398,8 +406,6 @@ void build_browser(SceneObject& layer) {
     bar_panel.percentage = &plain_label("Percent", progress, {410, 60}, {70, 36}, 22);
     progress.set_active(false);
     browser.progressBarPanel = &bar_panel;
-
-    browser.loadingPanel = &busy_layer(card, {1040, 620});
 
     using Mode = TOLVARFileBrowser::FileBrowserOpenOptions;
     browser.pcLoadFileBrowserSettings = file_dialog_record(Mode::LOAD, "");

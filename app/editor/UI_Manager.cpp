@@ -29,6 +29,7 @@
 #include "files/FBSettingsSO.h"
 #include "files/TOLVARFileBrowser.h"
 #include "files/FileCommands.h"
+#include "files/backend/UserInfo.h"
 
 namespace {
 
@@ -60,6 +61,14 @@ void ask_or_run(Inventory::Object Inventory::* prompt, void (*run)()) {
     const bool saved = File_Browser_Functions::Instance && File_Browser_Functions::Instance->Unchanged_Since_Save();
     if (blocks_on_canvas() && !saved && Inventory::Instance) return show(Inventory::Instance->*prompt, true);
     run();
+}
+
+// The Open prompt, then the browser chosen: from the cloud or the file dialog.
+void open_after_asking(bool from_cloud) {
+    if (Functions::Instance) Functions::Instance->Open_From_Cloud = from_cloud;
+    ask_or_run(&Inventory::Save_From_Open, [] {
+        if (Functions::Instance) FileCommands::Open_Chosen_Browser(*Functions::Instance);
+    });
 }
 
 bool any_link_connected() {
@@ -116,9 +125,15 @@ void UI_Manager::New_OnClick() {
 void UI_Manager::Open_OnClick() {
     // The toolbar opens whole programs; a function is opened from its block.
     if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->Load_Choice = 0;
-    ask_or_run(&Inventory::Save_From_Open, [] {
-        if (Functions::Instance) FileCommands::Open_File_Browser(*Functions::Instance);
-    });
+    open_after_asking(false);
+}
+
+void UI_Manager::Cloud_Open_OnClick() {
+    if (!UserInfo::logged_in()) {
+        if (File_Browser_Functions::Instance) File_Browser_Functions::Instance->OnUserFileBrowserLoadClicked();
+        return;
+    }
+    open_after_asking(true);
 }
 
 void UI_Manager::Home_OnClick() {

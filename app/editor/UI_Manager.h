@@ -36,6 +36,9 @@ public:
 
     void New_OnClick();
     void Open_OnClick();
+    // "Open from the cloud": asks as Open does before the cloud browser opens (logged out, the
+    // login panel comes first, and nothing is replaced yet).
+    void Cloud_Open_OnClick();
     void Home_OnClick();
     // Saves the program: to its own file when it has one, else through the save dialog.
     void Save_OnClick();

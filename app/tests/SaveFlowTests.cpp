@@ -78,6 +78,7 @@ public:
     void Rest_Open(const std::string&) override {}
     bool Open_Orbisa_Programs(const std::string&, const std::string&) override { return false; }
     void Open_File_Ending() override {}
+    void OnUserFileBrowserLoadClicked() override {}
 };
 
 // The editor of the DORV board, opened from the main menu.

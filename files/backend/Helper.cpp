@@ -54,14 +54,6 @@ std::vector<std::string> json_headers(bool auth) {
     return headers;
 }
 
-platform::HttpRequest request_with_time_outs() {
-    platform::HttpRequest request;
-    request.connect_timeout_seconds = 10;
-    request.stall_timeout_seconds = 30;
-    request.timeout_seconds = 300;
-    return request;
-}
-
 // The session the backend no longer accepts ends here too.
 void end_refused_session() {
     if (UserInfo::instance && !UserInfo::instance->token.empty()) {
@@ -101,15 +93,19 @@ engine::Routine send(platform::HttpRequest request, bool authorised, ProgressCal
     on_answer(*client);
 }
 
+// A refusal worded by the backend, which the caller shows whatever the status came with: an
+// error list, or "status" "nok" with its message.
+bool is_refusal(const nlohmann::json& document) { return json_has_errors(document) || json_text(document, "status") == "nok"; }
+
 // The result convention: the answer text first, the caller's values after it. An answer that is
-// not a JSON object, and an error status whose answer carries no error list, are failures.
+// not a JSON object, and an error status whose answer is no refusal, are failures.
 std::function<void(const platform::HttpClient&)> judge(FinishCallback finish, Values passData, FailureCallback on_failure) {
     return [finish = std::move(finish), passData = std::move(passData), on_failure](const platform::HttpClient& client) {
         std::string text = client.body_text();
         const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
         const bool is_object = document.is_object();
         const bool status_ok = client.status() >= 200 && client.status() < 300;
-        if (!is_object || (!status_ok && !json_has_errors(document))) {
+        if (!is_object || (!status_ok && !is_refusal(document))) {
             const RequestFailure failure{status_ok ? RequestFailure::Kind::Malformed : RequestFailure::Kind::Server,
                                          "HTTP " + std::to_string(client.status())};
             engine::Log::warning("Backend answer refused: " + failure.detail + (is_object ? "" : ", not a JSON object"));
@@ -179,6 +175,18 @@ std::string Helper::ConstructBaseURL(const std::string& relativeURL) {
     return BASE_URL + relativeURL;
 }
 
+platform::HttpRequest Helper::Request(std::string url) {
+    platform::HttpRequest request;
+    request.url = std::move(url);
+    request.connect_timeout_seconds = 10;
+    request.stall_timeout_seconds = 30;
+    request.timeout_seconds = 300;
+    // The address rule was kept for this address only: a redirect could take the password or the
+    // token anywhere, also to plain http on another host.
+    request.follow_redirects = false;
+    return request;
+}
+
 std::optional<RequestFailure> Helper::Refusal(const std::string& url) {
     ensure_settings();
     if (BASE_URL.empty()) return RequestFailure{RequestFailure::Kind::NoServer, "no cloud server is set"};
@@ -205,21 +213,20 @@ engine::Routine Helper::ApiRequest(ApiRequestID requestID, std::string url, Fini
                                    bool auth, std::string postData, std::optional<std::vector<std::string>> getData,
                                    FailureCallback callbackOnFailure) {
     static const char* const methods[] = {"GET", "POST", "PATCH", "DELETE"};
-    platform::HttpRequest request = request_with_time_outs();
-    request.method = methods[static_cast<int>(requestID)];
     if (requestID == ApiRequestID::GET && getData) url = WithQuery(url, *getData);
-    request.url = WithoutZeroWidthSpaces(std::move(url));
+    platform::HttpRequest request = Request(WithoutZeroWidthSpaces(std::move(url)));
+    request.method = methods[static_cast<int>(requestID)];
     request.headers = json_headers(auth);
-    request.body = std::move(postData);
+    // A POST without a body of its own carries the text "POST" (the logout), as the backend expects.
+    request.body = requestID == ApiRequestID::POST && postData.empty() ? "POST" : std::move(postData);
     co_await send(std::move(request), auth, {}, judge(std::move(callbackOnFinish), std::move(passData), callbackOnFailure),
                   callbackOnFailure);
 }
 
 engine::Routine Helper::ApiRequestForm(Form form, std::string uploadURL, FinishCallback callbackOnFinish, Values passData,
                                        ProgressCallback callbackOnProgress, FailureCallback callbackOnFailure) {
-    platform::HttpRequest request = request_with_time_outs();
+    platform::HttpRequest request = Request(WithoutZeroWidthSpaces(std::move(uploadURL)));
     request.method = "POST";
-    request.url = WithoutZeroWidthSpaces(std::move(uploadURL));
     request.headers = {std::string("Accept: ") + media_type};
     const std::string token = UserInfo::current_token();
     if (!token.empty()) request.headers.push_back("Authorization: Bearer " + token);
@@ -231,9 +238,9 @@ engine::Routine Helper::ApiRequestForm(Form form, std::string uploadURL, FinishC
 engine::Routine Helper::DownloadFile(std::string url, std::string exportPath, DownloadCallback callbackOnFinish,
                                      FailureCallback callbackOnFailure) {
     ensure_settings();
-    platform::HttpRequest request = request_with_time_outs();
     // A stored file's address may name it with blanks or other letters an address cannot carry.
-    request.url = uri_escaped(starts_with(url, "http://") || starts_with(url, "https://") ? url : ConstructBaseURL(url));
+    platform::HttpRequest request =
+        Request(uri_escaped(starts_with(url, "http://") || starts_with(url, "https://") ? url : ConstructBaseURL(url)));
     request.headers = {std::string("Accept: ") + media_type};
     const bool ours = !BASE_URL.empty() && starts_with(request.url, BASE_URL + "/");
     const std::string token = UserInfo::current_token();

@@ -3,9 +3,11 @@
 // and "api_version_url"), the endpoint paths, and every web request as a routine that its caller
 // starts on one of its own components. Requests go out as JSON:API with the session's bearer
 // token when asked for; each ends either in its finish callback, with the answer text first in
-// the list of values (an answer with a JSON:API error list included, for the caller to read), or
-// in its failure callback: no server set, an address refused, no connection or a time-out, the
-// session ended by the backend, an error status or an answer that is not a JSON object.
+// the list of values, or in its failure callback: no server set, an address refused, no
+// connection or a time-out, the session ended by the backend, an error status whose answer is no
+// refusal (a redirect among them: none is followed) or an answer that is not a JSON object. A
+// refusal the backend words (an error list, or "status" "nok") reaches the finish callback
+// whatever its status, for the caller to show.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,6 +54,9 @@ public:
     // Why a request to url may not go out (a phrase name), or nullopt when it may: nothing is
     // sent while no server is set, and a host other than this machine only over HTTPS.
     static std::optional<RequestFailure> Refusal(const std::string& url);
+    // A request to url with the layer's time-outs, following no redirect: what the rule above
+    // let through is the only address anything is sent to.
+    static platform::HttpRequest Request(std::string url);
 
     static engine::Routine ApiRequest(ApiRequestID requestID, std::string url, FinishCallback callbackOnFinish,
                                       Values passData, bool auth, std::string postData,

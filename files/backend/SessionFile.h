@@ -1,7 +1,7 @@
 #pragma once
 // The session kept by "remember me": token and ids in a file beside the settings that only the
 // user may read or write (mode 0600), so the next start can go on with it. The settings never
-// hold the token; a logout, or a session the backend refuses, removes the file.
+// hold the token; a logout, the next login, or a session the backend refuses, removes the file.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -67,6 +67,9 @@ void TolvarLogin::OnLoginClicked() {
     const std::string password = passwordInputfield ? passwordInputfield->text() : "";
     const std::string body = nlohmann::json{{"email", email}, {"password", password}}.dump();
     keep_session_ = rememberMeToggle && rememberMeToggle->is_on();
+    // Whoever logs in now, an earlier kept session is not brought back at the next start; with
+    // "remember me" this login's is kept once it has gone through.
+    SessionFile::Remove();
     engine::Settings::set_int("remember", keep_session_ ? 1 : 0);
     if (keep_session_) engine::Settings::set_string("email", email);
     engine::Settings::save();
@@ -92,8 +95,6 @@ void TolvarLogin::OnLoginResults(Values passData) {
         UserInfo::instance->token = json_text(data, "token");
         UserInfo::instance->idp_id = json_text(user, "idp_id");
         UserInfo::instance->tempUserID = json_text(user, "id");
-        if (keep_session_)
-            SessionFile::Write({UserInfo::instance->token, UserInfo::instance->tempUserID, UserInfo::instance->idp_id});
         GetUserInfo();
         return;
     }
@@ -109,8 +110,9 @@ void TolvarLogin::GetUserInfo() {
         [this](Values values) { OnUserInfoResults(std::move(values)); }, {}, true, "", std::nullopt,
         [this](const RequestFailure& failure) {
             // Without the user's record there is no session: its token must not open the cloud.
+            // A kept session stays kept (the backend may just be out of reach); one the backend
+            // refused is gone already.
             if (UserInfo::instance) UserInfo::instance->clear_session();
-            SessionFile::Remove();
             fail(login_prefix + failure.message());
         }));
 }
@@ -129,6 +131,7 @@ void TolvarLogin::OnUserInfoResults(Values passData) {
         return;
     }
     UserInfo::instance->user = std::move(record);
+    if (keep_session_) SessionFile::Write({UserInfo::instance->token, UserInfo::instance->tempUserID, UserInfo::instance->idp_id});
     set_loading(false);
     loggedIn = true;
     EventManager::Raise_OnLoginSuccessfully();

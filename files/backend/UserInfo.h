@@ -55,6 +55,8 @@ public:
 
     // The token of the running session; empty when there is none or no session record.
     static std::string current_token() { return instance ? instance->token : std::string(); }
+    // Whether someone is logged in: a token, and the user's record that came with it.
+    static bool logged_in() { return instance && !instance->token.empty() && instance->user.has_value(); }
     // Ends the session here: token, user id and record are forgotten.
     void clear_session();
 };

@@ -28,7 +28,7 @@ void MediaFileItem::Init(MediaFileEntry entry) {
     if (logoImage) logoImage->set_sprite(mediaFileInfo->logoSprite ? mediaFileInfo->logoSprite : defaultSprite);
     if (titleText) {
         titleText->set_rich_text(false);
-        titleText->set_text(attributes.file_name);
+        titleText->set_text(attributes.title());
     }
     if (downloading_) stop_routine(downloading_);
     downloading_ = 0;
@@ -49,7 +49,7 @@ void MediaFileItem::OnMediaFileToggleSelected(bool toggleValue) {
 engine::Routine MediaFileItem::DownloadThumbnail(std::string path) {
     if (path.empty()) co_return;
     if (auto refusal = TolvarBackend::Helper::Refusal(path)) co_return;
-    auto request = platform::HttpClient::get(TolvarBackend::Helper::Escaped(path));
+    auto request = platform::HttpClient::send(TolvarBackend::Helper::Request(TolvarBackend::Helper::Escaped(path)));
     while (!request->done()) co_await engine::next_frame();
     if (!request->succeeded()) {
         engine::Log::warning("path: " + path + " " + request->error());

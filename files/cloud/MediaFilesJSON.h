@@ -22,6 +22,9 @@ struct MediaFilesAttributes {
     // The two dates as seconds since 1970 (0 when unreadable): the sort keys.
     std::int64_t created_seconds = 0;
     std::int64_t updated_seconds = 0;
+    // What the list shows for the file: its name when it has one (a rename sets it), else the
+    // stored file name.
+    const std::string& title() const { return name.empty() ? file_name : name; }
 };
 
 struct MediaFilesDatum {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <locale>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +26,7 @@
 #include "files/cloud/FileDetails.h"
 #include "files/cloud/MediaFileItem.h"
 #include "files/cloud/MediaFileTypes.h"
+#include "files/cloud/NameOrder.h"
 #include "files/cloud/TolvarProgressPanel.h"
 
 using namespace TolvarBackend;
@@ -43,11 +43,17 @@ void show(const engine::Ref<engine::SceneObject>& part, bool shown) {
     if (part) part->set_active(shown);
 }
 
-// A name as it goes into the stored file's name: blanks, raw or escaped, become "-".
+// A name as it goes into the stored file's name: blanks, raw or escaped, become "-", and so do
+// "/" and "\", which would make the name a path.
 std::string upload_name(std::string name) {
-    std::replace(name.begin(), name.end(), ' ', '-');
+    for (char separator : {' ', '/', '\\'}) std::replace(name.begin(), name.end(), separator, '-');
     for (auto at = name.find("%20"); at != std::string::npos; at = name.find("%20", at)) name.replace(at, 3, "-");
     return name;
+}
+
+// The name a rename starts from: the file's own name, else its stored name without extension.
+std::string renamable_name(const MediaFilesAttributes& file) {
+    return file.name.empty() ? MediaFileTypes::WithoutExtension(file.file_name) : file.name;
 }
 
 std::string without_trailing_blanks(std::string text) {
@@ -191,6 +197,11 @@ void TOLVARNetworkFileBrowser::GetMediaFiles() {
                 MediaFileInfo{MediaFileTypes::ReturnLogo(mediaLogos, MediaFileTypes::ExtensionOf(datum.attributes.relative_url)), datum}));
     }
     sort_by(mediaFiles, [](const MediaFileInfo& file) { return file.mediaFileAttributes.attributes.updated_seconds; }, true);
+    // The order dropdown says what the list shows: newest first again.
+    if (sortByDropdown) {
+        sortByDropdown->set_value_without_notify(0);
+        sortByDropdown->refresh_shown_value();
+    }
     InitExtensionsDropdown();
 }
 
@@ -276,8 +287,7 @@ void TOLVARNetworkFileBrowser::SetSelectedMediaFileInfo(MediaFileEntry entry) {
     selected_ = std::move(entry);
     const bool has = static_cast<bool>(selected_);
     if (fileSelectedInputfield) {
-        fileSelectedInputfield->set_text_without_notify(
-            has ? MediaFileTypes::WithoutExtension(selected_->mediaFileAttributes.attributes.file_name) : std::string());
+        fileSelectedInputfield->set_text_without_notify(has ? renamable_name(selected_->mediaFileAttributes.attributes) : std::string());
         // The name is typed over for a rename; without a file there is nothing to rename.
         fileSelectedInputfield->set_read_only(!has);
     }
@@ -320,11 +330,10 @@ void TOLVARNetworkFileBrowser::OnSortByValueChanged(int value) {
         case 0: sort_by(mediaFiles, updated, true); break;
         case 1: sort_by(mediaFiles, updated, false); break;
         case 2: {
-            const auto& collate = std::use_facet<std::collate<char>>(std::locale());
-            std::stable_sort(mediaFiles.begin(), mediaFiles.end(), [&](const MediaFileEntry& a, const MediaFileEntry& b) {
-                const std::string& x = a->mediaFileAttributes.attributes.file_name;
-                const std::string& y = b->mediaFileAttributes.attributes.file_name;
-                return collate.compare(x.data(), x.data() + x.size(), y.data(), y.data() + y.size()) < 0;
+            // By the names the list shows, as the child's language orders them.
+            const int language = PhraseStore::current_language();
+            std::stable_sort(mediaFiles.begin(), mediaFiles.end(), [language](const MediaFileEntry& a, const MediaFileEntry& b) {
+                return name_order::before(a->mediaFileAttributes.attributes.title(), b->mediaFileAttributes.attributes.title(), language);
             });
             break;
         }
@@ -346,8 +355,7 @@ void TOLVARNetworkFileBrowser::OnSaveClicked() {
     if (name.empty()) return;
     set_busy(true);
     show(errorPanel, false);
-    std::string shown = name;
-    std::replace(shown.begin(), shown.end(), ' ', '-');
+    const std::string shown = upload_name(name);
     if (saveFileNameInputFile) saveFileNameInputFile->set_text_without_notify(shown);
     OutputRoutine(saveData, shown, saveFileNameExtensionInputfield ? saveFileNameExtensionInputfield->text() : "");
 }
@@ -394,7 +402,7 @@ void TOLVARNetworkFileBrowser::OnDeleteClicked() {
     show(DeleteFileWarningPanel, true);
     if (deleteFileSelectedText) {
         deleteFileSelectedText->set_rich_text(false);
-        deleteFileSelectedText->set_text(selected_->mediaFileAttributes.attributes.file_name);
+        deleteFileSelectedText->set_text(selected_->mediaFileAttributes.attributes.title());
     }
 }
 
@@ -483,9 +491,7 @@ void TOLVARNetworkFileBrowser::OutputRoutineLocally(const std::string& path, con
 void TOLVARNetworkFileBrowser::OnSaveAndDownloadClicked() {
     const std::string name = without_trailing_blanks(saveFileNameInputFile ? saveFileNameInputFile->text() : "");
     if (name.empty()) return;
-    std::string shown = name;
-    std::replace(shown.begin(), shown.end(), ' ', '-');
-    if (saveFileNameInputFile) saveFileNameInputFile->set_text_without_notify(shown);
+    if (saveFileNameInputFile) saveFileNameInputFile->set_text_without_notify(upload_name(name));
     // The dialog asks where the copy goes; the save is reported once its upload has gone through.
     if (!pcSaveFileBrowserSettings || !TOLVARFileBrowser::FileBrowser::instance) return;
     const std::string extension = saveFileNameExtensionInputfield ? saveFileNameExtensionInputfield->text() : "";

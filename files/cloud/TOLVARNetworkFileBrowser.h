@@ -60,6 +60,8 @@ public:
     engine::Ref<engine::ui::Toggle> listViewToggle, gridViewToggle;
     engine::Ref<engine::ui::Button> selectButton, renameButton, deleteButton;
     engine::Ref<engine::ui::Dropdown> fileTypesDropdown;
+    // The order of the list; a new listing comes newest first.
+    engine::Ref<engine::ui::Dropdown> sortByDropdown;
     engine::Ref<engine::ui::InputField> fileSelectedInputfield;
     engine::Ref<engine::SceneObject> SavePanel;
     engine::Ref<engine::ui::InputField> saveFileNameExtensionInputfield;

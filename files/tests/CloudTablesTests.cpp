@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "files/File_Browser_Functions_Editor.h"
 #include "files/backend/ErrorMessageHandling.h"
 #include "files/backend/EventManager.h"
 #include "files/backend/Helper.h"
@@ -23,6 +24,7 @@
 #include "files/backend/UserInfo.h"
 #include "files/cloud/FileDetails.h"
 #include "files/cloud/MediaFileTypes.h"
+#include "files/cloud/NameOrder.h"
 #include "files/cloud/TOLVARNetworkFileBrowser.h"
 #include "files/cloud/TolvarProgressPanel.h"
 
@@ -158,6 +160,38 @@ TEST(CloudList, NewestFirstAndSortsAreStable) {
     EXPECT_EQ(order(browser), (std::vector<std::string>{"a.qvtd", "d.png", "c.qvtd", "b.qvtd"}));
     browser.OnSortByValueChanged(9);
     EXPECT_EQ(order(browser), (std::vector<std::string>{"a.qvtd", "d.png", "c.qvtd", "b.qvtd"})) << "unknown orders change nothing";
+}
+
+TEST(CloudSave, ProposesTheOpenProgramsNameAsAChildWroteIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"/home/pupil/MAZET Programs/my robot.qvtd", "my robot"},
+        {"/home/pupil/100%25 robot.qvtd", "100%25 robot"},
+        {"http://127.0.0.1:8000/storage/media/3/Traffic%20Light.qvtd", "Traffic Light"},
+        {"https://cloud.example.org/storage/media/4/%C3%BCber%2B1.qvtm?v=2", "über+1"},
+        {"https://cloud.example.org/storage/media/5/broken%2.qvtm", "broken%2"},
+    };
+    for (const auto& [opened, proposed] : cases) EXPECT_EQ(File_Browser_Functions_Editor::Proposed_Cloud_Name(opened), proposed) << opened;
+}
+
+TEST(CloudList, NamesSortAsTheLanguageOrdersThem) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int language;
+    };
+    // Each pair in the order a reader of the language expects.
+    const Case cases[] = {
+        {"a", "Ánimo", 0},         {"Ánimo", "b", 0},       {"cão", "casa", 1},      {"ação", "acima", 1},
+        {"nube", "ñu", 2},         {"nunca", "ñu", 2},      {"ñu", "oso", 2},        {"ñu", "nunca", 0},
+        {"robot", "Robot", 0},     {"Robot", "robots", 0},  {"e", "é", 1},           {"É", "f", 1},
+        {"my-robot", "my1robot", 0}, {"9 lives", "a", 0},   {"Zebra", "\xE6\x97\xA5", 0}, {"a\xFF", "b", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(name_order::before(c.first, c.second, c.language)) << c.first << " < " << c.second << " in " << c.language;
+        EXPECT_FALSE(name_order::before(c.second, c.first, c.language)) << c.second << " > " << c.first << " in " << c.language;
+    }
+    EXPECT_FALSE(name_order::before("same", "same", 0));
 }
 
 TEST(CloudList, AnOpeningWithoutACategoryNameListsEverything) {

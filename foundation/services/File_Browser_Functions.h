@@ -38,6 +38,9 @@ public:
     // Save_Function_Root; false (and a message) when it is refused.
     virtual bool Open_File(const std::string& path) = 0;
     void Set_Function_Root(engine::SceneObject& root) { Save_Function_Root = &root; }
+    // Opens the cloud browser to open a program from the cloud, or the login panel while nobody
+    // is logged in.
+    virtual void OnUserFileBrowserLoadClicked() = 0;
 
     void on_destroy() override {
         if (Instance == this) Instance = nullptr;

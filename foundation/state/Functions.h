@@ -113,6 +113,9 @@ public:
 
     // The load and save dialogs' settings (the file commands are files/FileCommands.h).
     std::shared_ptr<TOLVARFileBrowser::FBSettingsSO> PCLoadSettings, PCSaveSettings;
+    // Which browser the Open prompt leads to: the cloud's when "Open from the cloud" asked, the
+    // file dialog when the toolbar's Open did.
+    bool Open_From_Cloud = false;
 
     static bool Check_If_Installed(const std::string& name);
     // Removes the programs pulled from a phone from the streaming-assets folder.

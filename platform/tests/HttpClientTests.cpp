@@ -64,6 +64,29 @@ TEST(HttpClient, RedirectsAreFollowedAndTheirTargetDecides) {
     EXPECT_EQ(lost->status(), 404);
 }
 
+TEST(HttpClient, ARedirectLeftUnfollowedSendsNothingToItsTarget) {
+    testing_support::HttpTestServer target;
+    testing_support::HttpTestServer server;
+    const std::string elsewhere = "http://localhost:" + target.url("/collect").substr(std::string("http://127.0.0.1:").size());
+    server.answer("/login", 307, "", "Location: " + elsewhere + "\r\n");
+    target.answer("/collect", 200, "taken");
+    for (const char* method : {"POST", "GET"}) {
+        platform::HttpRequest request;
+        request.method = method;
+        request.url = server.url("/login");
+        request.body = method == std::string("POST") ? R"({"password":"secret"})" : "";
+        request.follow_redirects = false;
+        auto client = platform::HttpClient::send(std::move(request));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!client->done() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        EXPECT_EQ(client->outcome(), Outcome::Completed) << method;
+        EXPECT_EQ(client->status(), 307) << method;
+        EXPECT_FALSE(client->succeeded()) << method;
+    }
+    EXPECT_EQ(server.requests("/login"), 2);
+    EXPECT_EQ(target.requests("/collect"), 0);
+}
+
 TEST(HttpClient, NoServerIsAConnectionError) {
     auto request = fetch("http://127.0.0.1:1/nothing");
     EXPECT_EQ(request->outcome(), Outcome::ConnectionError);

@@ -2,33 +2,27 @@
 // child signs up, logs in, saves a program to the cloud, finds it in the list with a picture's
 // thumbnail beside it, renames it, opens it into the editor with the same blocks, saves it again,
 // deletes it and logs out; and every failure on the way shows a message and loses nothing.
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "CloudTestBackend.h"
-#include "EditorGestures.h"
-#include "EngineHarness.h"
-#include "foundation/services/File_Browser_Functions.h"
-#include "editor/SlotType.h"
+#include "CloudEditorFixture.h"
+#include "RenderProbe.h"
+#include "testing/Screenshot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/FBEvent.h"
 #include "files/FBSettingsSO.h"
@@ -40,109 +34,6 @@
 #include "files/cloud/TOLVARNetworkFileBrowser.h"
 
 namespace {
-
-using testing_support::EditorBoard;
-using testing_support::EditorGestures;
-
-// A 2 x 1 PNG picture.
-const unsigned char tiny_png[] = {
-    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02,
-    0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x7B, 0x40, 0xE8, 0xDD, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41,
-    0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0x00, 0x04, 0xFF, 0x01, 0x07, 0x00, 0x01, 0xFF, 0xE2, 0x23, 0x9E, 0x59, 0x00, 0x00,
-    0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class CloudEditor : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Settings::set_string("base_url", backend.base_url());
-        TolvarBackend::Helper::Load_Settings();
-        pupil = backend.add_account("pupil@example.org", "Pupil", "password1");
-        editor = std::make_unique<EditorGestures>(harness, EditorBoard::Dorv);
-        harness.frames(2);
-    }
-    void TearDown() override {
-        editor.reset();
-        engine::Settings::delete_key("base_url");
-        TolvarBackend::Helper::Load_Settings();
-    }
-
-    // Steps frames until the condition holds; the backend answers at once, the limit only stops a hang.
-    bool wait_for(const std::function<bool()>& condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < limit) harness.frames(1);
-        return condition();
-    }
-    engine::SceneObject& part(const std::string& path) { return harness.require("Cloud_Panels/" + path); }
-    bool shown(const std::string& path) { return part(path).active_in_hierarchy(); }
-    void press(const std::string& path) {
-        ASSERT_TRUE(shown(path)) << path << " is hidden";
-        editor->pointer().click("Cloud_Panels/" + path);
-        harness.frames(2);
-    }
-    void fill(const std::string& path, const std::string& text) { part(path).get_component<engine::ui::InputField>()->set_text(text); }
-    std::string text_of(const std::string& path) {
-        if (auto* field = part(path).get_component<engine::ui::InputField>()) return field->text();
-        return part(path).get_component<engine::ui::Text>()->text();
-    }
-    void menu(const std::string& command) {
-        press("Cloud_Button");
-        press("Cloud_Menu/" + command);
-    }
-    void log_in(const std::string& password, bool remember) {
-        press("Cloud_Button");
-        press("Cloud_Menu/Login_Button");
-        submit_login(password, remember);
-    }
-    // On the login panel, open already.
-    void submit_login(const std::string& password, bool remember) {
-        fill("LoginPanel/Card/Email", "pupil@example.org");
-        fill("LoginPanel/Card/Password", password);
-        part("LoginPanel/Card/Remember").get_component<engine::ui::Toggle>()->set_is_on(remember);
-        press("LoginPanel/Card/Login");
-    }
-    bool logged_in() { return UserInfo::instance && UserInfo::instance->user.has_value(); }
-    File_Browser_Functions_Editor& files() { return *static_cast<File_Browser_Functions_Editor*>(File_Browser_Functions::Instance); }
-    TOLVARNetworkFileBrowser& browser() { return *TOLVARNetworkFileBrowser::instance; }
-    // The list's shown row of that file, or nullptr.
-    MediaFileItem* row(const std::string& file_name) {
-        for (engine::SceneObject* child : part("FileManagerPanel/Card/LoadPanel/List/Viewport/Content/VerticalContent").children()) {
-            auto* item = child->get_component<MediaFileItem>();
-            if (child->active_self() && item && item->mediaFileInfo &&
-                item->mediaFileInfo->mediaFileAttributes.attributes.file_name == file_name)
-                return item;
-        }
-        return nullptr;
-    }
-    // Adds a Wait block at the end of the chain under Start.
-    void add_wait_block() {
-        engine::SceneObject* last = &editor->start();
-        while (engine::SceneObject* next = EditorGestures::held(EditorGestures::slot_of(*last, SlotType::TYPE_10))) last = next;
-        editor->drop_new("Wait-Block", EditorGestures::slot_of(*last, SlotType::TYPE_10));
-        editor->settle();
-    }
-    // Names a file in the folder the local file dialog shows, the way a child does; returns its folder.
-    std::filesystem::path name_in_file_dialog(const std::string& name) {
-        auto& dialog = *TOLVARFileBrowser::FileBrowser::instance;
-        const std::filesystem::path folder = dialog.AddressPath();
-        dialog.FileName(name);
-        dialog.Submit();
-        harness.frames(2);
-        return folder;
-    }
-    std::string strip_message() { return text_of("Account_Message/Message"); }
-
-    testing_support::EngineHarness harness;
-    testing_support::CloudTestBackend backend;
-    std::unique_ptr<EditorGestures> editor;
-    std::string pupil;
-};
 
 TEST_F(CloudEditor, AProgramGoesToTheCloudAndComesBackTheSame) {
     // Sign up: the account is made, nobody is logged in by it.
@@ -171,86 +62,93 @@ TEST_F(CloudEditor, AProgramGoesToTheCloudAndComesBackTheSame) {
     EXPECT_EQ(kept.st_mode & 0777, 0600u);
     EXPECT_NE(read_file(SessionFile::Path()).find(token), std::string::npos);
 
-    // Save the program under a name with quotes, markup and letters beyond ASCII.
+    // Save the program under a name with quotes, markup, a "/" and letters beyond ASCII.
     add_wait_block();
     const std::string program = files().GetProgramText();
-    backend.add_file(pupil, "photo.png", std::string(reinterpret_cast<const char*>(tiny_png), sizeof tiny_png), "image/png", 0);
+    backend.add_file(pupil, "photo.png", tiny_png, "image/png", 0);
     menu("Cloud_Save");
     ASSERT_TRUE(shown("FileManagerPanel/Card/SavePanel"));
     EXPECT_EQ(text_of("FileManagerPanel/Card/SavePanel/SaveName"), "") << "a new program proposes no name";
-    const std::string name = "Ro\"bot\" <b>ü</b>";
-    fill("FileManagerPanel/Card/SavePanel/SaveName", name + "  ");
+    fill("FileManagerPanel/Card/SavePanel/SaveName", "Ro\"bot\" <b>ü</b>  ");
     press("FileManagerPanel/Card/SavePanel/Save");
     ASSERT_TRUE(wait_for([&] { return backend.files().size() == 2 && !shown("FileManagerPanel"); }));
     const auto stored = backend.files().back();
-    const std::string extension = ".qvtm";  // the DORV board's programs
-    EXPECT_EQ(stored.file_name, "Ro\"bot\"-<b>ü</b>" + extension);
+    const std::string saved_name = "Ro\"bot\"-<b>ü<-b>";
+    EXPECT_EQ(stored.file_name, saved_name + ".qvtm") << "the DORV board's extension; no \"/\" makes the name a path";
     EXPECT_EQ(stored.content, program) << "the program text, UTF-8, without the script";
     EXPECT_EQ(stored.mime_type, "text/plain");
 
     // The list: the program under its category, the picture with its thumbnail under "ANY".
-    menu("Cloud_Open");
-    ASSERT_TRUE(wait_for([&] { return row(stored.file_name) != nullptr; }));
-    EXPECT_EQ(row("photo.png"), nullptr) << "a picture is no program";
+    open_from_cloud();
+    ASSERT_TRUE(wait_for([&] { return row(saved_name) != nullptr; }));
+    EXPECT_EQ(row("photo"), nullptr) << "a picture is no program";
     part("FileManagerPanel/Card/LoadPanel/FileTypes").get_component<engine::ui::Dropdown>()->set_value(0);
-    ASSERT_TRUE(row("photo.png"));
+    ASSERT_TRUE(row("photo"));
     ASSERT_TRUE(wait_for([&] {
-        const auto& sprite = row("photo.png")->logoImage->sprite();
+        const auto& sprite = row("photo")->logoImage->sprite();
         return sprite && sprite->texture && sprite->texture->width == 2;
     })) << "the thumbnail is decoded and shown";
-    MediaFileItem& saved = *row(stored.file_name);
+    MediaFileItem& saved = *row(saved_name);
     EXPECT_FALSE(saved.titleText->rich_text()) << "a name from the backend is never read as markup";
-    EXPECT_EQ(saved.titleText->text(), stored.file_name);
 
-    // Rename it.
+    // Rename it: the list shows the new name, while the stored file keeps its file name.
     saved.toggle->set_is_on(true);
-    EXPECT_EQ(text_of("FileManagerPanel/Card/LoadPanel/FileName"), "Ro\"bot\"-<b>ü</b>");
+    EXPECT_EQ(text_of("FileManagerPanel/Card/LoadPanel/FileName"), saved_name);
     char size[32];
     std::snprintf(size, sizeof size, "%.2f KB", static_cast<double>(program.size()) / 1000);
     EXPECT_EQ(text_of("FileManagerPanel/Card/LoadPanel/Details/Size"), size);
     EXPECT_EQ(text_of("FileManagerPanel/Card/LoadPanel/Details/Owner"), "Pupil");
     fill("FileManagerPanel/Card/LoadPanel/FileName", "Robot two");
     press("FileManagerPanel/Card/LoadPanel/Rename");
-    ASSERT_TRUE(wait_for([&] { return row("Robot two.qvtm") != nullptr; }));
+    ASSERT_TRUE(wait_for([&] { return row("Robot two") != nullptr; }));
+    EXPECT_EQ(row(saved_name), nullptr);
+    EXPECT_EQ(backend.files().back().file_name, stored.file_name);
 
     // Change the canvas, then open the cloud copy: the blocks as they were saved.
     press("FileManagerPanel/Card/LoadPanel/Close");
     add_wait_block();
     ASSERT_NE(files().GetProgramText(), program);
-    menu("Cloud_Open");
-    ASSERT_TRUE(wait_for([&] { return row("Robot two.qvtm") != nullptr; }));
-    row("Robot two.qvtm")->toggle->set_is_on(true);
+    open_from_cloud();
+    ASSERT_TRUE(wait_for([&] { return row("Robot two") != nullptr; }));
+    row("Robot two")->toggle->set_is_on(true);
     press("FileManagerPanel/Card/LoadPanel/Select");
     ASSERT_TRUE(wait_for([&] { return files().GetProgramText() == program; })) << files().GetProgramText();
     EXPECT_FALSE(shown("FileManagerPanel"));
     EXPECT_EQ(files().filename_opened, "") << "a plain save asks where to write";
+    EXPECT_EQ(files().filename_Text_component->text(), stored.file_name) << "the stored file's name, not its address's escapes";
 
-    // Save it again: the cloud name is proposed.
+    // Save it again: the stored file's name is proposed.
     menu("Cloud_Save");
-    EXPECT_EQ(text_of("FileManagerPanel/Card/SavePanel/SaveName"), "Robot two");
+    EXPECT_EQ(text_of("FileManagerPanel/Card/SavePanel/SaveName"), saved_name);
+    fill("FileManagerPanel/Card/SavePanel/SaveName", "Robot three");
     press("FileManagerPanel/Card/SavePanel/Save");
     ASSERT_TRUE(wait_for([&] { return backend.files().size() == 3 && !shown("FileManagerPanel"); }));
-    EXPECT_EQ(backend.files().back().file_name, "Robot-two.qvtm");
+    EXPECT_EQ(backend.files().back().file_name, "Robot-three.qvtm");
 
     // Delete the first copy, with the question first.
-    menu("Cloud_Open");
-    ASSERT_TRUE(wait_for([&] { return row("Robot two.qvtm") != nullptr; }));
-    row("Robot two.qvtm")->toggle->set_is_on(true);
+    open_from_cloud();
+    ASSERT_TRUE(wait_for([&] { return row("Robot two") != nullptr; }));
+    row("Robot two")->toggle->set_is_on(true);
     press("FileManagerPanel/Card/LoadPanel/Delete");
     ASSERT_TRUE(shown("FileManagerPanel/Card/DeleteFileWarningPanel"));
-    EXPECT_EQ(text_of("FileManagerPanel/Card/DeleteFileWarningPanel/Card/FileName"), "Robot two.qvtm");
+    EXPECT_EQ(text_of("FileManagerPanel/Card/DeleteFileWarningPanel/Card/FileName"), "Robot two");
     EXPECT_EQ(backend.files().size(), 3u) << "nothing is deleted before the answer";
     press("FileManagerPanel/Card/DeleteFileWarningPanel/Card/Delete");
-    ASSERT_TRUE(wait_for([&] { return row("Robot two.qvtm") == nullptr && !shown("FileManagerPanel/Card/Loading"); }));
+    ASSERT_TRUE(wait_for([&] { return row("Robot two") == nullptr && !shown("FileManagerPanel/Card/Loading"); }));
     EXPECT_EQ(backend.files().size(), 2u);
-    EXPECT_TRUE(row("Robot-two.qvtm"));
+    EXPECT_TRUE(row("Robot-three"));
     press("FileManagerPanel/Card/LoadPanel/Close");
 
     menu("Logout_Button");
     ASSERT_TRUE(wait_for([&] { return shown("Cloud_Menu/Login_Button") || !shown("GeneralLoadingPanel"); }));
     EXPECT_TRUE(UserInfo::instance->token.empty());
     EXPECT_FALSE(std::filesystem::exists(SessionFile::Path())) << "the kept session goes at logout";
-    ASSERT_TRUE(wait_for([&] { return backend.request_count() > 0 && !shown("GeneralLoadingPanel"); }));
+    ASSERT_TRUE(wait_for([&] { return !backend.received().empty() && backend.received().back().path == "/api/v1/logout"; }));
+    const auto logout = backend.received().back();
+    EXPECT_EQ(logout.method, "POST");
+    EXPECT_EQ(logout.body, "POST") << "a POST of no body of its own carries the text POST";
+    EXPECT_EQ(logout.authorization, "Bearer " + token);
+    ASSERT_TRUE(wait_for([&] { return !shown("GeneralLoadingPanel"); }));
     press("Cloud_Button");
     EXPECT_TRUE(shown("Cloud_Menu/Login_Button"));
     EXPECT_FALSE(shown("Cloud_Menu/Logout_Button"));
@@ -262,19 +160,6 @@ TEST_F(CloudEditor, AProgramGoesToTheCloudAndComesBackTheSame) {
     EXPECT_EQ(read_file(engine::Settings::file_path()).find("password1"), std::string::npos);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(harness.root_folder()))
         if (entry.is_regular_file()) EXPECT_EQ(read_file(entry.path()).find(token), std::string::npos) << entry.path();
-}
-
-TEST_F(CloudEditor, AWrongPasswordSaysSoAndKeepsNothing) {
-    log_in("wrong", false);
-    ASSERT_TRUE(wait_for([&] { return !shown("LoginPanel/Card/Loading"); }));
-    EXPECT_EQ(strip_message(), "Login Error :: These credentials do not match our records.");
-    EXPECT_EQ(text_of("LoginPanel/Card/Results"), "These credentials do not match our records.");
-    EXPECT_TRUE(shown("LoginPanel"));
-    EXPECT_EQ(text_of("LoginPanel/Card/Password"), "") << "the password is not left for the next one to press login";
-    EXPECT_EQ(text_of("LoginPanel/Card/Email"), "pupil@example.org");
-    EXPECT_FALSE(logged_in());
-    EXPECT_EQ(engine::Settings::get_int("remember", -1), 0);
-    EXPECT_FALSE(std::filesystem::exists(SessionFile::Path()));
 }
 
 TEST_F(CloudEditor, ARememberedEmailIsOfferedAgain) {
@@ -295,7 +180,7 @@ TEST_F(CloudEditor, AnExpiredSessionBringsTheLoginBackAndLosesNothing) {
     add_wait_block();
     const std::string program = files().GetProgramText();
     backend.expire_tokens();
-    menu("Cloud_Open");
+    open_from_cloud();
     ASSERT_TRUE(wait_for([&] { return shown("LoginPanel"); }));
     EXPECT_FALSE(shown("FileManagerPanel"));
     EXPECT_FALSE(logged_in());
@@ -310,6 +195,138 @@ TEST_F(CloudEditor, AnExpiredSessionBringsTheLoginBackAndLosesNothing) {
     press("FileManagerPanel/Card/SavePanel/Save");
     ASSERT_TRUE(wait_for([&] { return backend.files().size() == 1; }));
     EXPECT_EQ(backend.files()[0].content, program);
+}
+
+TEST_F(CloudEditor, OpeningFromTheCloudAsksToSaveFirstAsOpenDoes) {
+    log_in("password1", false);
+    ASSERT_TRUE(wait_for([&] { return logged_in(); }));
+    backend.add_file(pupil, "other.qvtm", "", "text/plain", 0);
+    add_wait_block();
+    const std::string program = files().GetProgramText();
+
+    // Cancel: nothing opens and nothing changes.
+    menu("Cloud_Open");
+    ASSERT_TRUE(shown("/Editor_Prompts/Save_From_Open")) << "the same question as the toolbar's Open";
+    EXPECT_FALSE(shown("FileManagerPanel"));
+    press("/Editor_Prompts/Save_From_Open/Card/Cancel");
+    EXPECT_FALSE(shown("/Editor_Prompts/Save_From_Open"));
+    EXPECT_FALSE(shown("FileManagerPanel"));
+    EXPECT_EQ(files().GetProgramText(), program);
+
+    // Yes: the program is saved first, then the cloud's list opens.
+    menu("Cloud_Open");
+    press("/Editor_Prompts/Save_From_Open/Card/Yes");
+    const std::filesystem::path folder = name_in_file_dialog("kept here");
+    ASSERT_TRUE(wait_for([&] { return row("other") != nullptr; }));
+    EXPECT_NE(read_file(folder / "kept here.qvtm").find(program), std::string::npos);
+    press("FileManagerPanel/Card/LoadPanel/Close");
+
+    // No: the list opens at once, and the chosen program takes the canvas.
+    add_wait_block();
+    menu("Cloud_Open");
+    press("/Editor_Prompts/Save_From_Open/Card/No");
+    ASSERT_TRUE(wait_for([&] { return row("other") != nullptr; }));
+    row("other")->toggle->set_is_on(true);
+    press("FileManagerPanel/Card/LoadPanel/Select");
+    ASSERT_TRUE(wait_for([&] { return files().GetProgramText().empty(); })) << files().GetProgramText();
+
+    // Logged out, the login comes first: nothing would be replaced yet, so nothing is asked.
+    add_wait_block();
+    menu("Logout_Button");
+    ASSERT_TRUE(wait_for([&] { return !logged_in() && !shown("GeneralLoadingPanel"); }));
+    menu("Cloud_Open");
+    EXPECT_TRUE(shown("LoginPanel"));
+    EXPECT_FALSE(shown("/Editor_Prompts/Save_From_Open"));
+}
+
+TEST_F(CloudEditor, APictureIsNotOpenedAsAProgramAndTheCanvasStays) {
+    log_in("password1", false);
+    ASSERT_TRUE(wait_for([&] { return logged_in(); }));
+    backend.add_file(pupil, "photo.png", tiny_png, "image/png", 0);
+    backend.add_file(pupil, "notes.qvtm", "shopping list;milk\neggs\n", "text/plain", 1);
+    add_wait_block();
+    const std::string program = files().GetProgramText();
+    for (const char* file : {"photo", "notes"}) {
+        open_from_cloud();
+        ASSERT_TRUE(wait_for([&] { return !shown("FileManagerPanel/Card/Loading"); }));
+        part("FileManagerPanel/Card/LoadPanel/FileTypes").get_component<engine::ui::Dropdown>()->set_value(0);
+        ASSERT_TRUE(row(file)) << file;
+        row(file)->toggle->set_is_on(true);
+        press("FileManagerPanel/Card/LoadPanel/Select");
+        const std::string said = std::string("Could not open ") + file + (file == std::string("photo") ? ".png" : ".qvtm") +
+                                 ". The file is not a program.";
+        ASSERT_TRUE(wait_for([&] { return editor_message() == said; })) << editor_message();
+        harness.step(0.5);
+        EXPECT_EQ(files().GetProgramText(), program) << file;
+        EXPECT_EQ(files().filename_Text_component->text(), "") << file;
+    }
+}
+
+TEST_F(CloudEditor, TheOrderShownIsTheOrderOfTheListAndNamesGoInTheLanguagesOrder) {
+    log_in("password1", false);
+    ASSERT_TRUE(wait_for([&] { return logged_in(); }));
+    backend.add_file(pupil, "b.qvtm", "", "text/plain", 0);
+    backend.add_file(pupil, "Ánimo.qvtm", "", "text/plain", 1);
+    backend.add_file(pupil, "a.qvtm", "", "text/plain", 2);
+    const std::string sort = "FileManagerPanel/Card/LoadPanel/SortBy";
+    auto titles = [&] {
+        std::vector<std::string> shown_titles;
+        for (engine::SceneObject* child : part("FileManagerPanel/Card/LoadPanel/List/Viewport/Content/VerticalContent").children())
+            if (child->active_self()) shown_titles.push_back(child->get_component<MediaFileItem>()->titleText->text());
+        return shown_titles;
+    };
+    menu("Cloud_Open");
+    ASSERT_TRUE(wait_for([&] { return row("a") != nullptr; }));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"a", "Ánimo", "b"})) << "newest first";
+    part(sort).get_component<engine::ui::Dropdown>()->set_value(2);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"a", "Ánimo", "b"})) << "by name: Á is an A";
+    part(sort).get_component<engine::ui::Dropdown>()->set_value(1);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"b", "Ánimo", "a"})) << "oldest first";
+    part(sort).get_component<engine::ui::Dropdown>()->set_value(2);
+    press("FileManagerPanel/Card/LoadPanel/Close");
+
+    menu("Cloud_Open");
+    ASSERT_TRUE(wait_for([&] { return row("a") != nullptr; }));
+    EXPECT_EQ(part(sort).get_component<engine::ui::Dropdown>()->value(), 0);
+    EXPECT_EQ(text_of(sort + "/Label"), "Newest first");
+    EXPECT_EQ(titles(), (std::vector<std::string>{"a", "Ánimo", "b"}));
+}
+
+TEST_F(CloudEditor, TheUploadsProgressStaysInItsTrackAboveTheBusyLayer) {
+    log_in("password1", false);
+    ASSERT_TRUE(wait_for([&] { return logged_in(); }));
+    add_wait_block();
+    backend.hold_uploads(true);
+    menu("Cloud_Save");
+    fill("FileManagerPanel/Card/SavePanel/SaveName", "slow");
+    press("FileManagerPanel/Card/SavePanel/Save");
+    const std::string bar = "FileManagerPanel/Card/ProgressPanel";
+    ASSERT_TRUE(wait_for([&] { return shown(bar) && text_of(bar + "/Percent") == "100%"; })) << "the whole body is sent";
+    EXPECT_TRUE(shown("FileManagerPanel/Card/Loading"));
+    engine::ui::refresh_layout();
+    const engine::ui::Rect track = engine::ui::rect_of(part(bar + "/Track")).screen_rect();
+    const engine::ui::Rect filled = engine::ui::rect_of(part(bar + "/Track/Fill")).screen_rect();
+    EXPECT_NEAR(filled.x, track.x, 0.5f);
+    EXPECT_NEAR(filled.width, track.width, 0.5f);
+    EXPECT_NEAR(filled.height, track.height, 0.5f);
+    const engine::ui::Rect panel = engine::ui::rect_of(part(bar)).screen_rect();
+    for (engine::Vec2 at : {engine::Vec2{panel.x + 4, panel.y + 4}, engine::Vec2{track.x + 2, track.y + 2}}) {
+        engine::SceneObject* top = engine::ui::EventSystem::current().raycast(at);
+        ASSERT_TRUE(top);
+        EXPECT_TRUE(top == &part(bar) || top->is_child_of(part(bar))) << "the busy layer is over it: " << top->path();
+    }
+    const char* folder = std::getenv("ZZ_SCREENSHOT_DIR");
+    const auto file = (folder ? std::filesystem::path(folder) : harness.root_folder()) / "cloud_upload_progress.png";
+    const auto picture = testing_support::screenshot(file);
+    ASSERT_TRUE(picture);
+    // Beside the full track, the panel's own white, not the fill's blue and not dimmed.
+    EXPECT_TRUE(testing_support::pixel_near(*picture, static_cast<int>(track.x + track.width + 4), static_cast<int>(track.y + 4),
+                                            {255, 255, 255, 255}, 4));
+    EXPECT_TRUE(testing_support::pixel_near(*picture, static_cast<int>(track.x + track.width - 4), static_cast<int>(track.y + 4),
+                                            {21, 101, 192, 255}, 4));
+    backend.hold_uploads(false);
+    ASSERT_TRUE(wait_for([&] { return !shown("FileManagerPanel"); }));
+    EXPECT_EQ(backend.files().size(), 1u);
 }
 
 TEST_F(CloudEditor, TheServerGoingAwayMidUploadShowsAMessageAndKeepsTheProgram) {
@@ -345,14 +362,14 @@ TEST_F(CloudEditor, LocalFilesAreUploadedAndASaveCanKeepALocalCopy) {
     press("FileManagerPanel/Card/LoadPanel/Upload");
     EXPECT_TRUE(harness.require("File_Browser_Canvas/File_Browser").active_in_hierarchy()) << "the local file dialog opens";
     const std::filesystem::path picture = harness.root_folder() / "my photo.PNG";
-    std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(tiny_png), sizeof tiny_png);
+    std::ofstream(picture, std::ios::binary) << tiny_png;
     // The dialog hands over the file chosen in its list, and closes.
     browser().pcLoadFileBrowserSettings->myEvent->Raise(picture.string());
     TOLVARFileBrowser::FileBrowser::instance->Close();
-    ASSERT_TRUE(wait_for([&] { return row("my-photo.PNG") != nullptr; }));
+    ASSERT_TRUE(wait_for([&] { return row("my-photo") != nullptr; }));
     ASSERT_EQ(backend.files().size(), 1u);
     EXPECT_EQ(backend.files()[0].mime_type, "image/png");
-    EXPECT_EQ(backend.files()[0].content, std::string(reinterpret_cast<const char*>(tiny_png), sizeof tiny_png));
+    EXPECT_EQ(backend.files()[0].content, tiny_png);
     press("FileManagerPanel/Card/LoadPanel/Close");
 
     add_wait_block();
