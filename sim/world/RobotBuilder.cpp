@@ -90,7 +90,6 @@ LineRenderer& ray_line(SceneObject& part, const PartModel& p) {
 
 void motor(SceneObject& o, const PartModel& p, RigidBody& chassis) {
     const bool left = p.side == "left";
-    o.transform().set_local_rotation(Quat::euler({0, p.faces_back ? 180.0f : 0.0f, 0}));
     const float r = p.wheel_radius, width = p.size.x;
     SceneObject& wheel = piece("Wheel", o);  // child 0: turned by the motor
     shape(piece("Tyre", wheel, {}, Quat::euler({0, 0, 90})), MeshShape::Cylinder, {2 * r, width, 2 * r}, Color::black());

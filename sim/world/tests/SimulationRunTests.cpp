@@ -99,7 +99,7 @@ TEST_F(SimulationRun, StopPutsRobotTimerAndCompassBackWhereTheyStarted) {
     EXPECT_EQ(simulation->playbackState, PlaybackState::STOPPED);
     EXPECT_EQ(simulation->timerText, "00:00:000");
     EXPECT_LT((position() - start).length(), 0.01f);
-    EXPECT_EQ(part_named("L_Motor").get_component<MotorController>()->Motor_Speed, 0);
+    EXPECT_EQ(part_named("R_Motor").get_component<MotorController>()->Motor_Speed, 0);
     const engine::Quat identity;
     EXPECT_EQ(simulation->globalCompassRotation.w, identity.w);
     // Left, the player page's state goes: nothing plays, sensors rest.
@@ -210,18 +210,18 @@ TEST_F(SimulationRun, ABlockProgramMovesTheRobotAndThenLightsTheLedWhenItSays) {
     steps(2);
 
     LedController& lamp = led("LED");
-    MotorController& left = *part_named("L_Motor").get_component<MotorController>();
+    MotorController& motor_a = *part_named("R_Motor").get_component<MotorController>();
     simulation->PlayPressed();
     ASSERT_EQ(simulation->playbackState, PlaybackState::PLAYING) << simulation->message;
     const Vec3 start = position();
-    const int moving = run_until([&] { return left.Motor_Speed > 0; }, 1);
+    const int moving = run_until([&] { return motor_a.Motor_Speed > 0; }, 1);
     ASSERT_GE(moving, 0);
     EXPECT_LT(moving, 100);
     const int lit = run_until([&] { return lamp.LedState; }, 4);
     // The motor's two seconds and the board's passes between the blocks.
     EXPECT_GT(lit, 2000);
     EXPECT_LT(lit, 2300);
-    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_EQ(motor_a.Motor_Speed, 0);
     EXPECT_GT((position() - start).length(), 2.0f);
     const int off = run_until([&] { return !lamp.LedState; }, 2);
     EXPECT_NEAR(off - lit, 1000, 40);
