@@ -15,6 +15,7 @@
 #include "sim/world/MotorController.h"
 #include "sim/world/Quillan_LightsController.h"
 #include "sim/world/RGBLightController.h"
+#include "sim/world/Servo180Controller.h"
 
 namespace robot_test {
 namespace {
@@ -131,6 +132,26 @@ TEST_F(SimulationRun, FinishedStopsThePlaybackWithThatStepsOutputsAppliedAndTheR
     steps(20);
     EXPECT_EQ(simulation->timerText, shown);
     EXPECT_LT((position() - end).length(), 0.05f);
+}
+
+// A servo keeps its starting angle until a line sets it, as on the board; a line's 0 degrees is
+// an angle like any other.
+TEST_F(SimulationRun, AServoNoLineHasSetKeepsItsAngleThroughPlay) {
+    edition._isVeka = true;
+    place("veka");
+    auto& servo = *part_named("Servo").get_component<Servo180Controller>();
+    ASSERT_EQ(servo.Servo180_Degrees, 90);
+    play("start:\nLED: NULL,ON FOR DURATION,0,0.5,AFTER\nSERVO180: C,0,0,0,AFTER\n");
+    steps(10);
+    EXPECT_EQ(servo.Servo180_Degrees, 90) << "before its line";
+    steps(30);
+    EXPECT_EQ(servo.Servo180_Degrees, 0);
+    simulation->StopPressed();
+    EXPECT_EQ(servo.Servo180_Degrees, 90);
+    // A run with no servo line at all leaves it where it stands.
+    play("start:\nMOTOR: A,ON FOR DURATION,CLOCKWISE,50,0,1,AFTER\n");
+    steps(60);
+    EXPECT_EQ(servo.Servo180_Degrees, 90);
 }
 
 TEST_F(SimulationRun, AnUltrasonicSensorSeeingNothingGivesTheScript999) {
