@@ -92,6 +92,10 @@ int Machine::output(int channel, int component) const {
     return channels_[static_cast<std::size_t>(channel)].shown[component];
 }
 
+bool Machine::commanded(int channel) const {
+    return channel >= 0 && channel < channel::kCount && channels_[static_cast<std::size_t>(channel)].commanded;
+}
+
 void Machine::set_live_position(int wheel, int clicks) {
     if (wheel == 0 || wheel == 1) encoder_.live_position[wheel] = clicks;
 }
@@ -507,6 +511,7 @@ void Machine::schedule(int channel, const int value[3], std::int64_t delay, std:
     // Shown at once: only this output changes now.
     Channel& c = channels_[static_cast<std::size_t>(channel)];
     c.pending_start = false;
+    c.commanded = true;
     copy3(c.value, c.shown);
 }
 
@@ -539,6 +544,7 @@ void Machine::update_channels(std::int64_t t) {
     for (Channel& c : channels_) {
         if (c.pending_start && t >= c.start_at) {
             c.pending_start = false;
+            c.commanded = true;
             std::copy(std::begin(c.value), std::end(c.value), c.shown);
         }
         if (!c.pending_start && c.pending_end && t >= c.end_at) {

@@ -43,6 +43,8 @@ public:
     void set_colour(int first, double red, double green, double blue);
 
     int output(int channel, int component = 0) const;
+    // Whether a line of this run has set the output yet.
+    bool commanded(int channel) const;
     const Encoder& encoder() const { return encoder_; }
     void set_live_position(int wheel, int clicks);
 
@@ -80,6 +82,7 @@ private:
     struct Channel {
         int shown[3] = {0, 0, 0};
         int value[3] = {0, 0, 0};
+        bool commanded = false;
         bool pending_start = false;
         bool pending_end = false;
         std::int64_t start_at = 0;

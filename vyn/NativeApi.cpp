@@ -117,6 +117,11 @@ VYN_API int API_GetServo180State(int port) {
     return valid_slot(port) ? machine().output(vyn::channel::kServo + port) : 0;
 }
 
+// 1 once a line of the run has set the servo of the port: until then it keeps the angle it has.
+VYN_API int API_GetServo180Commanded(int port) {
+    return valid_slot(port) && machine().commanded(vyn::channel::kServo + port) ? 1 : 0;
+}
+
 VYN_API std::uint16_t API_GetBuzzerState() { return static_cast<std::uint16_t>(machine().output(vyn::channel::kBuzzer)); }
 
 VYN_API int API_GetRGBState_Red() { return machine().output(vyn::channel::kRgb, 0); }

@@ -41,6 +41,7 @@ std::unique_ptr<NativeLibrary> NativeLibrary::open(const std::string& file, std:
     bind(lib->motor, "API_GetMotorState");
     bind(lib->led, "API_GetLedState");
     bind(lib->servo, "API_GetServo180State");
+    bind(lib->servo_commanded, "API_GetServo180Commanded");
     bind(lib->buzzer, "API_GetBuzzerState");
     bind(lib->rgb_red, "API_GetRGBState_Red");
     bind(lib->rgb_green, "API_GetRGBState_Green");

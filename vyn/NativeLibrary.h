@@ -29,6 +29,7 @@ struct NativeLibrary {
     std::int8_t (*motor)(int port);
     int (*led)(int port);
     int (*servo)(int port);
+    int (*servo_commanded)(int port);
     std::uint16_t (*buzzer)();
     int (*rgb_red)();
     int (*rgb_green)();

@@ -43,7 +43,7 @@ void IRSensorController::on_frame() {
             if (!hit) {
                 Set_IsSensed(false);
             } else {
-                lineRender->set_position(1, ray().inverse_transform_point(hit->point));
+                lineRender->set_position(1, ahead_of_sensor(hit->point));
                 if (const auto* picture = surface_picture(*hit)) {
                     // A picture that cannot be read leaves the reading as it was.
                     if (picture->readable()) {

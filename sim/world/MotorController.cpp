@@ -34,11 +34,29 @@ void MotorController::on_frame() {
     if (secondaryAnimator) secondaryAnimator->set_float("motorSpeed", Motor_Speed / 100 * static_cast<float>(-Motor_Direction));
 }
 
+bool MotorController::mirrored() const { return isRight || object().name().starts_with("BR_"); }
+
+void MotorController::command(int value) {
+    const int direction = value > 0 ? 1 : value < 0 ? -1 : 0;
+    Motor_Direction = mirrored() ? -direction : direction;
+    Motor_Speed = static_cast<float>(value < 0 ? -value : value);
+}
+
+int MotorController::commanded() const {
+    const int value = static_cast<int>(Motor_Speed) * Motor_Direction;
+    return mirrored() ? -value : value;
+}
+
+void MotorController::roll(int forward_speed) {
+    Motor_Direction = forward_speed > 0 ? -1 : forward_speed < 0 ? 1 : 0;
+    Motor_Speed = static_cast<float>(forward_speed < 0 ? -forward_speed : forward_speed);
+}
+
+// The sense of the command, clockwise or not, on either side.
 std::string MotorController::GetDirectionMapping() const {
     const std::string& name = object().name();
-    const char* sense[] = {"ACL", "IDLE", "CL"};  // by direction -1, 0, +1 on the left
-    const int d = Motor_Direction < 0 ? 0 : Motor_Direction == 0 ? 1 : 2;
-    if (name.find("L_") != std::string::npos || isLeft) return sense[d];
-    if (name.find("R_") != std::string::npos || isRight) return sense[2 - d];
-    return "";
+    const bool sided = isLeft || isRight || name.find("L_") != std::string::npos || name.find("R_") != std::string::npos;
+    if (!sided) return "";
+    const int sense = mirrored() ? -Motor_Direction : Motor_Direction;
+    return sense > 0 ? "CL" : sense < 0 ? "ACL" : "IDLE";
 }

@@ -26,7 +26,13 @@ bool RaySensor::visual_feedback() { return RobotManager::Instance && RobotManage
 
 std::optional<engine::world::RaycastHit> RaySensor::cast(engine::Vec3 origin, float length, unsigned layers) const {
     const engine::Vec3 forward = ray().world_rotation().rotate({0, 0, 1});
-    return engine::world::PhysicsWorld::current().raycast(origin, forward, length, layers);
+    return engine::world::PhysicsWorld::current().raycast(origin - forward * setback, forward, length + setback, layers);
+}
+
+engine::Vec3 RaySensor::ahead_of_sensor(engine::Vec3 world_point) const {
+    engine::Vec3 local = ray().inverse_transform_point(world_point);
+    if (local.z < 0) local.z = 0;
+    return local;
 }
 
 const engine::world::Picture* RaySensor::surface_picture(const engine::world::RaycastHit& hit) {

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::world::LineRenderer> lineRender;
     engine::Color rayColor = engine::Color::red();
     float unitRatio = 1;
+    // How far behind the sensor its rays start, inside the robot: a wall that touches the body in
+    // front of a sensor standing out of it is still met, and reads as touching the sensor.
+    float setback = 0;
 
     // Tint alpha 1 when shown, 0 when hidden.
     void EnableLineRenderer(bool show);
@@ -31,8 +34,12 @@ protected:
     bool manually_triggered() const;
     static bool visual_feedback();
     engine::Transform& ray() const { return lineRender->transform(); }
+    // A ray along the sensor's forward axis that meets what lies within length ahead of origin,
+    // and within the setback behind it.
     std::optional<engine::world::RaycastHit> cast(engine::Vec3 origin, float length,
                                                   unsigned layers = engine::world::default_raycast_layers) const;
+    // Where a hit lies in the ray object's space, never behind the sensor.
+    engine::Vec3 ahead_of_sensor(engine::Vec3 world_point) const;
     // The picture of a textured mesh surface the ray hit, else nullptr.
     static const engine::world::Picture* surface_picture(const engine::world::RaycastHit& hit);
 };

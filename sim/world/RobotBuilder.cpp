@@ -83,6 +83,10 @@ Animator& pulse_animator(SceneObject& o) {
     return animator;
 }
 
+// A sensor looking out of the robot's side stands a little out of its body; its rays start this far
+// behind it, inside the robot, whose pieces they pass. One looking down needs none.
+float setback_of(const PartModel& p) { return p.ray == "down" ? 0.0f : 1.0f; }
+
 LineRenderer& ray_line(SceneObject& part, const PartModel& p) {
     SceneObject& ray = piece("Ray", part, {}, facing(p.ray));
     return ray.add_component<LineRenderer>();
@@ -90,7 +94,6 @@ LineRenderer& ray_line(SceneObject& part, const PartModel& p) {
 
 void motor(SceneObject& o, const PartModel& p, RigidBody& chassis) {
     const bool left = p.side == "left";
-    o.transform().set_local_rotation(Quat::euler({0, p.faces_back ? 180.0f : 0.0f, 0}));
     const float r = p.wheel_radius, width = p.size.x;
     SceneObject& wheel = piece("Wheel", o);  // child 0: turned by the motor
     shape(piece("Tyre", wheel, {}, Quat::euler({0, 0, 90})), MeshShape::Cylinder, {2 * r, width, 2 * r}, Color::black());
@@ -119,6 +122,7 @@ void ultrasonic(SceneObject& o, const PartModel& p, Component_Mode mode) {
     for (float x : {-0.6f, 0.0f, 0.6f}) piece("Origin", rays, {x, 0, 0});
     auto& sonar = o.add_component<UltrasonicController>();
     sonar.lineRender = &line;
+    sonar.setback = setback_of(p);
     sonar.component_mode = p.type == ComponentType::i_quil_ULTRASONIC ? mode : Component_Mode::ORBISA_MODE;
     // The distance text shows through its holder, which the live mirror shows and hides.
     SceneObject& holder = piece("DistanceText", o, {0, 1, 0});
@@ -143,6 +147,7 @@ void infrared(SceneObject& o, const PartModel& p, Component_Mode mode) {
         ir = &built_in;
     }
     ir->lineRender = &line;
+    ir->setback = setback_of(p);
     ir->IRThresholdTextMesh = &threshold;
 }
 

@@ -7,18 +7,6 @@
 
 using engine::ui::Key;
 
-namespace {
-
-// The direction that rolls the robot forward on this wheel: a wheel mounted facing backwards
-// rolls forward the other way round.
-int forward_sense(const MotorController& wheel, const engine::SceneObject& robot) {
-    const engine::Vec3 ahead = robot.transform().world_rotation().rotate({0, 0, 1});
-    const engine::Vec3 faces = wheel.transform().world_rotation().rotate({0, 0, 1});
-    return ahead.x * faces.x + ahead.y * faces.y + ahead.z * faces.z > 0 ? -1 : 1;
-}
-
-}  // namespace
-
 // The wheels are the driving motors furthest to the robot's left and right.
 void RobotKeysController::on_startup() {
     auto* robot = get_component<Robot>();
@@ -58,8 +46,6 @@ void RobotKeysController::on_frame() {
     const bool held = left != 0;
     if (!held && !driving_) return;
     driving_ = held;
-    Left_Wheel->Motor_Direction = left * forward_sense(*Left_Wheel, object());
-    Right_Wheel->Motor_Direction = right * forward_sense(*Right_Wheel, object());
-    Left_Wheel->Motor_Speed = held ? 100.0f : 0.0f;
-    Right_Wheel->Motor_Speed = held ? 100.0f : 0.0f;
+    Left_Wheel->roll(left * 100);
+    Right_Wheel->roll(right * 100);
 }

@@ -195,11 +195,7 @@ void RobotManager::SetPositionReached(bool) {
 void RobotManager::SetMotor(int port, int value) {
     RobotComponent* part = in_slot(port);
     auto* motor = part ? part->get_component<MotorController>() : nullptr;
-    if (!motor) return;
-    int direction = value > 0 ? 1 : value < 0 ? -1 : 0;
-    if (motor->object().name().starts_with("BR_") || motor->isRight) direction = -direction;
-    motor->Motor_Direction = direction;
-    motor->Motor_Speed = static_cast<float>(value < 0 ? -value : value);
+    if (motor) motor->command(value);
 }
 
 void RobotManager::SetLed(int port, int value) {

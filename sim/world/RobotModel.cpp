@@ -22,7 +22,6 @@ PartModel part_of(const json& j) {
     p.port = j.value("port", "");
     p.position = vec3(j.at("position"));
     p.side = j.value("side", "");
-    p.faces_back = j.value("faces_back", p.side == "left");
     const bool colour = p.type == ComponentType::i_COLOUR || p.type == ComponentType::i_quil_COLOR_BOTTOM_LEFT ||
                         p.type == ComponentType::i_quil_COLOR_BOTTOM_RIGHT;
     p.ray = j.value("ray", colour ? "down" : "forward");

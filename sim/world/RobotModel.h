@@ -17,12 +17,9 @@ struct PartModel {
     std::string port;
     // In the robot's space: x to its right, y up, z forward.
     engine::Vec3 position;
-    // "left" or "right" for motors: a right-hand motor turns the other way for the same command.
+    // "left" or "right" for the drive motors: a right-hand motor turns the other way for the same
+    // command (MotorController).
     std::string side;
-    // A motor facing backwards; left motors do, so that one command rolls both sides forward.
-    // The Quillan robot's wheels face each other unmarked: its script drives them straight with
-    // opposite commands, and both at -100 turn it to the right.
-    bool faces_back = false;
     // Where a ray sensor looks: "forward", "back", "left", "right" or "down" (colour sensors
     // look down unless told otherwise).
     std::string ray = "forward";

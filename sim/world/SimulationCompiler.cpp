@@ -162,7 +162,10 @@ void SimulationCompiler::apply_outputs(const vyn::NativeLibrary& lib, bool quill
                 else robots.SetMotor(slot, lib.motor(slot));
                 break;
             case ComponentType::o_LED: robots.SetLed(slot, lib.led(slot)); break;
-            case ComponentType::o_SERVO180: robots.SetServo180(slot, lib.servo(slot)); break;
+            // A servo no line has set yet keeps its angle, as on the board.
+            case ComponentType::o_SERVO180:
+                if (lib.servo_commanded(slot)) robots.SetServo180(slot, lib.servo(slot));
+                break;
             case ComponentType::o_LWX_MOTOR: {
                 const int value = lib.motor(slot);
                 engine::Log::debug("motor output " + std::to_string(value));

@@ -36,7 +36,7 @@ void UltrasonicController::on_fixed_step() {
                 auto hit = cast(rays.child(i).transform().world_position(), Ultrasonic_Threshold * unitRatio / 10,
                                 engine::world::all_layers & ~(1u << piece_layer));
                 if (!hit || hit->collider->object().compare_tag("Piece")) continue;
-                const float forward = ray().inverse_transform_point(hit->point).z;
+                const float forward = ahead_of_sensor(hit->point).z;
                 if (forward > nearest) continue;
                 nearest = forward;
                 lineRender->set_position(1, {0, 0, forward});

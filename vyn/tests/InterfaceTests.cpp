@@ -22,7 +22,7 @@ TEST(EntryPoints, EveryEntryPointIsExportedUnderItsName) {
         "API_GetRGBRearLightsState_Blue", "API_GetMotorEncoderState", "API_GetOrbisaEncoderCommand",
         "API_GetOrbisaMotionValue", "API_GetMotorEncoder2SetPosition", "API_GetMotorEncoder3SetPosition",
         "API_SetMotorEncoder2LivePosition", "API_SetMotorEncoder3LivePosition", "API_GetVariablesCount",
-        "API_GetVariableName", "API_GetVariableValue", "API_VYN_GetLoadMessage"};
+        "API_GetVariableName", "API_GetVariableValue", "API_VYN_GetLoadMessage", "API_GetServo180Commanded"};
     for (const char* name : names) EXPECT_NE(built_library().symbol(name), nullptr) << name;
     // Nothing of our own C++ leaks out of the library.
     EXPECT_EQ(built_library().symbol("_ZN3vyn7Machine7iterateEv"), nullptr);

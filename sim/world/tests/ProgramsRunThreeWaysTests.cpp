@@ -197,8 +197,8 @@ std::vector<AgreementCase> cases() {
 constexpr const char* kBoardRobot = R"({
  "name": "Board", "device": "DORV", "init_pos_y": 1.15, "body": {"size": [4, 1.5, 5], "mass": 0.5},
  "parts": [
-  {"name": "L_Motor", "type": "o_MOTOR", "port": "A", "side": "left", "position": [-2.4, 0, 0], "wheel_radius": 1.146, "size": [0.6, 0, 0]},
-  {"name": "R_Motor", "type": "o_MOTOR", "port": "B", "side": "right", "position": [2.4, 0, 0], "wheel_radius": 1.146, "size": [0.6, 0, 0]},
+  {"name": "R_Motor", "type": "o_MOTOR", "port": "A", "side": "right", "position": [2.4, 0, 0], "wheel_radius": 1.146, "size": [0.6, 0, 0]},
+  {"name": "L_Motor", "type": "o_MOTOR", "port": "B", "side": "left", "position": [-2.4, 0, 0], "wheel_radius": 1.146, "size": [0.6, 0, 0]},
   {"name": "LED", "type": "o_LED", "port": "1", "position": [1.2, 0.9, 1.8], "size": [0.4, 0.4, 0.4]},
   {"name": "LED3", "type": "o_LED", "port": "3", "position": [-1.2, 0.9, 1.8], "size": [0.4, 0.4, 0.4]},
   {"name": "Touch", "type": "i_TOUCH", "port": "2", "position": [0, -0.3, 3.0], "size": [3, 0.5, 0.6]},
@@ -211,8 +211,7 @@ std::map<std::string, std::string> shown(const Robot& robot) {
     std::map<std::string, std::string> values;
     for (RobotComponent* part : robot.Parts) {
         if (auto* motor = part->get_component<MotorController>()) {
-            const int sense = motor->isRight || motor->object().name().starts_with("BR_") ? -1 : 1;
-            values["MOTOR " + part->Port] = std::to_string(static_cast<int>(motor->Motor_Speed) * motor->Motor_Direction * sense);
+            values["MOTOR " + part->Port] = std::to_string(motor->commanded());
         } else if (auto* led = part->get_component<LedController>()) {
             values["LED " + part->Port] = led->LedState ? "1" : "0";
         } else if (auto* buzzer = part->get_component<BuzzerController>()) {

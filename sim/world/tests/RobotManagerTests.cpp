@@ -99,16 +99,16 @@ TEST_F(Registry, TheKeypadDrivesTheRobotOnlyWhilePlaybackIsStopped) {
     choose("veka");
     MembraneController* keypad = MembraneController::Instance;
     if (!keypad) keypad = &SceneObject::create("Keypad").add_component<MembraneController>();
-    auto& left = *part_named("L_Motor").get_component<MotorController>();
+    auto& motor_a = *part_named("R_Motor").get_component<MotorController>();
     auto& buzzer = *part_named("Buzzer").get_component<BuzzerController>();
     const float z = position().z;
-    keypad->Begin_Action(0);  // motor A forward
-    EXPECT_EQ(left.Motor_Speed, 100);
-    EXPECT_EQ(left.Motor_Direction, 1);
+    keypad->Begin_Action(0);  // motor A clockwise: the right-hand wheel rolls forward
+    EXPECT_EQ(motor_a.Motor_Speed, 100);
+    EXPECT_EQ(motor_a.commanded(), 100);
     harness.step(0.3);
     EXPECT_GT(std::abs(position().z - z) + std::abs(position().x), 0.5f);
     keypad->End_Action(0);
-    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_EQ(motor_a.Motor_Speed, 0);
     keypad->Begin_Action(11);  // the buzzer key
     EXPECT_TRUE(buzzer.BuzzerState);
     EXPECT_NEAR(buzzer.BuzzerFrequency, 0.35f, 1e-6f);
@@ -118,7 +118,7 @@ TEST_F(Registry, TheKeypadDrivesTheRobotOnlyWhilePlaybackIsStopped) {
     simulation->playbackState = PlaybackState::PLAYING;
     keypad->Begin_Action(0);
     keypad->Begin_Action(11);
-    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_EQ(motor_a.Motor_Speed, 0);
     EXPECT_NEAR(buzzer.BuzzerFrequency, 0, 1e-6f);
 }
 

@@ -21,6 +21,7 @@
 #include "sim/world/SimulationCompiler.h"
 #include "sim/world/SimulationManager.h"
 #include "sim/world/Heading.h"
+#include "sim/world/MotorController.h"
 #include "sim/world/TestFloor.h"
 
 namespace robot_test {
@@ -74,9 +75,11 @@ public:
             if (p->object().name() == name) return *p;
         throw std::logic_error("no part " + name);
     }
+    // Rolls the left-hand and the right-hand wheel forward (positive) or back at those speeds.
     void drive(int left, int right) {
-        manager->SetMotor(manager->Ports[10] ? 10 : 11, left);
-        manager->SetMotor(manager->Ports[10] ? 11 : 12, right);
+        for (RobotComponent* p : robot->Parts)
+            if (auto* motor = p->get_component<MotorController>(); motor && !motor->animated)
+                motor->roll(motor->isLeft ? left : right);
     }
     Vec3 position() const { return robot->transform().world_position(); }
     void steps(int n) { harness.frames(n); }

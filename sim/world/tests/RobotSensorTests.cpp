@@ -5,6 +5,7 @@
 #include "RobotScene.h"
 #include "sim/world/ColourSensorController.h"
 #include "sim/world/IRSensorController.h"
+#include "sim/world/RobotComponent.h"
 #include "sim/world/UltrasonicController.h"
 
 namespace robot_test {
@@ -43,6 +44,43 @@ TEST_F(Sensors, TheUltrasonicSensorIgnoresPiecesAndTakesTheNearestOfItsThreeRays
     EXPECT_NEAR(manager->CheckSensor(sonar), 80, 1);
 }
 
+// Every model with an ultrasonic sensor, from a wall its body touches to one past its range. The
+// distance counts from the sensor; a wall against the body, which the sensor stands out of, reads 0.
+struct SonarOfEveryModel : RobotScene, ::testing::WithParamInterface<std::string> {
+    UltrasonicController& sonar() const {
+        for (RobotComponent* p : robot->Parts)
+            if (auto* found = p->get_component<UltrasonicController>()) return *found;
+        throw std::logic_error("no ultrasonic sensor");
+    }
+};
+
+TEST_P(SonarOfEveryModel, AWallReadsItsDistanceFromTouchingTheBodyToTheRange) {
+    place(GetParam());
+    UltrasonicController& sensor = sonar();
+    const float sensor_z = sensor.transform().world_position().z;
+    struct Case {
+        float ahead;  // scene units from the sensor to the wall's face
+        double reading;
+    } cases[] = {{5, 20}, {12.5f, 50}, {25, 100}, {49, 196}, {51, 999}};
+    for (const Case& c : cases) {
+        SceneObject& w = wall({0, 2, sensor_z + c.ahead + 0.5f}, {20, 4, 1});
+        steps(1);
+        EXPECT_NEAR(sensor.isSensedDistanced, c.reading, 1) << c.ahead << " units ahead";
+        SceneObject::destroy_immediate(w);
+    }
+    // Driven into a wall until the body stops against it.
+    const float body_front = position().z + model_named(GetParam()).body_size.z / 2;
+    wall({0, 2, body_front + 3 + 0.5f}, {20, 4, 1});
+    drive(60, 60);
+    steps(150);
+    ASSERT_NEAR(position().z + model_named(GetParam()).body_size.z / 2, body_front + 3, 0.2f) << "the body touches the wall";
+    EXPECT_NEAR(sensor.isSensedDistanced, 0, 1);
+    EXPECT_EQ(sensor.lineRender->material->tint_color.g, 1) << "the ray shows the wall is seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SonarOfEveryModel,
+                         ::testing::Values("dorv", "kalmo", "quillan", "quillan_writer", "qvt_dorv", "sarvento", "veka"));
+
 TEST_F(Sensors, TheIRSensorSeesWhitePaperAndNotABlackLine) {
     FloorPicture floor;
     floor.paint(-200, 0, 200, 4, Color::black());   // a line across the track at z 0 to 4
@@ -65,15 +103,15 @@ TEST_F(Sensors, TheIRSensorSeesWhitePaperAndNotABlackLine) {
 
 TEST_F(Sensors, TheIRSensorReadsZeroWithNothingInItsRangeAndOneFacingABox) {
     place("lifton");
-    const int ir = slot_of(ComponentType::i_IR);
+    const int ir = part_named("IR_Front").port_slot();
     steps(1);
     EXPECT_EQ(manager->CheckSensor(ir), 0);
-    const Vec3 at = part_named("IR_Left").transform().world_position();
+    const Vec3 at = part_named("IR_Front").transform().world_position();
     wall({at.x, 2, at.z + 2}, {1, 4, 1});
     steps(1);
     EXPECT_EQ(manager->CheckSensor(ir), 1);
     // A range typed and not yet accepted draws the ray longer but does not see further.
-    auto& sensor = *part_named("IR_Left").get_component<IRSensorController>();
+    auto& sensor = *part_named("IR_Front").get_component<IRSensorController>();
     SceneObject::destroy_immediate(*SceneObject::find("Wall"));
     wall({at.x, 2, at.z + 5}, {1, 4, 1});
     sensor.PreferredIR_Threshold = "2";

@@ -15,6 +15,7 @@
 #include "sim/world/MotorController.h"
 #include "sim/world/Quillan_LightsController.h"
 #include "sim/world/RGBLightController.h"
+#include "sim/world/Servo180Controller.h"
 
 namespace robot_test {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(SimulationRun, StopPutsRobotTimerAndCompassBackWhereTheyStarted) {
     EXPECT_EQ(simulation->playbackState, PlaybackState::STOPPED);
     EXPECT_EQ(simulation->timerText, "00:00:000");
     EXPECT_LT((position() - start).length(), 0.01f);
-    EXPECT_EQ(part_named("L_Motor").get_component<MotorController>()->Motor_Speed, 0);
+    EXPECT_EQ(part_named("R_Motor").get_component<MotorController>()->Motor_Speed, 0);
     const engine::Quat identity;
     EXPECT_EQ(simulation->globalCompassRotation.w, identity.w);
     // Left, the player page's state goes: nothing plays, sensors rest.
@@ -131,6 +132,26 @@ TEST_F(SimulationRun, FinishedStopsThePlaybackWithThatStepsOutputsAppliedAndTheR
     steps(20);
     EXPECT_EQ(simulation->timerText, shown);
     EXPECT_LT((position() - end).length(), 0.05f);
+}
+
+// A servo keeps its starting angle until a line sets it, as on the board; a line's 0 degrees is
+// an angle like any other.
+TEST_F(SimulationRun, AServoNoLineHasSetKeepsItsAngleThroughPlay) {
+    edition._isVeka = true;
+    place("veka");
+    auto& servo = *part_named("Servo").get_component<Servo180Controller>();
+    ASSERT_EQ(servo.Servo180_Degrees, 90);
+    play("start:\nLED: NULL,ON FOR DURATION,0,0.5,AFTER\nSERVO180: C,0,0,0,AFTER\n");
+    steps(10);
+    EXPECT_EQ(servo.Servo180_Degrees, 90) << "before its line";
+    steps(30);
+    EXPECT_EQ(servo.Servo180_Degrees, 0);
+    simulation->StopPressed();
+    EXPECT_EQ(servo.Servo180_Degrees, 90);
+    // A run with no servo line at all leaves it where it stands.
+    play("start:\nMOTOR: A,ON FOR DURATION,CLOCKWISE,50,0,1,AFTER\n");
+    steps(60);
+    EXPECT_EQ(servo.Servo180_Degrees, 90);
 }
 
 TEST_F(SimulationRun, AnUltrasonicSensorSeeingNothingGivesTheScript999) {
@@ -210,18 +231,18 @@ TEST_F(SimulationRun, ABlockProgramMovesTheRobotAndThenLightsTheLedWhenItSays) {
     steps(2);
 
     LedController& lamp = led("LED");
-    MotorController& left = *part_named("L_Motor").get_component<MotorController>();
+    MotorController& motor_a = *part_named("R_Motor").get_component<MotorController>();
     simulation->PlayPressed();
     ASSERT_EQ(simulation->playbackState, PlaybackState::PLAYING) << simulation->message;
     const Vec3 start = position();
-    const int moving = run_until([&] { return left.Motor_Speed > 0; }, 1);
+    const int moving = run_until([&] { return motor_a.Motor_Speed > 0; }, 1);
     ASSERT_GE(moving, 0);
     EXPECT_LT(moving, 100);
     const int lit = run_until([&] { return lamp.LedState; }, 4);
     // The motor's two seconds and the board's passes between the blocks.
     EXPECT_GT(lit, 2000);
     EXPECT_LT(lit, 2300);
-    EXPECT_EQ(left.Motor_Speed, 0);
+    EXPECT_EQ(motor_a.Motor_Speed, 0);
     EXPECT_GT((position() - start).length(), 2.0f);
     const int off = run_until([&] { return !lamp.LedState; }, 2);
     EXPECT_NEAR(off - lit, 1000, 40);
