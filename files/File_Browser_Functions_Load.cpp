@@ -112,12 +112,12 @@ public:
             program_text::read_properties(Flowcontrols::Function, line.fields, *record, files_.read_context(), files_.words_);
         return function_;
     }
-    // Earlier versions wrote the Start block's repeat choice and never read it back, so a program
-    // set to repeat came back set to run once.
+    // The Start block stays on the canvas from one program to the next: every load sets its
+    // repeat choice, a line without the field too.
     SceneObject* start_root(const program_text::ProgramLine& line) override {
         SceneObject* start = files_.Start_Block.get();
         auto* record = start ? start->get_component<Arduino_Element>() : nullptr;
-        if (record && line.fields.size() > 1) files_.read_program_repeat(*record, line.fields[1]);
+        if (record) files_.read_program_repeat(*record, line.fields.size() > 1 ? line.fields[1] : std::string());
         return start;
     }
     SceneObject* make_root(const program_text::ProgramLine& line) override {
@@ -142,13 +142,11 @@ void File_Browser_Functions_Editor::start_load(const std::string& program_text, 
 }
 
 void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, const std::string& field) {
-    const auto choice = Arduino_Element::IntParse(field);
-    if (!choice || *choice < 0) return;
-    start.ProgramRepeat(field);
-    if (engine::ui::Dropdown* repeat = start.Repeat_Program_Drd.get();
-        repeat && *choice < static_cast<int>(repeat->options().size())) {
-        repeat->set_value_without_notify(*choice);
-        start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(*choice)].text);
+    const int choice = Arduino_Element::Program_Repeat_Option(field);
+    start.ProgramRepeat(Arduino_Element::Program_Repeat_Field(choice));
+    if (engine::ui::Dropdown* repeat = start.Repeat_Program_Drd.get(); repeat && choice < static_cast<int>(repeat->options().size())) {
+        repeat->set_value_without_notify(choice);
+        start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(choice)].text);
         // The choice was set without its notification, which tells the sketch.
         if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Set_Program_Loop(*repeat);
     }
