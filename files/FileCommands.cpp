@@ -1,6 +1,8 @@
 // The editor's file commands and the answers of its save prompts.
 #include "files/FileCommands.h"
 
+#include <utility>
+
 #include "foundation/services/Bluetooth_Manager.h"
 #include "foundation/services/File_Browser_Functions.h"
 #include "foundation/state/Functions.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-enum SaveAction { None = 0, Quit = 1, Open = 2, New = 3, Home = 4 };
+enum SaveAction { None = 0, Quit = 1, Open = 2, New = 3, Home = 4, Change = 5 };
 
 void hide(const engine::Ref<engine::SceneObject>& prompt) {
     if (prompt) prompt->set_active(false);
@@ -80,6 +82,7 @@ void Yes_From_Quit(Functions& state) { save_then(state, Quit, &Inventory::Save_F
 void Yes_From_Open(Functions& state) { save_then(state, Open, &Inventory::Save_From_Open); }
 void Yes_From_New(Functions& state) { save_then(state, New, &Inventory::Save_From_New); }
 void Yes_From_Home(Functions& state) { save_then(state, Home, &Inventory::Save_From_Home); }
+void Yes_From_Change(Functions& state) { save_then(state, Change, &Inventory::Save_From_Change); }
 
 void No_From_Quit(Functions&) {
     EditorSwitches::force_quit = true;
@@ -103,10 +106,19 @@ void No_From_Home(Functions&) {
     if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
 }
 
+void No_From_Change(Functions& state) {
+    hide(prompt_of(&Inventory::Save_From_Change));
+    if (auto change = std::exchange(state.Change_After_Save, {})) change();
+}
+
 void Cancel_From_Quit(Functions&) { hide(prompt_of(&Inventory::Save_From_Quit)); }
 void Cancel_From_Open(Functions&) { hide(prompt_of(&Inventory::Save_From_Open)); }
 void Cancel_From_New(Functions&) { hide(prompt_of(&Inventory::Save_From_New)); }
 void Cancel_From_Home(Functions&) { hide(prompt_of(&Inventory::Save_From_Home)); }
+void Cancel_From_Change(Functions& state) {
+    hide(prompt_of(&Inventory::Save_From_Change));
+    state.Change_After_Save = {};
+}
 
 void Check_Save_State() {
     switch (Functions::Save_State) {
@@ -123,6 +135,11 @@ void Check_Save_State() {
             break;
         case Home:
             if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
+            break;
+        case Change:
+            Functions::Save_State = None;
+            if (Functions::Instance)
+                if (auto change = std::exchange(Functions::Instance->Change_After_Save, {})) change();
             break;
         default: break;
     }

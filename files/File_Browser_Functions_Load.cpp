@@ -136,9 +136,10 @@ private:
 void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) { start_load(program_text, filename_opened); }
 
 // A load that has not begun yet gives way: two would build both programs onto one canvas.
-void File_Browser_Functions_Editor::start_load(const std::string& program_text, const std::string& path) {
+void File_Browser_Functions_Editor::start_load(const std::string& program_text, const std::string& path, bool stored) {
     if (loading_) stop_routine(loading_);
-    loading_ = start_routine(rest_open(program_text, path));
+    if (Load_Choice == 0) saved_program_.clear();
+    loading_ = start_routine(rest_open(program_text, path, stored));
 }
 
 void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, const std::string& field) {
@@ -152,13 +153,16 @@ void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, 
     }
 }
 
-engine::Routine File_Browser_Functions_Editor::rest_open(std::string text, std::string path) {
+engine::Routine File_Browser_Functions_Editor::rest_open(std::string text, std::string path, bool stored) {
     EditorSwitches::allowGenerateCode = false;
     co_await engine::wait_seconds(0.5);
     loading_ = 0;
-    if (auto failure = Read_Program_Text(text)) show_failure(path, *failure);
+    const auto failure = Read_Program_Text(text);
+    if (failure) show_failure(path, *failure);
     start_routine(Clear_Destroyer(1));
     Open_File_Ending();
+    // Leaving a program just opened and not changed loses nothing.
+    if (stored && !failure && Load_Choice == 0) saved_program_ = GetProgramText();
 }
 
 std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Program_Text(const std::string& text) {
