@@ -49,6 +49,7 @@ void Open_File_Browser(Functions& state) {
     if (state.PCLoadSettings) {
         if (choice == 1) state.PCLoadSettings->fileExtensions = {"*.tkf"};
         else if (choice == 0) state.PCLoadSettings->fileExtensions = {"*" + state.File_extension()};
+        state.PCLoadSettings->noFilesPhrase = choice == 1 ? "No saved function in this folder." : "No program for this board in this folder.";
     }
     open_dialog(state.PCLoadSettings);
 }
@@ -62,12 +63,18 @@ void Save_File_Browser(Functions& state) {
     File_Browser_Functions* files = File_Browser_Functions::Instance;
     const int choice = files ? files->Save_Choice : 0;
     if (choice == 1) {
-        if (state.PCSaveSettings) state.PCSaveSettings->fileExtensions = {"*.tkf"};
+        if (state.PCSaveSettings) {
+            state.PCSaveSettings->fileExtensions = {"*.tkf"};
+            state.PCSaveSettings->startInDefaultFolder = false;
+        }
         open_dialog(state.PCSaveSettings);
         return;
     }
     if (choice != 0) return;
-    if (state.PCSaveSettings) state.PCSaveSettings->fileExtensions = {"*" + state.File_extension()};
+    if (state.PCSaveSettings) {
+        state.PCSaveSettings->fileExtensions = {"*" + state.File_extension()};
+        state.PCSaveSettings->startInDefaultFolder = !files || files->filename_opened.empty();
+    }
     if (files && !files->Is_Save_As && !files->filename_opened.empty()) {
         // A save that failed (its message is shown) leaves nothing to do afterwards.
         if (!files->Save_File(files->filename_opened)) Functions::Save_State = 0;

@@ -207,6 +207,39 @@ TEST_F(SaveFlow, YesSavesIntoANewFolderAndThenStartsTheNewProgram) {
     EXPECT_EQ(Functions::Save_State, 0);
 }
 
+TEST_F(SaveFlow, ANewProgramsFirstSaveGoesAmongTheProgramsNotTheExamplesBrowsedBefore) {
+    ui.click("Editor_Canvas/Toolbar/Open");
+    ASSERT_TRUE(shown(kDialog));
+    Inventory::Instance->TVLFileBrowser->Goto((documents / "MAZET Programs" / "Preloaded Programs").string());
+    ui.click(kCard + "Cancel");
+    add_block();
+    ui.click("Editor_Canvas/Toolbar/Save");
+    ASSERT_TRUE(shown(kDialog));
+    EXPECT_EQ(harness.require(kCard + "Address").get_component<engine::ui::InputField>()->text(),
+              (documents / "MAZET Programs").string() + "/");
+}
+
+// The examples are Sarvento programs: in the DORV editor their folder lists none, and says why.
+TEST_F(SaveFlow, AFolderWithoutAProgramOfThisBoardSaysSo) {
+    const auto says_so = [&] {
+        for (auto* text : harness.require(kCard + "List").get_components_in_children<engine::ui::Text>())
+            if (text->object().active_in_hierarchy() && text->text() == "No program for this board in this folder.") return true;
+        return false;
+    };
+    ui.click("Editor_Canvas/Toolbar/Open");
+    ASSERT_TRUE(shown(kDialog));
+    auto* dialog = Inventory::Instance->TVLFileBrowser.get();
+    dialog->Goto((documents / "MAZET Programs" / "Preloaded Programs").string());
+    EXPECT_EQ(dialog->FileNum(), 0);
+    EXPECT_TRUE(says_so());
+    const fs::path mine = documents / "MAZET Programs" / "mine";
+    fs::create_directories(mine);
+    TOLVARFileBrowser::FileUtil::WriteText("program\n", (mine / "car.qvtm").string());
+    dialog->Goto(mine.string());
+    EXPECT_EQ(dialog->FileNum(), 1);
+    EXPECT_FALSE(says_so()) << "a folder with a program of the board lists it";
+}
+
 TEST_F(SaveFlow, OpenAfterASaveShowsTheLoadDialogAndTheChosenFileIsOpened) {
     add_block();
     ui.click("Editor_Canvas/Toolbar/Open");
