@@ -1,5 +1,8 @@
 #include "editor/Scroll_Content.h"
 
+#include <algorithm>
+
+#include "app/shared/Functions.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
@@ -131,4 +134,35 @@ void Scroll_Content::Enable_Scrolling() {
         view->set_horizontal(true);
         view->set_vertical(true);
     }
+}
+
+void Scroll_Content::Show_Whole(engine::SceneObject& panel) {
+    engine::SceneObject* content = Functions::Instance ? Functions::Instance->Drop_Content_Panel.get() : nullptr;
+    engine::SceneObject* area = content ? content->parent() : nullptr;
+    if (!area) return;
+    engine::ui::refresh_layout();
+    // The tabs hang below the panel's own first row.
+    engine::ui::Rect shown = engine::ui::rect_of(panel).screen_rect();
+    float right = shown.right(), bottom = shown.bottom();
+    for (engine::SceneObject* tab : panel.children()) {
+        if (!tab->active_self()) continue;
+        const engine::ui::Rect r = engine::ui::rect_of(*tab).screen_rect();
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    shown.width = right - shown.x;
+    shown.height = bottom - shown.y;
+    const engine::ui::Rect room = engine::ui::rect_of(*area).screen_rect();
+    const auto shift = [](float low, float high, float room_low, float room_high) {
+        if (high > room_high) return std::max(room_low - low, room_high - high);
+        if (low < room_low) return room_low - low;
+        return 0.0f;
+    };
+    const float dx = shift(shown.x, shown.right(), room.x, room.right());
+    const float dy = shift(shown.y, shown.bottom(), room.y, room.bottom());
+    if (dx == 0 && dy == 0) return;
+    // Screen pixels to the program area's own units.
+    const engine::ui::Rect own = engine::ui::rect_of(*area).rect();
+    const float per_pixel = own.width > 0 && room.width > 0 ? own.width / room.width : 1;
+    content->transform().translate({dx * per_pixel, dy * per_pixel, 0});
 }

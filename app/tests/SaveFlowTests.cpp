@@ -24,13 +24,13 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "files/FileCommands.h"
@@ -381,7 +381,10 @@ TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgra
     for (const char* name : {"MoveForward-Block#1", "Motor-Block#4"}) {
         const engine::SceneObject* block = harness.require("Drop_Panel/Viewport/Drop_Content").find_descendant(name);
         ASSERT_NE(block, nullptr) << name;
-        EXPECT_LT(engine::ui::rect_of(*block).size().x, engine::ui::Screen::size().x) << name;
+        const std::string kind = std::string(name).substr(0, std::string(name).find('#'));
+        const engine::SceneObject* made_from = Commands_Inventory::Instance->Return_Inventory_Item(kind);
+        ASSERT_NE(made_from, nullptr) << kind;
+        EXPECT_EQ(engine::ui::rect_of(*block).size(), engine::ui::rect_of(*made_from).size()) << name;
     }
     EXPECT_EQ(read_all(engine::Paths::persistent_data() / "send.txt"), script);
     EXPECT_EQ(files->filename_opened, file.string());
