@@ -84,8 +84,36 @@ void Scroll_Content::Zoom_Original() {
     transform().set_local_scale({original_zoom, original_zoom, original_zoom});
     this_Rect->set_size_delta({REFERENCE_WIDTH, REFERENCE_HEIGHT});
     this_Rect->set_anchored_position(original_position);
+    this_Rect->set_anchored_position(original_position + move_to_show_program());
     const engine::Vec3 position = transform().local_position();
     transform().set_local_position({position.x, position.y, 1});
+}
+
+// A program dragged far away comes back: the view's middle shows the middle of the program, or,
+// for a program larger than the view, its top-left corner.
+engine::Vec2 Scroll_Content::move_to_show_program() const {
+    const engine::ui::RectTransform* view = engine::ui::rect_transform(*object().parent());
+    if (!view) return {};
+    bool any = false;
+    engine::ui::Rect program;
+    for (const Block_ID* block : object().get_components_in_children<Block_ID>()) {
+        const engine::ui::Rect at = engine::ui::rect_of(block->object()).screen_rect();
+        program = any ? engine::ui::Rect::from_min_max({std::min(program.x, at.x), std::min(program.y, at.y)},
+                                                       {std::max(program.right(), at.right()), std::max(program.bottom(), at.bottom())})
+                      : at;
+        any = true;
+    }
+    const engine::ui::Rect shown = view->screen_rect();
+    if (!any || shown.width <= 0 || view->rect().width <= 0) return {};
+    constexpr float margin = 24;
+    const auto along = [margin](float start, float length, float view_start, float view_length) {
+        if (length + 2 * margin > view_length) return view_start + margin - start;
+        return view_start + (view_length - length) / 2 - start;
+    };
+    const engine::Vec2 move{along(program.x, program.width, shown.x, shown.width),
+                            along(program.y, program.height, shown.y, shown.height)};
+    // Screen pixels to the view's own units, in which the canvas is placed.
+    return move * (view->rect().width / shown.width);
 }
 
 void Scroll_Content::Change_Anchor_Points_To_Top_Left() {

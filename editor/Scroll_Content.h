@@ -46,6 +46,7 @@ public:
 
 private:
     void set_blocks_raycast_target(bool on);
+    engine::Vec2 move_to_show_program() const;
     void zoom_by(float step, engine::Vec2 move);
     void record_starting_size();
 };

@@ -186,8 +186,12 @@ TEST_F(CanvasZoom, ZoomStopsAtItsLimitsAndTheResetRestoresSizeAndPlace) {
     content->Zoom_Original();
     EXPECT_FLOAT_EQ(zoom(), 0.22f);
     EXPECT_EQ(size_of(tree.canvas()), (Vec2{30035, 30000}));
-    EXPECT_EQ(position_of(tree.canvas()), (Vec2{-560, -700}));
     EXPECT_FLOAT_EQ(tree.canvas().transform().local_position().z, 1);
+    // Placed so that the program stands in the middle of the view.
+    const engine::ui::Rect view = engine::ui::rect_of(*tree.canvas().parent()).screen_rect();
+    const engine::ui::Rect program = engine::ui::rect_of(tree.start()).screen_rect();
+    EXPECT_NEAR(program.center().x, view.center().x, 1);
+    EXPECT_NEAR(program.center().y, view.center().y, 1);
 }
 
 TEST_F(CanvasZoom, EachStepMovesTheCanvasSoTheViewStaysNearWhatWasShown) {
