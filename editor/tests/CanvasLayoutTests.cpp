@@ -2,6 +2,7 @@
 // the canvas to its blocks. Programs come from the tree builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -94,7 +95,9 @@ TEST_F(CanvasLayout, AConditionGrowsTheTopBarAndTakingItAwayResetsIt) {
 
     SceneObject::destroy_immediate(*made[1]);
     lay_out();
-    EXPECT_EQ(size_of(loop.child(2)), (Vec2{930, 215}));
+    // The width of its kind, or as wide as the Wait standing in its mouth.
+    const float holding = std::max(930.0f, block_geometry::container_arm_width + size_of(*made[2]).x);
+    EXPECT_EQ(size_of(loop.child(2)), (Vec2{holding, 215}));
     EXPECT_FLOAT_EQ(position_of(loop.child(3)).y, 164);
     EXPECT_FLOAT_EQ(position_of(loop.child(0)).y, 164);
 }
