@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "platform/IoError.h"
 #include "platform/SerialPort.h"
 #include "platform/TcpClient.h"
@@ -56,8 +57,8 @@ void Manager::on_startup() {
     else if (_isSarvento) sceneType = SceneLoaded_Type::SARVENTO;
     else if (_isVeka) sceneType = SceneLoaded_Type::VEKA;
     else if (_isDorv) sceneType = SceneLoaded_Type::DORV;
-    // Linux is a desktop: no touch screen.
-    isTouchScreen = false;
+    // A desktop with a touch screen gets the on-screen keyboards and the touch drag.
+    isTouchScreen = engine::ui::Screen::touch_screen();
 }
 
 void Manager::on_first_frame() {
