@@ -9,6 +9,7 @@
 #include "foundation/state/Inventory.h"
 #include "foundation/services/PortOrder.h"
 #include "foundation/state/MainMenuLoader.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -66,7 +67,7 @@ void Manager::on_first_frame() {
     // The development switches only hold inside a development run; this is a shipped program.
     Force_Update_Screen = false;
     Force_Update_FW = false;
-    const int language = engine::Settings::get_int("lang", 0);
+    const int language = PhraseStore::current_language();
     engine::Log::info("LANGUAGE SHORTCODE :: " + std::to_string(language));
     if (Languages_Drd) Languages_Drd->set_value(language);
     if (const Inventory* registry = Inventory::Instance)
