@@ -105,7 +105,7 @@ void BluetoothLeLink::start_radio() {
     pairedIsDone = false;
     isDisconnected = false;
     if (!functions) functions = std::make_unique<platform::BlueZActivity>();
-    functions->SetLanguage(engine::Settings::get_int("lang"));
+    functions->SetLanguage(PhraseStore::current_language());
 }
 
 void BluetoothLeLink::on_destroy() {

@@ -157,9 +157,13 @@ void Arduino_DragHandeler::fit_head_box(SceneObject& block) {
     auto* box = block.get_component<ui::TriggerBox>();
     if (!box) return;
     const engine::Vec2 size = ui::rect_of(block).size_delta();
-    const engine::Vec2 head{size.x / 2, std::min(size.y, 80.0f)};
+    // A value block's head stays clear of the second input of a comparison when it is dropped on
+    // the first, however wide its face is.
+    const auto* record = block.get_component<Arduino_Element>();
+    const bool value = record && record->block_type == Block_Type::Slottable;
+    const engine::Vec2 head{value ? std::min(size.x / 2, 320.0f) : size.x / 2, std::min(size.y, 80.0f)};
     box->set_size(head);
-    box->set_offset({-size.x / 4, -size.y / 2 + head.y / 2});
+    box->set_offset({-size.x / 2 + head.x / 2, -size.y / 2 + head.y / 2});
 }
 
 void Arduino_DragHandeler::on_startup() {

@@ -398,6 +398,11 @@ public:
     // Shows the value editor of the panel that fits the type ("int", "float", "boolean").
     void Enable_Variable_Type(const std::string& variableType, bool multifield, bool ignoreUIvalue);
     void Set_Repeat_Program();
+    // The Start block's repeat choice as its program-file field: "1" (what every older program
+    // carries) and an empty field mean Repeat forever, "0" Run once. Options: 0 Repeat forever,
+    // 1 Run once.
+    static std::string Program_Repeat_Field(int option);
+    static int Program_Repeat_Option(std::string_view field);
     // Opens the shared colour pad for this block's swatch, its knob where this block left it.
     void Open_HUE_RGBBlock(engine::ui::Image& image);
     // Opens the robot picture that shows where this block's part sits.

@@ -187,11 +187,10 @@ const char* component_icon(Flowcontrols kind) {
         case K::Servo180: case K::Servo360: return "servo.svg";
         case K::RGB: case K::LWX_FrontLights: case K::LWX_RearLights: return "rgb.svg";
         case K::Touch: case K::SimpleTouchSensor: case K::BooleanTouchSensor: return "touch.svg";
-        case K::IRLine: case K::BooleanIRSensor: case K::LWX_Line_Follow: case K::LWX_Prox_BottomLeft:
-        case K::LWX_Prox_BottomRight: case K::LWX_BottomLeft_Analog_Value:
-        case K::LWX_BottomRight_Analog_Value: return "ir-line.svg";
-        case K::IRObject: case K::BooleanProxColorSensor: case K::LWX_Prox_Rear: case K::LWX_Prox_FrontLeft:
-        case K::LWX_Prox_FrontRight: return "ir-obstacle.svg";
+        case K::IRLine: case K::LWX_Line_Follow: case K::LWX_Prox_BottomLeft: case K::LWX_Prox_BottomRight:
+        case K::LWX_BottomLeft_Analog_Value: case K::LWX_BottomRight_Analog_Value: return "ir-line.svg";
+        case K::IRObject: case K::BooleanIRSensor: case K::BooleanProxColorSensor: case K::LWX_Prox_Rear:
+        case K::LWX_Prox_FrontLeft: case K::LWX_Prox_FrontRight: return "ir-obstacle.svg";
         case K::Ultrasonic: case K::LWX_Ultrasonic: return "ultrasonic.svg";
         case K::ColorSensor: case K::SimpleColorSensor: case K::ColorSensorGetValue: case K::ConfigColourSensor:
         case K::ProxColorSensor: case K::ProxColorSensorGetValue: case K::ProxColorSensorBrightnessValue:

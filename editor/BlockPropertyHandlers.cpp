@@ -201,9 +201,13 @@ void Arduino_Element::Set_Repeat_Program() {
     if (!dropdown) return;
     if (auto chosen = dropdown_caption(*dropdown)) {
         _programRepeat_title = *chosen;
-        _programRepeat = std::to_string(dropdown->value());
+        _programRepeat = Program_Repeat_Field(dropdown->value());
     }
 }
+
+std::string Arduino_Element::Program_Repeat_Field(int option) { return option == 1 ? "0" : "1"; }
+
+int Arduino_Element::Program_Repeat_Option(std::string_view field) { return field == "0" ? 1 : 0; }
 
 bool Arduino_Element::IsDigitsOnly(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

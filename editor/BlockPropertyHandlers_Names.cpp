@@ -9,6 +9,7 @@
 #include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
+#include "editor/FaceValue.h"
 #include "editor/PanelText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -159,17 +160,20 @@ void Arduino_Element::Enable_Variable_Type(const std::string& type, bool multifi
         set_shown(decimal, false);
         set_container(integer, false);
         set_container(decimal, false);
-        if (!boolean) return;
-        int index = 0;
-        const auto& options = boolean->options();
-        for (std::size_t i = 0; i < options.size(); ++i)
-            if (trimmed(options[i].text) == trimmed(_variablevalue)) {
-                index = static_cast<int>(i);
-                break;
-            }
-        boolean->set_value_without_notify(index);
-        if (!ignoreUIvalue) boolean->on_value_changed.invoke(0);
+        if (boolean) {
+            int index = 0;
+            const auto& options = boolean->options();
+            for (std::size_t i = 0; i < options.size(); ++i)
+                if (trimmed(options[i].text) == trimmed(_variablevalue)) {
+                    index = static_cast<int>(i);
+                    break;
+                }
+            boolean->set_value_without_notify(index);
+            if (!ignoreUIvalue) boolean->on_value_changed.invoke(0);
+        }
     }
+    // The face shows the value of the control now switched on.
+    FaceValue::refresh_all(object());
 }
 
 void Arduino_Element::Check_If_Same_Function_Name() {

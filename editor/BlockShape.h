@@ -28,4 +28,7 @@ constexpr float condition_slot_y = 48;
 constexpr float input_width = 150;
 constexpr float input_height = 90;
 constexpr float label_font = 64;
+// The colour sensor's row on its face, after its words: the swatch of the colour it looks for and
+// the arrow that opens the reading from the board (the shell builds them in this room).
+constexpr float colour_row_width = 216;
 }  // namespace block_layout

@@ -200,6 +200,30 @@ private:
         return x;
     }
 
+    // The room beside the block's words for the settings its face shows there (filled by the
+    // panel builder), from x, centred on middle; returns where what follows starts.
+    float face_words(SceneObject& parent, float x, float middle) const {
+        for (const float width : face_word_widths(d_.kind)) {
+            SceneObject& place = ui::create_ui_object("Face_Word", parent, {x, middle - g::input_height / 2}, {width, g::input_height});
+            auto& words = place.add_component<ui::Text>();
+            words.set_font_size(static_cast<int>(g::label_font * 0.75f));
+            words.set_font_style(ui::FontStyle::Bold);
+            words.set_color(block_label_colour);
+            words.set_alignment(ui::TextAnchor::MiddleLeft);
+            words.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
+            words.set_shrink_to_fit(true);
+            words.set_raycast_target(false);
+            x += width + gap;
+        }
+        return x;
+    }
+
+    float face_words_width() const {
+        float width = 0;
+        for (const float word : face_word_widths(d_.kind)) width += word + gap;
+        return width;
+    }
+
     float input_count() const {
         float n = 0;
         for (const auto& descriptor : d_.slots) n += is_input(descriptor.type) ? 1 : 0;
@@ -243,8 +267,11 @@ private:
         const std::string words = block_label(d_);
         const float icon_room = component_icon(d_.kind) ? icon_size + gap : 0;
         const float words_w = label_width(words);
-        const float inputs_w = input_count() * (g::input_width + gap);
-        const float needed = on_grid(edge_room + icon_room + words_w + gap + inputs_w + edge_room);
+        const float inputs_w = face_words_width() + input_count() * (g::input_width + gap);
+        const float x = edge_room + icon_room;
+        // What follows the words starts on the grid, so the row's parts keep whole places.
+        const float settings_x = on_grid(x + words_w + gap);
+        const float needed = on_grid(settings_x + inputs_w + edge_room);
         const float w = std::max(g::statement_width, needed);
         size_block({w, h});
         fill_root(part);
@@ -252,9 +279,8 @@ private:
         slot(SlotType::TYPE_10, block_, {0, h - connector_overlap}, {w, connector_overlap});
         const float face = h - connector_overlap - (part == BlockPart::Hat ? hat_rise : 0);
         spare_room_ = {w - needed, face - g::input_height};
-        const float x = edge_room + icon_room;
         label(block_, words, {x, middle - face / 2}, {words_w + 1, face});
-        inputs(block_, x + words_w + gap, middle);
+        inputs(block_, face_words(block_, settings_x, middle), middle);
         icon(block_, edge_room, middle, icon_size);
     }
 
@@ -264,16 +290,23 @@ private:
         const std::string words = number ? std::string() : block_label(d_);
         const float icon_room = component_icon(d_.kind) ? value_icon + gap / 2 : 0;
         const float words_w = number ? 0 : label_width(words);
-        const float inputs_w = input_count() * (g::input_width + gap);
-        const float needed = on_grid(value_edge + icon_room + words_w + gap + inputs_w + value_edge - gap);
+        const bool colour_row = d_.kind == Flowcontrols::ColorSensor;
+        const float inputs_w = face_words_width() + (colour_row ? g::colour_row_width + gap : 0) + input_count() * (g::input_width + gap);
+        const float x = value_edge + icon_room;
+        const float settings_x = on_grid(x + words_w + gap);
+        const float needed = on_grid(settings_x + inputs_w + value_edge - gap);
         const float w = number ? g::number_width : std::max(least_value_width, needed);
         spare_room_ = {w - needed, h - g::input_height};
         size_block({w, h});
         fill_root(block_parts(d_).front());
-        const float x = value_edge + icon_room;
         label(block_, words, {x, 0}, {std::max(words_w, 1.0f) + 1, h});
         if (number) value_field();
-        inputs(block_, x + words_w + gap, middle);
+        float after_words = face_words(block_, settings_x, middle);
+        if (colour_row) {
+            ui::create_ui_object("Colour_Room", block_, {after_words, middle - g::input_height / 2}, {g::colour_row_width, g::input_height});
+            after_words += g::colour_row_width + gap;
+        }
+        inputs(block_, after_words, middle);
         icon(block_, value_edge, middle, value_icon);
     }
 

@@ -14,6 +14,7 @@
 #include "editor/BlockProperties.h"
 #include "editor/Drop_Slot.h"
 #include "editor/PropertyTab.h"
+#include "editor/Scroll_Content.h"
 
 const std::vector<std::string> Block_ID::option_1 = {"--", "A", "B", "C", "1", "2", "3", "4"};
 const std::vector<std::string> Block_ID::option_2 = {"--", "A", "B", "C"};
@@ -138,38 +139,6 @@ void Block_ID::ShowHide_PropertyTab(const std::string& subString, bool show) {
 
 namespace {
 
-// The canvas scrolls so the opened panel shows whole in the program area, as far as it fits.
-void bring_into_view(engine::SceneObject& panel) {
-    engine::SceneObject* content = Functions::Instance ? Functions::Instance->Drop_Content_Panel.get() : nullptr;
-    engine::SceneObject* area = content ? content->parent() : nullptr;
-    if (!area) return;
-    engine::ui::refresh_layout();
-    // The tabs hang below the panel's own first row.
-    engine::ui::Rect shown = engine::ui::rect_of(panel).screen_rect();
-    float right = shown.right(), bottom = shown.bottom();
-    for (engine::SceneObject* tab : panel.children()) {
-        if (!tab->active_self()) continue;
-        const engine::ui::Rect r = engine::ui::rect_of(*tab).screen_rect();
-        right = std::max(right, r.right());
-        bottom = std::max(bottom, r.bottom());
-    }
-    shown.width = right - shown.x;
-    shown.height = bottom - shown.y;
-    const engine::ui::Rect room = engine::ui::rect_of(*area).screen_rect();
-    const auto shift = [](float low, float high, float room_low, float room_high) {
-        if (high > room_high) return std::max(room_low - low, room_high - high);
-        if (low < room_low) return room_low - low;
-        return 0.0f;
-    };
-    const float dx = shift(shown.x, shown.right(), room.x, room.right());
-    const float dy = shift(shown.y, shown.bottom(), room.y, room.bottom());
-    if (dx == 0 && dy == 0) return;
-    // Screen pixels to the program area's own units.
-    const engine::ui::Rect own = engine::ui::rect_of(*area).rect();
-    const float per_pixel = own.width > 0 && room.width > 0 ? own.width / room.width : 1;
-    content->transform().translate({dx * per_pixel, dy * per_pixel, 0});
-}
-
 // The close button of the one panel that is open: opening another closes it, so panels never
 // stand over each other.
 engine::Ref<engine::SceneObject> open_panel_closer;
@@ -197,7 +166,7 @@ void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
             open_panel_closer = other_ref;
             // Opened by the user's click (not as a block arrives): shown whole.
             auto* events = engine::ui::EventSystem::current_or_null();
-            if (events && events->selected_object() == pressed_ref.get()) bring_into_view(*panel_ref);
+            if (events && events->selected_object() == pressed_ref.get()) Scroll_Content::Show_Whole(*panel_ref);
         });
     };
     bind(*expand, *shrink, true);

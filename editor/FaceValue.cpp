@@ -5,31 +5,50 @@
 
 namespace ui = engine::ui;
 
+namespace {
+
+// The words' own object and their control (its parent) are both on; the panel itself may be shut.
+bool switched_on(const ui::Text& words) {
+    const engine::SceneObject& object = words.object();
+    return object.active_self() && (!object.parent() || object.parent()->active_self());
+}
+
+}  // namespace
+
 void FaceValue::refresh() {
     auto* label = object().get_component<ui::Text>();
-    if (!label || !source) return;
-    const std::string& value = source->text();
-    label->set_text(value.empty() ? std::string() : value + unit);
+    if (!label) return;
+    for (const auto& source : sources)
+        if (const ui::Text* words = source.get(); words && switched_on(*words)) {
+            const std::string& value = words->text();
+            label->set_text(value.empty() ? std::string() : value + unit);
+            return;
+        }
+    label->set_text("");
+}
+
+void FaceValue::refresh_all(engine::SceneObject& block) {
+    for (FaceValue* face : block.get_components_in_children<FaceValue>(true)) face->refresh();
 }
 
 void FaceValue::on_startup() {
     stop_listening();
-    if (ui::Text* text = source.get()) {
-        listened_ = text;
-        listener_ = text->on_text_changed.add([this](const std::string&) { refresh(); });
-    }
+    for (const auto& source : sources)
+        if (ui::Text* text = source.get())
+            listened_.push_back({text, text->on_text_changed.add([this](const std::string&) { refresh(); })});
     refresh();
 }
 
 void FaceValue::on_destroy() { stop_listening(); }
 
 void FaceValue::stop_listening() {
-    if (ui::Text* text = listened_.get()) text->on_text_changed.remove(listener_);
-    listened_ = nullptr;
+    for (const Listened& listened : listened_)
+        if (ui::Text* text = listened.text.get()) text->on_text_changed.remove(listened.id);
+    listened_.clear();
 }
 
 void FaceValue::remap_references(const engine::CloneMap& map) {
-    source = map.map(source);
-    // A copy listens to its own block's control once it starts.
-    listened_ = nullptr;
+    for (auto& source : sources) source = map.map(source);
+    // A copy listens to its own block's controls once it starts.
+    listened_.clear();
 }

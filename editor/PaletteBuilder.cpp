@@ -64,21 +64,23 @@ float cell_scale(float block_width) {
     return std::clamp(fitting, 11.0f, 13.0f) / block_layout::label_font;
 }
 
-// The value inputs of a plain block: its rows named "Input_<slot>".
-std::vector<SceneObject*> value_inputs(const SceneObject& block) {
-    std::vector<SceneObject*> inputs;
+// What a plain block shows after its words: the settings beside them ("Face_Word", the colour
+// sensor's "Colour_Room") and the rows of its value inputs ("Input_<slot>").
+std::vector<SceneObject*> settings_after_words(const SceneObject& block) {
+    std::vector<SceneObject*> settings;
     for (SceneObject* child : block.children())
-        if (child->name().rfind("Input_", 0) == 0) inputs.push_back(child);
-    return inputs;
+        if (child->name() == "Face_Word" || child->name() == "Colour_Room" || child->name().rfind("Input_", 0) == 0)
+            settings.push_back(child);
+    return settings;
 }
 
 // How wide a block's picture stands in the palette: a plain block shows its icon and words
-// only, so the widest blocks fit the strip with words as large as the others'. The inputs and
-// their settings come with the block taken out.
+// only, so the widest blocks fit the strip with words as large as the others'. Its settings come
+// with the block taken out.
 float palette_width(const SceneObject& block) {
     const float whole = ui::rect_of(block).size_delta().x;
     const SceneObject* words = block.find_child("Label");
-    if (value_inputs(block).empty() || !words) return whole;
+    if (settings_after_words(block).empty() || !words) return whole;
     const auto& rect = ui::rect_of(*words);
     constexpr float edge_room = 32;
     return std::min(whole, std::max(block_layout::statement_width, rect.anchored_position().x + rect.size_delta().x + edge_room));
@@ -89,12 +91,11 @@ void add_cell_picture(SceneObject& cell, const SceneObject& original, float scal
     SceneObject& picture = SceneObject::instantiate(original, &cell);
     picture.set_name("Picture");
     picture.transform().set_local_scale({scale, scale, scale});
-    for (SceneObject* input : value_inputs(picture)) input->set_active(false);
+    for (SceneObject* setting : settings_after_words(picture)) setting->set_active(false);
     auto& rect = ui::rect_of(picture);
     rect.set_size_delta({palette_width(original), rect.size_delta().y});
     for (auto* image : picture.get_components_in_children<ui::Graphic>(true)) image->set_raycast_target(false);
-    // Settings belong to blocks on the canvas, and so does what stands under a block (the colour
-    // sensor's colour row).
+    // Settings belong to blocks on the canvas, and so does what stands under a block.
     for (const char* button : {"Expand_Button", "Shrink_Button"})
         if (SceneObject* found = picture.find_child(button)) found->set_active(false);
     const float height = ui::rect_of(original).size_delta().y;

@@ -193,6 +193,30 @@ std::vector<TabDescriptor> tabs_of(K kind) {
     }
 }
 
+// The room (canvas units across) on a block's face for the words of a control that tells blocks of
+// one kind apart: which port or pin, what state or direction, which variable or function, what a
+// sensor is tested for. 0: the face does not show the control.
+float face_word_width(Control control) {
+    switch (control) {
+        case Control::Port:
+        case Control::Pin: return 120;
+        case Control::Level:
+        case Control::Orientation:
+        case Control::Channel:
+        case Control::TouchValue:
+        case Control::TestedValue:
+        case Control::ProximityValue:
+        case Control::WirelessVariable: return 200;
+        case Control::Variable:
+        case Control::VarName:
+        case Control::FunctionName:
+        case Control::ChooseFunction: return 280;
+        case Control::Direction: return 360;
+        case Control::State: return 440;
+        default: return 0;
+    }
+}
+
 // The pins of the Sarvento board each pin block can use: every digital pin (the analog ones read
 // and write digitally too), the PWM pins, the analog inputs.
 std::vector<std::string> pins_of(K kind) {
@@ -332,6 +356,7 @@ public:
         ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(tab_descriptor.control, content));
         id_.PropertyTabs.emplace_back(&tab);
         give_way_to_plugged_blocks(tab_descriptor.control, content);
+        if (face_word_width(tab_descriptor.control) > 0) face_words_.push_back(shown_words(content));
     }
 
     // The typed fields of each value slot of the block, in slot order.
@@ -341,10 +366,12 @@ public:
     // What the face shows in each of the block's value slots while it is empty: a control's words
     // and the unit of its value, in slot order.
     struct FaceSetting {
-        ui::Text* words;
+        std::vector<ui::Text*> words;
         const char* unit;
     };
     const std::vector<FaceSetting>& face_settings() const { return face_settings_; }
+    // The words of the controls the face shows beside the block's own words, in tab order.
+    const std::vector<std::vector<ui::Text*>>& face_words() const { return face_words_; }
     // The operator a comparison or calculation shows between its operands.
     ui::Text* face_operator() const { return face_operator_; }
 
@@ -367,7 +394,7 @@ private:
             case Control::Hue:
                 for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()}) {
                     value_fields_.push_back({&colour->object()});
-                    face_settings_.push_back({colour->text_component(), ""});
+                    face_settings_.push_back({{colour->text_component()}, ""});
                 }
                 break;
             case Control::Arithmetic:
@@ -398,25 +425,27 @@ private:
         }
     }
 
-    // The words of the first control of a tab (a field's text or a dropdown's caption).
-    static ui::Text* shown_words(SceneObject& content) {
+    // The words of a tab's controls (a field's text or a dropdown's caption), in their order.
+    static std::vector<ui::Text*> shown_words(SceneObject& content) {
+        std::vector<ui::Text*> words;
         for (SceneObject* control : content.children()) {
-            if (auto* input = control->get_component<ui::InputField>()) return input->text_component();
-            if (auto* choice = control->get_component<ui::Dropdown>()) return choice->caption_text();
+            if (auto* input = control->get_component<ui::InputField>()) words.push_back(input->text_component());
+            else if (auto* choice = control->get_component<ui::Dropdown>()) words.push_back(choice->caption_text());
         }
-        return nullptr;
+        return words;
     }
 
     void show_operation(const BlockProperties::Field& left, const BlockProperties::Dropdown& op,
                         const BlockProperties::Field& right) {
-        face_settings_.push_back({left ? left->text_component() : nullptr, ""});
-        face_settings_.push_back({right ? right->text_component() : nullptr, ""});
+        face_settings_.push_back({{left ? left->text_component() : nullptr}, ""});
+        face_settings_.push_back({{right ? right->text_component() : nullptr}, ""});
         face_operator_ = op ? op->caption_text() : nullptr;
     }
 
     std::vector<std::vector<SceneObject*>> value_fields_;
     std::vector<bool> timing_;
     std::vector<FaceSetting> face_settings_;
+    std::vector<std::vector<ui::Text*>> face_words_;
     ui::Text* face_operator_ = nullptr;
 
     // A name field with the line under it that says why a typed name was refused.
@@ -718,9 +747,10 @@ void open_close_buttons(SceneObject& block, bool plain, bool follows_width, floa
 }
 
 // The face mirrors words of the panel: on a label of its own, or on an existing one.
-FaceValue& mirror(SceneObject& label_object, ui::Text* words, const char* unit) {
+FaceValue& mirror(SceneObject& label_object, const std::vector<ui::Text*>& words, const char* unit) {
     auto& face = label_object.add_component<FaceValue>();
-    face.source = words;
+    for (ui::Text* text : words)
+        if (text) face.sources.emplace_back(text);
     face.unit = unit;
     return face;
 }
@@ -735,7 +765,7 @@ void show_settings_on_face(SceneObject& block, const std::vector<PanelBuilder::F
     std::stable_sort(values.begin(), values.end(), [](const Drop_Slot* a, const Drop_Slot* b) { return a->slotType < b->slotType; });
     for (std::size_t i = 0; i < values.size() && i < settings.size(); ++i) {
         ui::Image* oval = values[i]->white_slot_image.get();
-        if (!oval || !settings[i].words) continue;
+        if (!oval || settings[i].words.empty() || !settings[i].words.front()) continue;
         oval->set_color(ui::Color::clear());
         const Vec2 size = ui::rect_of(oval->object()).size_delta();
         SceneObject& shown = ui::create_ui_object("Setting", oval->object(), {0, 0}, size);
@@ -753,8 +783,17 @@ void show_settings_on_face(SceneObject& block, const std::vector<PanelBuilder::F
     if (SceneObject* middle = block.find_child("Operator"))
         if (SceneObject* label = middle->find_child("Label")) {
             label->get_component<ui::Text>()->set_shrink_to_fit(true);
-            mirror(*label, op, "");
+            mirror(*label, {op}, "");
         }
+}
+
+// The room the shape builder left beside the block's words (objects "Face_Word", in the order of
+// the kind's face words) shows the words of those controls.
+void show_words_on_face(SceneObject& block, const std::vector<std::vector<ui::Text*>>& words) {
+    std::vector<SceneObject*> places;
+    for (auto* text : block.get_components_in_children<ui::Text>(true))
+        if (text->object().name() == "Face_Word") places.push_back(&text->object());
+    for (std::size_t i = 0; i < places.size() && i < words.size(); ++i) mirror(*places[i], words[i], "");
 }
 
 // The Arduino sketch has no delays or durations, and the panel drops their tabs there: their
@@ -790,6 +829,7 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
     hide_timing_inputs_in_arduino_mode(MultiField::attach_rows(block, builder.value_fields()), builder.timing());
     show_settings_on_face(block, builder.face_settings(), builder.face_operator());
+    show_words_on_face(block, builder.face_words());
     id.Properties = &panel;
     panel.set_active(false);
     // A plain block's row moves its own parts; the other shapes widen with what they hold (an
@@ -798,4 +838,11 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     const bool follows_width = shape != BlockShape::Plain;
     if (follows_width) hang_from_right_edge(panel, ui::rect_of(block).size().x);
     open_close_buttons(block, shape == BlockShape::Plain, follows_width, middle);
+}
+
+std::vector<float> face_word_widths(Flowcontrols kind) {
+    std::vector<float> widths;
+    for (const TabDescriptor& tab : tabs_of(kind))
+        if (const float width = face_word_width(tab.control); width > 0) widths.push_back(width);
+    return widths;
 }

@@ -1,5 +1,8 @@
 #include "editor/Scroll_Content.h"
 
+#include <algorithm>
+
+#include "app/shared/Functions.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
@@ -81,8 +84,36 @@ void Scroll_Content::Zoom_Original() {
     transform().set_local_scale({original_zoom, original_zoom, original_zoom});
     this_Rect->set_size_delta({REFERENCE_WIDTH, REFERENCE_HEIGHT});
     this_Rect->set_anchored_position(original_position);
+    this_Rect->set_anchored_position(original_position + move_to_show_program());
     const engine::Vec3 position = transform().local_position();
     transform().set_local_position({position.x, position.y, 1});
+}
+
+// A program dragged far away comes back: the view's middle shows the middle of the program, or,
+// for a program larger than the view, its top-left corner.
+engine::Vec2 Scroll_Content::move_to_show_program() const {
+    const engine::ui::RectTransform* view = engine::ui::rect_transform(*object().parent());
+    if (!view) return {};
+    bool any = false;
+    engine::ui::Rect program;
+    for (const Block_ID* block : object().get_components_in_children<Block_ID>()) {
+        const engine::ui::Rect at = engine::ui::rect_of(block->object()).screen_rect();
+        program = any ? engine::ui::Rect::from_min_max({std::min(program.x, at.x), std::min(program.y, at.y)},
+                                                       {std::max(program.right(), at.right()), std::max(program.bottom(), at.bottom())})
+                      : at;
+        any = true;
+    }
+    const engine::ui::Rect shown = view->screen_rect();
+    if (!any || shown.width <= 0 || view->rect().width <= 0) return {};
+    constexpr float margin = 24;
+    const auto along = [margin](float start, float length, float view_start, float view_length) {
+        if (length + 2 * margin > view_length) return view_start + margin - start;
+        return view_start + (view_length - length) / 2 - start;
+    };
+    const engine::Vec2 move{along(program.x, program.width, shown.x, shown.width),
+                            along(program.y, program.height, shown.y, shown.height)};
+    // Screen pixels to the view's own units, in which the canvas is placed.
+    return move * (view->rect().width / shown.width);
 }
 
 void Scroll_Content::Change_Anchor_Points_To_Top_Left() {
@@ -131,4 +162,35 @@ void Scroll_Content::Enable_Scrolling() {
         view->set_horizontal(true);
         view->set_vertical(true);
     }
+}
+
+void Scroll_Content::Show_Whole(engine::SceneObject& panel) {
+    engine::SceneObject* content = Functions::Instance ? Functions::Instance->Drop_Content_Panel.get() : nullptr;
+    engine::SceneObject* area = content ? content->parent() : nullptr;
+    if (!area) return;
+    engine::ui::refresh_layout();
+    // The tabs hang below the panel's own first row.
+    engine::ui::Rect shown = engine::ui::rect_of(panel).screen_rect();
+    float right = shown.right(), bottom = shown.bottom();
+    for (engine::SceneObject* tab : panel.children()) {
+        if (!tab->active_self()) continue;
+        const engine::ui::Rect r = engine::ui::rect_of(*tab).screen_rect();
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    shown.width = right - shown.x;
+    shown.height = bottom - shown.y;
+    const engine::ui::Rect room = engine::ui::rect_of(*area).screen_rect();
+    const auto shift = [](float low, float high, float room_low, float room_high) {
+        if (high > room_high) return std::max(room_low - low, room_high - high);
+        if (low < room_low) return room_low - low;
+        return 0.0f;
+    };
+    const float dx = shift(shown.x, shown.right(), room.x, room.right());
+    const float dy = shift(shown.y, shown.bottom(), room.y, room.bottom());
+    if (dx == 0 && dy == 0) return;
+    // Screen pixels to the program area's own units.
+    const engine::ui::Rect own = engine::ui::rect_of(*area).rect();
+    const float per_pixel = own.width > 0 && room.width > 0 ? own.width / room.width : 1;
+    content->transform().translate({dx * per_pixel, dy * per_pixel, 0});
 }

@@ -5,6 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class SceneObject;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -37,9 +40,13 @@ public:
     void Change_Anchor_Points_To_Top_Left();
     void Disable_Scrolling();
     void Enable_Scrolling();
+    // The canvas of the running editor scrolls so an opened panel (with the rows it holds) shows
+    // whole in the program area, as far as it fits.
+    static void Show_Whole(engine::SceneObject& panel);
 
 private:
     void set_blocks_raycast_target(bool on);
+    engine::Vec2 move_to_show_program() const;
     void zoom_by(float step, engine::Vec2 move);
     void record_starting_size();
 };

@@ -12,6 +12,7 @@
 
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
+#include "editor/BlockArt.h"
 #include "editor/BlockLook.h"
 #include "editor/BlockShape.h"
 #include "editor/CanvasBlocks.h"
@@ -87,12 +88,11 @@ float body_height(const Body& body, float current, float step) {
                : current;
 }
 
-// A container is as wide as its top bar, widened by as much as its widest body block is wider
-// than a plain statement (which the art lets stand out a little past the bar): it widens with what
-// it holds and shrinks back when that leaves.
+// A container is as wide as its top bar, or as its widest body block standing in its mouth, so no
+// block sticks out past it: it widens with what it holds and shrinks back when that leaves.
 float container_width(float top_width, std::initializer_list<const Body*> bodies) {
     float width = top_width;
-    for (const Body* body : bodies) width = std::max(width, top_width + body->widest - block_layout::statement_width);
+    for (const Body* body : bodies) width = std::max(width, block_geometry::container_arm_width + body->widest);
     return width;
 }
 

@@ -58,6 +58,12 @@ public:
     std::vector<std::string> fileExtensions;
     std::string defaultPath;
     bool saveLastAddress = true;
+    // Opens in the default folder instead of the one visited last (a new program's first save
+    // goes among the child's programs, not among the examples browsed before).
+    bool startInDefaultFolder = false;
+    // The phrase a listed folder shows where its files would be when it holds none of the filter's
+    // ("" shows nothing).
+    std::string noFilesPhrase;
     bool showNavPanel = true;
     bool checkForSameNameImagePreview = false;
     bool androidAllFilesAllowed = false;

@@ -1,6 +1,8 @@
 // The editor's file commands and the answers of its save prompts.
 #include "files/FileCommands.h"
 
+#include <utility>
+
 #include "foundation/services/Bluetooth_Manager.h"
 #include "foundation/services/File_Browser_Functions.h"
 #include "foundation/state/Functions.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-enum SaveAction { None = 0, Quit = 1, Open = 2, New = 3, Home = 4 };
+enum SaveAction { None = 0, Quit = 1, Open = 2, New = 3, Home = 4, Change = 5 };
 
 void hide(const engine::Ref<engine::SceneObject>& prompt) {
     if (prompt) prompt->set_active(false);
@@ -47,6 +49,7 @@ void Open_File_Browser(Functions& state) {
     if (state.PCLoadSettings) {
         if (choice == 1) state.PCLoadSettings->fileExtensions = {"*.tkf"};
         else if (choice == 0) state.PCLoadSettings->fileExtensions = {"*" + state.File_extension()};
+        state.PCLoadSettings->noFilesPhrase = choice == 1 ? "No saved function in this folder." : "No program for this board in this folder.";
     }
     open_dialog(state.PCLoadSettings);
 }
@@ -60,12 +63,18 @@ void Save_File_Browser(Functions& state) {
     File_Browser_Functions* files = File_Browser_Functions::Instance;
     const int choice = files ? files->Save_Choice : 0;
     if (choice == 1) {
-        if (state.PCSaveSettings) state.PCSaveSettings->fileExtensions = {"*.tkf"};
+        if (state.PCSaveSettings) {
+            state.PCSaveSettings->fileExtensions = {"*.tkf"};
+            state.PCSaveSettings->startInDefaultFolder = false;
+        }
         open_dialog(state.PCSaveSettings);
         return;
     }
     if (choice != 0) return;
-    if (state.PCSaveSettings) state.PCSaveSettings->fileExtensions = {"*" + state.File_extension()};
+    if (state.PCSaveSettings) {
+        state.PCSaveSettings->fileExtensions = {"*" + state.File_extension()};
+        state.PCSaveSettings->startInDefaultFolder = !files || files->filename_opened.empty();
+    }
     if (files && !files->Is_Save_As && !files->filename_opened.empty()) {
         // A save that failed (its message is shown) leaves nothing to do afterwards.
         if (!files->Save_File(files->filename_opened)) Functions::Save_State = 0;
@@ -80,6 +89,7 @@ void Yes_From_Quit(Functions& state) { save_then(state, Quit, &Inventory::Save_F
 void Yes_From_Open(Functions& state) { save_then(state, Open, &Inventory::Save_From_Open); }
 void Yes_From_New(Functions& state) { save_then(state, New, &Inventory::Save_From_New); }
 void Yes_From_Home(Functions& state) { save_then(state, Home, &Inventory::Save_From_Home); }
+void Yes_From_Change(Functions& state) { save_then(state, Change, &Inventory::Save_From_Change); }
 
 void No_From_Quit(Functions&) {
     EditorSwitches::force_quit = true;
@@ -103,10 +113,19 @@ void No_From_Home(Functions&) {
     if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
 }
 
+void No_From_Change(Functions& state) {
+    hide(prompt_of(&Inventory::Save_From_Change));
+    if (auto change = std::exchange(state.Change_After_Save, {})) change();
+}
+
 void Cancel_From_Quit(Functions&) { hide(prompt_of(&Inventory::Save_From_Quit)); }
 void Cancel_From_Open(Functions&) { hide(prompt_of(&Inventory::Save_From_Open)); }
 void Cancel_From_New(Functions&) { hide(prompt_of(&Inventory::Save_From_New)); }
 void Cancel_From_Home(Functions&) { hide(prompt_of(&Inventory::Save_From_Home)); }
+void Cancel_From_Change(Functions& state) {
+    hide(prompt_of(&Inventory::Save_From_Change));
+    state.Change_After_Save = {};
+}
 
 void Check_Save_State() {
     switch (Functions::Save_State) {
@@ -123,6 +142,11 @@ void Check_Save_State() {
             break;
         case Home:
             if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
+            break;
+        case Change:
+            Functions::Save_State = None;
+            if (Functions::Instance)
+                if (auto change = std::exchange(Functions::Instance->Change_After_Save, {})) change();
             break;
         default: break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's file commands: the load and save dialogs of programs and functions, a new program,
-// and the answers of the four save prompts. A Yes leaves its action in Functions::Save_State for
+// and the answers of the save prompts. A Yes leaves its action in Functions::Save_State for
 // the program files to carry out once the save is written (Check_Save_State).
 class Functions;
 
@@ -25,8 +25,12 @@ void Cancel_From_New(Functions& state);
 void Yes_From_Home(Functions& state);
 void No_From_Home(Functions& state);
 void Cancel_From_Home(Functions& state);
+// The prompt before a change that starts the editor again (Functions::Change_After_Save).
+void Yes_From_Change(Functions& state);
+void No_From_Change(Functions& state);
+void Cancel_From_Change(Functions& state);
 // What Functions::Save_State waits for once the save is written: quit, open the browser the Open
-// asked for, a new program or the home screen.
+// asked for, a new program, the home screen or the change waiting in Functions::Change_After_Save.
 void Check_Save_State();
 
 }  // namespace FileCommands

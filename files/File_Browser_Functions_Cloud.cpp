@@ -132,5 +132,5 @@ engine::Routine File_Browser_Functions_Editor::_loadFromURL(std::string address)
     Functions::Opened_File_Path = address;
     // The cloud keeps whole programs.
     Load_Choice = 0;
-    start_load(*text, address);
+    start_load(*text, address, true);
 }

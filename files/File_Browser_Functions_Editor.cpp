@@ -164,7 +164,7 @@ bool File_Browser_Functions_Editor::Open_File(const std::string& path) {
     if (Functions::Instance) Functions::Instance->Reset_IR_Thresholds();
     Set_Filename_Opened(path);
     Functions::Opened_File_Path = path;
-    start_load(text, path);
+    start_load(text, path, true);
     return true;
 }
 

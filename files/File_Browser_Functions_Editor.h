@@ -44,7 +44,8 @@ public:
     // Horizontal step for roots without a saved position.
     int function_loaded_offset = 500;
     engine::Ref<engine::ui::Text> filename_Text_component;
-    // The program as the last whole-program save wrote it (empty before one).
+    // The program as the last whole-program save wrote it, or as the file or the cloud it was just
+    // opened from holds it (empty before either).
     std::string saved_program_;
 
     void on_startup() override;
@@ -120,9 +121,10 @@ private:
     static void attach_to_slot(engine::SceneObject& block, Drop_Slot& slot);
     void add_function_menus();
     void read_program_repeat(Arduino_Element& start, const std::string& field);
-    // path: the file the text came from, named when it cannot be read.
-    void start_load(const std::string& program_text, const std::string& path);
-    engine::Routine rest_open(std::string program_text, std::string path);
+    // path: the file the text came from, named when it cannot be read. stored: the text is kept
+    // where it came from (a program file, the cloud), so the loaded program counts as saved.
+    void start_load(const std::string& program_text, const std::string& path, bool stored = false);
+    engine::Routine rest_open(std::string program_text, std::string path, bool stored);
     void show_failure(const std::string& path, const program_text::LoadFailure& failure);
     void move_to_destroyer(engine::SceneObject& block);
     // Empties the port panel. back_up_for_playing_device: the sensors that exist once wait in the

@@ -112,12 +112,12 @@ public:
             program_text::read_properties(Flowcontrols::Function, line.fields, *record, files_.read_context(), files_.words_);
         return function_;
     }
-    // Earlier versions wrote the Start block's repeat choice and never read it back, so a program
-    // set to repeat came back set to run once.
+    // The Start block stays on the canvas from one program to the next: every load sets its
+    // repeat choice, a line without the field too.
     SceneObject* start_root(const program_text::ProgramLine& line) override {
         SceneObject* start = files_.Start_Block.get();
         auto* record = start ? start->get_component<Arduino_Element>() : nullptr;
-        if (record && line.fields.size() > 1) files_.read_program_repeat(*record, line.fields[1]);
+        if (record) files_.read_program_repeat(*record, line.fields.size() > 1 ? line.fields[1] : std::string());
         return start;
     }
     SceneObject* make_root(const program_text::ProgramLine& line) override {
@@ -136,31 +136,33 @@ private:
 void File_Browser_Functions_Editor::Rest_Open(const std::string& program_text) { start_load(program_text, filename_opened); }
 
 // A load that has not begun yet gives way: two would build both programs onto one canvas.
-void File_Browser_Functions_Editor::start_load(const std::string& program_text, const std::string& path) {
+void File_Browser_Functions_Editor::start_load(const std::string& program_text, const std::string& path, bool stored) {
     if (loading_) stop_routine(loading_);
-    loading_ = start_routine(rest_open(program_text, path));
+    if (Load_Choice == 0) saved_program_.clear();
+    loading_ = start_routine(rest_open(program_text, path, stored));
 }
 
 void File_Browser_Functions_Editor::read_program_repeat(Arduino_Element& start, const std::string& field) {
-    const auto choice = Arduino_Element::IntParse(field);
-    if (!choice || *choice < 0) return;
-    start.ProgramRepeat(field);
-    if (engine::ui::Dropdown* repeat = start.Repeat_Program_Drd.get();
-        repeat && *choice < static_cast<int>(repeat->options().size())) {
-        repeat->set_value_without_notify(*choice);
-        start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(*choice)].text);
+    const int choice = Arduino_Element::Program_Repeat_Option(field);
+    start.ProgramRepeat(Arduino_Element::Program_Repeat_Field(choice));
+    if (engine::ui::Dropdown* repeat = start.Repeat_Program_Drd.get(); repeat && choice < static_cast<int>(repeat->options().size())) {
+        repeat->set_value_without_notify(choice);
+        start.ProgramRepeat_Title(repeat->options()[static_cast<std::size_t>(choice)].text);
         // The choice was set without its notification, which tells the sketch.
         if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Set_Program_Loop(*repeat);
     }
 }
 
-engine::Routine File_Browser_Functions_Editor::rest_open(std::string text, std::string path) {
+engine::Routine File_Browser_Functions_Editor::rest_open(std::string text, std::string path, bool stored) {
     EditorSwitches::allowGenerateCode = false;
     co_await engine::wait_seconds(0.5);
     loading_ = 0;
-    if (auto failure = Read_Program_Text(text)) show_failure(path, *failure);
+    const auto failure = Read_Program_Text(text);
+    if (failure) show_failure(path, *failure);
     start_routine(Clear_Destroyer(1));
     Open_File_Ending();
+    // Leaving a program just opened and not changed loses nothing.
+    if (stored && !failure && Load_Choice == 0) saved_program_ = GetProgramText();
 }
 
 std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Program_Text(const std::string& text) {

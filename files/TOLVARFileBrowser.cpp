@@ -159,7 +159,7 @@ void FileBrowser::LoadFileBrowser(std::shared_ptr<FBSettingsSO> settings) {
         if (m_FileTypeDropDpwn->options().empty()) m_FileTypeDropDpwn->add_options(std::vector<std::string>{"*.*"});
         m_FileTypeDropDpwn->refresh_shown_value();
     }
-    Goto(engine::Settings::get_string("LastVisitedAddress", m_DefaultPath));
+    Goto(mySettings->startInDefaultFolder ? m_DefaultPath : engine::Settings::get_string("LastVisitedAddress", m_DefaultPath));
     // A folder that cannot be made or read (a documents folder the user may not write) lists
     // nothing: the child is told, and the dialog saves nowhere until a folder is chosen.
     if (!is_folder(PrevShownAddress)) ShowError(FillName(Phrase(kFolderUnusable), m_DefaultPath));
@@ -288,9 +288,18 @@ void FileBrowser::Show(const std::string& dirPath, std::vector<std::string> dirs
     CurrentDirs = std::move(dirs);
     CurrentFiles = std::move(files);
     if (m_MainContentSR && m_MainContentSR->content()) {
+        const bool say_no_files = FileNum() == 0 && mySettings && !mySettings->noFilesPhrase.empty() && m_NoFilesTemp;
         auto& content = engine::ui::rect_of(*m_MainContentSR->content());
-        content.set_size_delta({content.size_delta().x, FILE_BASE_HEIGHT * static_cast<float>(ItemNum())});
+        content.set_size_delta({content.size_delta().x, FILE_BASE_HEIGHT * static_cast<float>(ItemNum() + (say_no_files ? 1 : 0))});
         content.set_anchored_position({content.anchored_position().x, 0});
+        // Where the files would stand, the listing says why there are none.
+        if (say_no_files) {
+            engine::SceneObject& note = engine::SceneObject::instantiate(*m_NoFilesTemp, m_MainContentSR->content());
+            note.set_active(true);
+            auto& rect = engine::ui::rect_of(note);
+            rect.place_at({0, FILE_BASE_HEIGHT * static_cast<float>(DirNum())}, rect.size_delta());
+            if (auto* words = note.get_component<engine::ui::Text>()) words->set_text(Phrase(mySettings->noFilesPhrase));
+        }
     }
     AddressPath(dirPath);
     PrevShownAddress = AddressPath();

@@ -51,6 +51,8 @@ public:
     engine::Ref<engine::ui::Toggle> m_showNavPanelToggle, m_showPreviewPanelToggle;
     engine::Ref<engine::SceneObject> m_BookMarkTemp, m_Pool;
     engine::Ref<engine::SceneObject> m_FileBaseTemp, m_FileBaseTempMobile;
+    // A row of words (a Text) put under the folders of a listing that has no file to show.
+    engine::Ref<engine::SceneObject> m_NoFilesTemp;
     std::shared_ptr<FBItems> iconItems;
     // Item operations.
     engine::Ref<engine::SceneObject> m_NewFolderPanel, m_RenameFilePanel, m_DeleteFolderPanel;

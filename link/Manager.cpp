@@ -9,12 +9,14 @@
 #include "foundation/state/Inventory.h"
 #include "foundation/services/PortOrder.h"
 #include "foundation/state/MainMenuLoader.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "platform/IoError.h"
 #include "platform/SerialPort.h"
 #include "platform/TcpClient.h"
@@ -56,8 +58,8 @@ void Manager::on_startup() {
     else if (_isSarvento) sceneType = SceneLoaded_Type::SARVENTO;
     else if (_isVeka) sceneType = SceneLoaded_Type::VEKA;
     else if (_isDorv) sceneType = SceneLoaded_Type::DORV;
-    // Linux is a desktop: no touch screen.
-    isTouchScreen = false;
+    // A desktop with a touch screen gets the on-screen keyboards and the touch drag.
+    isTouchScreen = engine::ui::Screen::touch_screen();
 }
 
 void Manager::on_first_frame() {
@@ -65,7 +67,7 @@ void Manager::on_first_frame() {
     // The development switches only hold inside a development run; this is a shipped program.
     Force_Update_Screen = false;
     Force_Update_FW = false;
-    const int language = engine::Settings::get_int("lang", 0);
+    const int language = PhraseStore::current_language();
     engine::Log::info("LANGUAGE SHORTCODE :: " + std::to_string(language));
     if (Languages_Drd) Languages_Drd->set_value(language);
     if (const Inventory* registry = Inventory::Instance)

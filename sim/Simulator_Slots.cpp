@@ -4,6 +4,8 @@
 #include "foundation/state/Functions.h"
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/state/SimulatorBlock_Rules.h"
+#include "app/shared/PhraseStore.h"
+#include "app/shared/ToolTipHandler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -68,8 +70,13 @@ std::vector<engine::SceneObject*> Simulator_Slots::items() const {
 
 int Simulator_Slots::option_count() const { return static_cast<int>(items().size()) - 1; }
 
+// A grey row says why it cannot be chosen.
 void Simulator_Slots::set_selectable(engine::SceneObject& item, bool on) {
     if (auto* toggle = item.get_component<engine::ui::Toggle>()) toggle->set_interactable(on);
+    auto* tip = item.get_component<ToolTipHandler>();
+    if (!tip) tip = &item.add_component<ToolTipHandler>();
+    tip->toolTipText = on ? std::string()
+                          : PhraseStore::instance().text("Tip_Port_Without_Part", "First put the part on this port of the port panel.");
 }
 
 void Simulator_Slots::Check_Children(int startCount, int endCount, SimulatorBlock_ID control, int offset) {

@@ -33,6 +33,10 @@ EngineHarness::EngineHarness(double frame_delta)
     setenv("ZUZADOZO_DATA_DIR", data_.c_str(), 1);
     setenv("ZUZADOZO_DOCUMENTS_DIR", (root_ / "documents").c_str(), 1);
     setenv("ZUZADOZO_TEMP_DIR", (root_ / "tmp").c_str(), 1);
+    // The desktop speaks none of the program's languages unless a test says so: texts are English
+    // until a language is chosen, whatever the machine running the tests speaks.
+    if (const char* language = std::getenv("LANG")) desktop_language_ = language;
+    setenv("LANG", "C.UTF-8", 1);
     fs::create_directories(root_ / "documents");
     auto logs = logs_;
     previous_sink_ = engine::Log::set_sink([logs](engine::LogLevel level, std::string_view text) {
@@ -50,6 +54,8 @@ EngineHarness::~EngineHarness() {
     unsetenv("ZUZADOZO_DATA_DIR");
     unsetenv("ZUZADOZO_DOCUMENTS_DIR");
     unsetenv("ZUZADOZO_TEMP_DIR");
+    if (desktop_language_) setenv("LANG", desktop_language_->c_str(), 1);
+    else unsetenv("LANG");
     engine::Settings::reload();
     std::error_code ec;
     fs::remove_all(root_, ec);

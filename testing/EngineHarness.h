@@ -4,6 +4,7 @@
 // path and a readable dump of the object tree. Nothing sleeps; time moves only when a test steps it.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
 
 private:
     std::filesystem::path root_, data_;
+    std::optional<std::string> desktop_language_;  // LANG before the harness, given back after it
     double frame_delta_;
     std::shared_ptr<std::vector<std::string>> logs_;
     engine::Log::Sink previous_sink_;

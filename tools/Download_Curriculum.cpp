@@ -72,6 +72,11 @@ void Download_Curriculum::say(const std::string& phrase) {
     if (ProgressBar_Title) ProgressBar_Title->set_text(PhraseStore::instance().text(phrase, phrase));
 }
 
+// The bar shows only while a book comes down and once it is whole, never beside a failure.
+void Download_Curriculum::show_bar(bool shown) {
+    if (ProgressBar) ProgressBar->object().set_active(shown);
+}
+
 void Download_Curriculum::set_controls_interactable(bool on) {
     for (engine::ui::Selectable* control : {static_cast<engine::ui::Selectable*>(Close_btn), static_cast<engine::ui::Selectable*>(Book_Title),
                                             static_cast<engine::ui::Selectable*>(Book_Language),
@@ -85,6 +90,7 @@ engine::Routine Download_Curriculum::downloadFile() {
     if (Progress_Panel) Progress_Panel->set_active(true);
     if (ProgressBar) ProgressBar->SetPercentage(0);
     const auto address = book_address(book_title_str, book_language_str);
+    show_bar(address.has_value());
     if (!address) {
         say("The lessons cannot be downloaded: no download server is set.");
         co_return;
@@ -104,6 +110,7 @@ engine::Routine Download_Curriculum::ShowProgress(std::shared_ptr<const platform
     set_controls_interactable(true);
     if (!www->succeeded()) {
         engine::Log::warning("The book cannot be downloaded: " + www->error());
+        show_bar(false);
         say("The book could not be downloaded. Check the connection and try again.");
         co_return;
     }
@@ -120,6 +127,7 @@ engine::Routine Download_Curriculum::ShowProgress(std::shared_ptr<const platform
     if (!saved) {
         fs::remove(partial, error);
         engine::Log::error("The book cannot be saved in " + file.parent_path().string());
+        show_bar(false);
         say("The book could not be saved on this computer.");
         co_return;
     }

@@ -52,4 +52,5 @@ private:
     engine::Routine ShowProgress(std::shared_ptr<const platform::HttpClient> www, std::filesystem::path file);
     void set_controls_interactable(bool on);
     void say(const std::string& phrase);
+    void show_bar(bool shown);
 };

@@ -155,15 +155,19 @@ void opening_buttons(engine::SceneObject& settings, engine::SceneObject& motors,
     on_compass_boards.For_DORV = on_compass_boards.For_KALMO = on_compass_boards.For_VEKA = true;
 }
 
-// The colour row of the colour-sensor block, under it: its swatch opens the picker of the
-// simulator's colours, the arrow the panel that reads the colour from the board. Sized by the
-// block's height, the unit its template is drawn in.
+// The colour row of the colour-sensor block, in the room its face keeps after its words: its
+// swatch opens the picker of the simulator's colours, the arrow the panel that reads the colour
+// from the board. Sized by the room's height.
 void colour_picker(engine::SceneObject& block) {
+    engine::SceneObject* room = block.find_child("Colour_Room");
+    if (!room) return;
     auto& picker = block.add_component<Color_Sensor_Functions>();
-    const engine::Vec2 size = engine::ui::rect_of(block).size();
-    const float u = size.y / 32.0f;
+    const float u = engine::ui::rect_of(*room).size().y / 32.0f;
     const auto at = [u](float x, float y) { return engine::Vec2{x * u, y * u}; };
-    auto& row = box("Colour_Row", block, at(0, 34), at(76, 32), engine::ui::Color::clear());
+    // What opens from the row is drawn in the block's own unit, a little larger.
+    const float v = engine::ui::rect_of(block).size().y / 32.0f;
+    const auto pop = [v](float x, float y) { return engine::Vec2{x * v, y * v}; };
+    auto& row = box("Colour_Row", *room, at(0, 0), at(76, 32), engine::ui::Color::clear());
     auto& frame = box("Swatch_Frame", row, at(0, 0), at(32, 32), Palette::quiet_button);
     auto& swatch = box("Swatch", frame, at(3, 3), at(26, 26), engine::ui::Color::white());
     swatch.add_component<engine::ui::Button>();
@@ -181,17 +185,17 @@ void colour_picker(engine::SceneObject& block) {
     picker.arrow_up = &arrow("Arrow_Up", "\u25B2");
     picker.arrow_up->set_active(false);
 
-    auto& panel = box("Color_Panel", row, at(76, 0), at(200, 32), Palette::panel);
-    picker.read_button = &button("Read", panel, "Read from the board", at(2, 2), at(196, 28), {}, Palette::button,
-                                 static_cast<int>(14 * u));
+    auto& panel = box("Color_Panel", row, at(76, 0), pop(200, 32), Palette::panel);
+    picker.read_button = &button("Read", panel, "Read from the board", pop(2, 2), pop(196, 28), {}, Palette::button,
+                                 static_cast<int>(14 * v));
     panel.set_active(false);
     picker.Color_Panel = &panel;
 
     constexpr int options_count = 8;
-    auto& set_from = box("SetFrom_Panel", row, at(0, 36), at(options_count * 30 + 4, 34), Palette::quiet_button);
-    auto& options = box("OrBiSaOptions", set_from, at(2, 2), at(options_count * 30, 30), engine::ui::Color::clear());
+    auto& set_from = box("SetFrom_Panel", row, at(0, 36), pop(options_count * 30 + 4, 34), Palette::quiet_button);
+    auto& options = box("OrBiSaOptions", set_from, pop(2, 2), pop(options_count * 30, 30), engine::ui::Color::clear());
     for (int i = 0; i < options_count; ++i) {
-        auto& option = box("Option" + std::to_string(i), options, at(static_cast<float>(i) * 30 + 2, 2), at(26, 26),
+        auto& option = box("Option" + std::to_string(i), options, pop(static_cast<float>(i) * 30 + 2, 2), pop(26, 26),
                            engine::ui::Color::white());
         option.add_component<engine::ui::Button>();
         option.set_tag(Color_Sensor_Functions::SET_FROM_TAG);

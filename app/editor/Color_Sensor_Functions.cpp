@@ -10,6 +10,7 @@
 #include "foundation/state/UI_Functions.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Scroll_Content.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -98,6 +99,7 @@ void Color_Sensor_Functions::Toggle_SetFrom_Panel() {
     }
     set_active(SetFrom_Panel, true);
     showSetFromPanel = true;
+    if (SetFrom_Panel) Scroll_Content::Show_Whole(*SetFrom_Panel);
 }
 
 void Color_Sensor_Functions::Set_Color_Button(engine::ui::Image* img) {
@@ -116,6 +118,7 @@ void Color_Sensor_Functions::Toggle_Color_Panel() {
     set_active(Color_Panel, opening);
     set_active(arrow_down, !opening);
     set_active(arrow_up, opening);
+    if (opening && Color_Panel) Scroll_Content::Show_Whole(*Color_Panel);
 }
 
 void Color_Sensor_Functions::Get_ColourSensor_RGB() {

@@ -52,6 +52,7 @@
 #include "foundation/localization/PhraseStore.h"
 #include "foundation/widgets/TipTextManager.h"
 #include "foundation/widgets/Tip_Text.h"
+#include "app/editor/UI_Manager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -81,13 +82,20 @@ engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const
     return &panel;
 }
 
-// The dropdown of the settings panel: one option per language, showing the stored one.
+// The dropdown of the settings panel: one option per language, showing the one in use until the
+// editor starts again in the chosen one (a question answered Cancel leaves it as it was).
 void language_dropdown(engine::SceneObject& parent) {
     auto& languages = dropdown("Languages_Drd", parent, {40, 110}, {420, 60}, 26, {"English", "Português", "Español"});
-    languages.set_value_without_notify(std::min(PhraseStore::current_language(), 2));
-    languages.refresh_shown_value();
-    languages.on_value_changed.add([](int value) {
-        if (Localization::Instance) Localization::Instance->Change_Language(value);
+    const auto show_language_in_use = [&languages] {
+        languages.set_value_without_notify(std::min(PhraseStore::current_language(), 2));
+        languages.refresh_shown_value();
+    };
+    show_language_in_use();
+    languages.on_value_changed.add([show_language_in_use](int value) {
+        show_language_in_use();
+        UI_Manager::Ask_Save_First([value] {
+            if (Localization::Instance) Localization::Instance->Change_Language(value);
+        });
     });
 }
 

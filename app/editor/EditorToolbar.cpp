@@ -74,9 +74,15 @@ void arduino_mode_switch(SceneObject& layer, Functions& state) {
     toggle.set_graphic(&tick);
     // The stored mode is shown when the shared state starts, without a switch.
     toggle.set_is_on_without_notify(false);
-    toggle.on_value_changed.add([&state](bool) {
-        state.Toggle_Arduino_Mode();
-        state.Switch_Mode();
+    // The switch keeps showing the mode in use until the editor starts again in the other one, so
+    // a question answered Cancel leaves it as it was.
+    toggle.on_value_changed.add([&state, &toggle](bool on) {
+        toggle.set_is_on_without_notify(!on);
+        UI_Manager::Ask_Save_First([&state, &toggle, on] {
+            toggle.set_is_on_without_notify(on);
+            state.Toggle_Arduino_Mode();
+            state.Switch_Mode();
+        });
     });
     state.Arduino_Mode_Toggle = &toggle;
     auto& whole = row.add_component<SwitchWhole>();
@@ -166,6 +172,8 @@ void build_editor_toolbar(SceneObject& bar) {
                                          FileCommands::Cancel_From_New);
     registry.Save_From_Home = save_prompt(prompts, "Save_From_Home", state, FileCommands::Yes_From_Home, FileCommands::No_From_Home,
                                           FileCommands::Cancel_From_Home);
+    registry.Save_From_Change = save_prompt(prompts, "Save_From_Change", state, FileCommands::Yes_From_Change,
+                                            FileCommands::No_From_Change, FileCommands::Cancel_From_Change);
 
     auto& dialog = build_file_browser();
     registry.TVLFileBrowser = &dialog;

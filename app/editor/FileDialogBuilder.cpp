@@ -188,6 +188,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     templates.set_active(false);
     SceneObject& row = row_template(templates, group, 480, 34);
     dialog.m_FileBaseTemp = &row;
+    dialog.m_NoFilesTemp = &plain_label("NoFiles", templates, {0, 0}, {480, 34}, 20, Palette::text).object();
     dialog.m_FileBaseTempMobile = &row;
     dialog.iconItems = std::make_shared<TOLVARFileBrowser::FBItems>();
     dialog.iconItems->m_FileIcon = picture("file.svg");

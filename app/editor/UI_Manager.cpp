@@ -56,10 +56,15 @@ engine::SceneObject* program_canvas() {
 
 bool blocks_on_canvas() { return blocks_under(program_canvas(), false); }
 
-// A command that leaves the program: asks first when the canvas holds blocks not saved as they are.
-void ask_or_run(Inventory::Object Inventory::* prompt, void (*run)()) {
+// Whether leaving the program now loses work: blocks on the canvas not saved as they are.
+bool would_lose_work() {
     const bool saved = File_Browser_Functions::Instance && File_Browser_Functions::Instance->Unchanged_Since_Save();
-    if (blocks_on_canvas() && !saved && Inventory::Instance) return show(Inventory::Instance->*prompt, true);
+    return blocks_on_canvas() && !saved && Inventory::Instance;
+}
+
+// A command that leaves the program: asks first with its own prompt when work would be lost.
+void ask_or_run(Inventory::Object Inventory::* prompt, void (*run)()) {
+    if (would_lose_work()) return show(Inventory::Instance->*prompt, true);
     run();
 }
 
@@ -140,6 +145,13 @@ void UI_Manager::Home_OnClick() {
     ask_or_run(&Inventory::Save_From_Home, [] {
         if (UI_Functions::instance) UI_Functions::instance->Go_To_Home_Screen();
     });
+}
+
+void UI_Manager::Ask_Save_First(std::function<void()> change) {
+    if (!change) return;
+    if (!would_lose_work() || !Functions::Instance || !Inventory::Instance->Save_From_Change) return change();
+    Functions::Instance->Change_After_Save = std::move(change);
+    show(Inventory::Instance->Save_From_Change, true);
 }
 
 void UI_Manager::Save_OnClick() {

@@ -4,6 +4,7 @@
 // guard, screenshots, the code view switch and the Sarvento board's play and stop buttons.
 // The switches are read below the shell (the generators, the program files), so they are
 // declared there (EditorSwitches); only the shell calls the operations.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // login panel comes first, and nothing is replaced yet).
     void Cloud_Open_OnClick();
     void Home_OnClick();
+    // Every other command that leaves the program on the canvas: runs change at once when nothing
+    // would be lost, else asks to save first (Save_From_Change), and Cancel leaves all as it was.
+    static void Ask_Save_First(std::function<void()> change);
     // Saves the program: to its own file when it has one, else through the save dialog.
     void Save_OnClick();
     void Settings_OnClick();

@@ -59,7 +59,7 @@ void build_main_menu_scene() {
     };
     const Choice choices[] = {
         {"DORV", 0, Palette::button, "board-dorv.svg"},          {"VEKA", 1, Palette::button, "board-veka.svg"},
-        {"Sarvento", 2, Palette::button, "board-sarvento.svg"},  {"KALMO", 3, Palette::button, "board-dorv.svg"},
+        {"Sarvento", 2, Palette::button, "board-sarvento.svg"},  {"KALMO", 3, Palette::button, "board-kalmo.svg"},
         {"Blue DORV", 5, Palette::button, "board-blue-dorv.svg"}, {"Quillan robot", 4, Palette::accent, "board-quillan.svg"},
     };
     constexpr engine::Vec2 tile{280, 170};

@@ -8,6 +8,7 @@
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/state/MainMenuLoader.h"
+#include "app/shared/PhraseStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "sim/world/CameraController.h"
@@ -93,7 +94,7 @@ void HomePageUI::on_enable() {
 
 void HomePageUI::Select_Robot(const std::string& name) {
     selectedRobot = name;
-    if (selectedRobotLabel) selectedRobotLabel->set_text(name);
+    if (selectedRobotLabel) selectedRobotLabel->set_text(PhraseStore::instance().text(Robot_Phrase(name), name));
     // A robot offers its maps; the first is chosen until the user picks another.
     engine::SceneObject* entry = robotList ? robotList->find_child(name) : nullptr;
     if (auto* robot = entry ? entry->get_component<RobotUI>() : nullptr) robot->Enable_MyMaps();
@@ -108,7 +109,7 @@ void HomePageUI::Disable_Maps() {
 
 void HomePageUI::Select_Map(const std::string& name) {
     selectedMap = name;
-    if (selectedMapLabel) selectedMapLabel->set_text(name);
+    if (selectedMapLabel) selectedMapLabel->set_text(PhraseStore::instance().text(Map_Phrase(name), name));
 }
 
 void HomePageUI::OnClick_StartSimulation() {

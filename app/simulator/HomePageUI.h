@@ -28,6 +28,10 @@ public:
     void Populate_RobotList();
     void Select_Robot(const std::string& name);
     void Select_Map(const std::string& name);
+    // The phrases a child reads for a robot (named as its board is) and a map (in the child's
+    // language); the objects keep the names of their files.
+    static std::string Robot_Phrase(const std::string& robot) { return "Robot_" + robot; }
+    static std::string Map_Phrase(const std::string& map) { return "Map_" + map; }
     // Hides every map entry until a robot shows its own.
     void Disable_Maps();
     // Opens the player page; with the example switch on and a program on the canvas it first asks

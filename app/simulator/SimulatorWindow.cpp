@@ -156,12 +156,13 @@ void build_home_page(SceneObject& page, UIPageManager& pages, const World& world
     }
     for (Map* map : world.maps->AllMaps) {
         const std::string name = map->object().name();
-        button(name, maps, name, {}, {300, 38}, [&home, name] { home.Select_Map(name); }, Palette::button, 18);
+        button(name, maps, HomePageUI::Map_Phrase(name), {}, {300, 38}, [&home, name] { home.Select_Map(name); }, Palette::button, 18);
     }
     const auto maps_of_robots = MapManager::maps_of_robots();
     for (Robot* robot : world.robots->AllRobots) {
         const std::string name = robot->object().name();
-        auto& entry = button(name, robots, name, {}, {300, 38}, [&home, name] { home.Select_Robot(name); }, Palette::button, 18);
+        auto& entry = button(name, robots, HomePageUI::Robot_Phrase(name), {}, {300, 38}, [&home, name] { home.Select_Robot(name); },
+                             Palette::button, 18);
         auto& offers = entry.object().add_component<RobotUI>();
         if (auto offered = maps_of_robots.find(name); offered != maps_of_robots.end())
             for (const std::string& map : offered->second)

@@ -1,6 +1,9 @@
 // The program as a child meets it: splash, first-run panels, a board, the editor and back home.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "link/Manager.h"
 
@@ -163,6 +167,47 @@ TEST_F(ApplicationFlow, SpanishChosenOnTheFirstRunShowsInTheMenuAndEditorAndAfte
     // A restart reads the stored choice.
     engine::Settings::reload();
     EXPECT_EQ(engine::Settings::get_int("lang"), 2);
+}
+
+// A teacher picks the board by its look: every tile of the main menu has a picture of its own.
+TEST_F(ApplicationFlow, EachBoardTileShowsAPictureOfItsOwn) {
+    engine::Settings::set_int("License_Agreement", 1);
+    engine::Settings::set_int("Language_Set", 1);
+    engine::Settings::set_int("privacy_policy", 1);
+    harness.step(2.2);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    std::set<std::string> pictures;
+    for (engine::SceneObject* tile : harness.require("Menu_Canvas/Boards").children()) {
+        const auto& sprite = tile->find_descendant("Picture")->get_component<engine::ui::Image>()->sprite();
+        ASSERT_TRUE(sprite && std::filesystem::is_regular_file(sprite->svg)) << tile->name() << " shows no picture";
+        EXPECT_TRUE(pictures.insert(sprite->name).second) << tile->name() << " shares its picture";
+    }
+    EXPECT_EQ(pictures.size(), 6u);
+}
+
+// Before the language is asked, the first run speaks the desktop's language when the program
+// knows it; the language chosen then holds, whatever the desktop speaks.
+TEST_F(ApplicationFlow, UntilALanguageIsChosenTheFirstRunSpeaksTheDesktopsLanguage) {
+    setenv("LANG", "es_ES.UTF-8", 1);
+    harness.step(2.2);
+    ASSERT_EQ(engine::Scenes::active_name(), "MainMenu");
+    EXPECT_EQ(text_at("Menu_Canvas/Agreement_Panel/Card/Title"), "Acuerdo de uso");
+    EXPECT_EQ(text_at("Menu_Canvas/Agreement_Panel/Card/Accept/Label"), "Aceptar");
+    ui.click("Menu_Canvas/Agreement_Panel/Card/Accept");
+    harness.frames(2);
+    EXPECT_EQ(text_at("Privacy_Canvas/Privacy_Notice/Card/Title"), "Privacidad");
+    ui.click("Privacy_Canvas/Privacy_Notice/Card/Understood");
+    harness.frames(2);
+    EXPECT_EQ(text_at("Menu_Canvas/Language_Panel/Card/Title"), "Elige tu idioma");
+    ui.click("Menu_Canvas/Language_Panel/Card/Languages/English");
+    harness.frames(3);
+    EXPECT_EQ(text_at("Menu_Canvas/Choose"), "Choose your board");
+
+    setenv("LANG", "pt_BR.UTF-8", 1);
+    engine::SceneObject::destroy_immediate(*engine::SceneObject::find("MainMenuLoader", true));
+    harness.load(MainMenu_Scene);
+    harness.frames(2);
+    EXPECT_EQ(text_at("Menu_Canvas/Choose"), "Choose your board") << "the choice holds";
 }
 
 TEST_F(ApplicationFlow, TheSettingsDropdownSwitchesTheLanguageToo) {

@@ -145,13 +145,13 @@ TEST_F(ArduinoModeEditor, RunningTheProgramOnceStopsItAfterItsLastBlock) {
     EXPECT_EQ(Program::instance->sketch_text().find("QVT.stopPlaying();"), std::string::npos);
     choose(choice, "Run once");
     const Arduino_Element& start = *harness.require("Drop_Panel/Viewport/Drop_Content/Start-Block").get_component<Arduino_Element>();
-    EXPECT_EQ(start.ProgramRepeat(), "1") << "the program file keeps the choice";
+    EXPECT_EQ(start.ProgramRepeat(), "0") << "the program file keeps the choice";
     EXPECT_NE(Program::instance->sketch_text().find("QVT.stopPlaying();"), std::string::npos) << Program::instance->sketch_text();
     open_code_view();
     EXPECT_EQ(text_of(kCodeText), Program::instance->sketch_text());
 
     choose(choice, "Repeat forever");
-    EXPECT_EQ(start.ProgramRepeat(), "0");
+    EXPECT_EQ(start.ProgramRepeat(), "1");
     EXPECT_EQ(text_of(kCodeText).find("QVT.stopPlaying();"), std::string::npos);
 }
 

@@ -90,10 +90,22 @@ TEST_F(CurriculumDownload, AFailedOrShortDownloadKeepsTheStoredBookAndSaysSo) {
         else server.answer_short(kBook, "%PDF-1.4 half", 50000);
         ASSERT_TRUE(downloaded());
         EXPECT_EQ(text_at(kCard + "Progress_Panel/Title"), "The book could not be downloaded. Check the connection and try again.");
+        EXPECT_FALSE(harness.require(kCard + "Progress_Panel/Bar").active_self()) << "no bar beside a failure";
         EXPECT_EQ(read(stored()), "%PDF-1.4 the book from last term");
         EXPECT_EQ(curriculum_files(), std::vector<fs::path>{"Explorer_Portugues.pdf"}) << "nothing is left behind";
     }
     EXPECT_TRUE(tools.opened().empty());
+}
+
+TEST_F(CurriculumDownload, WithoutADownloadServerItSaysSoWithoutABar) {
+    engine::Settings::set_string("firmware_server", "");
+    ASSERT_TRUE(downloaded());
+    EXPECT_EQ(text_at(kCard + "Progress_Panel/Title"), "The lessons cannot be downloaded: no download server is set.");
+    EXPECT_FALSE(harness.require(kCard + "Progress_Panel/Bar").active_self());
+    server.answer(kBook, 200, "%PDF-1.4 lessons");
+    engine::Settings::set_string("firmware_server", server.url(""));
+    ASSERT_TRUE(downloaded());
+    EXPECT_TRUE(harness.require(kCard + "Progress_Panel/Bar").active_self()) << "a download shows it again";
 }
 
 TEST(CurriculumNames, EntriesAreEncodedInTheAddressAndCannotLeaveTheFolder) {

@@ -145,6 +145,42 @@ TEST_F(CommandLineEditor, ADuplicateOfALoadedRepeatCountsAsOften) {
     EXPECT_EQ(repeats, 2);
 }
 
+// The Start block's repeat choice: every older program carries "1" (or nothing) there and runs
+// for ever; a program saved to run once reads back so, and an older program opened after it in
+// the same editor runs for ever again.
+TEST_F(CommandLineEditor, OlderProgramsRepeatForeverAndRunOnceComesBack) {
+    engine::Settings::set_string("Arduino_Mode", "False");
+    const std::string body = "Led-Block#2;Start-Block;TYPE_10;1;OFF;0;0;0\nEND\n";
+    auto* files = open_from_command_line(harness.root_folder() / "older.qvtd", "Start-Block;1\n" + body);
+    ASSERT_NE(files, nullptr);
+    engine::SceneObject& start = harness.require("Drop_Panel/Viewport/Drop_Content/Start-Block");
+    Arduino_Element& record = *start.get_component<Arduino_Element>();
+    engine::ui::Dropdown& repeat = *record.Repeat_Program_Drd;
+    const auto repeats_for_ever = [&] {
+        const std::string sketch = Program::instance->sketch_text();
+        return repeat.value() == 0 && record.ProgramRepeat() == "1" && sketch.find("QVT.stopPlaying();") == std::string::npos;
+    };
+    EXPECT_TRUE(repeats_for_ever()) << "an older program repeats for ever";
+
+    repeat.set_value(1);
+    EXPECT_NE(Program::instance->sketch_text().find("QVT.stopPlaying();"), std::string::npos);
+    const fs::path once = harness.root_folder() / "once.qvtd";
+    ASSERT_TRUE(files->Save_File(once.string()));
+    EXPECT_EQ(read_all(once).substr(0, kByteOrderMark.size() + 14), kByteOrderMark + "Start-Block;0\n");
+    repeat.set_value(0);
+    ASSERT_TRUE(files->Open_File(once.string()));
+    harness.step(2);
+    EXPECT_EQ(repeat.value(), 1) << "Run once comes back";
+    EXPECT_EQ(record.ProgramRepeat(), "0");
+    EXPECT_NE(Program::instance->sketch_text().find("QVT.stopPlaying();"), std::string::npos);
+
+    const fs::path empty_field = harness.root_folder() / "empty.qvtd";
+    std::ofstream(empty_field, std::ios::binary) << kByteOrderMark << "Start-Block;\n" << body << "!--!\n";
+    ASSERT_TRUE(files->Open_File(empty_field.string()));
+    harness.step(2);
+    EXPECT_TRUE(repeats_for_ever()) << "an empty field repeats for ever, whatever the program before chose";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ProgramFilesFromTheCommandLine,
     ::testing::Values(

@@ -24,13 +24,13 @@
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
+#include "editor/Commands_Inventory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "files/FileCommands.h"
@@ -207,6 +207,39 @@ TEST_F(SaveFlow, YesSavesIntoANewFolderAndThenStartsTheNewProgram) {
     EXPECT_EQ(Functions::Save_State, 0);
 }
 
+TEST_F(SaveFlow, ANewProgramsFirstSaveGoesAmongTheProgramsNotTheExamplesBrowsedBefore) {
+    ui.click("Editor_Canvas/Toolbar/Open");
+    ASSERT_TRUE(shown(kDialog));
+    Inventory::Instance->TVLFileBrowser->Goto((documents / "MAZET Programs" / "Preloaded Programs").string());
+    ui.click(kCard + "Cancel");
+    add_block();
+    ui.click("Editor_Canvas/Toolbar/Save");
+    ASSERT_TRUE(shown(kDialog));
+    EXPECT_EQ(harness.require(kCard + "Address").get_component<engine::ui::InputField>()->text(),
+              (documents / "MAZET Programs").string() + "/");
+}
+
+// The examples are Sarvento programs: in the DORV editor their folder lists none, and says why.
+TEST_F(SaveFlow, AFolderWithoutAProgramOfThisBoardSaysSo) {
+    const auto says_so = [&] {
+        for (auto* text : harness.require(kCard + "List").get_components_in_children<engine::ui::Text>())
+            if (text->object().active_in_hierarchy() && text->text() == "No program for this board in this folder.") return true;
+        return false;
+    };
+    ui.click("Editor_Canvas/Toolbar/Open");
+    ASSERT_TRUE(shown(kDialog));
+    auto* dialog = Inventory::Instance->TVLFileBrowser.get();
+    dialog->Goto((documents / "MAZET Programs" / "Preloaded Programs").string());
+    EXPECT_EQ(dialog->FileNum(), 0);
+    EXPECT_TRUE(says_so());
+    const fs::path mine = documents / "MAZET Programs" / "mine";
+    fs::create_directories(mine);
+    TOLVARFileBrowser::FileUtil::WriteText("program\n", (mine / "car.qvtm").string());
+    dialog->Goto(mine.string());
+    EXPECT_EQ(dialog->FileNum(), 1);
+    EXPECT_FALSE(says_so()) << "a folder with a program of the board lists it";
+}
+
 TEST_F(SaveFlow, OpenAfterASaveShowsTheLoadDialogAndTheChosenFileIsOpened) {
     add_block();
     ui.click("Editor_Canvas/Toolbar/Open");
@@ -348,7 +381,10 @@ TEST_F(ProgramThroughTheDialog, SavedIntoANewFolderAndOpenedAgainIsTheSameProgra
     for (const char* name : {"MoveForward-Block#1", "Motor-Block#4"}) {
         const engine::SceneObject* block = harness.require("Drop_Panel/Viewport/Drop_Content").find_descendant(name);
         ASSERT_NE(block, nullptr) << name;
-        EXPECT_LT(engine::ui::rect_of(*block).size().x, engine::ui::Screen::size().x) << name;
+        const std::string kind = std::string(name).substr(0, std::string(name).find('#'));
+        const engine::SceneObject* made_from = Commands_Inventory::Instance->Return_Inventory_Item(kind);
+        ASSERT_NE(made_from, nullptr) << kind;
+        EXPECT_EQ(engine::ui::rect_of(*block).size(), engine::ui::rect_of(*made_from).size()) << name;
     }
     EXPECT_EQ(read_all(engine::Paths::persistent_data() / "send.txt"), script);
     EXPECT_EQ(files->filename_opened, file.string());

@@ -27,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramText.h"
@@ -75,6 +76,26 @@ TEST_F(SimulatorPages, EveryExampleProgramOpensAsItIsWrittenOnItsBoard) {
         }
         EXPECT_GT(opened, 0);
     }
+}
+
+// The lists name robots as the boards are named and maps in the child's words, not by their files.
+TEST_F(SimulatorPages, RobotsAndMapsAreNamedInTheWordsOfTheBoardsAndTheChild) {
+    open("Blue DORV");
+    const auto words_of = [&](const std::string& path) { return harness.require(path + "/Label").get_component<engine::ui::Text>()->text(); };
+    EXPECT_EQ(words_of(kHome + "RobotList/QvtDorv"), "Blue DORV") << "as the board says";
+    choose("QvtDorv", "MazeMap");
+    EXPECT_EQ(harness.require(kHome + "SelectedRobot").get_component<engine::ui::Text>()->text(), "Blue DORV");
+    EXPECT_EQ(harness.require(kHome + "SelectedMap").get_component<engine::ui::Text>()->text(), "Maze");
+    EXPECT_EQ(words_of(kHome + "MapList/LineMap"), "Line map");
+    for (const char* list : {"RobotList", "MapList"})
+        for (engine::SceneObject* entry : harness.require(kHome + list).children()) {
+            if (!entry->active_in_hierarchy()) continue;
+            const std::string words = words_of(entry->path());
+            EXPECT_FALSE(words.empty() || words.rfind("Robot_", 0) == 0 || words.rfind("Map_", 0) == 0) << entry->name() << " has no words";
+        }
+
+    open("DORV");
+    EXPECT_EQ(words_of(kHome + "RobotList/Dorv"), "DORV");
 }
 
 TEST_F(SimulatorPages, AnExampleReplacesTheChildsProgramOnlyOnceThePromptSaysSo) {

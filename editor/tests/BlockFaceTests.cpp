@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EditorGestures.h"
+#include "foundation/services/File_Browser_Functions.h"
 #include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
@@ -46,6 +47,22 @@ protected:
         std::vector<std::string> shown;
         for (auto* text : block.get_components_in_children<ui::Text>())
             if (text->object().name() == "Setting" && text->object().active_in_hierarchy()) shown.push_back(text->text());
+        return shown;
+    }
+    // What the block's face reads after its own words, left to right: the settings beside the
+    // words and those in its inputs, not those of the blocks plugged into it.
+    static std::vector<std::string> whole_face(const SceneObject& block) {
+        std::vector<std::string> shown;
+        const auto walk = [&](const auto& self, const SceneObject& object) -> void {
+            for (const SceneObject* child : object.children()) {
+                if (!child->active_self() || child->get_component<Block_ID>() || child->name() == "Properties") continue;
+                if (const auto* text = child->get_component<ui::Text>();
+                    text && (child->name() == "Face_Word" || child->name() == "Setting"))
+                    shown.push_back(text->text());
+                self(self, *child);
+            }
+        };
+        walk(walk, block);
         return shown;
     }
     static BlockProperties& panel(const SceneObject& block) {
@@ -140,6 +157,81 @@ TEST_F(BlockFace, APanelOpenedAtTheRightEdgeShowsWholeWithWordsOfTwelvePixels) {
         ++texts;
     }
     EXPECT_GE(texts, 5) << "the names of the LED's tabs and its values";
+}
+
+// Faces tell blocks apart as their panels do: the port, the state and direction, the variable
+// and its value (as a number or as true or false), the function called, what a sensor is
+// tested for. The program is read from a file, as a child opens one.
+TEST_F(BlockFace, ShowsThePortStateAndNamesThePanelShows) {
+    EditorGestures editor(harness, EditorBoard::Veka);
+    File_Browser_Functions::Instance->Rest_Open(
+        "Start-Block;1\n"
+        "Led-Block#2;Start-Block;TYPE_10;A;ON FOR DURATION;0;1;0\n"
+        "Led-Block#3;Led-Block#2;TYPE_10;B;OFF;0;1;0\n"
+        "Motor-Block#4;Led-Block#3;TYPE_10;C;ON FOREVER;ANTICLOCKWISE;80;0.5;0;1\n"
+        "SetVariable-Block#5;Motor-Block#4;TYPE_10;flag;true\n"
+        "SetVariable-Block#6;SetVariable-Block#5;TYPE_10;flag;false\n"
+        "SetVariable-Block#7;SetVariable-Block#6;TYPE_10;count;7\n"
+        "FunctionUse-Block#8;SetVariable-Block#7;TYPE_10;blink;0;False\n"
+        "Wait-Block#9;FunctionUse-Block#8;TYPE_10;1\n"
+        "Variable-Block#10;Wait-Block#9;TYPE_30;count\n"
+        "WaitUntil-Block#11;Wait-Block#9;TYPE_10;\n"
+        "IRObject-Block#12;WaitUntil-Block#11;TYPE_20;1;100\n"
+        "WaitUntil-Block#13;WaitUntil-Block#11;TYPE_10;\n"
+        "IRLine-Block#14;WaitUntil-Block#13;TYPE_20;2;100\n"
+        "WaitUntil-Block#15;WaitUntil-Block#13;TYPE_10;\n"
+        "BooleanTouchSensor-Block#16;WaitUntil-Block#15;TYPE_20;3;false\n"
+        "WaitUntil-Block#17;WaitUntil-Block#15;TYPE_10;\n"
+        "BooleanIRSensor-Block#18;WaitUntil-Block#17;TYPE_20;4;100;true\n"
+        "WaitUntil-Block#19;WaitUntil-Block#17;TYPE_10;\n"
+        "SimpleTouch-Block#20;WaitUntil-Block#19;TYPE_20;1;true\n"
+        "WaitUntil-Block#21;WaitUntil-Block#19;TYPE_10;\n"
+        "ColorSensor-Block#22;WaitUntil-Block#21;TYPE_20;2;255;0;51\n"
+        "Wait-Block#23;WaitUntil-Block#21;TYPE_10;1\n"
+        "Ultrasonic-Block#24;Wait-Block#23;TYPE_30;3\n"
+        "Wait-Block#25;Wait-Block#23;TYPE_10;1\n"
+        "MPU6050-Block#26;Wait-Block#25;TYPE_30;4;pitch\n"
+        "Wait-Block#27;Wait-Block#25;TYPE_10;1\n"
+        "ColorSensorGetValue-Block#28;Wait-Block#27;TYPE_30;1;green\n"
+        "Wait-Block#29;Wait-Block#27;TYPE_10;1\n"
+        "Compass-Block#30;Wait-Block#29;TYPE_30;2\n"
+        "END\n"
+        "InitVar-Block#40;boolean;flag;true;(2000,0,0)\nEND\n"
+        "InitVar-Block#41;int;count;0;(2000,400,0)\nEND\n"
+        "Function-Block#42;blink;(2000,800,0)\nEND\n"
+        "!--!\n");
+    harness.step(2);
+    struct Case {
+        const char* block;
+        std::vector<std::string> face;
+    };
+    const Case cases[] = {
+        {"Led-Block#2", {"A", "On For Duration", "0 s", "1 s"}},
+        {"Led-Block#3", {"B", "Off", "0 s", "0 s"}},
+        {"Motor-Block#4", {"C", "On Forever", "Anticlockwise", "80", "0.5 s", "0 s"}},
+        {"SetVariable-Block#5", {"flag", "true"}},
+        {"SetVariable-Block#6", {"flag", "false"}},
+        {"SetVariable-Block#7", {"count", "7"}},
+        {"FunctionUse-Block#8", {"blink"}},
+        {"Variable-Block#10", {"count"}},
+        {"IRObject-Block#12", {"1"}},
+        {"IRLine-Block#14", {"2"}},
+        {"BooleanTouchSensor-Block#16", {"3", "false"}},
+        {"BooleanIRSensor-Block#18", {"4", "true"}},
+        {"SimpleTouch-Block#20", {"1"}},
+        {"ColorSensor-Block#22", {"2"}},
+        {"Ultrasonic-Block#24", {"3"}},
+        {"MPU6050-Block#26", {"4", "pitch"}},
+        {"ColorSensorGetValue-Block#28", {"1", "green"}},
+        {"Compass-Block#30", {"2"}},
+        {"InitVar-Block#40", {"flag"}},
+        {"Function-Block#42", {"blink"}},
+    };
+    for (const Case& c : cases) {
+        const SceneObject* block = editor.canvas().find_descendant(c.block);
+        ASSERT_NE(block, nullptr) << c.block;
+        EXPECT_EQ(whole_face(*block), c.face) << c.block;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the canvas to its blocks. Programs come from the tree builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -94,7 +95,9 @@ TEST_F(CanvasLayout, AConditionGrowsTheTopBarAndTakingItAwayResetsIt) {
 
     SceneObject::destroy_immediate(*made[1]);
     lay_out();
-    EXPECT_EQ(size_of(loop.child(2)), (Vec2{930, 215}));
+    // The width of its kind, or as wide as the Wait standing in its mouth.
+    const float holding = std::max(930.0f, block_geometry::container_arm_width + size_of(*made[2]).x);
+    EXPECT_EQ(size_of(loop.child(2)), (Vec2{holding, 215}));
     EXPECT_FLOAT_EQ(position_of(loop.child(3)).y, 164);
     EXPECT_FLOAT_EQ(position_of(loop.child(0)).y, 164);
 }
@@ -186,8 +189,12 @@ TEST_F(CanvasZoom, ZoomStopsAtItsLimitsAndTheResetRestoresSizeAndPlace) {
     content->Zoom_Original();
     EXPECT_FLOAT_EQ(zoom(), 0.22f);
     EXPECT_EQ(size_of(tree.canvas()), (Vec2{30035, 30000}));
-    EXPECT_EQ(position_of(tree.canvas()), (Vec2{-560, -700}));
     EXPECT_FLOAT_EQ(tree.canvas().transform().local_position().z, 1);
+    // Placed so that the program stands in the middle of the view.
+    const engine::ui::Rect view = engine::ui::rect_of(*tree.canvas().parent()).screen_rect();
+    const engine::ui::Rect program = engine::ui::rect_of(tree.start()).screen_rect();
+    EXPECT_NEAR(program.center().x, view.center().x, 1);
+    EXPECT_NEAR(program.center().y, view.center().y, 1);
 }
 
 TEST_F(CanvasZoom, EachStepMovesTheCanvasSoTheViewStaysNearWhatWasShown) {

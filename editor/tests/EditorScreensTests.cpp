@@ -23,6 +23,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/Ui.h"
 #include "testing/Screenshot.h"
@@ -168,6 +169,14 @@ TEST_P(EditorScreens, EveryBlockKindWithItsSettingsAnOpenPanelAndEveryPaletteCat
         editor.pointer().click("Editor_Canvas/Palette/Blocks/" + category + "_Tab");
         harness.step(0.3);
         look("palette-" + category);
+        // Every block's words stand whole in the palette, in every language.
+        ui::refresh_layout();
+        const SceneObject& strip = harness.require("Editor_Canvas/Palette/Blocks/Viewport");
+        const ui::Rect room = ui::rect_of(strip).screen_rect();
+        for (const auto* words : strip.get_components_in_children<ui::Text>())
+            if (words->object().name() == "Label" && words->object().active_in_hierarchy())
+                EXPECT_LE(ui::rect_of(words->object()).screen_rect().right(), room.right() + 0.5f)
+                    << category << ": \"" << words->plain_text() << "\" is cut at the palette's edge";
     }
 }
 

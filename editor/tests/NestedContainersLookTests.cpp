@@ -68,6 +68,10 @@ TEST_F(NestedContainers, EachLevelIsShadedApartFromTheOneAroundIt) {
     put("Wait-Block", choice, S::TYPE_12);
 
     EXPECT_NE(top_colour(repeat), top_colour(condition)) << "an If inside a Repeat";
+    for (const SceneObject* held : {&condition, &wait, &inner})
+        EXPECT_LE(engine::ui::rect_of(*held).screen_rect().right(),
+                  engine::ui::rect_of(*held->parent()->parent()).screen_rect().right() + 0.5f)
+            << held->name() << " stands inside its container";
     EXPECT_NE(wait.get_component<engine::ui::Image>()->color(), top_colour(condition)) << "a Wait inside an If";
     EXPECT_EQ(top_colour(choice), top_colour(condition)) << "blocks one after the other keep one shade";
     EXPECT_NE(top_colour(inner), top_colour(choice));

@@ -1,5 +1,6 @@
-// A name field on a touch screen opens the on-screen text keyboard with its own text, and the
-// name typed there reaches the field's owner when the keyboard closes.
+// A name field on a touch screen (the window found a touch device) opens the on-screen text
+// keyboard with its own text, and the name typed there reaches the field's owner when the
+// keyboard closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
 
@@ -23,7 +25,16 @@ using TOLVAROnScreenKeyboard::KeyboardManager;
 
 namespace {
 
+// The window's touch devices, as the window layer reports them while the editor starts.
+struct WindowTouch {
+    explicit WindowTouch(bool touch) { engine::ui::Screen::set_touch_screen(touch); }
+    ~WindowTouch() { engine::ui::Screen::set_touch_screen(false); }
+};
+
 struct NameField {
+    explicit NameField(bool touch_screen) : touch(touch_screen) { make_field(); }
+
+    WindowTouch touch;
     // Before the harness: the field ends its edit, and stores once more, when the harness tears down.
     std::vector<std::string> stored;
     testing_support::EngineHarness harness;
@@ -33,9 +44,8 @@ struct NameField {
     SceneObject& screen = ui::create_ui_object("Screen", nullptr);
     ui::InputField* field = nullptr;
 
-    explicit NameField(bool touch_screen) {
+    void make_field() {
         harness.frames(1);
-        hub.isTouchScreen = touch_screen;
         screen.add_component<ui::Canvas>();
         SceneObject& object = ui::create_ui_object("VarName_Inputfield", &screen);
         ui::rect_of(object).place_at({100, 100}, {200, 60});
@@ -53,6 +63,7 @@ struct NameField {
 
 TEST(TextKeyboardField, OnATouchScreenATapOpensTheKeyboardWithTheNameToChange) {
     NameField t(true);
+    EXPECT_TRUE(t.hub.isTouchScreen);
     EXPECT_FALSE(t.field->interactable()) << "the system keyboard never opens";
     t.pointer.click(engine::Vec2{150, 130});
     ASSERT_TRUE(t.keyboard.is_open());
@@ -65,6 +76,7 @@ TEST(TextKeyboardField, OnATouchScreenATapOpensTheKeyboardWithTheNameToChange) {
 
 TEST(TextKeyboardField, OnADesktopTheFieldIsTypedIntoAsUsual) {
     NameField t(false);
+    EXPECT_FALSE(t.hub.isTouchScreen);
     EXPECT_TRUE(t.field->interactable());
     t.pointer.click(engine::Vec2{150, 130});
     EXPECT_FALSE(t.keyboard.is_open());

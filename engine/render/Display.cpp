@@ -22,6 +22,7 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::shared_ptr
     : engine_(engine), window_(std::move(window)), fonts_(std::move(fonts)), drawer_(window_->renderer(), *fonts_) {
     ui::TextMeasurer::set_current(std::make_shared<TtfTextMeasurer>(fonts_));
     follow_window_size();
+    ui::Screen::set_touch_screen(SDL_GetNumTouchDevices() > 0);
     // The toolkit hooks its layout pass into the frame on first use; making it first puts that
     // pass before this drawing, so each frame is laid out once.
     ui::UiRuntime& toolkit = ui::UiRuntime::current();
@@ -39,6 +40,7 @@ Display::Display(Engine& engine, std::unique_ptr<Window> window, std::shared_ptr
 
 Display::~Display() {
     engine_.remove_system(system_id_);
+    ui::Screen::set_touch_screen(false);
     CameraView::set_drawing(false);
     if (auto* toolkit = ui::UiRuntime::current_or_null()) toolkit->event_system().set_clipboard({});
     ui::TextMeasurer::set_current(nullptr);
@@ -47,6 +49,8 @@ Display::~Display() {
 bool Display::poll_events() {
     bool open = window_->poll_events(ui::EventSystem::current());
     follow_window_size();
+    // A touch screen plugged in while the program runs counts from the next editor on.
+    ui::Screen::set_touch_screen(SDL_GetNumTouchDevices() > 0);
     return open;
 }
 

@@ -8,7 +8,11 @@ namespace engine::ui {
 namespace {
 int screen_width = Screen::default_width;
 int screen_height = Screen::default_height;
+bool takes_touches = false;
 }  // namespace
+
+bool Screen::touch_screen() { return takes_touches; }
+void Screen::set_touch_screen(bool touch) { takes_touches = touch; }
 
 int Screen::width() { return screen_width; }
 int Screen::height() { return screen_height; }

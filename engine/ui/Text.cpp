@@ -196,10 +196,18 @@ void Text::set_shrink_to_fit(bool on) {
 
 int Text::size_fitting_lines(float room) const {
     if (room <= 0) return font_size_;
-    float widest = 0;
-    for (const TextLine& line : split(-1, static_cast<float>(font_size_))) widest = std::max(widest, line.width);
+    const auto widest_at = [this](int size) {
+        float widest = 0;
+        for (const TextLine& line : split(-1, static_cast<float>(size))) widest = std::max(widest, line.width);
+        return widest;
+    };
+    const float widest = widest_at(font_size_);
     if (widest <= room) return font_size_;
-    return std::max(1, static_cast<int>(std::floor(static_cast<float>(font_size_) * room / widest)));
+    // Widths do not shrink quite in step with the size (glyphs keep whole pixels): the next sizes
+    // down are tried until the lines fit.
+    int size = std::max(1, static_cast<int>(std::floor(static_cast<float>(font_size_) * room / widest)));
+    while (size > 1 && widest_at(size) > room) --size;
+    return size;
 }
 
 int Text::size_fitting_words(float max_width) const {

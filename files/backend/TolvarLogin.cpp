@@ -22,6 +22,11 @@ namespace {
 
 const char* const login_prefix = "Login Error :: ";
 
+// A login that could not even be tried (no cloud server is set) is no login error.
+std::string login_failure(const RequestFailure& failure) {
+    return failure.kind == RequestFailure::Kind::NoServer ? failure.message() : login_prefix + failure.message();
+}
+
 }  // namespace
 
 void TolvarLogin::on_startup() { instance = this; }
@@ -78,7 +83,7 @@ void TolvarLogin::OnLoginClicked() {
     start_routine(Helper::ApiRequest(
         ApiRequestID::POST, Helper::ConstructAPIURL(Helper::LOGIN_URL), [this](Values values) { OnLoginResults(std::move(values)); },
         {}, false, body, std::nullopt,
-        [this](const RequestFailure& failure) { fail(login_prefix + failure.message()); }));
+        [this](const RequestFailure& failure) { fail(login_failure(failure)); }));
 }
 
 void TolvarLogin::OnLoginResults(Values passData) {
@@ -113,7 +118,7 @@ void TolvarLogin::GetUserInfo() {
             // A kept session stays kept (the backend may just be out of reach); one the backend
             // refused is gone already.
             if (UserInfo::instance) UserInfo::instance->clear_session();
-            fail(login_prefix + failure.message());
+            fail(login_failure(failure));
         }));
 }
 

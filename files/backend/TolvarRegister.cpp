@@ -29,7 +29,12 @@ void TolvarRegister::OnSignupClicked() {
     start_routine(Helper::ApiRequest(
         ApiRequestID::POST, Helper::ConstructAPIURL(Helper::REGISTER_URL),
         [this](Values values) { OnRegisterResults(std::move(values)); }, {}, false, body.dump(), std::nullopt,
-        [this](const RequestFailure& failure) { reject(failure.message()); }));
+        [this](const RequestFailure& failure) {
+            // Nothing was tried without a cloud server: that is said as it stands.
+            if (failure.kind != RequestFailure::Kind::NoServer) return reject(failure.message());
+            if (LoadingPanel) LoadingPanel->set_active(false);
+            EventManager::Raise_OnErrorMessageRequest(failure.message());
+        }));
 }
 
 void TolvarRegister::OnRegisterResults(Values passData) {

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -72,4 +74,17 @@ std::string PhraseStore::text(const std::string& name, const std::string& fallba
     return phrase->Translations[language];
 }
 
-int PhraseStore::current_language() { return std::max(0, engine::Settings::get_int("lang", 0)); }
+int PhraseStore::current_language() {
+    if (engine::Settings::has_key("lang")) return std::max(0, engine::Settings::get_int("lang", 0));
+    return desktop_language();
+}
+
+// LANG names the language first ("pt_BR.UTF-8", "es", "en_GB"); the program speaks English (0),
+// Portuguese (1) and Spanish (2).
+int PhraseStore::desktop_language() {
+    const char* lang = std::getenv("LANG");
+    const std::string_view code = lang ? std::string_view(lang).substr(0, 2) : std::string_view();
+    if (code == "pt") return 1;
+    if (code == "es") return 2;
+    return 0;
+}

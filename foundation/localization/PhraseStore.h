@@ -2,7 +2,8 @@
 // The phrases of the program in every language: each phrase has a name and its translations in
 // language-number order (translation 0 is English). The tables are JSON files in the "Phrases"
 // folder of the streaming assets, read at start; a missing or malformed file is logged and left
-// out, so texts fall back to what their owners give. The current language is the stored "lang".
+// out, so texts fall back to what their owners give. The current language is the stored "lang", or
+// the desktop's until one is chosen.
 //
 // File shape: {"phrases": [{"name": "Start", "translations": ["Start", "Iniciar", "Iniciar"]}, ...]}
 #include <filesystem>
@@ -33,8 +34,10 @@ public:
     // missing or empty.
     std::string text(const std::string& name, const std::string& fallback) const;
 
-    // The stored language number ("lang"; 0 when absent, never below 0).
+    // The stored language number ("lang", never below 0); until a language is chosen, the
+    // desktop's (LANG) when the program speaks it, else 0 (English).
     static int current_language();
+    static int desktop_language();
 
 private:
     std::vector<Phrase> phrases_;

@@ -4,6 +4,7 @@
 // editor's device buttons to whichever link is connected, and carries the port, text and number
 // helpers the generators and the block record use.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ class FBSettingsSO;
 class Functions : public engine::Component {
 public:
     static Functions* Instance;
-    // The action to run once the save in progress is written (0 none, 1 quit, 2 open, 3 new, 4 home).
+    // The action to run once the save in progress is written (0 none, 1 quit, 2 open, 3 new, 4 home,
+    // 5 the change waiting in Change_After_Save).
     static int Save_State;
     static std::string Opened_File_Path;
 
@@ -116,6 +118,10 @@ public:
     // Which browser the Open prompt leads to: the cloud's when "Open from the cloud" asked, the
     // file dialog when the toolbar's Open did.
     bool Open_From_Cloud = false;
+    // A change that starts the editor again (the Arduino-mode switch, another language): it waits
+    // here while the prompt Save_From_Change asks, and runs after the save (Yes) or at once (No);
+    // Cancel drops it (files/FileCommands.h).
+    std::function<void()> Change_After_Save;
 
     static bool Check_If_Installed(const std::string& name);
     // Removes the programs pulled from a phone from the streaming-assets folder.

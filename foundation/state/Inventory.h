@@ -39,8 +39,8 @@ public:
     engine::Ref<TOLVARFileBrowser::FileBrowser> TVLFileBrowser;
 
     // Toolbar panels and prompts.
-    Object Settings_Panel, Save_From_Quit, Save_From_Open, Save_From_New, Save_From_Home, Report_Panel, About_Panel,
-        HUE_RGBColorBlock;
+    Object Settings_Panel, Save_From_Quit, Save_From_Open, Save_From_New, Save_From_Home, Save_From_Change, Report_Panel,
+        About_Panel, HUE_RGBColorBlock;
     // The robot picture a robot block's info button opens.
     Object LWX_Info_Panel;
 

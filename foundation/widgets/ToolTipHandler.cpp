@@ -4,7 +4,7 @@
 #include "engine/ui/Ui.h"
 
 ToolTipMessage ToolTipHandler::ReturnData(bool activeValue) const {
-    if (!activeValue) return {};
+    if (!activeValue || toolTipText.empty()) return {};
     return {true, toolTipText, myRectTransform};
 }
 

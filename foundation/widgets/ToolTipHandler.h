@@ -11,7 +11,7 @@ class ToolTipHandler : public engine::Copyable<ToolTipHandler>,
                        public engine::ui::PointerEnterHandler,
                        public engine::ui::PointerExitHandler {
 public:
-    std::string toolTipText;
+    std::string toolTipText;  // empty: no tip
     engine::Ref<engine::SceneObject> myRectTransform;  // the object whose rectangle it is
 
     ToolTipMessage ReturnData(bool activeValue) const;

@@ -437,7 +437,7 @@ TEST_F(CloudEditor, WithoutACloudServerNothingIsSent) {
     EXPECT_FALSE(shown("FileManagerPanel"));
     submit_login("password1", false);
     ASSERT_TRUE(wait_for([&] { return !shown("LoginPanel/Card/Loading"); }));
-    EXPECT_EQ(strip_message(), "Login Error :: No cloud server is set.");
+    EXPECT_EQ(strip_message(), "No cloud server is set.") << "nothing was tried: no login error";
     EXPECT_EQ(backend.request_count(), before);
 }
 
