@@ -128,7 +128,7 @@ void DFU_Update::Perform_DFU_Update() {
     if (!tool) {
         engine::Log::error("The update tool nrfutil is not installed: nothing is flashed");
         if (performing_recovery) {
-            show_recovery_view("Recovery_Error_Panel");
+            show_recovery_view("Recovery_Tool_Missing");
             performing_recovery = false;
         } else {
             show_update_view("Tool_Missing");
