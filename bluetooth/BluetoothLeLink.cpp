@@ -231,9 +231,10 @@ void BluetoothLeLink::follow_pairing() {
     }
     if (isPaired && isDisconnected && pairedIsDone) {
         const bool was_sending = sending;
+        const bool radio_off = functions->State() == platform::BluetoothActivity::Radio::SwitchedOff;
         Device_Disconnected();
-        if (was_sending) end_upload(link_message::lost_while_sending);
-        else link_message::show(link_message::board_lost);
+        if (was_sending) end_upload(radio_off ? radio_off_phrase : link_message::lost_while_sending);
+        else link_message::show(radio_off ? radio_off_phrase : link_message::board_lost);
     }
 }
 

@@ -76,11 +76,19 @@ public:
     // How long an upload waits for the board's "GO" before it tells the user.
     static constexpr double GO_TIMEOUT = 10.0;
     static constexpr const char* unavailable_phrase = "Bluetooth is not available on this computer.";
+    static constexpr const char* radio_off_phrase =
+        "Bluetooth was switched off on this computer, so the board was disconnected. Switch it on and connect again.";
     static constexpr const char* non_ascii_phrase =
         "The program holds letters the board cannot store. Use plain letters in names and texts.";
     static constexpr const char* cloud_timeout_phrase = "The cloud compiler sent no program in time. Try again later.";
     static constexpr const char* cloud_unreachable_phrase =
         "The cloud compiler cannot be reached. Check the internet connection and the compiler's settings.";
+    static constexpr const char* cloud_sign_in_phrase =
+        "The cloud compiler refused the user name or password. Check them in the settings.";
+    static constexpr const char* cloud_not_trusted_phrase =
+        "The cloud compiler's certificate was refused, so nothing was sent. Check the compiler's address and certificate settings.";
+    static constexpr const char* cloud_refused_phrase =
+        "The cloud compiler did not take the program. Try again later.";
 
     static BluetoothLeLink* Current() { return dynamic_cast<BluetoothLeLink*>(Instance); }
 
@@ -154,7 +162,7 @@ public:
     void SendBytes(std::span<const std::uint8_t> bytes);
 
     // Requests and periodic work.
-    void Send_Configuration();
+    void Send_Configuration() override;
     void Send_Configuration_Invoked();
     void Invoke_check_allow_live_readings();
     void Check_Allow_Live_Readings();

@@ -30,6 +30,17 @@ const std::string* sketch_text(const Manager& hub) {
     return Program::instance ? &Program::instance->sketch_text() : nullptr;
 }
 
+// What the user is told when a cloud compile ends without an image.
+const char* cloud_failure_phrase(CloudCompile::State state) {
+    switch (state) {
+        case CloudCompile::State::Unreachable: return BluetoothLeLink::cloud_unreachable_phrase;
+        case CloudCompile::State::SignInRefused: return BluetoothLeLink::cloud_sign_in_phrase;
+        case CloudCompile::State::NotTrusted: return BluetoothLeLink::cloud_not_trusted_phrase;
+        case CloudCompile::State::TimedOut: return BluetoothLeLink::cloud_timeout_phrase;
+        default: return BluetoothLeLink::cloud_refused_phrase;
+    }
+}
+
 }  // namespace
 
 void BluetoothLeLink::Compile_Cloud_BT() {
@@ -70,22 +81,16 @@ void BluetoothLeLink::Compile_Cloud_BT() {
 
 void BluetoothLeLink::follow_cloud_compile() {
     if (!cloud_) return;
-    switch (cloud_->state()) {
-        case CloudCompile::State::Running: return;
-        case CloudCompile::State::Done:
-            fileNameHEX = cloud_->fileNameHEX();
-            cloud_.reset();
-            cloud_compile_done();
-            return;
-        case CloudCompile::State::NoServer:
-            cloud_.reset();
-            end_upload(cloud_unreachable_phrase);
-            return;
-        case CloudCompile::State::TimedOut:
-            cloud_.reset();
-            end_upload(cloud_timeout_phrase);
-            return;
+    const CloudCompile::State state = cloud_->state();
+    if (state == CloudCompile::State::Running) return;
+    if (state == CloudCompile::State::Done) {
+        fileNameHEX = cloud_->fileNameHEX();
+        cloud_.reset();
+        cloud_compile_done();
+        return;
     }
+    cloud_.reset();
+    end_upload(cloud_failure_phrase(state));
 }
 
 void BluetoothLeLink::cloud_compile_done() {

@@ -118,7 +118,8 @@ void BluetoothLeLink::Calibrate_IR_Sensors(engine::SceneObject& port) {
     link_panels::show_loading("Calibrating", "Calibrating...");
     _global_port_calibrated = &port;
     const std::string parent = port.parent() ? port.parent()->name() : std::string();
-    port_hex = Manager::Return_Port_HEX(parent.size() > 4 ? parent.substr(4) : std::string());
+    const Manager* hub = Manager::Instance;
+    port_hex = hub ? hub->Return_Port_HEX(parent.size() > 4 ? parent.substr(4) : std::string()) : "NULL";
     invoke("_calibrate_ir_sensors", 1.5, [this] {
         if (Functions* shared = Functions::Instance) shared->calibrating = true;
         Send_hex_Via_BT("21" + port_hex);
@@ -151,7 +152,9 @@ void BluetoothLeLink::Make_Btn_Interactable() {
 void BluetoothLeLink::Cancel_Make_Btn_Interactable() { cancel_invoke("Make_Btn_Interactable"); }
 
 void BluetoothLeLink::Send_IR_Threshold(const std::string& value, const std::string& port) {
-    invoke("Send_IR_Threshold", 0.2, [this, value, port] { Send_hex_Via_BT("20" + Manager::Return_Port_HEX(port) + value); });
+    invoke("Send_IR_Threshold", 0.2, [this, value, port] {
+        if (const Manager* hub = Manager::Instance) Send_hex_Via_BT("20" + hub->Return_Port_HEX(port) + value);
+    });
 }
 
 void BluetoothLeLink::Get_ColourSensor_RGB(bool asked, engine::ui::Image* image) {

@@ -9,6 +9,20 @@
 #include "link/HexText.h"
 #include "platform/IoError.h"
 
+namespace {
+
+CloudCompile::State state_of(platform::FtpError::Kind kind) {
+    switch (kind) {
+        case platform::FtpError::Kind::Unreachable: return CloudCompile::State::Unreachable;
+        case platform::FtpError::Kind::SignInRefused: return CloudCompile::State::SignInRefused;
+        case platform::FtpError::Kind::NotTrusted: return CloudCompile::State::NotTrusted;
+        case platform::FtpError::Kind::Refused: break;
+    }
+    return CloudCompile::State::Refused;
+}
+
+}  // namespace
+
 bool CloudCompile::Is_Bare_File_Name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
@@ -76,9 +90,12 @@ void CloudCompile::ThreadedWork() {
         }
         engine::Log::warning("Cloud compile: no image of job " + job_ + " in time");
         state_.store(State::TimedOut, std::memory_order_release);
+    } catch (const platform::FtpError& e) {
+        engine::Log::warning(std::string("Cloud compile: ") + e.what());
+        state_.store(state_of(e.kind()), std::memory_order_release);
     } catch (const platform::IoError& e) {
         engine::Log::warning(std::string("Cloud compile: ") + e.what());
-        state_.store(State::NoServer, std::memory_order_release);
+        state_.store(State::Refused, std::memory_order_release);
     }
 }
 

@@ -27,7 +27,9 @@ public:
     static constexpr std::chrono::seconds PAUSE{1};
     static constexpr std::chrono::seconds TIME_LIMIT{120};
 
-    enum class State { Running, Done, NoServer, TimedOut };
+    // How it ended: the image is in, or what kept it from coming (the server's address, the
+    // account, the server's certificate, the server refusing the files, no image in time).
+    enum class State { Running, Done, Unreachable, SignInRefused, NotTrusted, Refused, TimedOut };
 
     // The account from the settings; an empty server means the cloud compile is not set up.
     static platform::FtpClient::Account Account_From_Settings();

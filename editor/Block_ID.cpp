@@ -85,8 +85,8 @@ const std::vector<std::string>* Block_ID::port_options_for(Flowcontrols kind, bo
         case K::MoveLeft:
         case K::MoveRight: return by_board(option_9, option_8, option_8);
         case K::Servo180: return arduino_mode ? &option_7 : &option_1;
-        // A continuous servo takes any port, as the positional one does outside Arduino mode.
-        case K::Servo360: return &option_1;
+        // A continuous servo takes any port of the board: all seven, or the four-port board's own.
+        case K::Servo360: return is_dorv ? &option_4 : &option_1;
         default: return nullptr;
     }
 }

@@ -19,3 +19,11 @@ ControllerLink* ControllerLink::At(std::uint8_t address) {
     if (address == LinkRequests::ADDRESS_WIFI && shared->isConnected_WIFI()) return WifiTcpLink::Current();
     return nullptr;
 }
+
+void ControllerLink::Give_Back(std::uint8_t address) {
+    ControllerLink* link = At(address);
+    // Readings that never stopped are the state it had.
+    if (!link || link->Running_Live_Readings()) return;
+    link->Resume_Heartbeat();
+    link->Invoke_check_allow_live_readings();
+}

@@ -20,12 +20,17 @@ public:
     // The connected link whose frames carry this address (LinkRequests::ADDRESS_USB or
     // ADDRESS_WIFI), or null.
     static ControllerLink* At(std::uint8_t address);
+    // An upload on the link of this address ended (or was refused): the link goes back to the
+    // state it had before, its readings when the port panel wants them, else its heartbeat.
+    static void Give_Back(std::uint8_t address);
 
     virtual LinkRequests& Requests() = 0;
     virtual platform::SerialPort* Serial_Port() const { return nullptr; }
     virtual platform::TcpClient* Socket() const { return nullptr; }
 
     virtual bool Running_Live_Readings() const = 0;
+    // clear: also clear the readings shown.
+    virtual void Stop_Live_Readings(bool clear) = 0;
     virtual void Invoke_check_allow_live_readings() = 0;
     virtual void Check_Allow_Live_Readings() = 0;
     // Long transfers pause the heartbeat where it would get in their way.

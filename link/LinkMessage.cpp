@@ -19,6 +19,7 @@ const std::map<std::string, std::string, std::less<>>& english_texts() {
         {lost_while_sending, "The board was disconnected while sending. Connect it and send again."},
         {no_answer, "The board did not answer. Resend the program!"},
         {board_lost, "The board was disconnected."},
+        {wifi_board_lost, "The board connected over Wi-Fi was disconnected."},
         {wrong_network, "Error! Please connect to the correct network."},
         {wifi_no_board, "No board answered on this Wi-Fi network. Join the board's own network and connect again."},
     };

@@ -15,8 +15,11 @@ inline constexpr const char* reconnect = "Reconnect the board";
 inline constexpr const char* lost_while_sending = "Board lost while sending";
 inline constexpr const char* no_answer = "No answer from the board";
 inline constexpr const char* board_lost = "Board disconnected";
+inline constexpr const char* wifi_board_lost = "Board disconnected over Wi-Fi";
 inline constexpr const char* wrong_network = "ConnectToCorrect";
 inline constexpr const char* wifi_no_board = "No board on this network";
+inline constexpr const char* usb_no_board = "No board found. Check the cable.";
+inline constexpr const char* wifi_no_answer = "No board answered on this Wi-Fi network.";
 
 void show(const char* phrase, const std::string& block = "");
 // The English text of a phrase, the fallback when the tables lack it.

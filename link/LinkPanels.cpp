@@ -1,9 +1,13 @@
 #include "LinkPanels.h"
 
+#include "Battery.h"
+#include "LinkMessage.h"
+#include "Manager.h"
+#include "foundation/localization/LocalizedText.h"
+#include "foundation/localization/PhraseStore.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/state/Panel_Animation.h"
-#include "foundation/localization/PhraseStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -58,8 +62,13 @@ void show_connecting() {
     show_view(*panel, false);
 }
 
-void show_connect_failed() {
-    if (engine::SceneObject* panel = connecting_panel()) show_view(*panel, true);
+void show_connect_failed(const std::string& phrase) {
+    engine::SceneObject* panel = connecting_panel();
+    if (!panel) return;
+    show_view(*panel, true);
+    if (panel->child_count() <= 2) return;
+    if (engine::SceneObject* words = panel->child(2).find_child("Not_Found"))
+        if (auto* text = words->get_component<LocalizedText>()) text->Set_Phrase(phrase, link_message::english(phrase.c_str()));
 }
 
 void hide_connecting() {
@@ -67,6 +76,18 @@ void hide_connecting() {
     if (!panel) return;
     panel->set_active(false);
     show_view(*panel, false);
+}
+
+void show_no_board_connected() {
+    if (Manager* hub = Manager::Instance) {
+        set_active(hub->GamePad_Button, false);
+        hub->Device_Connected_Type = -1;
+    }
+    if (Inventory* inventory = Inventory::Instance) {
+        set_active(inventory->Play_Button_Sarvento, false);
+        set_active(inventory->Disable_While_Recording_Panel, false);
+    }
+    if (Battery* battery = Battery::instance) battery->SetDisconnected();
 }
 
 }  // namespace link_panels

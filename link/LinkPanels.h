@@ -21,9 +21,13 @@ void hide_sending_panel();
 bool anything_in_slots();
 // The connecting panel up, showing its connecting view.
 void show_connecting();
-// The connecting panel's failure view instead of its connecting view.
-void show_connect_failed();
+// The connecting panel's failure view instead of its connecting view, its words ("Not_Found")
+// saying the phrase: each link says what failed on it.
+void show_connect_failed(const std::string& phrase);
 // The connecting panel down, its connecting view ready for the next attempt.
 void hide_connecting();
+// The last board went: the controls every link shares (keypad, play) go, the battery shows no
+// board and the hub forgets the board's type.
+void show_no_board_connected();
 
 }  // namespace link_panels

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ControllerLink.h"
 #include "HexText.h"
 #include "LinkMessage.h"
 #include "LinkPanels.h"
@@ -22,6 +23,8 @@ std::string two_digits(unsigned value) {
     std::snprintf(text, sizeof text, "%02X", value & 0xFF);
     return text;
 }
+
+std::string port_code(const std::string& label) { return Manager::Instance ? Manager::Instance->Return_Port_HEX(label) : "NULL"; }
 
 void release_button(const engine::Ref<engine::SceneObject>& port) {
     if (auto* button = port ? port->get_component<engine::ui::Button>() : nullptr) button->set_interactable(true);
@@ -59,18 +62,23 @@ void LinkRequests::Get_Hardware_Revision() {
 void LinkRequests::Send_is_Anything_Uploading() {
     engine::Log::info("Send is anything ");
     send(0x39);
-    owner_.invoke("Upload_Permission", Manager::ANSWER_TIMEOUT, [] {
+    owner_.invoke("Upload_Permission", Manager::ANSWER_TIMEOUT, [this] {
         if (Manager::Instance && Manager::Instance->Upload_In_Progress()) return;
         link_panels::hide_sending_panel();
         link_message::show(link_message::no_answer);
+        ControllerLink::Give_Back(address_);
     });
 }
 
 void LinkRequests::Upload_Permission_Received() { owner_.cancel_invoke("Upload_Permission"); }
 
+bool LinkRequests::Sending() const {
+    return owner_.is_invoking("Upload_Permission") || (Manager::Instance && Manager::Instance->Upload_On(address_));
+}
+
 void LinkRequests::Send_IR_Threshold(const std::string& value, const std::string& port) {
     owner_.invoke("Send_IR_Threshold", 0.2, [this, value, port] {
-        const std::string code = Manager::Return_Port_HEX(port);
+        const std::string code = port_code(port);
         if (code == "NULL" || value.size() != 2 || !HexText::low_byte_of(value)) return;
         const std::string text = frame(0x20, code + value);
         engine::Log::info("Send_IR_Threshold_Invoked " + text);
@@ -88,7 +96,7 @@ void LinkRequests::Calibrate_IR_Sensors(engine::SceneObject& port) {
     link_panels::show_loading("Calibrating", "Calibrating...");
     _global_port_calibrated = &port;
     const std::string parent = port.parent() ? port.parent()->name() : std::string();
-    port_hex = Manager::Return_Port_HEX(parent.size() > 4 ? parent.substr(4) : std::string());
+    port_hex = port_code(parent.size() > 4 ? parent.substr(4) : std::string());
     if (port_hex == "NULL") return;
     owner_.invoke("Calibrate_IR_Sensors", 2.5, [this] {
         hooks_.reset_reader();
@@ -137,7 +145,7 @@ void LinkRequests::Stop_Sending() {
 }
 
 void LinkRequests::Frame_Received(const std::string& payload_hex, std::uint8_t command) {
-    if (Manager* hub = Manager::Instance) hub->Check_Received_Command(payload_hex, command);
+    if (Manager* hub = Manager::Instance) hub->Check_Received_Command(payload_hex, command, ControllerLink::At(address_));
     const bool upload_answer = command == 0x23 || command == 0x58;
     if (upload_answer && _waiting_hex_file_response) {
         link_panels::hide_sending_panel();
@@ -159,8 +167,13 @@ engine::Routine LinkRequests::Poll_Live_Readings(double period, const bool& runn
 }
 
 void LinkRequests::Close() {
-    Cancel_Make_Btn_Interactable();
-    Make_Btn_Interactable();
+    if (owner_.is_invoking("Make_Btn_Interactable")) {
+        Cancel_Make_Btn_Interactable();
+        Make_Btn_Interactable();
+    } else if (owner_.is_invoking("Calibrate_IR_Sensors") || owner_.is_invoking("Calibrate_Magnetometer_Sensors")) {
+        // A calibration not asked for yet: only its busy mark is up.
+        link_panels::hide_loading();
+    }
     _waiting_hex_file_response = false;
     // An upload on the other link goes on.
     if (Manager* hub = Manager::Instance; hub && hub->Upload_On(address_)) hub->Stop_Upload(true);

@@ -61,6 +61,9 @@ public:
     // sending panel up for ever.
     void Send_is_Anything_Uploading();
     void Upload_Permission_Received();
+    // An upload is under way on this link (from the request for permission to its end): no
+    // readings and no heartbeat are started meanwhile.
+    bool Sending() const;
     void Send_IR_Threshold(const std::string& value, const std::string& port);
     void Play_Sarvento_Program();
     void Stop_Sarvento_Program();
@@ -79,8 +82,8 @@ public:
     // request, except while an IR calibration runs.
     engine::Routine Poll_Live_Readings(double period, const bool& running);
 
-    // Everything pending of a link that closes: the calibration watchdog (which releases the
-    // calibration buttons), the upload and the delayed requests.
+    // Everything pending of a link that closes: its calibration (whose watchdog releases the
+    // calibration buttons), its upload and its delayed requests; another link's stay as they are.
     void Close();
 
 private:

@@ -204,7 +204,8 @@ std::string Manager::Return_Port_Value_Data_logging(int index) {
     return std::string(port_order::panel[static_cast<std::size_t>(index)]);
 }
 
-std::string Manager::Return_Port_HEX(const std::string& label) {
-    const int index = port_order::configuration_index(label);
-    return index < 0 ? "NULL" : "0" + std::to_string(index);
+std::string Manager::Return_Port_HEX(const std::string& label) const {
+    for (int index = 0; index < static_cast<int>(port_order::count); ++index)
+        if (Return_Port_Value(index) == label) return "0" + std::to_string(index);
+    return "NULL";
 }

@@ -28,6 +28,7 @@ namespace platform {
 class SerialPort;
 class TcpClient;
 }  // namespace platform
+class ControllerLink;
 
 // The controller's run state as its last live reply reported it.
 enum class DeviceState : int { IDLE = 0, PLAY = 1, RECORD = 2 };
@@ -102,7 +103,9 @@ public:
     static std::vector<std::uint8_t> Frame_Bytes(const std::string& hex);
 
     // Every good frame of the USB and Wi-Fi readers: payload hex LAST byte first, command byte.
+    // A reply is acted on for the link it came from (from); without one, for the active link.
     void Check_Received_Command(const std::string& hex, std::uint8_t received_command);
+    void Check_Received_Command(const std::string& hex, std::uint8_t received_command, ControllerLink* from);
     // The board's report of what is plugged into each port (reply 0x3D, in wire order): the port
     // panel is emptied and gets those components.
     void Place_Auto_Configuration(const std::vector<std::uint8_t>& bytes);
@@ -220,8 +223,9 @@ public:
     // Port label of a reading index; the DORV edition's four ports are A, B, 1, 2.
     std::string Return_Port_Value(int index) const;
     static std::string Return_Port_Value_Data_logging(int index);
-    // Two-digit port code of a port label, "NULL" for anything else.
-    static std::string Return_Port_HEX(const std::string& label);
+    // Two-digit port code of a port label: its position in the configuration as sent (on the DORV
+    // edition "1" is 02 and "2" is 03), "NULL" for a label the board has no port of.
+    std::string Return_Port_HEX(const std::string& label) const;
 
 private:
     void enter_play_mode();
@@ -233,7 +237,7 @@ private:
     void upload_answer(const std::string& hex);
     void end_upload();
     void set_upload_progress(float percentage);
-    void Receive_Hardware_Revision(const std::string& hex);
+    void Receive_Hardware_Revision(const std::string& hex, ControllerLink* from);
 
     engine::RoutineHandle upload_routine_{}, revision_routine_{};
     bool upload_running_ = false;

@@ -53,13 +53,16 @@ void hide_loading() {
 }  // namespace
 
 void Manager::Check_Received_Command(const std::string& hex, std::uint8_t received_command) {
+    Check_Received_Command(hex, received_command, ControllerLink::Active());
+}
+
+void Manager::Check_Received_Command(const std::string& hex, std::uint8_t received_command, ControllerLink* link) {
     if (Battery* battery = Battery::instance) battery->SetConnected();
-    ControllerLink* link = ControllerLink::Active();
     LinkRequests* requests = link ? &link->Requests() : nullptr;
     const std::vector<std::uint8_t> bytes = wire_bytes(hex);
     switch (received_command) {
         case 0x01: engine::Log::error("Device name: " + as_text(bytes)); break;
-        case 0x02: Receive_Hardware_Revision(hex); break;
+        case 0x02: Receive_Hardware_Revision(hex, link); break;
         case 0x03: {
             const std::string text = as_text(bytes);
             engine::Log::info("Firmware version = " + text);
@@ -157,7 +160,7 @@ void Manager::Check_Received_Command(const std::string& hex, std::uint8_t receiv
     }
 }
 
-void Manager::Receive_Hardware_Revision(const std::string& hex) {
+void Manager::Receive_Hardware_Revision(const std::string& hex, ControllerLink* from) {
     const std::string text = trim_end(as_text(wire_bytes(hex)));
     if (text.empty()) {
         engine::Log::error("The board sent an empty hardware revision");
@@ -168,7 +171,7 @@ void Manager::Receive_Hardware_Revision(const std::string& hex) {
     else if (text.find("REV_B.0") != std::string::npos || text.find("REV_F.0") != std::string::npos)
         HARDWARE_VERSION = _hardware_revision::TUSKOS;
     engine::Log::info("Hardware revision " + text);
-    if (ControllerLink* link = ControllerLink::Active()) link->Hardware_Revision_Known(*this);
+    if (from) from->Hardware_Revision_Known(*this);
 }
 
 namespace {

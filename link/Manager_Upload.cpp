@@ -42,15 +42,6 @@ void hide_sending_panel() {
         if (inventory->Sending_Panel) inventory->Sending_Panel->set_active(false);
 }
 
-// Lets the link of this address go back to its heartbeat and readings after an upload or a refusal.
-void give_link_back(std::uint8_t address) {
-    if (ControllerLink* link = ControllerLink::At(address)) {
-        link->Resume_Heartbeat();
-        // The decision turns running readings off: readings that never stopped stay as they are.
-        if (!link->Running_Live_Readings()) link->Invoke_check_allow_live_readings();
-    }
-}
-
 // The connected link that owns this transport, or null.
 ControllerLink* link_of(platform::SerialPort* s_port, platform::TcpClient* mySocket) {
     ControllerLink* link = ControllerLink::Active();
@@ -73,8 +64,12 @@ void append_crc(std::vector<std::uint8_t>& frame) {
 
 void Manager::Send_hex_file(std::uint8_t connected_to, platform::SerialPort* s_port, platform::TcpClient* mySocket) {
     if (upload_running_ || Asking_Revision()) return;
-    if (ControllerLink* link = ControllerLink::At(connected_to)) link->Pause_Heartbeat();
     Connected_To = connected_to;
+    // No readings and no heartbeat go out on the link while it uploads.
+    if (ControllerLink* link = ControllerLink::At(connected_to)) {
+        link->Stop_Live_Readings(true);
+        link->Pause_Heartbeat();
+    }
     // Which file a board takes depends on its revision: ask it, and wait for the answer.
     With_Revision(connected_to, [this, s_port, mySocket] { start_upload(s_port, mySocket); });
 }
@@ -107,7 +102,7 @@ engine::Routine Manager::ask_revision(std::uint8_t address, std::function<void()
     if (HARDWARE_VERSION == _hardware_revision::NULL_) {
         hide_sending_panel();
         link_message::show(link_message::reconnect);
-        give_link_back(address);
+        ControllerLink::Give_Back(address);
         co_return;
     }
     then();
@@ -119,7 +114,7 @@ void Manager::start_upload(platform::SerialPort* s_port, platform::TcpClient* my
     auto refuse = [this](const char* phrase, const std::string& block = "") {
         hide_sending_panel();
         link_message::show(phrase, block);
-        give_link_back(Connected_To);
+        ControllerLink::Give_Back(Connected_To);
     };
     // An outdated file would put an older program on the board than the one on the screen.
     if (const std::optional<std::string> stale = ProgramOutputs::stale_reason()) {
@@ -210,7 +205,7 @@ engine::Routine Manager::upload(platform::SerialPort* s_port, platform::TcpClien
     hide_sending_panel();
     set_upload_progress(0);
     link_message::show(link_message::no_answer);
-    give_link_back(Connected_To);
+    ControllerLink::Give_Back(Connected_To);
 }
 
 void Manager::upload_answer(const std::string& hex) {
@@ -218,7 +213,7 @@ void Manager::upload_answer(const std::string& hex) {
     // WRONG CHECKSUM and a zero byte, as handed over: last byte first.
     if (hex == "004D55534B4345484320474E4F5257") link_message::show(link_message::resend);
     end_upload();
-    give_link_back(Connected_To);
+    ControllerLink::Give_Back(Connected_To);
 }
 
 void Manager::end_upload() {
@@ -239,7 +234,7 @@ void Manager::Stop_Upload(bool lost) {
     hide_sending_panel();
     if (lost) link_message::show(link_message::lost_while_sending);
     // Cancelled: the link goes back to its heartbeat and readings.
-    else give_link_back(Connected_To);
+    else ControllerLink::Give_Back(Connected_To);
 }
 
 void Manager::set_upload_progress(float percentage) {

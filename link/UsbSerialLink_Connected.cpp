@@ -103,8 +103,17 @@ void UsbSerialLink::Check_Allow_Live_Readings() {
 
 void UsbSerialLink::Start_Live_Readings() {
     engine::Log::info("START READINGS");
+    // Nothing but the upload goes out on the link while it uploads.
+    if (requests_.Sending()) return;
+    if (is_invoking("Check_Allow_Live_Readings") || !link_panels::anything_in_slots()) {
+        Stop_Checking_Connected();
+        return;
+    }
+    // The readings take the heartbeat's place; a board that has not reported its battery yet
+    // does so first, or the level stays unknown while they run.
+    if (const Battery* battery = Battery::instance; battery && battery->state == BatteryState::DISCONNECTED)
+        Check_if_USB_connected();
     Stop_Checking_Connected();
-    if (is_invoking("Check_Allow_Live_Readings") || !link_panels::anything_in_slots()) return;
     running_live_readings = true;
     unanswered_since_ = -1;
     stop_routine(poll_);
@@ -120,7 +129,7 @@ void UsbSerialLink::Stop_Live_Readings(bool clear) {
 }
 
 void UsbSerialLink::Resume_Heartbeat() {
-    if (is_invoking("Check_if_USB_connected") || !isConnected) return;
+    if (is_invoking("Check_if_USB_connected") || !isConnected || requests_.Sending()) return;
     // What went unanswered before the pause (an upload, the readings) is not counted again.
     unanswered_since_ = -1;
     invoke_repeating("Check_if_USB_connected", HEARTBEAT_FIRST, HEARTBEAT_PERIOD, [this] { Check_if_USB_connected(); });
@@ -229,15 +238,14 @@ void UsbSerialLink::Close_Connection() {
     // Every step runs whatever the port's close does: a link that failed must still look closed.
     running_live_readings = false;
     stop_routine(poll_);
+    // The readings and the board's run state shown are this link's: it is the one replies are for.
     if (Manager* hub = Manager::Instance) {
         hub->RecoverFromPlayMode();
         hub->Clear_Live_Readings();
     }
-    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Disable_While_Recording_Panel, false);
     cancel_invoke("Check_if_USB_connected");
     isConnected = false;
     continue_to_connect = false;
-    if (Manager* hub = Manager::Instance) set_active(hub->GamePad_Button, false);
     if (Functions* shared = Functions::Instance) shared->isConnected_USB(false);
     reader_.clear();
     stop_routine(reading_loop_);
@@ -248,14 +256,18 @@ void UsbSerialLink::Close_Connection() {
     } catch (const std::exception& e) {
         engine::Log::info(std::string("Closing the port: ") + e.what());
     }
-    if (Battery* battery = Battery::instance) battery->SetDisconnected();
     hide_loading();
-    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Play_Button_Sarvento, false);
     requests_.Close();
     show_disconnected_state();
+    // What the links share stays while a board is connected on another.
+    if (!Functions::Instance || !Functions::Instance->Any_Link_Connected()) {
+        set_active(receive_Button, false);
+        link_panels::show_no_board_connected();
+    }
     if (Functions::Instance && Functions::Instance->isConnected_WIFI()) {
         engine::Log::info("closed usb but wifi still connected");
-        if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Check_Allow_Live_Readings();
+        // The Wi-Fi link is the one replies are for now: its readings follow the port panel.
+        if (WifiTcpLink* wifi = WifiTcpLink::Current(); wifi && !wifi->Running_Live_Readings()) wifi->Check_Allow_Live_Readings();
     }
     cancel_invoke("Get_Hardware_Revision");
     cancel_invoke("Close_Connecting_Panel");
@@ -273,7 +285,5 @@ void UsbSerialLink::show_disconnected_state() {
     if (GreenOn) GreenOn->object().set_active(false);
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Disconnect_Button, false);
     set_active(send_Button, false);
-    set_active(receive_Button, false);
     set_active(connect_Button, true);
-    if (Manager* hub = Manager::Instance) hub->Device_Connected_Type = -1;
 }

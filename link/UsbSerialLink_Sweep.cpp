@@ -5,6 +5,7 @@
 
 #include "IdentificationReply.h"
 #include "Manager.h"
+#include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "UsbSerialLink.h"
 #include "foundation/state/EventManager.h"
@@ -293,7 +294,7 @@ void UsbSerialLink::reset_link_flags() {
 
 void UsbSerialLink::show_searching() { link_panels::show_connecting(); }
 
-void UsbSerialLink::show_not_found() { link_panels::show_connect_failed(); }
+void UsbSerialLink::show_not_found() { link_panels::show_connect_failed(link_message::usb_no_board); }
 
 void UsbSerialLink::show_connected_state() {
     if (!s_port_) {

@@ -20,21 +20,29 @@ namespace {
 
 using version_check::Order;
 
-// The views under the update panel's child 1.
-enum class UpdateView { Offer = 1, Downloading = 2, Downloaded = 3, Failed = 4 };
+// The views under the update panel's child 1, by name: the offer, the download under way, the
+// package kept, its download failed, and the update that needs the USB cable.
+constexpr const char* offer_view = "Offer";
+constexpr const char* downloading_view = "Downloading";
+constexpr const char* downloaded_view = "Downloaded";
+constexpr const char* download_failed_view = "Download_Failed";
+constexpr const char* needs_cable_view = "Needs_Cable";
 
-void show_update_view(UpdateView view) {
+void show_update_view(const char* view) {
     Panel_Animation* panels = Panel_Animation::Instance;
     engine::ui::PanelAnimator* panel = panels ? panels->Update_FW_Panel.get() : nullptr;
     if (!panel || panel->object().child_count() < 2) return;
     engine::SceneObject& views = panel->object().child(1);
-    for (std::size_t i = 1; i < views.child_count(); ++i) views.child(i).set_active(i == static_cast<std::size_t>(view));
+    for (std::size_t i = 1; i < views.child_count(); ++i) views.child(i).set_active(views.child(i).name() == view);
 }
+
+// The firmware installs over the USB cable alone.
+bool installable() { return Functions::Instance && Functions::Instance->isConnected_USB() && UsbSerialLink::Current(); }
 
 void open_update_panel() {
     Panel_Animation* panels = Panel_Animation::Instance;
     if (!panels || !panels->Update_FW_Panel) return;
-    show_update_view(UpdateView::Offer);
+    show_update_view(installable() ? offer_view : needs_cable_view);
     panels->Update_FW_Panel->object().set_active(true);
     Functions::Play_Open_Panel(*panels->Update_FW_Panel);
 }
@@ -86,12 +94,7 @@ engine::Routine Manager::Check_Firmware_Version_Online(std::string fw_version) {
 engine::Routine Manager::Check_Screen_Version_Online(std::string screen_version) {
     if (!_isSarvento) co_return;
     auto* usb = dynamic_cast<UsbSerialLink*>(USBsend::Instance);
-    // Without a server the screen says nothing either way: the firmware's version is still asked
-    // for, and its check says once that nothing is checked online.
-    if (!version_check::server_configured()) {
-        if (usb) usb->Check_For_FW_Update();
-        co_return;
-    }
+    // Without a server nothing is checked, so nothing more is asked of the board either.
     const auto address = version_file_address(HARDWARE_VERSION, "sarvento", Force_Update_Screen);
     if (!address) co_return;
     auto answer = platform::HttpClient::get(*address);
@@ -118,8 +121,12 @@ engine::Routine Manager::Check_Screen_Version_Online(std::string screen_version)
 }
 
 void Manager::Download_FW() {
+    if (!installable()) {
+        show_update_view(needs_cable_view);
+        return;
+    }
     const auto address = version_check::address_of(HARDWARE_VERSION, version_check::board_of(*this), Force_Update_FW, "fw.zip");
-    show_update_view(UpdateView::Downloading);
+    show_update_view(downloading_view);
     start_routine(Download_Fw_Zip_File(address.value_or(""), [this] { OnDownloadDone(); }));
 }
 
@@ -148,7 +155,7 @@ engine::Routine Manager::Download_Fw_Zip_File(std::string url, OnFinish onFinish
     }
     if (problem) {
         engine::Log::error("The firmware package was not kept: " + *problem);
-        show_update_view(UpdateView::Failed);
+        show_update_view(download_failed_view);
         co_return;
     }
     if (onFinish) onFinish();
@@ -157,5 +164,5 @@ engine::Routine Manager::Download_Fw_Zip_File(std::string url, OnFinish onFinish
 void Manager::OnDownloadDone() {
     engine::Log::info("Downloaded file path: " + fw_path);
     if (Install_Firmware()) Install_Firmware()(fw_path);
-    else show_update_view(UpdateView::Downloaded);
+    else show_update_view(downloaded_view);
 }

@@ -146,9 +146,9 @@ void WifiTcpLink::identified(int device_type) {
 
 void WifiTcpLink::identification_failed() {
     // Not a board, or no answer: the link is idle again, the connecting panel shows its failure
-    // view until the user closes it, and the message says what to do.
+    // view, in the words of this link, until the user closes it, and the message says what to do.
     Close_Connection();
-    link_panels::show_connect_failed();
+    link_panels::show_connect_failed(link_message::wifi_no_answer);
     link_message::show(link_message::wifi_no_board);
 }
 
@@ -180,5 +180,4 @@ void WifiTcpLink::show_disconnected_state() {
     set_active(connect_Button, true);
     set_active(disconnect_Button, false);
     set_active(send_Button, false);
-    set_active(receive_Button, false);
 }

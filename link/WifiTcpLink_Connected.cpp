@@ -107,7 +107,8 @@ void WifiTcpLink::Check_Allow_Live_Readings() {
 }
 
 void WifiTcpLink::Start_Live_Readings() {
-    if (is_invoking("Check_Allow_Live_Readings") || !link_panels::anything_in_slots()) return;
+    // Nothing but the upload goes out on the link while it uploads.
+    if (requests_.Sending() || is_invoking("Check_Allow_Live_Readings") || !link_panels::anything_in_slots()) return;
     running_live_readings = true;
     stop_routine(poll_);
     poll_ = start_routine(requests_.Poll_Live_Readings(LIVE_READINGS_PERIOD, running_live_readings));
@@ -161,15 +162,14 @@ void WifiTcpLink::Lose_Link() {
     if (!socketReady) return;
     const bool sending = Manager::Instance && Manager::Instance->Upload_On(requests_.address());
     // The upload's own message says more than a plain disconnect.
-    if (!sending) link_message::show(link_message::board_lost);
+    if (!sending) link_message::show(link_message::wifi_board_lost);
     Close_Connection();
 }
 
 void WifiTcpLink::Close_Connection() {
     if (!socketReady) return;
-    const bool looked_connected = RedOn && !RedOn->object().active_self();
-    if (looked_connected)
-        if (Manager* hub = Manager::Instance) hub->Device_Connected_Type = -1;
+    // With a USB board connected its link is the one replies are for: what it shows stays.
+    const bool replies_were_ours = ControllerLink::Active() == this;
     stop_routine(wait_routine_);
     stop_routine(reading_loop_);
     mySocket_.reset();
@@ -180,11 +180,11 @@ void WifiTcpLink::Close_Connection() {
     reply_.clear();
     if (RedOn) RedOn->object().set_active(true);
     if (Functions* shared = Functions::Instance) shared->isConnected_WIFI(false);
-    if (Manager* hub = Manager::Instance) {
-        set_active(hub->GamePad_Button, false);
-        hub->RecoverFromPlayMode();
-        hub->Clear_Live_Readings();
-    }
+    if (replies_were_ours)
+        if (Manager* hub = Manager::Instance) {
+            hub->RecoverFromPlayMode();
+            hub->Clear_Live_Readings();
+        }
     show_disconnected_state();
     cancel_invoke("Check_WIFI_Connection");
     for (const char* pending : {"Allow_read_verification", "Close_Connecting_Panel", "Send_Configuration_Invoked",
@@ -192,12 +192,11 @@ void WifiTcpLink::Close_Connection() {
         cancel_invoke(pending);
     running_live_readings = false;
     stop_routine(poll_);
-    if (Battery* battery = Battery::instance) battery->SetDisconnected();
-    link_panels::hide_loading();
-    if (Inventory* inventory = Inventory::Instance) set_active(inventory->Play_Button_Sarvento, false);
+    if (replies_were_ours) link_panels::hide_loading();
     requests_.Close();
-    if (Functions::Instance && Functions::Instance->isConnected_USB()) {
-        engine::Log::info("closed wifi but usb still connected");
-        if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Check_Allow_Live_Readings();
+    // What the links share stays while a board is connected on another.
+    if (!Functions::Instance || !Functions::Instance->Any_Link_Connected()) {
+        set_active(receive_Button, false);
+        link_panels::show_no_board_connected();
     }
 }

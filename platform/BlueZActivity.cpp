@@ -461,7 +461,11 @@ void BlueZActivity::on_properties_changed(sdbus::Message& message) {
     message >> interface >> changed;
     const std::string path = message.getPath();
     std::unique_lock lock(mutex_);
-    if (interface == kCharacteristic && path == notify_path_ && link_up_.load(std::memory_order_acquire)) {
+    if (interface == kAdapter && device_path_.rfind(path + "/", 0) == 0 && property<bool>(changed, "Powered") == false) {
+        // The radio the board is connected through was switched off: the board is gone with it.
+        radio_.store(Radio::SwitchedOff, std::memory_order_release);
+        link_dropped_locked("Bluetooth: the radio was switched off");
+    } else if (interface == kCharacteristic && path == notify_path_ && link_up_.load(std::memory_order_acquire)) {
         if (auto value = property<std::vector<std::uint8_t>>(changed, "Value")) notifications_.push_back(std::move(*value));
     } else if (interface == kDevice) {
         if (path == device_path_ && property<bool>(changed, "Connected") == false) {

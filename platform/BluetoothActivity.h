@@ -13,8 +13,9 @@ namespace platform {
 class BluetoothActivity {
 public:
     // Whether the computer has a radio to use: not known before the first scan request has reached
-    // the system, then present or missing (no adapter, or no Bluetooth service).
-    enum class Radio { Unknown, Present, Missing };
+    // the system, then present or missing (no adapter, or no Bluetooth service), or switched off
+    // while a board was connected on it (until a scan switches it on again).
+    enum class Radio { Unknown, Present, Missing, SwitchedOff };
 
     struct Callbacks {
         // One notification of the connected device: the bytes it notified.

@@ -30,6 +30,20 @@ std::size_t read_from(char* buffer, std::size_t size, std::size_t count, void* i
     return static_cast<std::size_t>(file.gcount());
 }
 
+FtpError::Kind kind_of(CURLcode result) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT: return FtpError::Kind::Unreachable;
+        case CURLE_LOGIN_DENIED: return FtpError::Kind::SignInRefused;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_USE_SSL_FAILED: return FtpError::Kind::NotTrusted;
+        default: return FtpError::Kind::Refused;
+    }
+}
+
 // One transfer on a fresh connection: TLS required on control and data, the certificate checked.
 void perform(Easy& easy, const FtpClient::Account& account, const std::string& url, const char* what) {
     CURL* curl = easy.handle.get();
@@ -43,7 +57,8 @@ void perform(Easy& easy, const FtpClient::Account& account, const std::string& u
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, easy.error);
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK)
-        throw IoError(std::string(what) + " " + url + ": " + (easy.error[0] ? easy.error : curl_easy_strerror(result)));
+        throw FtpError(std::string(what) + " " + url + ": " + (easy.error[0] ? easy.error : curl_easy_strerror(result)),
+                       kind_of(result));
 }
 
 }  // namespace

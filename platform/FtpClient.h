@@ -2,13 +2,31 @@
 // A blocking FTP client over TLS (explicit FTPS) on libcurl, for a worker thread: upload, a name
 // listing of a folder, download and delete. The control and the data connections are encrypted and
 // the server's certificate is checked (against the system's authorities, or the file given), so
-// the account's password never crosses the network in the clear. Failures throw IoError; the
+// the account's password never crosses the network in the clear. Failures throw FtpError; the
 // password is never part of a message.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "IoError.h"
+
 namespace platform {
+
+// A failed transfer, with what failed, so the user can be told what to mend.
+class FtpError : public IoError {
+public:
+    enum class Kind {
+        Unreachable,    // no server answered at the address
+        SignInRefused,  // the server refused the account's name or password
+        NotTrusted,     // the server's certificate was refused, or it offers no encryption
+        Refused,        // the server answered, and refused the transfer
+    };
+    FtpError(const std::string& what, Kind kind) : IoError(what), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
 
 class FtpClient {
 public:

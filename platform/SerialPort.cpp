@@ -4,7 +4,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <set>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -32,6 +34,20 @@ std::string failure(const std::string& what, const std::string& device) {
     return what + " " + device + ": " + std::strerror(errno);
 }
 
+// The devices held open, by device number, so that two names of one device count as one.
+std::mutex held_mutex;
+std::set<unsigned long long>& held_devices() {
+    static std::set<unsigned long long> devices;
+    return devices;
+}
+
+// The device number behind a name; 0 for anything that is no character device.
+unsigned long long device_number(const std::string& device) {
+    struct stat info {};
+    if (::stat(device.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) return 0;
+    return static_cast<unsigned long long>(info.st_rdev);
+}
+
 }  // namespace
 
 SerialPort::~SerialPort() { close(); }
@@ -40,12 +56,26 @@ void SerialPort::open(const std::string& device, int baud) {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) throw IoError("Serial port already open: " + device_);
     const speed_t speed = speed_of(baud);
+    // Decided before the device is opened: opening alone can reset a board.
+    const unsigned long long number = device_number(device);
+    std::unique_lock hold(held_mutex);
+    if (number != 0 && !held_devices().insert(number).second) throw IoError("Serial port held by another link: " + device);
+    hold.unlock();
+    auto release = [number] {
+        std::lock_guard lock(held_mutex);
+        held_devices().erase(number);
+    };
     const int fd = ::open(device.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw IoError(failure("Cannot open", device));
+    if (fd < 0) {
+        const std::string message = failure("Cannot open", device);
+        release();
+        throw IoError(message);
+    }
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0) {
         const std::string message = failure("Not a serial port", device);
         ::close(fd);
+        release();
         throw IoError(message);
     }
     ::cfmakeraw(&tio);
@@ -60,16 +90,23 @@ void SerialPort::open(const std::string& device, int baud) {
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         const std::string message = failure("Cannot configure", device);
         ::close(fd);
+        release();
         throw IoError(message);
     }
     fd_ = fd;
     device_ = device;
+    held_device_ = number;
 }
 
 void SerialPort::close() {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    if (held_device_ != 0) {
+        std::lock_guard hold(held_mutex);
+        held_devices().erase(held_device_);
+        held_device_ = 0;
+    }
 }
 
 void SerialPort::drop_dtr_and_rts() {

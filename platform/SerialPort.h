@@ -1,7 +1,9 @@
 #pragma once
 // A serial port on its device node: raw 8N1 at a chosen baud rate, non-blocking reads of what has
 // arrived, writes that complete or fail. Works on pseudo-terminals. Writes are serialised, so a
-// connect thread and the main thread can both send whole frames.
+// connect thread and the main thread can both send whole frames. A port is held by the one object
+// that has it open: while it is, no other object of this program opens the same device (by
+// whatever name), so a link's board never hears another link's probe.
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -17,7 +19,8 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // Opens without waiting for a carrier and without becoming the controlling terminal.
-    // Throws IoError when the device cannot be opened or configured.
+    // Throws IoError when the device cannot be opened or configured, or when another object holds
+    // it (then nothing at all reaches the device).
     void open(const std::string& device, int baud = 115200);
     void close();
     bool is_open() const;
@@ -38,6 +41,8 @@ private:
     mutable std::mutex mutex_;
     int fd_ = -1;
     std::string device_;
+    // The device number this object holds while it is open.
+    unsigned long long held_device_ = 0;
 };
 
 }  // namespace platform

@@ -50,6 +50,9 @@ void DeviceLogDownload::StartDownloading() {
     packageFactor = static_cast<float>(100 / maxPackages);
     show_percentage();
     downloading_ = true;
+    // Nothing else is asked of the board until the last package is in: a readings reply would
+    // land among the packages.
+    pause_link(*usb);
     usb->Requests().send(Constants::GET_DEVICE_DATA_LOGS, "FF");
     cancel_invoke("Give_Up");
     invoke("Give_Up", PACKAGE_TIMEOUT, [this] { give_up(); });
@@ -78,13 +81,6 @@ bool DeviceLogDownload::Receive_HexPackage(const std::string& packageHex) {
     completionPercentage = packageFactor * static_cast<float>(packagesReceived);
     show_percentage();
     FullResponseHex += packageHex;
-    if (packagesReceived == 1) {
-        if (UsbSerialLink* usb = connected_usb()) {
-            usb->Stop_Live_Readings(true);
-            usb->Immediate_Stop_Checking_Connected();
-            link_paused_ = true;
-        }
-    }
     cancel_invoke("Give_Up");
     if (packagesReceived < maxPackages) {
         invoke("Give_Up", PACKAGE_TIMEOUT, [this] { give_up(); });
@@ -102,6 +98,12 @@ void DeviceLogDownload::show_percentage() {
 
 void DeviceLogDownload::close_panel() {
     if (Close_Btn) Close_Btn->on_click.invoke();
+}
+
+void DeviceLogDownload::pause_link(UsbSerialLink& usb) {
+    usb.Stop_Live_Readings(true);
+    usb.Immediate_Stop_Checking_Connected();
+    link_paused_ = true;
 }
 
 void DeviceLogDownload::resume_link() {

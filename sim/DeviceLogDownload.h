@@ -3,7 +3,7 @@
 // the controller answers with packages (the first starts with the logging interval in ms), and
 // once the last has arrived the log's records become rows of the data-log table, saved and opened
 // as its CSV. The panel shows the progress in percent. Live readings and the link's connection
-// check pause from the first package to the last. A download that gets no package for
+// check pause from the request to the last package. A download that gets no package for
 // PACKAGE_TIMEOUT seconds is given up: the link resumes and the user is told. Only the USB link
 // carries it.
 #include <array>
@@ -17,6 +17,7 @@ namespace engine::ui {
 class Button;
 class Text;
 }  // namespace engine::ui
+class UsbSerialLink;
 
 class DeviceLogDownload final : public DataLoggerExport {
 public:
@@ -50,6 +51,8 @@ public:
 private:
     void show_percentage();
     void close_panel();
+    // The USB link asks nothing else of the board while the log comes.
+    void pause_link(UsbSerialLink& usb);
     // The USB link polls live readings again (or checks the connection).
     void resume_link();
     void give_up();

@@ -1,5 +1,6 @@
 #include "sim/Simulator_Buttons.h"
 
+#include "foundation/services/Bluetooth_Manager.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/state/SimulatorBlock_Rules.h"
@@ -76,13 +77,15 @@ std::array<SimulatorBlock_ID, 7> Simulator_Buttons::Components() const {
 
 void Simulator_Buttons::Set_Slots_Components() {
     Slots_Components = Components();
-    // Sent on the first connected link: USB, else Wi-Fi. Bluetooth has no form on this system.
+    // Sent on the first connected link: USB, else Wi-Fi, else Bluetooth.
     const Functions* shared = Functions::Instance;
     if (!shared) return;
     if (shared->isConnected_USB()) {
         if (UsbSerialLink* usb = UsbSerialLink::Current()) usb->Send_Configuration();
     } else if (shared->isConnected_WIFI()) {
         if (WifiTcpLink* wifi = WifiTcpLink::Current()) wifi->Send_Configuration();
+    } else if (shared->isConnected_BT()) {
+        if (Bluetooth_Manager* bluetooth = Bluetooth_Manager::Instance) bluetooth->Send_Configuration();
     }
 }
 

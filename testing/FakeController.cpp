@@ -196,6 +196,7 @@ void FakeController::take_frames() {
     for (;;) {
         std::size_t start = 0;
         while (start + 1 < rx_.size() && !(rx_[start] == 0x2A && rx_[start + 1] == 0x2A)) ++start;
+        stray_.insert(stray_.end(), rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(start));
         rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(start));
         if (rx_.size() < 8) return;
         const std::size_t length = rx_[6] | (rx_[7] << 8);
@@ -220,6 +221,8 @@ std::size_t FakeController::count(std::uint8_t command) const {
 
 void FakeController::answer(const Frame& request) {
     if (faults.silent) return;
+    if (faults.request_ends_log)
+        std::erase_if(pending_, [](const Pending& p) { return p.log_package; });
     const std::uint16_t to = request.address;
     const bool image_end = request.command == 0x23 && request.data == text_bytes("X1");
     switch (request.command) {
@@ -258,7 +261,10 @@ void FakeController::answer(const Frame& request) {
         case 0x3D: queue_reply(to, 0x3D, answers.auto_configuration); break;
         case 0x3F: queue_reply(to, 0x3F, answers.colour); break;
         case 0x51:
-            for (const auto& package : answers.device_log) queue_reply(to, 0x51, package);
+            for (std::size_t k = 0; k < answers.device_log.size(); ++k) {
+                queue_reply(to, 0x51, answers.device_log[k], static_cast<int>(k));
+                pending_.back().log_package = true;
+            }
             break;
         case 0x24:
             if (!answers.recording.empty()) queue_reply(to, 0x24, answers.recording);
@@ -302,7 +308,7 @@ std::vector<std::uint8_t> FakeController::port_readings() {
         return next;
     }
     std::vector<std::uint8_t> data;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < static_cast<int>(std::min<std::size_t>(answers.reported_ports, 7)); ++i) {
         const std::uint8_t type = configuration_.size() == 14 ? configuration_[2 * i] : 0xFD;
         data.push_back(type);
         std::vector<std::uint8_t> values(value_bytes_of(type), 0);
@@ -316,14 +322,14 @@ std::vector<std::uint8_t> FakeController::port_readings() {
     return data;
 }
 
-void FakeController::queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data) {
+void FakeController::queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data, int later) {
     std::vector<std::uint8_t> bytes = frame(address, command, data);
     if (faults.corrupt_next_crc || (faults.corrupt_next_reply_to != 0 && faults.corrupt_next_reply_to == command)) {
         bytes.back() ^= 0xFF;
         faults.corrupt_next_crc = false;
         faults.corrupt_next_reply_to = 0;
     }
-    pending_.push_back({std::move(bytes), faults.answer_after_polls});
+    pending_.push_back({std::move(bytes), faults.answer_after_polls + later});
 }
 
 bool FakeController::send_due() {

@@ -47,8 +47,11 @@ public:
         std::deque<std::vector<std::uint8_t>> scripted_readings;
         // The trailer's run state: 0 idle, 1 or 2 playing, 3 recording.
         std::uint8_t run_state = 0x00;
+        // Ports a readings reply lists, in configuration order: a board with four ports (the DORV)
+        // lists only its own.
+        std::size_t reported_ports = 7;
         // The data of the frames that answer the device-log request, one frame each, in order
-        // (FakeDeviceLog.h builds them).
+        // (FakeDeviceLog.h builds them); they go out one per poll, as a line carries them.
         std::vector<std::vector<std::uint8_t>> device_log;
         // The answer to a receive request (0x24): a recording or a one-byte answer; none when empty.
         std::vector<std::uint8_t> recording;
@@ -88,6 +91,8 @@ public:
         bool wrong_checksum = false;            // answers the end of an upload with WRONG CHECKSUM
         bool no_upload_answer = false;          // takes the whole upload but never answers its end
         int hang_up_after_packets = -1;         // >= 0: the line drops after that many upload packets
+        bool request_ends_log = false;          // answers one request at a time: a request that comes
+                                                // while the device log goes out ends the log there
     };
 
     explicit FakeController(PtyPair& pty);
@@ -113,6 +118,8 @@ public:
     void hang_up();
 
     const std::vector<Frame>& received() const { return received_; }
+    // Bytes that arrived outside any frame (another device's texts, noise), in arrival order.
+    const std::vector<std::uint8_t>& stray() const { return stray_; }
     // The data of the last configuration frame (command 0x25), 14 bytes, or empty.
     const std::vector<std::uint8_t>& configuration() const { return configuration_; }
     bool has_client() const;
@@ -142,16 +149,18 @@ private:
     struct Pending {
         std::vector<std::uint8_t> bytes;
         int polls_left;
+        bool log_package = false;
     };
     FakeController() = default;
     void take_frames();
     void answer(const Frame& request);
-    void queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data);
+    void queue_reply(std::uint16_t address, std::uint8_t command, std::span<const std::uint8_t> data, int later = 0);
     std::vector<std::uint8_t> port_readings();
     bool send_due();
 
     std::unique_ptr<Line> line_;
     std::vector<std::uint8_t> rx_;
+    std::vector<std::uint8_t> stray_;
     std::vector<Frame> received_;
     std::vector<std::uint8_t> configuration_;
     std::array<int, 7> ir_thresholds_{};

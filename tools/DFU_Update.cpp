@@ -82,7 +82,12 @@ std::vector<std::string> DFU_Update::Tool_Arguments(const std::string& package, 
 
 void DFU_Update::Enter_DFU_Mode(const std::string& filepath) {
     UsbSerialLink* usb = UsbSerialLink::Current();
-    if (!Functions::Instance || !Functions::Instance->isConnected_USB() || !usb || !Manager::Instance) return;
+    if (!Functions::Instance || !Functions::Instance->isConnected_USB() || !usb || !Manager::Instance) {
+        // The board left its cable while the package came: the panel says how to go on.
+        engine::Log::warning("The firmware is installed over the USB cable only: nothing is flashed");
+        show_update_view("Needs_Cable");
+        return;
+    }
     zip_file_path = filepath;
     _port_name = usb->Port_Name();
     usb->Immediate_Stop_Checking_Connected();
@@ -123,7 +128,7 @@ void DFU_Update::Perform_DFU_Update() {
     if (!tool) {
         engine::Log::error("The update tool nrfutil is not installed: nothing is flashed");
         if (performing_recovery) {
-            show_recovery_view("Recovery_Error_Panel");
+            show_recovery_view("Recovery_Tool_Missing");
             performing_recovery = false;
         } else {
             show_update_view("Tool_Missing");

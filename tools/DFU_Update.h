@@ -63,15 +63,16 @@ public:
     bool _is_recovering_screen = false;
 
     // The update panel: its views "Updating" (with Progress), "Done", "Failed" (with Failure_Text
-    // and a control that calls Retry) and "Tool_Missing".
+    // and a control that calls Retry), "Tool_Missing" and "Needs_Cable".
     engine::Ref<engine::SceneObject> Update_Panel;
     engine::Ref<TolvarCommon::ProgressBarUI> Progress;
     engine::Ref<engine::ui::Text> Failure_Text;
-    // The recovery panel's views, by the names of their objects.
+    // The recovery panel's views, by the names of their objects ("Recovery_Tool_Missing" among them).
     engine::Ref<engine::SceneObject> Recovery_Panel;
     engine::Ref<TolvarCommon::ProgressBarUI> Recovery_Progress;
 
-    // Update flow: the package the link downloaded, for the board on the USB link.
+    // Update flow: the package the link downloaded, for the board on the USB link; without one the
+    // panel says the update needs the cable.
     void Enter_DFU_Mode(const std::string& filepath);
     // Runs the tool for the current port and package, after the bootloader has had 3 s to start.
     void Perform_DFU_Update();

@@ -25,6 +25,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Text.h"
+#include "link/ControllerLink.h"
 #include "link/LinkMessage.h"
 #include "link/Manager.h"
 #include "platform/IoError.h"
@@ -122,7 +123,8 @@ void DesktopBuild::Compile_Code(const std::string& fromWhere) {
     }
     // The check flashes every block that keeps the program from being built.
     if (!generator->check_for_errors()) return;
-    if (Functions* shared = Functions::Instance) {
+    // The readings pause on the link the program goes to; the Wi-Fi entry has paused its own.
+    if (Functions* shared = Functions::Instance; shared && !wifi_build_) {
         if (shared->isConnected_USB() && USBsend::Instance) USBsend::Instance->Stop_Live_Readings(true);
         else if (shared->isConnected_WIFI() && WIFISend::Instance) WIFISend::Instance->Stop_Live_Readings(true);
         else if (shared->isConnected_BT() && Bluetooth_Manager::Instance) Bluetooth_Manager::Instance->Stop_Live_Readings();
@@ -151,10 +153,12 @@ void DesktopBuild::Compile_Code_WIFI() {
 void DesktopBuild::Create_Arduino_Bat_File_Compile(const std::string&, const fs::path& inofilepath, const fs::path&) {
     // The Wi-Fi boards all carry the board of device type 1; over Bluetooth the board family comes
     // from the name of the device the user tapped.
-    const int device_type = std::exchange(wifi_build_, false) ? 1
-                            : over_bluetooth()                ? Bluetooth_Manager::Device_Connected_Type_BT
-                            : Manager::Instance               ? Manager::Instance->Device_Connected_Type
-                                                              : -1;
+    const bool wifi = std::exchange(wifi_build_, false);
+    link_address_ = wifi ? LinkRequests::ADDRESS_WIFI : LinkRequests::ADDRESS_USB;
+    const int device_type = wifi                ? 1
+                            : over_bluetooth()  ? Bluetooth_Manager::Device_Connected_Type_BT
+                            : Manager::Instance ? Manager::Instance->Device_Connected_Type
+                                                : -1;
     std::vector<std::string> arguments =
         build_tools::builder_arguments({device_type, Libraries_Folder(), Build_Folder(), inofilepath});
     try {
@@ -184,6 +188,7 @@ engine::Routine DesktopBuild::runCommand_Compile_OSX(std::vector<std::string> ar
         show_compiling_panel(false);
         building_ = false;
         link_message::show(link_message::reconnect);
+        ControllerLink::Give_Back(link_address_);
         co_return;
     } else {
         compiled = false;
@@ -265,24 +270,23 @@ engine::Routine DesktopBuild::Close_Panel1() {
     builder_lines_.clear();
     if (compiling_error) {
         show_error(compiling_error_msg);
+        // Nothing goes to the board: its link takes up what it did before the send.
+        ControllerLink::Give_Back(link_address_);
         co_return;
     }
     if (over_bluetooth()) {
         Bluetooth_Manager::Instance->Upload_Built_Program(Image_File());
         co_return;
     }
-    Functions* shared = Functions::Instance;
-    const bool usb = shared && shared->isConnected_USB() && USBsend::Instance;
-    const bool wifi = shared && shared->isConnected_WIFI() && WIFISend::Instance;
-    if (!usb && !wifi) {
+    ControllerLink* link = ControllerLink::At(link_address_);
+    if (!link) {
         // The board went away during the build: nothing could take the program.
         link_message::show(link_message::board_lost);
         co_return;
     }
     if (Manager* hub = Manager::Instance) hub->hex_image_path = Image_File();
     if (Inventory* inventory = Inventory::Instance) set_active(inventory->Sending_Panel.get(), true);
-    if (usb) USBsend::Instance->Send_is_Anything_Uploading();
-    else WIFISend::Instance->Send_is_Anything_Uploading();
+    link->Requests().Send_is_Anything_Uploading();
 }
 
 void DesktopBuild::show_error(const std::string& text) {

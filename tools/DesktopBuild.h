@@ -6,6 +6,7 @@
 // and shows the builder's progress. A failed build shows the builder's errors, naming the block
 // whose line failed, and uploads nothing. It also writes the Arduino-mode sketch into a dated
 // folder of its own and opens that folder for the user.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,7 +64,7 @@ public:
 private:
     // Applies the gate of the board's revision and mode, then runs the builder with arguments.
     engine::Routine runCommand_Compile_OSX(std::vector<std::string> arguments);
-    // Waits for the build's end, then shows its error or hands the image to the USB link.
+    // Waits for the build's end, then shows its error or hands the image to the link it was built for.
     engine::Routine Close_Panel1();
     void start_builder(const std::vector<std::string>& arguments);
     void poll_builder();
@@ -79,6 +80,8 @@ private:
     bool building_ = false;
     float progress_ = 0;
     std::filesystem::path dated_folder_;
-    // The build under way came from the Wi-Fi entry.
+    // The build asked for next came from the Wi-Fi entry.
     bool wifi_build_ = false;
+    // The link whose board the build under way is for (its frame address): the program goes there.
+    std::uint8_t link_address_ = 0;
 };

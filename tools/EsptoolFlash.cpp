@@ -57,17 +57,19 @@ std::optional<int> progress_of(const std::string& line) {
 void Progress::on_line(const std::string& line) {
     const std::optional<int> value = progress_of(line);
     if (!value) return;
-    // A lower number after a whole image is the next image beginning.
-    if (percentage == 100 && *value < 100 && updateRunning) images_done = std::min(images_done + 1, 3);
+    // Any value after a whole image is the next image.
+    if (percentage == 100) images_done = std::min(images_done + 1, static_cast<int>(kLayout.size()) - 1);
     percentage = std::min(*value, 100);
     if (percentage <= 9) {
         updateRunning = percentageChanged = true;
     } else if (updateRunning) {
         percentageChanged = true;
+        if (percentage == 100) updateFinished = true;
     }
-    last_image_done = updateRunning && images_done == 3 && percentage == 100;
 }
 
-int Progress::overall() const { return updateRunning ? (images_done * 100 + percentage) / 4 : 0; }
+int Progress::overall() const {
+    return updateRunning ? (images_done * 100 + percentage) / static_cast<int>(kLayout.size()) : 0;
+}
 
 }  // namespace esptool_flash

@@ -2,9 +2,10 @@
 // What the ESP32 flashers share (the robot's, the ESP32 controller's and the repair utility):
 // the outside tool esptool, run from an argument vector with the fixed flash layout of four images
 // in a per-user work folder, the checks a downloaded image passes before it is flashed, and the
-// reading of the tool's progress lines. esptool prints 0 to 100 % for each image in turn, so the
-// share shown runs across all four; a run is over only when the tool has exited, and it
-// succeeded only with status 0 after the last image reached 100 %.
+// reading of the tool's progress lines. esptool prints a progress line or more for each image in
+// turn (a small image may get a single "(100 %)"), so the share shown runs across all four. The
+// flash is running from the first value of 9 or less and reaches its end at a 100 while running;
+// a run is over only when the tool has exited, and it succeeded only with status 0 after that.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,8 +49,9 @@ struct Progress {
     int percentage = 0;  // the last number read, of the image being written
     bool updateRunning = false;
     bool percentageChanged = false;
+    bool updateFinished = false;
+    // Images written whole before the one being written: each 100 followed by another value.
     int images_done = 0;
-    bool last_image_done = false;
 
     void on_line(const std::string& line);
     // 0 to 100 across the four images.

@@ -111,7 +111,7 @@ void LWXRepairUtilty::on_frame() {
 
 void LWXRepairUtilty::ended(int status, bool timed_out) {
     esptool_flash::DeleteDirectory();
-    if (status == 0 && progress_.last_image_done) {
+    if (status == 0 && progress_.updateFinished) {
         engine::Log::info("Update is Done");
         show_message("");
         if (messageText)

@@ -169,7 +169,7 @@ engine::Routine LWXUpdateFW::UpdatingCoroutine() {
 }
 
 void LWXUpdateFW::tool_ended(int status, bool timed_out) {
-    if (status == 0 && progress_.last_image_done) {
+    if (status == 0 && progress_.updateFinished) {
         updateFinished = true;
         busy_ = false;
         raise_finished();

@@ -233,8 +233,9 @@ void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) 
     button("Close", menu, "Close", {12, 218}, {276, 50}, [&menu] { menu.set_active(false); }, Palette::quiet_button, 20);
     menu.set_active(false);
     // Beside the help corner (envelope, "i", Lessons) that follows the code view's button.
-    auto& open = button("Cloud_Button", layer, "Cloud", {606, 652}, {120, 48}, [&menu] { menu.set_active(!menu.active_self()); },
-                        Palette::bar, 22);
+    // Named for what it holds: the child's own programs and account in the cloud.
+    auto& open = button("Cloud_Button", layer, "My cloud", {606, 652}, {120, 48}, [&menu] { menu.set_active(!menu.active_self()); },
+                        Palette::bar, 18);
     anchor_to(open.object(), {0, 1});
 }
 

@@ -71,9 +71,10 @@ void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObje
                            Palette::button, 20);
     pin_top_right(connect.object(), {-200, 12});
     link.connect_Button = &connect.object();
-    // In the connect control's place while connected, when a cloud compiler is set up.
-    auto& cloud = button("BT_Send_Cloud", program_area, "Cloud", {0, 0}, {140, 48}, [] { with_link(&BluetoothLeLink::Compile_Cloud_BT); },
-                         Palette::accent, 20);
+    // In the connect control's place while connected, when a cloud compiler is set up: it sends
+    // the program built by the cloud compiler.
+    auto& cloud = button("BT_Send_Cloud", program_area, "Send via cloud", {0, 0}, {140, 48},
+                         [] { with_link(&BluetoothLeLink::Compile_Cloud_BT); }, Palette::accent, 18);
     pin_top_right(cloud.object(), {-200, 12});
     cloud.object().set_active(false);
     link.send_Button_Cloud = &cloud.object();

@@ -147,10 +147,16 @@ void update_panel(engine::SceneObject& overlay, Panel_Animation& panels, Manager
     auto& downloaded = box("Downloaded", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", downloaded, "Firmware downloaded. Installing it on the board is not available yet.", {20, 0}, {460, 120}, 22);
     button("Close", downloaded, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
-    auto& failed = box("Failed", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
+    auto& failed = box("Download_Failed", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", failed, "The firmware did not download whole. Your board is unchanged; try again later.", {20, 0}, {460, 120}, 22);
     button("Close", failed, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
-    for (auto* view : {&downloading, &downloaded, &failed}) view->set_active(false);
+    // Offered where it cannot be installed (over Bluetooth or Wi-Fi): what it takes.
+    auto& needs_cable = box("Needs_Cable", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
+    label("Text", needs_cable,
+          "A new firmware for your board is available. It is installed over the USB cable: connect the board with its cable, then connect it here.",
+          {20, 0}, {460, 140}, 21);
+    button("Close", needs_cable, "Close", {150, 160}, {200, 60}, close, Palette::quiet_button);
+    for (auto* view : {&downloading, &downloaded, &failed, &needs_cable}) view->set_active(false);
     build_firmware_install_views(views, close);
     panel.set_active(false);
     panels.Update_FW_Panel = &animator;

@@ -173,12 +173,12 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.A_to_M_Panel = hidden_panel(overlay, "A_to_M_Panel", "Program");
     auto& connecting = box("Connecting_Panel", overlay, {440, 300}, {400, 120}, Palette::panel);
     label("Text", connecting, "Loading...", {0, 0}, {400, 60}, 28);
-    box("Idle", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
-    auto& busy = box("Busy", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
-    // Turns while the connection is being made.
-    plain_label("Spinner", busy, {180, 0}, {40, 40}, 30, Palette::button).set_text("\u21BB");
-    busy.find_child("Spinner")->add_component<RotateAnimation>();
-    busy.set_active(false);
+    // Its two views: connecting, and the connection failed.
+    auto& trying = box("Connecting", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
+    // Turns while the connection is being made, below the view's words.
+    plain_label("Spinner", trying, {340, 66}, {40, 40}, 30, Palette::button).set_text("\u21BB");
+    trying.find_child("Spinner")->add_component<RotateAnimation>();
+    box("Failed", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear()).set_active(false);
     anchor_to(connecting, {0.5f, 0.5f});
     connecting.set_active(false);
     registry.Connecting_Panel = &connecting;

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "link/Battery.h"
+#include "link/ControllerLink.h"
 #include "link/LinkRequests.h"
 #include "link/Manager.h"
 #include "link/ConnectionManager.h"
@@ -119,7 +120,10 @@ void build_panels(Inventory& registry) {
 
 }  // namespace
 
-void send_program_on(std::uint8_t address) {
+void send_program() {
+    ControllerLink* link = ControllerLink::Active();
+    if (!link) return;
+    const std::uint8_t address = link->Requests().address();
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
     const auto build = [address] {
         if (Manager::Start_Build()) Manager::Start_Build()(address);
@@ -165,7 +169,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     auto& disconnect = button("Disconnect", toolbar, "Disconnect", {720, 10}, {150, 60}, [] {
         if (Functions::Instance) Functions::Instance->Disconnect();
     }, Palette::quiet_button, 22);
-    auto& send = button("Send", toolbar, "Send", {878, 10}, {124, 60}, [] { send_program_on(LinkRequests::ADDRESS_USB); }, Palette::accent);
+    auto& send = button("Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
     for (engine::ui::Button* b : {&connect, &disconnect, &send}) anchor_to(b->object(), {1, 0});
     disconnect.object().set_active(false);
     send.object().set_active(false);

@@ -11,6 +11,7 @@ class Inventory;
 
 void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry);
 
-// The send controls: the program is regenerated, the board on the link of this address asked for
-// its revision when it has not said, and the build started; the build hands the program over.
-void send_program_on(std::uint8_t address);
+// The send controls of USB and Wi-Fi, which share one place: the program is regenerated, the
+// board on the link replies are for (USB, else Wi-Fi) asked for its revision when it has not
+// said, and the build started; the build hands the program over.
+void send_program();

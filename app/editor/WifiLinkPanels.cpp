@@ -33,10 +33,8 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
     auto& disconnect = button("Wifi_Disconnect", port_panel, "Disconnect", {196, 14}, {96, 44}, [] {
         if (Functions::Instance) Functions::Instance->Disconnect();
     }, Palette::quiet_button, 17);
-    // In the place of the USB link's send control, which shows only while USB is connected.
-    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, [] {
-        send_program_on(LinkRequests::ADDRESS_WIFI);
-    }, Palette::accent);
+    // In the place of the USB link's send control: with both links up, either sends on USB.
+    auto& send = button("Wifi_Send", toolbar, "Send", {878, 10}, {124, 60}, send_program, Palette::accent);
     anchor_to(send.object(), {1, 0});
     disconnect.object().set_active(false);
     send.object().set_active(false);

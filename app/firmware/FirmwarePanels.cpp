@@ -114,6 +114,7 @@ void build_recovery_panel(engine::SceneObject& overlay, Inventory& registry) {
     };
     for (const Outcome& outcome : {
              Outcome{"Recovery_Error_Panel", "The recovery stopped before it was finished. Keep the board connected and try again.", true},
+             Outcome{"Recovery_Tool_Missing", "The recovery needs the tool nrfutil. Install it, or set its path in the setting nrfutil_path, then try again.", true},
              Outcome{"Recovery_Done_Panel", "Your board has its firmware again. Connect it to go on.", false},
              Outcome{"No_Devices_Found_Panel", "No board was found on any port. Check its USB cable and try again.", true}}) {
         auto& shown = view(outcome.name, outcome.phrase);

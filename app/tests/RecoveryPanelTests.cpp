@@ -15,6 +15,7 @@
 #include "StoredZip.h"
 #include "link/Manager.h"
 #include "link/VersionCheck.h"
+#include "engine/ui/Text.h"
 #include "tools/DFU_Update.h"
 #include "tools/EsptoolFlash.h"
 
@@ -91,6 +92,22 @@ TEST_F(RecoveryPanelInTheEditor, ABoardNowhereEndsWithNoDevicesAndOffersTheStart
     ASSERT_TRUE(sweep_until([&] { return shows("No_Devices_Found_Panel"); })) << harness.tree();
     EXPECT_FALSE(shows("Recovery_Done_Panel"));
     ui.click(kViews + "No_Devices_Found_Panel/Retry");
+    harness.frames(2);
+    EXPECT_TRUE(shows("Recovery_Instructions"));
+}
+
+// Without the tool the recovery says which one to install, as the update does, and offers the
+// start again.
+TEST_F(RecoveryPanelInTheEditor, AMissingToolIsNamed) {
+    engine::Settings::set_string(DFU_Update::kToolSetting, (harness.root_folder() / "nowhere" / "nrfutil").string());
+    open_recovery();
+    ui.click(kViews + "Recovery_Instructions/Start");
+    ASSERT_TRUE(sweep_until([&] { return shows("Recovery_Tool_Missing"); })) << harness.tree();
+    const std::string text = harness.require(kViews + "Recovery_Tool_Missing/Text").get_component<engine::ui::Text>()->text();
+    EXPECT_NE(text.find("nrfutil"), std::string::npos) << text;
+    EXPECT_FALSE(shows("Recovery_Error_Panel"));
+    EXPECT_EQ(tool.runs(), 0);
+    ui.click(kViews + "Recovery_Tool_Missing/Retry");
     harness.frames(2);
     EXPECT_TRUE(shows("Recovery_Instructions"));
 }

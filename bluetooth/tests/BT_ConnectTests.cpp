@@ -101,7 +101,8 @@ TEST_P(LinkGenerations, AConnectionThatNeverCompletesIsGivenUpTenSecondsAfterThe
 
 TEST_P(LinkGenerations, RequestsAreTheCommandByteAndItsDataWithNothingAround) {
     ASSERT_TRUE(connect_board());
-    auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("portC"));
+    // The DORV's port "1" is the third place of its configuration.
+    auto& port_object = engine::SceneObject::create("Calibrate", &engine::SceneObject::create("port1"));
     struct Request {
         std::function<void()> ask;
         double after;

@@ -1,7 +1,8 @@
 // The current Bluetooth link in the editor scene against BlueZ's mock, where it does more than the
 // older link (BT_ConnectTests has what both do): the scan and its rows, connecting by tapping a
-// row and the set-up that follows, live readings, a computer with no system bus, the send controls
-// through the desktop build and the cloud compile.
+// row and the set-up that follows, live readings, a component placed on the panel, a firmware
+// offer, the radio switched off, a computer with no system bus, the send controls through the
+// desktop build and the cloud compile with its failures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "link/Battery.h"
 #include "link/Manager.h"
+#include "link/VersionCheck.h"
+#include "HttpTestServer.h"
+#include "app/shared/Panel_Animation.h"
 
 namespace bluetooth_test {
 namespace {
@@ -174,6 +178,98 @@ TEST_F(BluetoothLink, TheCloudControlCompilesOnTheServerAndUploadsTheImage) {
     EXPECT_EQ(received, LoopbackFtpsServer::kImage);
     EXPECT_EQ(board->end_marker, (std::vector<std::uint8_t>{'X', '1'}));
     EXPECT_TRUE(std::filesystem::is_empty(server->compiled()));
+}
+
+// A component placed on the port panel while the board is connected over Bluetooth: the
+// configuration goes to the board and the readings poll takes the heartbeat's place.
+TEST_F(BluetoothLink, AComponentPlacedOnThePanelIsConfiguredAndPolled) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    Functions::Instance->Simulator_Panel_Open = true;
+    step(3.0);
+    ASSERT_EQ(board->requests("3C00"), 0u);
+    place("3", SimulatorBlock_ID::Ultrasonic);
+    step(2.5);
+    const std::vector<std::uint8_t>& configuration = board->controller().configuration();
+    ASSERT_EQ(configuration.size(), 14u);
+    // Port 3 is the fifth place of the configuration.
+    EXPECT_EQ(configuration[8], 0x04);
+    const std::size_t polls = board->requests("3C00");
+    EXPECT_GT(polls, 0u);
+    const std::size_t heartbeats = board->requests("4D00");
+    step(2.0);
+    EXPECT_GE(board->requests("3C00"), polls + 8);
+    EXPECT_EQ(board->requests("4D00"), heartbeats);
+}
+
+// A newer firmware found while the board is on Bluetooth: it installs over the cable only, the
+// panel says so, nothing is downloaded, and its Close ends it.
+TEST_F(BluetoothLink, AFirmwareOfferedOverBluetoothSaysItNeedsTheCableAndCloses) {
+    testing_support::HttpTestServer server;
+    engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
+    server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", 200, "V9.0.0\n");
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    engine::SceneObject& panel = Panel_Animation::Instance->Update_FW_Panel->object();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!panel.active_self() && std::chrono::steady_clock::now() < deadline) step(0.1);
+    engine::Settings::set_string(version_check::SERVER_SETTING, "");
+    ASSERT_TRUE(panel.active_self());
+    engine::SceneObject& views = *panel.find_child("Views");
+    EXPECT_TRUE(views.find_child("Needs_Cable")->active_self());
+    EXPECT_FALSE(views.find_child("Offer")->active_self());
+    click(*views.find_child("Needs_Cable")->find_child("Close"));
+    step(0.5);
+    EXPECT_FALSE(panel.active_self());
+    EXPECT_EQ(server.requests("/tolvarzuzadozo/firmware_REV_B/veka/fw.zip"), 0);
+}
+
+// The computer's Bluetooth switched off: the link ends, and the message says why.
+TEST_F(BluetoothLink, TheRadioSwitchedOffEndsTheLinkWithAMessage) {
+    open(EditorBoard::Veka);
+    ASSERT_TRUE(connect());
+    step(1.0);
+    mock->power_off_adapter();
+    ASSERT_TRUE(settle([this] { return !link->isConnected; }));
+    EXPECT_FALSE(Functions::Instance->isConnected_BT());
+    EXPECT_TRUE(link->RedOn->object().active_self());
+    EXPECT_EQ(message(), BluetoothLeLink::radio_off_phrase);
+}
+
+// The cloud compile's failures, each in its own words: the account, the certificate, the address.
+TEST_F(BluetoothLink, EachCloudCompileFailureSaysWhatFailed) {
+    const std::unique_ptr<LoopbackFtpsServer> server = LoopbackFtpsServer::Cloud_Compiler(harness.root_folder());
+    ASSERT_TRUE(server);
+    open(EditorBoard::Veka);
+    board->controller().answers.hardware_revision = "REV_A.0";
+    ASSERT_TRUE(connect());
+    step(3.0);
+    ASSERT_TRUE(link->send_Button_Cloud->active_self());
+    const struct {
+        const char* setting;
+        std::string value;
+        const char* said;
+    } cases[] = {
+        {CloudCompile::PASSWORD_SETTING, "wrong", BluetoothLeLink::cloud_sign_in_phrase},
+        {CloudCompile::CA_FILE_SETTING, "", BluetoothLeLink::cloud_not_trusted_phrase},
+        {CloudCompile::SERVER_SETTING, "127.0.0.1:1", BluetoothLeLink::cloud_unreachable_phrase},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        server->use_in_settings();
+        engine::Settings::set_string(c.setting, c.value);
+        Panel_Animation::Instance->error_message_Panel->object().child(1).get_component<engine::ui::Text>()->set_text("");
+        click(*link->send_Button_Cloud);
+        ASSERT_TRUE(settle([this] { return !message().empty(); }, std::chrono::seconds(20)));
+        EXPECT_EQ(message(), c.said);
+        EXPECT_FALSE(Inventory::Instance->Sending_Panel->active_self());
+        EXPECT_TRUE(board->header.empty());
+    }
+    // The control names what it does, unlike the cloud programs' control beside it.
+    const auto label = [](const engine::SceneObject& control) {
+        return control.find_child("Label")->get_component<engine::ui::Text>()->text();
+    };
+    EXPECT_NE(label(*link->send_Button_Cloud), label(*engine::SceneObject::find("Cloud_Button")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The cloud compile against an FTP server over TLS on this machine: the sketch goes up, the image
 // comes back checked and leaves the server only then, a file that is no image is never taken, and
-// a wrong password or an untrusted certificate is a server that cannot be reached.
+// a wrong password, an untrusted certificate and an absent server each end in their own way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,15 +85,23 @@ TEST_F(CloudCompileWithoutImage, AFileThatIsNoImageIsNeverTakenAndTheWaitEnds) {
     EXPECT_FALSE(std::filesystem::is_empty(server->compiled()));
 }
 
-TEST_F(CloudCompileTest, AWrongPasswordOrAnUntrustedCertificateReachesNoServer) {
+// Each failure says what failed: the password, the certificate, or the address.
+TEST_F(CloudCompileTest, AWrongPasswordAnUntrustedCertificateAndNoServerEndEachInTheirOwnWay) {
     platform::FtpClient::Account wrong_password = server->account();
     wrong_password.password = "wrong";
     platform::FtpClient::Account system_authorities = server->account();
     system_authorities.ca_file.clear();
-    for (const auto& account : {wrong_password, system_authorities}) {
+    platform::FtpClient::Account nobody_there = server->account();
+    nobody_there.server = "127.0.0.1:1";
+    const std::pair<platform::FtpClient::Account, CloudCompile::State> cases[] = {
+        {wrong_password, CloudCompile::State::SignInRefused},
+        {system_authorities, CloudCompile::State::NotTrusted},
+        {nobody_there, CloudCompile::State::Unreachable},
+    };
+    for (const auto& [account, ending] : cases) {
         CloudCompile compile(account, sketch, job, build);
         ASSERT_TRUE(finished(compile));
-        EXPECT_EQ(compile.state(), CloudCompile::State::NoServer);
+        EXPECT_EQ(compile.state(), ending) << account.server;
     }
     EXPECT_FALSE(harness.logged("a-test-password"));
 }

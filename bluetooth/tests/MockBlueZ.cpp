@@ -106,6 +106,10 @@ void MockBlueZ::add_adapter() {
         .storeResultsTo(path);
 }
 
+void MockBlueZ::power_off_adapter() {
+    sdbus::createProxy(*bus_, kBlueZ, std::string("/org/bluez/") + kAdapter)->setProperty("Powered").onInterface("org.bluez.Adapter1").toValue(false);
+}
+
 std::string MockBlueZ::add_device(const std::string& address, const std::string& name, int rssi) {
     std::string path;
     sdbus::createProxy(*bus_, kBlueZ, "/")

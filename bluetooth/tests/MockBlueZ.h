@@ -30,6 +30,9 @@ public:
     ~MockBlueZ();
 
     void add_adapter();
+    // The adapter switched off, as its Powered property changing says (a radio switch, the
+    // system's settings); the devices on it are left as they were.
+    void power_off_adapter();
     // The device's object path.
     std::string add_device(const std::string& address, const std::string& name, int rssi);
     void remove_device(const std::string& path);

@@ -146,10 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--", "A", "B", "C", "1", "2", "3", "4", "PIN2", "PIN3", "PIN4", "PIN5", "PIN6",
                                 "PIN7", "PIN8", "PIN9"}},
                       PortCase{"VEKA", Flowcontrols::Buzzer, false, {}},
-                      // The line sensor takes the obstacle sensor's ports, the continuous servo any port.
+                      // The line sensor takes the obstacle sensor's ports, the continuous servo any port of the board.
                       PortCase{"VEKA", Flowcontrols::IRLine, false, seven},
                       PortCase{"DORV", Flowcontrols::IRLine, false, {"--", "A", "B", "1", "2"}},
-                      PortCase{"VEKA", Flowcontrols::Servo360, false, seven}));
+                      PortCase{"VEKA", Flowcontrols::Servo360, false, seven},
+                      PortCase{"DORV", Flowcontrols::Servo360, false, {"--", "A", "B", "1", "2"}}));
 
 TEST(PortLists, EveryListStartsWithNoPort) {
     for (const Texts* list : {&Block_ID::option_1, &Block_ID::option_2, &Block_ID::option_3, &Block_ID::option_4,

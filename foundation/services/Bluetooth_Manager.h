@@ -34,6 +34,8 @@ public:
     // Asks the board's colour sensor; the reply tints the image (asked: the request came from a block).
     virtual void Get_ColourSensor_RGB(bool asked, engine::ui::Image* image) = 0;
     virtual void CloseConnection() = 0;
+    // Sends the port panel's configuration to the board.
+    virtual void Send_Configuration() = 0;
     virtual void Stop_Live_Readings() = 0;
     virtual void Stop_Live_Readings_No_Clear() = 0;
     virtual void Start_Live_Readings() = 0;

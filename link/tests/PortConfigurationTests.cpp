@@ -121,15 +121,20 @@ TEST_F(PortConfiguration, PortTables) {
         EXPECT_EQ(Manager::Return_Port_Value_Data_logging(i), logging[i]);
     }
     EXPECT_EQ(manager.Return_Port_Value(-1), "NULL");
+    const std::vector<std::pair<std::string, std::string>> codes = {
+        {"A", "00"}, {"B", "01"}, {"C", "02"}, {"1", "03"}, {"3", "04"}, {"2", "05"}, {"4", "06"},
+        {"5", "NULL"}, {"", "NULL"}, {"a", "NULL"}};
+    for (const auto& [label, code] : codes) EXPECT_EQ(manager.Return_Port_HEX(label), code) << label;
+
+    // The DORV's four ports fill the first four places of its configuration: a port's code is
+    // its place there.
     manager._isDorv = true;
     EXPECT_EQ(manager.Return_Port_Value(2), "1");
     EXPECT_EQ(manager.Return_Port_Value(3), "2");
     EXPECT_EQ(manager.Return_Port_Value(4), "3");
-
-    const std::vector<std::pair<std::string, std::string>> codes = {
-        {"A", "00"}, {"B", "01"}, {"C", "02"}, {"1", "03"}, {"3", "04"}, {"2", "05"}, {"4", "06"},
-        {"5", "NULL"}, {"", "NULL"}, {"a", "NULL"}};
-    for (const auto& [label, code] : codes) EXPECT_EQ(Manager::Return_Port_HEX(label), code) << label;
+    const std::vector<std::pair<std::string, std::string>> dorv_codes = {
+        {"A", "00"}, {"B", "01"}, {"1", "02"}, {"2", "03"}, {"C", "NULL"}};
+    for (const auto& [label, code] : dorv_codes) EXPECT_EQ(manager.Return_Port_HEX(label), code) << "DORV " << label;
 }
 
 }  // namespace

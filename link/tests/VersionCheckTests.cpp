@@ -15,6 +15,7 @@
 #include "engine/core/Settings.h"
 #include "link/HexText.h"
 #include "link/Manager.h"
+#include "link/UsbSerialLink.h"
 #include "link/VersionCheck.h"
 #include "link/VersionCheck_Package.h"
 
@@ -86,13 +87,16 @@ protected:
             auto& panel = engine::SceneObject::create("Update_FW_Panel");
             engine::SceneObject::create("Title", &panel);
             auto& views = engine::SceneObject::create("Views", &panel);
-            for (const char* name : {"Caption", "Offer", "Downloading", "Downloaded", "Failed"})
+            for (const char* name : {"Caption", "Offer", "Downloading", "Downloaded", "Download_Failed", "Needs_Cable"})
                 engine::SceneObject::create(name, &views).set_active(false);
             panel.set_active(false);
             scene.panels->Update_FW_Panel = &panel.add_component<engine::ui::PanelAnimator>();
+            engine::SceneObject::create("USBsend").add_component<UsbSerialLink>();
         });
         harness.load(0);
         harness.frames(1);
+        // The firmware installs over the USB cable: a board is on it.
+        scene.functions->isConnected_USB(true);
         engine::Settings::set_string(version_check::SERVER_SETTING, server.url(""));
         Manager::HARDWARE_VERSION = _hardware_revision::TUSKOS;
     }
@@ -107,6 +111,7 @@ protected:
     }
     engine::SceneObject& panel() const { return scene.panels->Update_FW_Panel->object(); }
     bool view_shown(std::size_t i) const { return panel().child(1).child(i).active_self(); }
+    bool view_shown(const char* name) const { return panel().child(1).find_child(name)->active_self(); }
 
     testing_support::EngineHarness harness;
     testing_support::HttpTestServer server;
@@ -212,6 +217,23 @@ TEST_F(OnlineVersions, TheDownloadIsKeptOnlyWhenWholeAndSound) {
     EXPECT_EQ(scene.hub->fw_path, kept.string());
     std::ifstream in(kept, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(good.begin(), good.end()));
+}
+
+// Over Bluetooth the update is only told about: it is installed over the cable, and the panel
+// says so with its way out; nothing is downloaded.
+TEST_F(OnlineVersions, AnUpdateOfferedWithoutTheCableSaysItNeedsTheCable) {
+    scene.functions->isConnected_USB(false);
+    scene.functions->isConnected_BT(true);
+    server.answer("/tolvarzuzadozo/firmware_REV_B/veka/version", 200, "V1.3.0\n");
+    scene.hub->Check_Received_Command(reply_hex("V1.2.0"), 0x03);
+    ASSERT_TRUE(frames_until([&] { return panel().active_self(); }));
+    EXPECT_TRUE(view_shown("Needs_Cable"));
+    EXPECT_FALSE(view_shown("Offer"));
+    scene.hub->Download_FW();
+    harness.frames(5);
+    EXPECT_TRUE(view_shown("Needs_Cable"));
+    EXPECT_FALSE(view_shown("Downloading"));
+    EXPECT_EQ(server.requests("/tolvarzuzadozo/firmware_REV_B/veka/fw.zip"), 0);
 }
 
 TEST_F(OnlineVersions, APlainHttpServerElsewhereIsRefused) {

@@ -49,7 +49,7 @@ TEST_P(AccessPointCheck, ClosesOnlyWhenAKnownAddressChanges) {
     EXPECT_EQ(wifi->isConnected, GetParam().stays_connected);
     EXPECT_EQ(functions()->isConnected_WIFI(), GetParam().stays_connected);
     if (!GetParam().stays_connected) {
-        EXPECT_EQ(scene.message(), link_message::english(link_message::board_lost));
+        EXPECT_EQ(scene.message(), link_message::english(link_message::wifi_board_lost));
         return;
     }
     // An address adopted late is held to from then on.
@@ -166,7 +166,7 @@ TEST_F(WifiLinkFixture, AHangUpClosesTheLinkDimsTheBatteryAndEndsThePendingCalib
     EXPECT_FLOAT_EQ(scene.battery->image->color().a, 0.2f);
     EXPECT_FALSE(wifi->is_invoking("Make_Btn_Interactable"));
     EXPECT_FALSE(functions()->calibrating_magnetometer);
-    EXPECT_EQ(scene.message(), link_message::english(link_message::board_lost));
+    EXPECT_EQ(scene.message(), link_message::english(link_message::wifi_board_lost));
     EXPECT_TRUE(wifi->RedOn->object().active_self());
     EXPECT_FALSE(wifi->GreenOn->object().active_self());
 }

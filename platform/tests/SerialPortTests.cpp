@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 #include "PtyPair.h"
 #include "platform/IoError.h"
@@ -88,6 +89,28 @@ TEST_F(SerialPortOnPty, WritesFromTwoThreadsDoNotInterleave) {
     ASSERT_EQ(got.size(), 2 * kBlock * kBlocks);
     for (std::size_t at = 0; at < got.size(); at += kBlock)
         for (std::size_t i = 1; i < kBlock; ++i) ASSERT_EQ(got[at + i], got[at]) << "block at " << at;
+}
+
+// A port another object holds is not opened, by its own name or another: nothing reaches the
+// board; once the holder closes it, it opens.
+TEST_F(SerialPortOnPty, APortHeldOpenIsNotOpenedAgainUntilItsHolderClosesIt) {
+    const auto other_name = std::filesystem::temp_directory_path() / ("zz-held-" + std::to_string(::getpid()));
+    std::filesystem::remove(other_name);
+    std::filesystem::create_symlink(pty.slave_path(), other_name);
+    for (const std::string& name : {pty.slave_path(), other_name.string()}) {
+        platform::SerialPort second;
+        EXPECT_THROW(second.open(name), platform::IoError) << name;
+        EXPECT_FALSE(second.is_open());
+    }
+    EXPECT_TRUE(pty.read_master().empty());
+    port.write(Bytes{0x2A});
+    EXPECT_EQ(pty.read_master(), Bytes{0x2A}) << "the holder's port is as it was";
+
+    port.close();
+    platform::SerialPort second;
+    EXPECT_NO_THROW(second.open(other_name.string()));
+    EXPECT_TRUE(second.is_open());
+    std::filesystem::remove(other_name);
 }
 
 TEST(SerialPort, OpenFailuresAreReported) {

@@ -1,6 +1,8 @@
 // Against a fake controller on a pty: its live readings logged, and the download of a log it
 // recorded by itself: packages rebuilt into rows of the CSV, the progress, a package that never
 // comes, a log cut short, and the download refused without a USB link.
+#include <algorithm>
+
 #include "DataLogScene.h"
 #include "FakeDeviceLog.h"
 #include "foundation/state/Functions.h"
@@ -121,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"TwentyFivePackages", DeviceLogDownload::USB_MAX_PACKAGES, 100, 100, 1000, false},
         LogCase{"HalfSecondInterval", DeviceLogDownload::USB_MAX_PACKAGES, 100, 100, 500, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The readings poll runs when the log is asked for. A board that answers one request at a time
+// ends its log at the next request: nothing else may go out from the request to the last package.
+TEST_F(DeviceLog, ALogAskedForWhileTheReadingsRunArrivesWhole) {
+    ASSERT_TRUE(usb->running_live_readings);
+    fake().faults.request_ends_log = true;
+    fake().answers.device_log = device_log_packages(1000, records(100), DeviceLogDownload::USB_MAX_PACKAGES);
+    start();
+    ASSERT_TRUE(step_until([this] { return !download->Downloading(); }, 5)) << "still at " << percentage();
+    EXPECT_EQ(download->packagesReceived, DeviceLogDownload::USB_MAX_PACKAGES);
+    EXPECT_EQ(message(), "");
+    const std::string csv = read_file(DataLogging::getPath());
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 100 + 1) << "header, a hundred rows, the end";
+    // Afterwards the link polls the readings again.
+    EXPECT_TRUE(step_until([this] { return usb->running_live_readings; }, 1));
+}
 
 TEST_F(DeviceLog, AMissingPackageEndsTheDownloadAfterFiveSeconds) {
     download->maxPackages = 3;

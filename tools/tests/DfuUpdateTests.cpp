@@ -37,7 +37,7 @@ protected:
         bar.sliderImage = fill;
         auto& recovery = engine::SceneObject::create("Recovery_Panel");
         for (const char* name : {"Recovery_Instructions", "Please_Wait_Panel", "Updating_Panel", "Recovery_Error_Panel",
-                                 "Recovery_Done_Panel", "No_Devices_Found_Panel"})
+                                 "Recovery_Tool_Missing", "Recovery_Done_Panel", "No_Devices_Found_Panel"})
             engine::SceneObject::create(name, &recovery);
         dfu = &engine::SceneObject::create("DFU_Update").add_component<DFU_Update>();
         dfu->Update_Panel = &panel;
@@ -230,6 +230,22 @@ TEST_F(DfuRecoveryTest, APackageThatDidNotArriveSoundFlashesNothing) {
     harness.step(5);
     EXPECT_EQ(shown("Recovery_Panel"), "Recovery_Error_Panel");
     EXPECT_EQ(tool.runs(), 0);
+}
+
+// A board found in its bootloader whose flash fails part-way: the error view, and no word of a
+// missing tool; without the tool the recovery names it.
+TEST_F(DfuRecoveryTest, AFailedFlashAndAMissingToolEachHaveTheirView) {
+    server.answer("/tolvarzuzadozo/firmware/dorv/fw.zip", 200, package_body);
+    server.answer("/tolvarzuzadozo/firmware_REV_B/dorv/fw.zip", 200, package_body);
+    tool.behave(FakeFlashTool::prints_error("Selecting Object: type:2") + FakeFlashTool::prints_error("Failed to write") +
+                FakeFlashTool::exits(1));
+    dfu->Start_Recovery();
+    ASSERT_TRUE(sweep_until([&] { return shown("Recovery_Panel") == "Recovery_Error_Panel"; })) << shown("Recovery_Panel");
+
+    engine::Settings::set_string(DFU_Update::kToolSetting, (harness.root_folder() / "nowhere" / "nrfutil").string());
+    dfu->Start_Recovery();
+    ASSERT_TRUE(sweep_until([&] { return shown("Recovery_Panel") == "Recovery_Tool_Missing"; })) << shown("Recovery_Panel");
+    EXPECT_EQ(tool.runs(), 1);
 }
 
 TEST_F(DfuRecoveryTest, WithoutPortsTheSweepEndsAtOnceWithTheNoDevicesPanel) {

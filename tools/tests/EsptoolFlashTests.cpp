@@ -1,11 +1,13 @@
 // The ESP32 flashers through a fake esptool: progress lines read across the four images, the
 // robot's images downloaded and checked from a loopback server before anything is flashed, and a
-// run that counts as done only when the tool exited well after the last image.
+// run that counts as done only when the tool exited well after the flash was finished.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "EngineHarness.h"
 #include "FakeFlashTool.h"
@@ -45,23 +47,32 @@ TEST(EsptoolProgress, TheNumberInTheFirstParenthesesOfALineWithAPercentSign) {
     EXPECT_EQ(esptool_flash::progress_of("50 % done"), std::nullopt);
 }
 
-TEST(EsptoolProgress, RunningStartsAtNineOrLessAndTheShareRunsAcrossTheFourImages) {
-    esptool_flash::Progress progress;
-    for (int i = 0; i < 3; ++i) progress.on_line("(100 %)");
-    EXPECT_FALSE(progress.updateRunning);
-    EXPECT_FALSE(progress.percentageChanged);
-    EXPECT_EQ(progress.percentage, 100);
-    progress.on_line("(3 %)");
-    EXPECT_TRUE(progress.updateRunning);
-    EXPECT_EQ(progress.overall(), 0);
-    progress.on_line("(100 %)");
-    EXPECT_EQ(progress.overall(), 25);
-    EXPECT_FALSE(progress.last_image_done);
-    for (const char* line : {"(0 %)", "(100 %)", "(5 %)", "(100 %)", "(1 %)", "(50 %)"}) progress.on_line(line);
-    EXPECT_EQ(progress.overall(), 87);
-    progress.on_line("(100 %)");
-    EXPECT_EQ(progress.overall(), 100);
-    EXPECT_TRUE(progress.last_image_done);
+// The shapes of the tool's output: where the flash starts running, where it is finished, and the
+// share shown across the four images.
+TEST(EsptoolProgress, RunningStartsAtNineOrLessAndTheFlashIsFinishedAtAHundredWhileRunning) {
+    const struct {
+        const char* name;
+        std::vector<int> percents;
+        bool running, finished;
+        int overall;
+    } cases[] = {
+        {"each image 0 to 100", {0, 50, 100, 0, 50, 100, 0, 50, 100, 0, 50, 100}, true, true, 100},
+        {"the small images at once", {100, 100, 100, 3, 50, 100}, true, true, 100},
+        {"only the small images so far", {100, 100, 100}, false, false, 0},
+        {"the firmware half written", {100, 100, 100, 3, 50}, true, false, 87},
+        {"a first value above 9", {50, 100}, false, false, 0},
+        {"cut in the first image", {0, 40}, true, false, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        esptool_flash::Progress progress;
+        for (const int percent : c.percents) progress.on_line("Writing at 0x00001000... (" + std::to_string(percent) + " %)");
+        EXPECT_EQ(progress.updateRunning, c.running);
+        EXPECT_EQ(progress.percentageChanged, c.running);
+        EXPECT_EQ(progress.updateFinished, c.finished);
+        EXPECT_EQ(progress.overall(), c.overall);
+        EXPECT_EQ(progress.percentage, c.percents.back());
+    }
 }
 
 using esptool_test::flashes_all_four;
@@ -111,16 +122,21 @@ protected:
 };
 
 TEST_F(RobotFlash, TheFourImagesAreFlashedOnTheRecordedPortAndTheBarFollowsTheTool) {
-    tool.behave(flashes_all_four());
-    ASSERT_TRUE(flash());
-    EXPECT_EQ(finished, 1);
-    EXPECT_GT(running, 0);
-    EXPECT_EQ(tool.arguments(), esptool_flash::Arguments(robot.slave_path(), esptool_flash::Work_Folder()));
-    ASSERT_FALSE(shares.empty());
-    EXPECT_EQ(shares.back(), 100);
-    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
-    harness.step(1.1);
-    EXPECT_FALSE(fs::exists(esptool_flash::Work_Folder()));
+    for (const std::string& shape : {flashes_all_four(), esptool_test::flashes_small_images_at_once()}) {
+        SCOPED_TRACE(shape);
+        shares.clear();
+        finished = 0;
+        tool.behave(shape);
+        ASSERT_TRUE(flash());
+        EXPECT_EQ(finished, 1) << flasher->failure;
+        EXPECT_GT(running, 0);
+        EXPECT_EQ(tool.arguments(), esptool_flash::Arguments(robot.slave_path(), esptool_flash::Work_Folder()));
+        ASSERT_FALSE(shares.empty());
+        EXPECT_EQ(shares.back(), 100);
+        EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+        harness.step(1.1);
+        EXPECT_FALSE(fs::exists(esptool_flash::Work_Folder()));
+    }
 }
 
 TEST_F(RobotFlash, AnImageMissingOrUnsoundFlashesNothing) {
@@ -145,14 +161,16 @@ TEST_F(RobotFlash, AnImageMissingOrUnsoundFlashesNothing) {
 }
 
 TEST_F(RobotFlash, EveryOtherEndOfTheToolIsAFailure) {
-    const std::string part_way = FakeFlashTool::prints("Writing at 0x00001000... (3 %)") +
-                                 FakeFlashTool::prints("Writing at 0x00001000... (100 %)");
+    using esptool_test::prints_progress;
+    const std::string part_way = prints_progress({3, 100});
     const struct {
         const char* name;
         std::string behaviour;
     } cases[] = {
         {"fails part-way", part_way + FakeFlashTool::prints_error("A fatal error occurred: Failed to write") + FakeFlashTool::exits(2)},
-        {"exits well before the last image", part_way},
+        {"cut in the first image", prints_progress({0, 40})},
+        {"the small images only", prints_progress({100, 100, 100})},
+        {"no value of 9 or less", prints_progress({50, 100})},
         {"crashes", part_way + FakeFlashTool::crashes()},
         {"prints garbage", FakeFlashTool::prints("\x01 (x %) ((") + FakeFlashTool::exits(0)},
         {"all four then an error status", flashes_all_four() + FakeFlashTool::exits(1)},

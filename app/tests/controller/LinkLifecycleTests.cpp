@@ -1,6 +1,7 @@
 // The links' smaller duties, in the real editor: a Sarvento line stalled mid-frame closes the
 // link, closing USB gives the Wi-Fi link its readings back, a calibration the board never answers
-// shows its failure, Receive is offered over Wi-Fi, and the Quillan robot's battery status.
+// shows its failure, the DORV's port codes, no firmware version asked without a server, the
+// battery while readings run, Receive is offered over Wi-Fi, and the Quillan robot's battery status.
 #include <gtest/gtest.h>
 
 #include "LinkScene.h"
@@ -11,6 +12,7 @@
 #include "link/Battery.h"
 #include "link/LinkMessage.h"
 #include "link/LinkRequests.h"
+#include "link/VersionCheck.h"
 
 namespace {
 
@@ -67,6 +69,56 @@ TEST_F(LinkScene, ACalibrationTheBoardNeverAnswersShowsItsFailureAndReleasesTheC
     EXPECT_TRUE(control.get_component<engine::ui::Button>()->interactable());
     EXPECT_TRUE(control.find_child("Failure")->active_self());
     EXPECT_FALSE(control.find_child("Success")->active_self());
+}
+
+// The DORV's four ports fill the first four places of its configuration, so its port "1" is 02
+// in the calibration and the threshold commands: once the board's threshold agrees with the
+// calibrated one, no threshold follows.
+TEST_F(LinkScene, ADorvCalibrationNamesThePortByItsPlaceInTheConfiguration) {
+    open(EditorBoard::Dorv);
+    FakeController::Answers dorv = FakeController::zorvino();
+    dorv.reported_ports = 4;
+    ASSERT_TRUE(connect_usb(dorv));
+    drag_to_slot("IRObject-Block@Simulator", "1");
+    ASSERT_TRUE(step_until([this] { return fake.configuration().size() == 14 && fake.configuration()[4] == 0x01; }, 5));
+    ASSERT_TRUE(step_until([this] { return usb->running_live_readings && fake.count(0x3C) > 2; }, 5));
+    click(slot("1").find_child("Calibrate"));
+    ASSERT_TRUE(step_until([this] { return fake.count(0x21) == 1 && !Functions::Instance->calibrating; }, 5));
+    harness.step(2);
+    for (const FakeController::Frame& frame : fake.received()) {
+        if (frame.command == 0x21) EXPECT_EQ(frame.data, std::vector<std::uint8_t>{0x02});
+        if (frame.command == 0x20) EXPECT_EQ(frame.data, (std::vector<std::uint8_t>{0x02, fake.answers.ir_calibration}));
+    }
+    EXPECT_EQ(fake.ir_threshold(2), fake.answers.ir_calibration);
+    const std::size_t thresholds = fake.count(0x20);
+    EXPECT_LE(thresholds, 1u);
+    harness.step(3);
+    EXPECT_EQ(fake.count(0x20), thresholds) << "the thresholds agree";
+    EXPECT_GT(fake.count(0x3C), 10u);
+}
+
+// A Sarvento board asks for its screen's version; with no firmware server set nothing is checked,
+// so its firmware's version is not asked for either.
+TEST_F(LinkScene, WithoutAFirmwareServerTheSarventoBoardIsAskedNoFirmwareVersion) {
+    engine::Settings::set_string(version_check::SERVER_SETTING, "");
+    open(EditorBoard::Sarvento);
+    ASSERT_TRUE(connect_usb(FakeController::sarvento()));
+    ASSERT_TRUE(step_until([this] { return fake.count(0x4F) == 1; }, 3));
+    harness.step(3);
+    EXPECT_EQ(fake.count(0x03), 0u);
+}
+
+// A component on the port panel before the board is connected: the readings take over at once,
+// and the battery is still known.
+TEST_F(LinkScene, TheBatteryIsKnownWhenTheReadingsRunFromTheStart) {
+    open(EditorBoard::Veka);
+    drag_to_slot("Ultrasonic-Block@Simulator", "3");
+    ASSERT_TRUE(connect_usb(FakeController::veka()));
+    ASSERT_TRUE(step_until([this] { return usb->running_live_readings && fake.count(0x3C) > 3; }, 5));
+    EXPECT_EQ(Battery::instance->state, BatteryState::FULL);
+    const std::size_t heartbeats = fake.count(0x4D);
+    harness.step(3 * UsbSerialLink::HEARTBEAT_PERIOD);
+    EXPECT_EQ(fake.count(0x4D), heartbeats) << "no heartbeat beside the readings";
 }
 
 TEST_F(LinkScene, ReceiveIsOfferedWhileTheBoardIsConnectedOverWifi) {

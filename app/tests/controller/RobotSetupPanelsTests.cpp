@@ -38,6 +38,7 @@ public:
     void Send_hex_Via_BT(const std::string& hex) override { sent.push_back(hex); }
     void Get_ColourSensor_RGB(bool, engine::ui::Image*) override { sent.push_back("colour request"); }
     void CloseConnection() override {}
+    void Send_Configuration() override {}
     void Stop_Live_Readings() override {}
     void Stop_Live_Readings_No_Clear() override {}
     void Start_Live_Readings() override {}

@@ -74,6 +74,7 @@ public:
     void Send_hex_Via_BT(const std::string& hex) override { calls_.push_back("BT Send_hex_Via_BT " + hex); }
     void Get_ColourSensor_RGB(bool, engine::ui::Image*) override { calls_.push_back("BT Get_ColourSensor_RGB"); }
     void CloseConnection() override { calls_.push_back("BT CloseConnection"); }
+    void Send_Configuration() override { calls_.push_back("BT Send_Configuration"); }
     void Stop_Live_Readings() override { calls_.push_back("BT Stop_Live_Readings"); }
     void Stop_Live_Readings_No_Clear() override { calls_.push_back("BT Stop_Live_Readings_No_Clear"); }
     void Start_Live_Readings() override { calls_.push_back("BT Start_Live_Readings"); }
