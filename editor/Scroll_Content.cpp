@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shared/Functions.h"
+#include "foundation/state/Functions.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"

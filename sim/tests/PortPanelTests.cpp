@@ -16,7 +16,7 @@
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "foundation/state/SimulatorBlock_Rules.h"
-#include "app/shared/ToolTipHandler.h"
+#include "foundation/widgets/ToolTipHandler.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
