@@ -20,7 +20,7 @@
 #include "link/Manager.h"
 #include "link/VersionCheck.h"
 #include "HttpTestServer.h"
-#include "app/shared/Panel_Animation.h"
+#include "foundation/state/Panel_Animation.h"
 
 namespace bluetooth_test {
 namespace {
