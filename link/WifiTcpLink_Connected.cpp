@@ -1,14 +1,11 @@
 // The connected Wi-Fi link: the reading loop, the heartbeat with the access-point check, live
 // readings, the port configuration, the one-shot requests and the orderly close.
-#include "Battery.h"
 #include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "Manager.h"
 #include "PortPanelMirror.h"
-#include "UsbSerialLink.h"
 #include "WifiTcpLink.h"
 #include "foundation/state/Functions.h"
-#include "foundation/state/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
