@@ -9,7 +9,7 @@
 #include "foundation/state/Inventory.h"
 #include "foundation/services/PortOrder.h"
 #include "foundation/state/MainMenuLoader.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"

@@ -8,7 +8,7 @@
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/state/MainMenuLoader.h"
-#include "app/shared/PhraseStore.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "sim/world/CameraController.h"
