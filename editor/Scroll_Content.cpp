@@ -94,6 +94,8 @@ void Scroll_Content::Zoom_Original() {
 engine::Vec2 Scroll_Content::move_to_show_program() const {
     const engine::ui::RectTransform* view = engine::ui::rect_transform(*object().parent());
     if (!view) return {};
+    // Measured where the reset zoom and place put the blocks.
+    engine::ui::refresh_layout();
     bool any = false;
     engine::ui::Rect program;
     for (const Block_ID* block : object().get_components_in_children<Block_ID>()) {
