@@ -55,7 +55,7 @@ void usb_indicator(Inventory& registry, UI_ManagerLWX& ui) {
         }
 }
 
-// The connecting panel speaks of the robot, and nothing turns once the search is over.
+// The connecting panel speaks of the robot.
 void robot_connecting_words(Inventory& registry) {
     engine::SceneObject* panel = registry.Connecting_Panel.get();
     if (!panel || panel->child_count() <= 2) return;
@@ -66,7 +66,6 @@ void robot_connecting_words(Inventory& registry) {
             words->set_active(false);
             label(robot_name, panel->child(view), robot_words, {0, view == 1 ? 0.0f : -60.0f}, {400, 60}, 22);
         }
-    if (engine::SceneObject* spinner = panel->child(2).find_child("Spinner")) spinner->set_active(false);
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ void build_robot_link_panels(Inventory& registry) {
 
     // Left of the 3D view's control and level with it, clear of the Start block and above the
     // live readings.
-    engine::SceneObject& layer = canvas("Robot_Controls", 3);
+    engine::SceneObject& layer = canvas("Robot_Controls", Layer::screen_controls);
     engine::SceneObject& controls =
         box("Controls", layer, {1280 - 320 - 140 - 8 - RobotControlsRow::ROW.x, 186}, RobotControlsRow::ROW, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});

@@ -74,10 +74,8 @@ TEST_F(EditorWidgets, ControlsOverTheProgramAreaShowTheirTipAfterASecond) {
 }
 
 TEST_F(EditorWidgets, TheConnectingPanelsSpinnerTurnsWhileItShows) {
-    engine::SceneObject& busy = harness.require("Editor_Panels/Connecting_Panel/Busy");
     harness.require("Editor_Panels/Connecting_Panel").set_active(true);
-    busy.set_active(true);
-    const auto angle = [&] { return harness.require("Editor_Panels/Connecting_Panel/Busy/Spinner").transform().local_rotation(); };
+    const auto angle = [&] { return harness.require("Editor_Panels/Connecting_Panel/Looking/Spinner").transform().local_rotation(); };
     const auto before = angle();
     harness.step(0.1);
     EXPECT_NE(angle().z, before.z);
