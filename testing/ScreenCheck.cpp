@@ -153,9 +153,10 @@ private:
         return layer;
     }
 
-    // What belongs to the modal panel: its subtree, or for a bare blocker what is drawn above it.
+    // What belongs to the modal panel: its subtree, or for a bare shade (an open dropdown's blocker,
+    // a pop-up's shade) what is drawn above it on the same canvas.
     bool belongs_to_modal(const SceneObject& object, int order) const {
-        return within(object, *modal_) || (modal_is_bare_ && order > modal_order_);
+        return within(object, *modal_) || (modal_is_bare_ && order > modal_order_ && modal_->parent() && within(object, *modal_->parent()));
     }
 
     bool in_shown_whole(const SceneObject& object) const {
@@ -222,10 +223,12 @@ private:
                     const Vec2 p{control.visible.x + control.visible.width * fx, control.visible.y + control.visible.height * fy};
                     wholly_under = wholly_under && !reaches(control, p) && under_a_panel(control, p);
                 }
-            // What a scroll view holds (the program's blocks) scrolls out from under a panel.
+            // What a scroll view holds (the program's blocks) scrolls out from under a panel, and a
+            // message shows above every control while it is up.
             const bool scrolls_out = in_scroll_content(*control.object) && under_a_panel(control, centre);
-            if (wholly_under || scrolls_out) continue;
             const auto hits = events.raycast_all(centre);
+            const bool under_a_message = !hits.empty() && in_shown_whole(*hits.front().object);
+            if (wholly_under || scrolls_out || under_a_message) continue;
             if (hits.empty())
                 fault(control.object->path() + " cannot be pressed: nothing of it takes the pointer at its centre " + at(centre));
             else if (const SceneObject* taker = press_taker(hits.front().object))
@@ -254,6 +257,8 @@ private:
                 const Control& a = controls_[i];
                 const Control& b = controls_[j];
                 if (related(*a.object, *b.object) || !meet(a.visible, b.visible)) continue;
+                // A message's own controls stand above every other while it is up.
+                if (in_shown_whole(*a.object) != in_shown_whole(*b.object)) continue;
                 const Control& over = a.order > b.order ? a : b;
                 const Control& under = a.order > b.order ? b : a;
                 fault(over.object->path() + " lies over " + under.object->path());
@@ -284,7 +289,8 @@ private:
             // Words under a floating window are not on show.
             if (!shows(words) || panel_over(words.center(), item.order, nullptr)) continue;
             for (const auto& [over, control] : drawn) {
-                if (over->order <= item.order || related(*control->object, *item.object) || !meet(item_rect(*over), words) ||
+                if (over->order <= item.order || related(*control->object, *item.object) || in_shown_whole(*control->object) ||
+                    !meet(item_rect(*over), words) ||
                     !meet(control->visible, words) || !told.insert({control->object, item.object}).second)
                     continue;
                 fault(control->object->path() + " is drawn over the text " + quoted(*text) + " of " + item.object->path());

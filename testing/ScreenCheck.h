@@ -5,12 +5,14 @@
 // - an open modal panel takes every press inside the window, and no other control stays live
 //   over it;
 // - each object that must show whole (a message strip, a view open beside the program) lies
-//   inside the window, its texts fit it, and nothing else is drawn over it.
+//   inside the window, its texts fit it, and nothing else is drawn over it; while it is up, what
+//   it covers is not on show.
 //
 // The modal panel is found on the screen: the top-most thing that takes the pointer over the whole
 // window, when anything lies under it (a scene's own background is the bottom-most). What belongs
-// to it is its subtree; a bare blocker with nothing of its own (an open dropdown's) serves what is
-// drawn above it. Controls under the modal panel are hidden by it and left out.
+// to it is its subtree; a bare shade with nothing of its own (an open dropdown's blocker, a
+// pop-up's shade) serves what is drawn above it on the same canvas. Controls under the modal
+// panel are hidden by it and left out.
 //
 // A control is an active object with an enabled selectable or press handler whose canvas groups
 // let the pointer through. Controls parked outside the window, the parts that scroll views clip

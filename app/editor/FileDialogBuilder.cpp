@@ -36,11 +36,12 @@ std::shared_ptr<const engine::ui::Sprite> picture(const std::string& file) {
     return sprite;
 }
 
-// A canvas that rises above the others each time its window opens.
+// A canvas that rises above the others each time its window opens, the message strips excepted.
 SceneObject& top_canvas(const std::string& name) {
     SceneObject& surface = canvas(name, Layer::dialogs);
     auto& top = surface.add_component<TolvarCommon::CanvasForceTopSort>();
     top.myCanvas = surface.get_component<engine::ui::Canvas>();
+    top.ceiling = static_cast<int>(Layer::messages);
     return surface;
 }
 

@@ -113,10 +113,10 @@ void build_panels(Inventory& registry) {
     plain_label("Message", panel, {20, 60}, {760, 200}, 18, Palette::text, engine::ui::TextAnchor::UpperLeft);
     auto& animator = panel.add_component<engine::ui::PanelAnimator>();
     animator.set_slide({-400, 20}, {-400, -340}, 0.25);
-    button("Close", panel, "Close", {330, 268}, {140, 50}, [&animator] {
+    closes_by_escape(panel, {&button("Close", panel, "Close", {330, 268}, {140, 50}, [&animator] {
         Functions::Play_Close_Panel(animator);
         animator.object().set_active(false);
-    }, Palette::quiet_button, 22);
+    }, Palette::quiet_button, 22)});
     panel.set_active(false);
 }
 

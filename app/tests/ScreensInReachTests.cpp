@@ -4,12 +4,14 @@
 // message strip, the simulator window, and the robot scene with the fake robot connected.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardEditor.h"
@@ -21,10 +23,10 @@
 #include "PtyPair.h"
 #include "ScreenCheck.h"
 #include "UiDriver.h"
-#include "app/shared/Dataset.h"
-#include "app/shared/Functions.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/Panel_Animation.h"
+#include "robot/Dataset.h"
+#include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/state/Panel_Animation.h"
 #include "editor/SlotType.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +35,8 @@
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "files/backend/ErrorMessageHandling.h"
 #include "link/UsbSerialLink.h"
 #include "robot/SerialPortManager.h"
 #include "testing/Screenshot.h"
@@ -180,7 +184,9 @@ protected:
         for (const SceneObject* strip : strips()) whole.push_back(strip);
         const auto found = testing_support::screen_faults(whole);
         EXPECT_TRUE(testing_support::screen_is_usable(where, whole));
-        if (const char* folder = std::getenv("ZZ_SCREENSHOT_DIR")) testing_support::screenshot(std::filesystem::path(folder) / (where + ".png"));
+        if (const char* folder = std::getenv("ZZ_SCREENSHOT_DIR"))
+            testing_support::screenshot(std::filesystem::path(folder) / (where + " " + std::to_string(engine::ui::Screen::width()) + "x" +
+                                                                         std::to_string(engine::ui::Screen::height()) + ".png"));
         return found;
     }
 
@@ -218,6 +224,14 @@ protected:
         return open == modal || open->is_child_of(*modal) || (bare && modal->parent() && open->is_child_of(*modal->parent()));
     }
 
+    // The panel a failed build slides up, as the build shows it: its message, then open.
+    void show_build_error(const std::string& text) {
+        SceneObject& panel = harness.require("Canvas_Panel_Messages/Error_Messages_Handling");
+        panel.child(1).get_component<engine::ui::Text>()->set_text(text);
+        panel.set_active(true);
+        Functions::Play_Open_Panel(*panel.get_component<engine::ui::PanelAnimator>());
+    }
+
     // Escape until nothing is left open (a pop-up opened from another).
     void close_all() {
         for (int i = 0; i < 3; ++i) {
@@ -233,37 +247,78 @@ protected:
     std::unique_ptr<FakeController> fake;
 };
 
-TEST_F(ScreensInReach, EachEditionsEditorWithEachPopUpAndMessage) {
-    for (const Edition& edition : kEditions) {
-        SCOPED_TRACE(edition.name);
-        const std::string editor = std::string(edition.name) + " editor";
-        open(edition);
-        judge(editor);
-        walk(editor, kEditorPopUps);
+// An edition's editor in a window of a shape.
+struct WalkCase {
+    Edition edition;
+    int width, height;
+};
 
-        // A board that does not answer: the search, then what it says.
-        const auto answers = fake->answers;
-        fake->answers.name.reset();
-        ui.click("Editor_Canvas/Toolbar/Connect");
-        judge(editor + " looking for the board");
-        harness.step(10);
-        judge(editor + " finding no board");
-        close_all();
-        fake->answers = answers;
+class EditionWalk : public ScreensInReach, public ::testing::WithParamInterface<WalkCase> {};
 
-        ASSERT_TRUE(connect());
-        judge(editor + " connected");
-        walk(editor + " connected", kConnectedPopUps);
+TEST_P(EditionWalk, TheEditorWithEachPopUpAndMessage) {
+    const Edition& edition = GetParam().edition;
+    engine::ui::Screen::set_size(GetParam().width, GetParam().height);
+    const std::string editor = std::string(edition.name) + " editor";
+    open(edition);
+    judge(editor);
+    walk(editor, kEditorPopUps);
 
-        // The longest message the strip shows, and the strip of a board that goes away.
-        Panel_Animation::Instance->Set_Error_Message_Text(
-            "The board did not answer. Check that it is switched on and that its cable is plugged in.");
-        judge(editor + " with a long message");
-        fake->hang_up();
-        harness.step_until([] { return !Functions::Instance->isConnected_USB(); }, 10);
-        judge(editor + " with its board unplugged");
-    }
+    // A message that comes while a dialog is open shows above it.
+    ui.click("Editor_Canvas/Toolbar/Open");
+    harness.step(0.3);
+    Panel_Animation::Instance->Set_Error_Message_Text("The board was disconnected.");
+    judge(editor + " with a message over the open dialog");
+    close_all();
+
+    // A board that does not answer: the search, then what it says.
+    const auto answers = fake->answers;
+    fake->answers.name.reset();
+    ui.click("Editor_Canvas/Toolbar/Connect");
+    judge(editor + " looking for the board");
+    harness.step(10);
+    judge(editor + " finding no board");
+    close_all();
+    fake->answers = answers;
+
+    ASSERT_TRUE(connect());
+    judge(editor + " connected");
+    walk(editor + " connected", kConnectedPopUps);
+
+    // Each message strip in turn: the longest message the editor's strip shows, the account
+    // strip, a failed build's message and the strip of a board that goes away.
+    Panel_Animation::Instance->Set_Error_Message_Text(
+        "The board did not answer. Check that it is switched on and that its cable is plugged in.");
+    judge(editor + " with a long message");
+    Panel_Animation::Play_Close_Panel(*Panel_Animation::Instance->error_message_Panel);
+    harness.require("Cloud_Panels/Account_Message").get_component<ErrorMessageHandling>()->ShowMessage(
+        "Login Error :: No cloud server is set.");
+    judge(editor + " with the account's message");
+    harness.step(5);
+    show_build_error("sketch.ino:12:5: error: 'QVT' was not declared in this scope; the library is missing from the builder");
+    judge(editor + " with a build error");
+    ui.key(engine::ui::Key::Escape);
+    harness.step(0.5);
+    EXPECT_FALSE(shown(harness.find("Canvas_Panel_Messages/Error_Messages_Handling"))) << editor << ": Escape leaves the build error open";
+    fake->hang_up();
+    harness.step_until([] { return !Functions::Instance->isConnected_USB(); }, 10);
+    judge(editor + " with its board unplugged");
 }
+
+std::vector<WalkCase> walk_cases() {
+    std::vector<WalkCase> cases;
+    for (const Edition& edition : kEditions)
+        for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{2560, 1080}}) cases.push_back({edition, width, height});
+    return cases;
+}
+
+std::string walk_name(const ::testing::TestParamInfo<WalkCase>& info) {
+    std::string name = info.param.edition.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionWalk, ::testing::ValuesIn(walk_cases()), walk_name);
 
 TEST_F(ScreensInReach, TheSimulatorWindowOverTheEditor) {
     open(kEditions[0]);
