@@ -16,7 +16,7 @@
 using namespace shell_ui;
 
 void build_plain_tip_panel() {
-    auto& layer = canvas("Editor_Plain_Tips", 61);
+    auto& layer = canvas("Editor_Plain_Tips", Layer::tips);
     // As wide as its words: the row sizes the panel to the text.
     auto& panel = box("ToolTip", layer, {0, 0}, {40, 36}, Palette::bar);
     // Stands on the point it is put at, just above the pointer, centred on it.

@@ -14,13 +14,19 @@
 
 namespace shell_ui {
 
-engine::SceneObject& canvas(const std::string& name, int sorting_order) {
+engine::SceneObject& canvas(const std::string& name, Layer layer) {
     auto& object = engine::ui::create_ui_object(name);
     auto& surface = object.add_component<engine::ui::Canvas>();
     surface.set_reference_resolution({1280, 720});
-    surface.set_sorting_order(sorting_order);
+    surface.set_sorting_order(static_cast<int>(layer));
     object.add_component<ShellCanvasFit>();
     return object;
+}
+
+void draw_in_layer(engine::SceneObject& object, Layer layer) {
+    auto& surface = object.add_component<engine::ui::Canvas>();
+    surface.set_override_sorting(true);
+    surface.set_sorting_order(static_cast<int>(layer));
 }
 
 engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
@@ -69,6 +75,16 @@ engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, 
     rect.set_anchored_position({0, 0});
     if (color.a > 0) object.add_component<engine::ui::Image>().set_color(color);
     return object;
+}
+
+engine::SceneObject& modal_card(const std::string& name, engine::SceneObject& parent, engine::Vec2 size,
+                                const std::string& title, int title_size) {
+    auto& shade = fill(name, parent, Palette::shade);
+    auto& card = box("Card", shade, {(reference_size.x - size.x) / 2, (reference_size.y - size.y) / 2}, size, Palette::panel);
+    anchor_to(card, {0.5f, 0.5f});
+    label("Title", card, title, {0, 8}, {size.x, 48}, title_size);
+    shade.set_active(false);
+    return shade;
 }
 
 engine::ui::Text& plain_label(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,

@@ -36,8 +36,28 @@ struct Palette {
     static constexpr engine::ui::Color slot = engine::ui::Color::rgba8(214, 226, 238);
 };
 
-// A root canvas scaled from 1280 x 720; sorting_order decides which canvas draws on top.
-engine::SceneObject& canvas(const std::string& name, int sorting_order = 0);
+// The layers the shell's canvases draw in, back to front. Each promises what lies under it: no
+// control of a layer stands over a later layer's panel, so an open panel hides what it covers and
+// takes the presses meant for it, and a message strip shows above every control.
+enum class Layer : int {
+    screen = 0,           // a scene's own screen: the toolbar, the palette, the program area and its buttons
+    views = 1,            // views standing over the program area (the robot's live readings and 3D view)
+    screen_controls = 2,  // controls over the program area kept on a layer of their own
+    side_views = 3,       // a view opened beside the program (the code), over what stands over the area
+    windows = 5,          // floating windows over the screen (the simulator)
+    panels = 10,          // pop-up panels and cards, each modal while it shows
+    prompts = 50,         // questions asked over any panel (save first?)
+    dragged = 55,         // a block being dragged, and the shield that keeps other fingers off meanwhile
+    console = 90,         // the developer build's console
+    dialogs = 100,        // the file dialog and the message pop-up
+    tips = 200,           // tool tips, over whatever they name
+    messages = 2000,      // message strips, above every control (the blocks' context panel at 1100 too)
+};
+
+// A root canvas scaled from 1280 x 720, drawn in its layer.
+engine::SceneObject& canvas(const std::string& name, Layer layer = Layer::screen);
+// Draws the object and what is below it in a layer of its own, wherever it stands in its canvas.
+void draw_in_layer(engine::SceneObject& object, Layer layer);
 // A box at (x, y) of size (w, h) inside parent; a clear colour makes an invisible group.
 engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                          engine::ui::Color color);
@@ -56,6 +76,11 @@ void anchor_to(engine::SceneObject& object, engine::Vec2 anchor);
 void pin_top_right(engine::SceneObject& object, engine::Vec2 offset);
 // A box that fills its parent.
 engine::SceneObject& fill(const std::string& name, engine::SceneObject& parent, engine::ui::Color color);
+// A hidden modal card: a dimmed layer filling the parent (a canvas, or a box as large as the
+// reference) with a card of this size in its middle, its title along the card's top. The card is
+// the layer's child "Card".
+engine::SceneObject& modal_card(const std::string& name, engine::SceneObject& parent, engine::Vec2 size,
+                                const std::string& title, int title_size = 28);
 // A label whose text its owner sets.
 engine::ui::Text& plain_label(const std::string& name, engine::SceneObject& parent, engine::Vec2 position,
                               engine::Vec2 size, int font_size, engine::ui::Color color = Palette::text,

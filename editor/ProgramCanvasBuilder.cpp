@@ -25,8 +25,9 @@ using engine::SceneObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-// Where the Start block stands: near the top-left corner of what a reset zoom shows.
-constexpr Vec2 kStartPosition{2700, 3540};
+// Where the Start block stands: near the top-left corner of what a reset zoom shows, below the
+// two rows of buttons over the program area's top.
+constexpr Vec2 kStartPosition{2700, 3730};
 
 ui::Button& round_button(const std::string& name, SceneObject& parent, const std::string& sign, Vec2 at) {
     SceneObject& object = ui::create_ui_object(name, parent, at, {48, 48});

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/EscapeCloses.h"
+#include "app/PopUpShade.h"
 #include "app/editor/EditorToolbar.h"
 #include "app/ShellUi.h"
 #include "app/editor/UI_Manager.h"
@@ -44,9 +46,6 @@ using engine::ui::TextAnchor;
 
 namespace {
 
-// Above the editor's shared panels, below its tips and the file dialog.
-constexpr int kCloudLayer = 5;
-
 // A line to type in; read_only ones only show.
 engine::ui::InputField& entry(const std::string& name, SceneObject& parent, engine::Vec2 position, engine::Vec2 size,
                               engine::ui::ContentType type = engine::ui::ContentType::Standard) {
@@ -76,16 +75,6 @@ engine::ui::Text& server_text(const std::string& name, SceneObject& parent, engi
     return text;
 }
 
-// A dimmed layer with a card in the middle, hidden.
-SceneObject& card_panel(const std::string& name, SceneObject& parent, engine::Vec2 size, const std::string& title) {
-    SceneObject& shade = fill(name, parent, Palette::shade);
-    SceneObject& card = box("Card", shade, {(reference_size.x - size.x) / 2, (reference_size.y - size.y) / 2}, size, Palette::panel);
-    anchor_to(card, {0.5f, 0.5f});
-    label("Title", card, title, {0, 8}, {size.x, 48}, 28);
-    shade.set_active(false);
-    return shade;
-}
-
 SceneObject& card_of(SceneObject& panel) { return *panel.find_child("Card"); }
 
 // A busy layer over a card, hidden.
@@ -94,19 +83,6 @@ SceneObject& busy_layer(SceneObject& card, engine::Vec2 size) {
     label("Text", layer, "Loading...", {0, 0}, size, 28, Palette::light_text);
     layer.set_active(false);
     return layer;
-}
-
-engine::ui::Toggle& tick(const std::string& name, SceneObject& parent, const std::string& phrase, engine::Vec2 position,
-                         float width = 300) {
-    SceneObject& row = box(name, parent, position, {width, 40}, engine::ui::Color::clear());
-    SceneObject& square = box("Box", row, {0, 6}, {28, 28}, Palette::slot);
-    auto& mark = plain_label("Tick", square, {0, 0}, {28, 28}, 22, Palette::button);
-    mark.set_text("\u2713");
-    label("Label", row, phrase, {36, 0}, {width - 36, 40}, 20, Palette::text, TextAnchor::MiddleLeft);
-    auto& toggle = row.add_component<engine::ui::Toggle>();
-    toggle.set_target_graphic(square.get_component<engine::ui::Image>());
-    toggle.set_graphic(&mark);
-    return toggle;
 }
 
 std::shared_ptr<const engine::ui::Sprite> logo(const std::string& name, const std::string& file) {
@@ -118,25 +94,26 @@ std::shared_ptr<const engine::ui::Sprite> logo(const std::string& name, const st
 
 // The components that must hear events while their panels are hidden sit on the always active layer.
 void build_login(SceneObject& layer, TolvarUserManager& manager, SceneObject& sign_up) {
-    SceneObject& panel = card_panel("LoginPanel", layer, {540, 420}, "Log in");
+    SceneObject& panel = modal_card("LoginPanel", layer, {540, 420}, "Log in");
     SceneObject& card = card_of(panel);
     auto& login = layer.add_component<TolvarLogin>();
     login.emailInputfield = &labelled_entry("Email", card, "E-mail", 70);
     login.passwordInputfield = &labelled_entry("Password", card, "Password", 124, engine::ui::ContentType::Password);
-    login.rememberMeToggle = &tick("Remember", card, "Remember me", {200, 176});
+    login.rememberMeToggle = &check_box("Remember", card, "Remember me", {200, 176}, {300, 40});
     login.debugResultsText = &server_text("Results", card, {20, 222}, {500, 96}, 18, Palette::accent, TextAnchor::UpperLeft);
     button("Login", card, "Log in", {20, 336}, {160, 60}, [&login] { login.OnLoginClicked(); });
     button("SignUp", card, "Sign up", {190, 336}, {160, 60}, [&panel, &sign_up] {
         panel.set_active(false);
         sign_up.set_active(true);
     }, Palette::quiet_button);
-    button("Close", card, "Close", {360, 336}, {160, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    closes_by_escape(panel, {&button("Close", card, "Close", {360, 336}, {160, 60}, [&panel] { panel.set_active(false); },
+                                     Palette::quiet_button)});
     login.LoadingPanel = &busy_layer(card, {540, 420});
     manager.LoginPanel = &panel;
 }
 
 SceneObject& build_sign_up(SceneObject& layer) {
-    SceneObject& panel = card_panel("SignUpPanel", layer, {540, 520}, "Sign up");
+    SceneObject& panel = modal_card("SignUpPanel", layer, {540, 520}, "Sign up");
     SceneObject& card = card_of(panel);
     auto& form = layer.add_component<TolvarRegister>();
     form.emailInputfield = &labelled_entry("Email", card, "E-mail", 70);
@@ -145,7 +122,8 @@ SceneObject& build_sign_up(SceneObject& layer) {
     form.confirmPasswordInputfield = &labelled_entry("Confirm", card, "Password again", 232, engine::ui::ContentType::Password);
     form.debugResultsText = &server_text("Results", card, {20, 286}, {500, 140}, 18, Palette::accent, TextAnchor::UpperLeft);
     button("SignUp", card, "Sign up", {20, 440}, {240, 60}, [&form] { form.OnSignupClicked(); });
-    button("Close", card, "Close", {280, 440}, {240, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    closes_by_escape(panel, {&button("Close", card, "Close", {280, 440}, {240, 60}, [&panel] { panel.set_active(false); },
+                                     Palette::quiet_button)});
     SceneObject& done = fill("SuccessfulPanel", card, Palette::panel);
     label("Text", done, "Your account is ready. You can log in now.", {20, 80}, {500, 200}, 26);
     button("OK", done, "OK", {190, 440}, {160, 60}, [&form, &panel] {
@@ -159,7 +137,7 @@ SceneObject& build_sign_up(SceneObject& layer) {
 }
 
 void build_profile(SceneObject& layer, TolvarUserManager& manager) {
-    SceneObject& panel = card_panel("UserProfilePanel", layer, {540, 560}, "Profile");
+    SceneObject& panel = modal_card("UserProfilePanel", layer, {540, 560}, "Profile");
     SceneObject& card = card_of(panel);
     panel.set_active(true);
     auto& profile = panel.add_component<TolvarUserProfile>();
@@ -183,14 +161,17 @@ void build_profile(SceneObject& layer, TolvarUserManager& manager) {
     entry("Name", row, {0, 0}, {300, 40}).set_read_only(true);
     templates.set_active(false);
     profile.roleRowTemplate = &row;
-    button("Close", card, "Close", {190, 480}, {160, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    closes_by_escape(panel, {&button("Close", card, "Close", {190, 480}, {160, 60}, [&panel] { panel.set_active(false); },
+                                     Palette::quiet_button)});
     panel.set_active(false);
     manager.UserProfilePanel = &panel;
 }
 
+// Where the editor's own strip shows, above every control.
 void build_message_strip(SceneObject& layer) {
-    SceneObject& strip = box("Account_Message", layer, {340, 600}, {600, 96}, Palette::accent);
+    SceneObject& strip = box("Account_Message", layer, {340, 556}, {600, 96}, Palette::accent);
     anchor_to(strip, {0.5f, 1});
+    draw_in_layer(strip, Layer::messages);
     auto& group = strip.add_component<engine::ui::CanvasGroup>();
     group.set_alpha(0);
     group.set_blocks_raycasts(false);
@@ -200,9 +181,9 @@ void build_message_strip(SceneObject& layer) {
     messages.textBox = &server_text("Message", strip, {16, 0}, {568, 96}, 20, Palette::light_text);
 }
 
-// The cloud button and its menu of account and cloud commands.
-void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) {
-    // Beside the code view's button in the lower left corner of the program area.
+// The cloud button and its menu of account and cloud commands, which a press beside it closes.
+void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files, SceneObject& program_area) {
+    // Over the cloud button.
     SceneObject& menu = box("Cloud_Menu", layer, {390, 364}, {300, 280}, Palette::panel);
     anchor_to(menu, {0, 1});
     // On the always active layer: a kept session's login arrives while the menu is closed.
@@ -230,13 +211,18 @@ void build_cloud_menu(SceneObject& layer, File_Browser_Functions_Editor& files) 
                                    Palette::quiet_button, 20);
     buttons.UserProfileButton->object().set_active(false);
     buttons.LogoutButton->object().set_active(false);
-    button("Close", menu, "Close", {12, 218}, {276, 50}, [&menu] { menu.set_active(false); }, Palette::quiet_button, 20);
+    auto& close = button("Close", menu, "Close", {12, 218}, {276, 50}, [&menu] { menu.set_active(false); }, Palette::quiet_button, 20);
+    make_pop_up(menu, {&close}, PressBeside::Closes);
     menu.set_active(false);
-    // Beside the help corner (envelope, "i", Lessons) that follows the code view's button.
-    // Named for what it holds: the child's own programs and account in the cloud.
-    auto& open = button("Cloud_Button", layer, "My cloud", {606, 652}, {120, 48}, [&menu] { menu.set_active(!menu.active_self()); },
+    // In the program area's bottom row, beside the help corner (envelope, "i", Lessons) that
+    // follows the code view's button. Named for what it holds: the child's own programs and account
+    // in the cloud.
+    auto& open = button("Cloud_Button", program_area, "My cloud", {0, 0}, {120, 48}, [&menu] { menu.set_active(true); },
                         Palette::bar, 18);
-    anchor_to(open.object(), {0, 1});
+    auto& open_rect = engine::ui::rect_of(open.object());
+    open_rect.set_anchors({0, 1}, {0, 1});
+    open_rect.set_pivot({0, 1});
+    open_rect.set_anchored_position({342, -10});
 }
 
 // One row of the list view: the toggle over the whole row, the logo and the file's name.
@@ -261,7 +247,7 @@ SceneObject& item_template(SceneObject& parent, engine::Vec2 size, engine::Vec2 
 }
 
 void build_browser(SceneObject& layer) {
-    SceneObject& panel = card_panel("FileManagerPanel", layer, {1040, 620}, "Cloud");
+    SceneObject& panel = modal_card("FileManagerPanel", layer, {1040, 620}, "Cloud");
     SceneObject& card = card_of(panel);
     auto& browser = layer.add_component<TOLVARNetworkFileBrowser>();
     browser.FileManagerPanel = &panel;
@@ -282,8 +268,8 @@ void build_browser(SceneObject& layer) {
     browser.sortByDropdown = &dropdown("SortBy", load, {250, 0}, {220, 44}, 20, orders);
     browser.sortByDropdown->on_value_changed.add([&browser](int value) { browser.OnSortByValueChanged(value); });
     auto& views = load.add_component<engine::ui::ToggleGroup>();
-    browser.listViewToggle = &tick("ListView", load, "List", {490, 2}, 100);
-    browser.gridViewToggle = &tick("GridView", load, "Grid", {600, 2}, 100);
+    browser.listViewToggle = &check_box("ListView", load, "List", {490, 2}, {100, 40});
+    browser.gridViewToggle = &check_box("GridView", load, "Grid", {600, 2}, {100, 40});
     for (engine::ui::Toggle* view : {browser.listViewToggle.get(), browser.gridViewToggle.get()}) view->set_group(&views);
     browser.listViewToggle->set_is_on_without_notify(true);
     button("Upload", load, "Upload", {720, 0}, {140, 44}, [&browser] { browser.OnUploadMediaClicked(); }, Palette::quiet_button, 20);
@@ -360,7 +346,8 @@ void build_browser(SceneObject& layer) {
     browser.renameButton = &button("Rename", load, "Rename", {470, 468}, {140, 48}, [&browser] { browser.RenameFile(); }, Palette::quiet_button, 20);
     browser.deleteButton = &button("Delete", load, "Delete", {620, 468}, {120, 48}, [&browser] { browser.OnDeleteClicked(); }, Palette::accent, 20);
     browser.selectButton = &button("Select", load, "Open", {750, 468}, {130, 48}, [&browser] { browser.OnSelectClicked(); }, Palette::button, 20);
-    button("Close", load, "Close", {890, 468}, {130, 48}, [&browser] { browser.CloseLoadPanel(); }, Palette::quiet_button, 20);
+    auto& close_load = button("Close", load, "Close", {890, 468}, {130, 48}, [&browser] { browser.CloseLoadPanel(); },
+                              Palette::quiet_button, 20);
 
     // Save view: the name and its extension.
     SceneObject& save = box("SavePanel", card, {0, 60}, {1040, 560}, engine::ui::Color::clear());
@@ -370,10 +357,12 @@ void build_browser(SceneObject& layer) {
     browser.saveFileNameExtensionInputfield = &entry("SaveExtension", save, {740, 180}, {160, 56});
     browser.saveFileNameExtensionInputfield->set_read_only(true);
     button("Save", save, "Save", {230, 300}, {240, 60}, [&browser] { browser.OnSaveClicked(); });
-    button("Cancel", save, "Cancel", {490, 300}, {240, 60}, [&browser] { browser.CloseSavePanel(); }, Palette::quiet_button);
+    auto& cancel_save = button("Cancel", save, "Cancel", {490, 300}, {240, 60}, [&browser] { browser.CloseSavePanel(); },
+                               Palette::quiet_button);
     button("SaveAndDownload", save, "Save and keep a copy here", {230, 380}, {500, 60}, [&browser] { browser.OnSaveAndDownloadClicked(); },
            Palette::quiet_button);
     save.set_active(false);
+    closes_by_escape(panel, {&close_load, &cancel_save});
 
     // The delete question, the error view, the upload's progress and the busy layer.
     SceneObject& question = fill("DeleteFileWarningPanel", card, Palette::shade);
@@ -420,11 +409,11 @@ void build_browser(SceneObject& layer) {
 
 }  // namespace
 
-void build_cloud_panels(File_Browser_Functions_Editor& files) {
+void build_cloud_panels(File_Browser_Functions_Editor& files, engine::SceneObject& program_area) {
     engine::SceneObject::create("UserInfo").add_component<UserInfo>();
-    SceneObject& layer = canvas("Cloud_Panels", kCloudLayer);
+    SceneObject& layer = canvas("Cloud_Panels", Layer::panels);
     auto& manager = layer.add_component<TolvarUserManager>();
-    build_cloud_menu(layer, files);
+    build_cloud_menu(layer, files, program_area);
     SceneObject& sign_up = build_sign_up(layer);
     build_login(layer, manager, sign_up);
     build_profile(layer, manager);

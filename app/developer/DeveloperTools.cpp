@@ -50,7 +50,7 @@ void build_developer_tools(Functions& state) {
     tools.add_component<TestScript>();
     SceneObject::create("InternetReachability").add_component<InternetReachability>();
 
-    SceneObject& layer = canvas("Developer_Console", 90);
+    SceneObject& layer = canvas("Developer_Console", Layer::console);
     SceneObject& window = box("Console", layer, {20, 20}, {1240, 680}, Palette::text);
     stretch_across(window, 20);
     stretch_to_bottom(window, 20);

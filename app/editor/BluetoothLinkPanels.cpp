@@ -1,5 +1,6 @@
 #include "app/editor/BluetoothLinkPanels.h"
 
+#include "app/EscapeCloses.h"
 #include "app/ShellUi.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
@@ -84,7 +85,7 @@ void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObje
     link.send_Button = &send.object();
 
     // The scan panel: the radio's message, the rows, and the scan, stop and close controls.
-    auto& layer = canvas("Editor_Bluetooth", 4);
+    auto& layer = canvas("Editor_Bluetooth", Layer::panels);
     auto& panel = fill("BT_Scan_Panel", layer, Palette::shade);
     auto& card = box("Card", panel, {360, 70}, {560, 600}, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});
@@ -104,10 +105,10 @@ void build_bluetooth_link_panels(engine::SceneObject& toolbar, engine::SceneObje
                         Palette::quiet_button, 24);
     stop.set_interactable(false);
     link.Stop_Scan_Btn = &stop;
-    button("Close", card, "Close", {380, 526}, {160, 60}, [&panel] {
+    closes_by_escape(panel, {&button("Close", card, "Close", {380, 526}, {160, 60}, [&panel] {
         with_link(&BluetoothLeLink::Stop_Scan);
         panel.set_active(false);
-    }, Palette::quiet_button, 24);
+    }, Palette::quiet_button, 24)});
     panel.set_active(false);
     registry.BT_Scan_Panel = &panel;
     registry.BT_Scan_Results_Panel = &results;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/EscapeCloses.h"
+#include "app/PopUpShade.h"
 #include "app/editor/Color_Sensor_Functions.h"
 #include "app/editor/MotorCalibrationPanel.h"
 #include "app/ShellUi.h"
@@ -102,7 +104,8 @@ engine::SceneObject& motor_calibration_panel(engine::SceneObject& overlay) {
     panel.notConnectedPanel = &notice;
 
     button("Save", card, "Save", {180, 480}, {160, 60}, [&panel] { panel.OnSaveClicked(); }, Palette::accent);
-    button("Close", card, "Close", {360, 480}, {160, 60}, [&layer] { layer.set_active(false); }, Palette::quiet_button);
+    closes_by_escape(layer, {&button("Close", card, "Close", {360, 480}, {160, 60}, [&layer] { layer.set_active(false); },
+                                     Palette::quiet_button)});
     layer.set_active(false);
     return layer;
 }
@@ -124,8 +127,8 @@ engine::SceneObject& compass_calibration_panel(engine::SceneObject& overlay, Pan
                          Palette::accent);
     notice.object().set_active(false);
     button("Start", panel, "Start", {130, 220}, {160, 60}, [&compass] { compass.Start_Calibration(); }, Palette::accent);
-    button("Close", panel, "Close", {310, 220}, {160, 60}, [&animator] { Functions::Play_Close_Panel(animator); },
-           Palette::quiet_button);
+    make_pop_up(panel, {&button("Close", panel, "Close", {310, 220}, {160, 60}, [&animator] { Functions::Play_Close_Panel(animator); },
+                                Palette::quiet_button)});
     // The motor set-up list opens over the buttons.
     compass.Motors_Configuration->object().set_sibling_index(panel.child_count() - 1);
     return panel;

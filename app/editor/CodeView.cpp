@@ -1,5 +1,6 @@
 #include "app/editor/CodeView.h"
 
+#include "app/EscapeCloses.h"
 #include "app/PlainToolTips.h"
 #include "app/ShellUi.h"
 #include "foundation/state/Functions.h"
@@ -23,7 +24,11 @@ namespace {
 
 constexpr float kWidth = 460;
 constexpr float kHeader = 64;
-constexpr float kTop = 120;
+// Below the rows of buttons over the area's top and a new program's Start block, whose repeat
+// choice stays in reach while the code shows.
+constexpr float kTop = 168;
+// Clear of the bin and of the row of buttons along the area's bottom.
+constexpr float kBottom = 120;
 
 // One of the view's texts: code lines are never wrapped, and the text is as large as they are.
 engine::ui::Text& code_text(const std::string& name, SceneObject& content) {
@@ -38,17 +43,19 @@ engine::ui::Text& code_text(const std::string& name, SceneObject& content) {
 }  // namespace
 
 void build_code_view(SceneObject& program_area, Inventory& registry, Functions& state, Program& generator) {
-    // Tied to the area's right edge, below the buttons over the area's top; closed, it waits
-    // beyond that edge, where the area's mask hides it.
+    // Tied to the area's right edge, below the buttons over the area's top and above the bin;
+    // closed, it waits beyond that edge, where the area's mask hides it.
     SceneObject& panel = box("Arduino_Code", program_area, {0, 0}, {kWidth, 0}, Palette::panel);
     auto& rect = engine::ui::rect_of(panel);
     rect.set_anchors({1, 0}, {1, 1});
     rect.set_pivot({1, 0});
-    rect.set_size_delta({kWidth, -kTop});
+    rect.set_size_delta({kWidth, -(kTop + kBottom)});
     auto& slide = panel.add_component<engine::ui::PanelAnimator>();
     slide.set_slide({kWidth + 10, kTop}, {0, kTop}, 0.25);
     rect.set_anchored_position({kWidth + 10, kTop});
     state.Arduino_Code = &panel;
+    // Open, it covers what stands over the area's right side (the robot's live readings).
+    draw_in_layer(panel, Layer::side_views);
 
     SceneObject& header = box("Header", panel, {0, 0}, {kWidth, kHeader}, Palette::bar);
     label("Title", header, "Code", {12, 0}, {140, kHeader}, 24, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
@@ -58,8 +65,8 @@ void build_code_view(SceneObject& program_area, Inventory& registry, Functions& 
         if (UI_Manager::Instance) UI_Manager::Instance->Change_Code_Textbox();
     });
     registry.Code_Choice = &choice;
-    button("Close", header, "\u2715", {kWidth - 60, 8}, {48, 48}, [&slide] { Functions::Play_Close_Panel(slide); },
-           Palette::quiet_button, 22);
+    closes_by_escape(panel, {&button("Close", header, "\u2715", {kWidth - 60, 8}, {48, 48},
+                                     [&slide] { Functions::Play_Close_Panel(slide); }, Palette::quiet_button, 22)});
 
     SceneObject& viewport = box("Viewport", panel, {0, kHeader}, {kWidth, 0}, engine::ui::Color::clear());
     stretch_across(viewport, 0);

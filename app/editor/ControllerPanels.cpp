@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/firmware/FirmwarePanels.h"
+#include "app/PopUpShade.h"
 #include "app/editor/RecordModeBlocks.h"
+#include "app/firmware/FirmwarePanels.h"
 #include "app/ShellUi.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
@@ -85,7 +86,8 @@ void receive_panel(engine::SceneObject& board_controls, engine::SceneObject& ove
     button("Receive", waiting, "Receive", {40, 240}, {200, 60}, [] {
         if (Functions::Instance) Functions::Instance->Receive_Program();
     }, Palette::accent);
-    button("Close", waiting, "Close", {260, 240}, {200, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    std::vector<engine::ui::Button*> closers = {
+        &button("Close", waiting, "Close", {260, 240}, {200, 60}, [&panel] { panel.set_active(false); }, Palette::quiet_button)};
     // Entries 3, 4 and 5 of the waiting view are the rows of ports A, B and C.
     const std::vector<std::string> options = {"Nothing", "Motor", "LED"};
     engine::ui::Dropdown* ports[3] = {};
@@ -105,13 +107,14 @@ void receive_panel(engine::SceneObject& board_controls, engine::SceneObject& ove
         label("Text", view, answer == std::string("Answer_A") ? "The board answered A: nothing was received."
                                                               : "The board has no recorded program.",
               {20, 20}, {460, 120}, 22);
-        button("Close", view, "Close", {150, 240}, {200, 60}, [&panel, &view, &waiting] {
+        closers.push_back(&button("Close", view, "Close", {150, 240}, {200, 60}, [&panel, &view, &waiting] {
             view.set_active(false);
             waiting.set_active(true);
             panel.set_active(false);
-        }, Palette::quiet_button);
+        }, Palette::quiet_button));
         view.set_active(false);
     }
+    make_pop_up(panel, closers);
     panel.set_active(false);
     registry.Receive_panel = &panel;
     auto& open = button("Receive", board_controls, "Receive", {106, 0}, {100, 48}, [] {
@@ -141,23 +144,24 @@ void update_panel(engine::SceneObject& overlay, Panel_Animation& panels, Manager
     auto& offer = box("Offer", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", offer, "A new firmware for your board is available.", {20, 0}, {460, 100}, 22);
     button("Download", offer, "Download", {40, 150}, {200, 60}, [&hub] { hub.Download_FW(); }, Palette::accent);
-    button("Later", offer, "Later", {260, 150}, {200, 60}, close, Palette::quiet_button);
+    std::vector<engine::ui::Button*> closers = {&button("Later", offer, "Later", {260, 150}, {200, 60}, close, Palette::quiet_button)};
     auto& downloading = box("Downloading", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", downloading, "Downloading the firmware...", {20, 0}, {460, 100}, 22);
     auto& downloaded = box("Downloaded", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", downloaded, "Firmware downloaded. Installing it on the board is not available yet.", {20, 0}, {460, 120}, 22);
-    button("Close", downloaded, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
+    closers.push_back(&button("Close", downloaded, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button));
     auto& failed = box("Download_Failed", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", failed, "The firmware did not download whole. Your board is unchanged; try again later.", {20, 0}, {460, 120}, 22);
-    button("Close", failed, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button);
+    closers.push_back(&button("Close", failed, "Close", {150, 150}, {200, 60}, close, Palette::quiet_button));
     // Offered where it cannot be installed (over Bluetooth or Wi-Fi): what it takes.
     auto& needs_cable = box("Needs_Cable", views, {0, 0}, {500, 240}, engine::ui::Color::clear());
     label("Text", needs_cable,
           "A new firmware for your board is available. It is installed over the USB cable: connect the board with its cable, then connect it here.",
           {20, 0}, {460, 140}, 21);
-    button("Close", needs_cable, "Close", {150, 160}, {200, 60}, close, Palette::quiet_button);
+    closers.push_back(&button("Close", needs_cable, "Close", {150, 160}, {200, 60}, close, Palette::quiet_button));
     for (auto* view : {&downloading, &downloaded, &failed, &needs_cable}) view->set_active(false);
     build_firmware_install_views(views, close);
+    make_pop_up(panel, closers);
     panel.set_active(false);
     panels.Update_FW_Panel = &animator;
 }
@@ -187,8 +191,10 @@ void record_warning_panel(engine::SceneObject& overlay, Membrane_Buttons& keypad
         hold(record.object(), [&keypad] { keypad.Choose_Record_On_Down_DORV(); }, [&keypad] { keypad.Choose_Record_On_Up_DORV(); });
     else
         hold(record.object(), [&keypad] { keypad.Choose_Record_On_Down_VEKA(); }, [&keypad] { keypad.Choose_Record_On_Up_VEKA(); });
-    button("Cancel", panel, "Cancel", {320, 220}, {220, 70}, [&keypad] { keypad.Cancel_Recording(); }, Palette::quiet_button);
+    auto& cancel = button("Cancel", panel, "Cancel", {320, 220}, {220, 70}, [&keypad] { keypad.Cancel_Recording(); },
+                          Palette::quiet_button);
     keypad.Record_Warning_Panel = &panel.add_component<engine::ui::PanelAnimator>();
+    make_pop_up(panel, {&cancel});
     panel.set_active(false);
 }
 
@@ -226,7 +232,8 @@ void keypad_panel(engine::SceneObject& board_controls, engine::SceneObject& over
     hub.GamePad_Ports_Combination = &choice(pad, "GamePad_Ports_Combination", {40, 210}, {"A-B", "A-C", "B-C"}, 0);
     if (hub._isDorv || hub._isVeka)
         button("Record", panel, "Record", {130, 376}, {200, 54}, [&keypad] { keypad.Check_Start_Recording(); }, Palette::accent, 22);
-    button("Close", panel, "Close", {370, 376}, {200, 54}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
+    auto& close = button("Close", panel, "Close", {370, 376}, {200, 54}, [&panel] { panel.set_active(false); }, Palette::quiet_button, 22);
+    make_pop_up(panel, {&close});
     record_warning_panel(overlay, keypad, hub);
     panel.set_active(false);
     auto& open = button("GamePad_Button", board_controls, "Keypad", {0, 0}, {100, 48}, [&panel] { panel.set_active(true); },
@@ -235,11 +242,12 @@ void keypad_panel(engine::SceneObject& board_controls, engine::SceneObject& over
     hub.GamePad_Button = &open.object();
 }
 
-// The toolbar has no room left: the buttons that open the keypad and the receive panel stand over
-// the program area's top edge, left of its Graphs button: what they make are blocks.
+// The toolbar has no room left: the buttons that open the keypad and the receive panel stand in
+// the program area's second row of buttons, at its left, under the simulator's tab: what they make
+// are blocks.
 engine::SceneObject& board_controls(engine::SceneObject& program_area) {
     auto& row = box("Board_Controls", program_area, {0, 0}, {206, 48}, engine::ui::Color::clear());
-    pin_top_right(row, {-454, 12});
+    pin_top_right(row, {-454, 68});
     return row;
 }
 

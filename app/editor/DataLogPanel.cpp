@@ -113,7 +113,7 @@ DeviceLogDownload& download_card(SceneObject& layer) {
 
 void build_data_log_panel(SceneObject& program_area, Panel_Animation& panels) {
     // Above the editor, below the shared panels, so messages show over it.
-    SceneObject& layer = canvas("Data_Log_Canvas", 1);
+    SceneObject& layer = canvas("Data_Log_Canvas", Layer::panels);
     SceneObject& shade = fill("Data_Log_Panel", layer, Palette::shade);
     SceneObject& card = box("Card", shade, {20, 40}, {1240, 650}, Palette::panel);
     anchor_to(card, {0.5f, 0.5f});

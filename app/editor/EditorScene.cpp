@@ -35,6 +35,7 @@
 #include "app/EscapeCloses.h"
 #include "app/mainmenu/MainMenu_Functions.h"
 #include "app/PlainToolTips.h"
+#include "app/PopUpShade.h"
 #include "app/editor/ProgramRepeatChoice.h"
 #include "app/robot/RobotLinkPanels.h"
 #include "app/SceneFlow.h"
@@ -73,11 +74,13 @@ using namespace shell_ui;
 
 namespace {
 
-// A hidden panel of the registry, with a caption.
+// A hidden pop-up of the registry, with a caption, that holds the presses beside it while the
+// work it tells of goes on.
 engine::Ref<engine::SceneObject> hidden_panel(engine::SceneObject& screen, const std::string& name, const std::string& phrase) {
     auto& panel = box(name, screen, {440, 300}, {400, 120}, Palette::panel);
     label("Text", panel, phrase, {0, 0}, {400, 120}, 28);
     anchor_to(panel, {0.5f, 0.5f});
+    make_pop_up(panel, {});
     panel.set_active(false);
     return &panel;
 }
@@ -166,7 +169,7 @@ void build_work_scene(bool quillan, int home_offset) {
 #endif
 
     // Shared panels, hidden until the code opens them, on a canvas above the canvas area.
-    auto& overlay = canvas("Editor_Panels", 2);
+    auto& overlay = canvas("Editor_Panels", Layer::panels);
     registry.Sending_Panel = hidden_panel(overlay, "Sending_Panel", "Loading...");
     registry.Waiting_Panel = hidden_panel(overlay, "Waiting_Panel", "Loading...");
     registry.M_to_A_Panel = hidden_panel(overlay, "M_to_A_Panel", "Arduino mode");
@@ -175,22 +178,24 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Text", connecting, "Loading...", {0, 0}, {400, 60}, 28);
     // Its two views: connecting, and the connection failed.
     auto& trying = box("Connecting", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear());
-    // Turns while the connection is being made, below the view's words.
-    plain_label("Spinner", trying, {340, 66}, {40, 40}, 30, Palette::button).set_text("\u21BB");
+    // Turns under the words while the connection is being made, beside the way out.
+    plain_label("Spinner", trying, {300, 66}, {40, 40}, 30, Palette::button).set_text("\u21BB");
     trying.find_child("Spinner")->add_component<RotateAnimation>();
     box("Failed", connecting, {0, 60}, {400, 60}, engine::ui::Color::clear()).set_active(false);
     anchor_to(connecting, {0.5f, 0.5f});
+    make_pop_up(connecting, {});
     connecting.set_active(false);
     registry.Connecting_Panel = &connecting;
 
-    // Rests below the bottom edge until a message slides it up.
-    // Tall enough for three lines of a message.
+    // Rests below the bottom edge until a message slides it up, above every control and clear of
+    // the row of buttons along the program area's bottom. Tall enough for three lines of a message.
     auto& error_panel = box("Error_Message_Panel", overlay, {340, 740}, {600, 96}, Palette::accent);
     anchor_to(error_panel, {0.5f, 1});
+    draw_in_layer(error_panel, Layer::messages);
     box("Icon", error_panel, {0, 0}, {70, 96}, Palette::bar);
     label("Message", error_panel, "", {80, 0}, {510, 96}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
     auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
-    error_animator.set_slide({-300, 20}, {-300, -106}, 0.25);
+    error_animator.set_slide({-300, 20}, {-300, -164}, 0.25);
     panels.error_message_Panel = &error_animator;
     error_panel.add_component<Disable_Animation>();
 
@@ -203,7 +208,7 @@ void build_work_scene(bool quillan, int home_offset) {
     language_dropdown(card);
     auto& close = button("Close", card, "Close", {160, 280}, {180, 60}, [&settings] { settings.set_active(false); },
                          Palette::quiet_button);
-    settings.add_component<EscapeCloses>().closers = {&close};
+    closes_by_escape(settings, {&close});
     settings.set_active(false);
     registry.Settings_Panel = &settings;
     build_usb_link_panels(bar, registry);
@@ -218,7 +223,7 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.HUE_RGBColorBlock = &ColorPicker::build(overlay);
     Keyboard::build(overlay);
     TOLVAROnScreenKeyboard::KeyboardManager::build();
-    Tip_Text::build(canvas("Editor_Tips", 60));
+    Tip_Text::build(canvas("Editor_Tips", Layer::tips));
     build_plain_tip_panel();
     // Toolbar buttons that have a tip phrase show it.
     for (engine::SceneObject* control : bar.children())
@@ -226,14 +231,14 @@ void build_work_scene(bool quillan, int home_offset) {
             control->add_component<TipTextManager>().the_name = "Tip_" + control->name() + "-txt";
 
     // Keeps other fingers off the editor while a block is dragged.
-    auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", 3), engine::ui::Color::clear());
+    auto& shield = fill("Multitouch_Panel", canvas("Editor_Multitouch", Layer::dragged), engine::ui::Color::clear());
     auto& shield_group = shield.add_component<engine::ui::CanvasGroup>();
     shield_group.set_alpha(0);
     shield_group.set_interactable(false);
     shield_group.set_blocks_raycasts(false);
     registry.Multitouch_Panel = &shield_group;
     // A block dragged out of the palette is carried above everything else.
-    canvas("Selected_Item_Parent", 50);
+    canvas("Selected_Item_Parent", Layer::dragged);
     state.Drop_Content_Panel = program.canvas;
 
     auto& view = title.object().add_component<BoardView>();
@@ -244,7 +249,7 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
     stretch_across(program_name.object(), 1280 - 712);
     files.filename_Text_component = &program_name;
-    build_cloud_panels(files);
+    build_cloud_panels(files, area);
     build_simulator_window();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/EscapeCloses.h"
 #include "app/editor/FileDialogBuilder.h"
 #include "app/PlainToolTips.h"
 #include "app/ShellUi.h"
@@ -51,7 +52,8 @@ Inventory::Object save_prompt(SceneObject& layer, const std::string& name, Funct
     label("Text", card, "Do you want to save your program first?", {20, 20}, {560, 120}, 28);
     button("Yes", card, "Yes", {20, 170}, {180, 64}, [&state, yes] { yes(state); });
     button("No", card, "No", {210, 170}, {180, 64}, [&state, no] { no(state); }, Palette::accent);
-    button("Cancel", card, "Cancel", {400, 170}, {180, 64}, [&state, cancel] { cancel(state); }, Palette::quiet_button);
+    closes_by_escape(shade, {&button("Cancel", card, "Cancel", {400, 170}, {180, 64}, [&state, cancel] { cancel(state); },
+                                     Palette::quiet_button)});
     shade.set_active(false);
     return &shade;
 }
@@ -60,10 +62,11 @@ constexpr const char* kProgramFolder = "MAZET Programs";
 
 std::string program_folder() { return (engine::Paths::documents() / kProgramFolder).string(); }
 
-// The switch between block mode and Arduino mode, left of the area's buttons. The editor starts
-// again in the mode chosen; a click anywhere on the row switches it.
+// The switch between block mode and Arduino mode, in the program area's second row of buttons
+// beside a connected board's Keypad and Receive. The editor starts again in the mode chosen; a
+// click anywhere on the row switches it.
 void arduino_mode_switch(SceneObject& layer, Functions& state) {
-    SceneObject& row = box("Arduino_Mode", layer, {290, 104}, {216, 44}, Palette::panel);
+    SceneObject& row = box("Arduino_Mode", layer, {514, 160}, {216, 44}, Palette::panel);
     anchor_to(row, {1, 0});
     SceneObject& tick_box = box("Arduino_Mode_Toggle", row, {8, 8}, {28, 28}, Palette::slot);
     auto& tick = plain_label("Tick", tick_box, {0, 0}, {28, 28}, 22, Palette::bar);
@@ -95,7 +98,7 @@ void arduino_mode_switch(SceneObject& layer, Functions& state) {
 // program area's buttons has room left, and are shown only on that board (UI_Manager, once the
 // board is known).
 void sarvento_controls(Inventory& registry, UI_Manager& toolbar, Functions& state) {
-    SceneObject& layer = canvas("Sarvento_Controls", 3);
+    SceneObject& layer = canvas("Sarvento_Controls", Layer::screen_controls);
     SceneObject& controls = box("Controls", layer, {792, 158}, {156, 48}, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});
     auto& play = button("Play_Button_Sarvento", controls, "\u25B6", {0, 0}, {48, 48}, [&toolbar] { toolbar.Play_Sarvento_Program(); },
@@ -163,7 +166,7 @@ void build_editor_toolbar(SceneObject& bar) {
            Palette::button, 22);
     sarvento_controls(registry, toolbar, state);
 
-    SceneObject& prompts = canvas("Editor_Prompts", 50);
+    SceneObject& prompts = canvas("Editor_Prompts", Layer::prompts);
     registry.Save_From_Quit = save_prompt(prompts, "Save_From_Quit", state, FileCommands::Yes_From_Quit, FileCommands::No_From_Quit,
                                           FileCommands::Cancel_From_Quit);
     registry.Save_From_Open = save_prompt(prompts, "Save_From_Open", state, FileCommands::Yes_From_Open, FileCommands::No_From_Open,

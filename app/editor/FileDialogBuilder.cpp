@@ -29,9 +29,6 @@ using engine::SceneObject;
 
 namespace {
 
-// Dialogs draw above every screen of the editor.
-constexpr int kDialogLayer = 100;
-
 std::shared_ptr<const engine::ui::Sprite> picture(const std::string& file) {
     auto sprite = std::make_shared<engine::ui::Sprite>();
     sprite->svg = (engine::Paths::streaming_assets() / "dialog" / file).string();
@@ -39,11 +36,12 @@ std::shared_ptr<const engine::ui::Sprite> picture(const std::string& file) {
     return sprite;
 }
 
-// A canvas that rises above the others each time its window opens.
+// A canvas that rises above the others each time its window opens, the message strips excepted.
 SceneObject& top_canvas(const std::string& name) {
-    SceneObject& surface = canvas(name, kDialogLayer);
+    SceneObject& surface = canvas(name, Layer::dialogs);
     auto& top = surface.add_component<TolvarCommon::CanvasForceTopSort>();
     top.myCanvas = surface.get_component<engine::ui::Canvas>();
+    top.ceiling = static_cast<int>(Layer::messages);
     return surface;
 }
 
@@ -69,16 +67,8 @@ engine::ui::Button& plain_button(const std::string& name, SceneObject& parent, e
 
 // A small modal card over the dialog: a dimmed layer, a caption and room for its controls.
 SceneObject& modal(const std::string& name, SceneObject& parent, const std::string& caption) {
-    SceneObject& shade = fill(name, parent, Palette::shade);
-    SceneObject& card = box("Card", shade, {430, 260}, {420, 200}, Palette::panel);
-    anchor_to(card, {0.5f, 0.5f});
-    label("Title", card, caption, {0, 10}, {420, 40}, 24);
-    shade.set_active(false);
-    return shade;
+    return modal_card(name, parent, {420, 200}, caption, 24);
 }
-
-// Escape presses the panel's close button while it is the pop-up opened last.
-void closes_by_escape(SceneObject& panel, engine::ui::Button& close) { panel.add_component<EscapeCloses>().closers = {&close}; }
 
 // A message the dialog fills in with a name: it holds the phrase as it stands when the scene is
 // built, "{0}" where the name goes.
@@ -156,7 +146,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_FileBrowserPanel = &panel;
     dialog.m_Title = &plain_label("Title", card, {20, 8}, {800, 44}, 28, Palette::text, engine::ui::TextAnchor::MiddleLeft);
     dialog.m_QuitBtn = &button("Quit", card, "\u2715", {940, 8}, {48, 44}, {}, Palette::quiet_button);
-    closes_by_escape(panel, *dialog.m_QuitBtn);
+    closes_by_escape(panel, {dialog.m_QuitBtn.get()});
 
     // Address bar with its history buttons, the folder button and the filter.
     dialog.m_BackBtn = &button("Back", card, "\u25C0", {20, 60}, {44, 44}, {}, Palette::quiet_button);
@@ -247,24 +237,24 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_NewFolderPanel = &new_folder;
     dialog.m_NewFolderInputfield = &input_field("Name", new_card, {20, 70}, {380, 48});
     dialog.m_NewFolderCreateBtn = &button("Create", new_card, "Create", {20, 136}, {180, 48}, {});
-    closes_by_escape(new_folder, button("Cancel", new_card, "Cancel", {220, 136}, {180, 48},
-                                        [&new_folder] { new_folder.set_active(false); }, Palette::quiet_button));
+    closes_by_escape(new_folder, {&button("Cancel", new_card, "Cancel", {220, 136}, {180, 48},
+                                        [&new_folder] { new_folder.set_active(false); }, Palette::quiet_button)});
 
     SceneObject& rename = modal("RenamePanel", panel, "Rename");
     SceneObject& rename_card = *rename.find_child("Card");
     dialog.m_RenameFilePanel = &rename;
     dialog.m_RenameFileInputfield = &input_field("Name", rename_card, {20, 70}, {380, 48});
     dialog.m_RenameFileBtn = &button("Rename", rename_card, "Rename", {20, 136}, {180, 48}, {});
-    closes_by_escape(rename, button("Cancel", rename_card, "Cancel", {220, 136}, {180, 48},
-                                    [&rename] { rename.set_active(false); }, Palette::quiet_button));
+    closes_by_escape(rename, {&button("Cancel", rename_card, "Cancel", {220, 136}, {180, 48},
+                                    [&rename] { rename.set_active(false); }, Palette::quiet_button)});
 
     SceneObject& remove = modal("DeletePanel", panel, "Delete");
     SceneObject& remove_card = *remove.find_child("Card");
     dialog.m_DeleteFolderPanel = &remove;
     dialog.m_DeleteFolderMsg = &message_template(remove_card, "Delete \"{0}\"? It cannot be undone.");
     dialog.m_DeleteFolderSubmitBtn = &button("Delete", remove_card, "Delete", {20, 136}, {180, 48}, {}, Palette::accent);
-    closes_by_escape(remove, button("Cancel", remove_card, "Cancel", {220, 136}, {180, 48},
-                                    [&remove] { remove.set_active(false); }, Palette::quiet_button));
+    closes_by_escape(remove, {&button("Cancel", remove_card, "Cancel", {220, 136}, {180, 48},
+                                    [&remove] { remove.set_active(false); }, Palette::quiet_button)});
 
     SceneObject& alert = modal("AlertPanel", panel, "Replace?");
     SceneObject& alert_card = *alert.find_child("Card");
@@ -272,7 +262,7 @@ TOLVARFileBrowser::FileBrowser& build_file_browser() {
     dialog.m_AlertWindowMSG = &message_template(alert_card, "\"{0}\" exists already. Replace it?");
     dialog.m_AlertOKBtn = &button("OK", alert_card, "Replace", {20, 136}, {180, 48}, {}, Palette::accent);
     dialog.m_AlertCancelBtn = &button("Cancel", alert_card, "Cancel", {220, 136}, {180, 48}, {}, Palette::quiet_button);
-    closes_by_escape(alert, *dialog.m_AlertCancelBtn);
+    closes_by_escape(alert, {dialog.m_AlertCancelBtn.get()});
 
     panel.set_active(false);
     return dialog;
@@ -294,7 +284,7 @@ DynamicPopupWindow& build_popup_window() {
     window.confirmButton = &plain_button("Confirm", card, {20, 228}, {146, 56});
     window.dismissButton = &plain_button("Dismiss", card, {177, 228}, {146, 56});
     window.cancelButton = &plain_button("Cancel", card, {334, 228}, {146, 56}, Palette::quiet_button);
-    panel.add_component<EscapeCloses>().closers = {window.cancelButton.get(), window.dismissButton.get()};
+    closes_by_escape(panel, {window.cancelButton.get(), window.dismissButton.get()});
     panel.set_active(false);
     return window;
 }

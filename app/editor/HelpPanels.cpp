@@ -6,6 +6,7 @@
 
 #include "app/editor/AboutManager.h"
 #include "app/EntryField.h"
+#include "app/EscapeCloses.h"
 #include "app/PlainToolTips.h"
 #include "app/ProgressBarBox.h"
 #include "app/editor/ReportProblemManager.h"
@@ -56,12 +57,7 @@ void version_rows(DeviceVersionPanel& panel, SceneObject& card, float y) {
 }
 
 SceneObject& panel_card(SceneObject& layer, const std::string& name, const std::string& title, engine::Vec2 size) {
-    SceneObject& shade = fill(name, layer, Palette::shade);
-    SceneObject& card = box("Card", shade, {(1280 - size.x) / 2, (720 - size.y) / 2}, size, Palette::panel);
-    anchor_to(card, {0.5f, 0.5f});
-    label("Title", card, title, {0, 10}, {size.x, 50}, 30);
-    shade.set_active(false);
-    return card;
+    return *modal_card(name, layer, size, title, 30).find_child("Card");
 }
 
 ReportProblemManager& report_panel(SceneObject& layer, Inventory& registry) {
@@ -76,6 +72,7 @@ ReportProblemManager& report_panel(SceneObject& layer, Inventory& registry) {
     SceneObject& panel = *card.parent();
     report.closeButton = &button("Close", card, "Close", {370, 516}, {200, 64}, [&panel] { panel.set_active(false); },
                                  Palette::quiet_button);
+    closes_by_escape(panel, {report.closeButton});
     registry.Report_Panel = &panel;
     return report;
 }
@@ -86,7 +83,8 @@ AboutManager& about_panel(SceneObject& layer, Inventory& registry) {
     label("Name", card, "zuzadozo", {0, 70}, {720, 50}, 34, Palette::bar);
     version_rows(about, card, 150);
     SceneObject& panel = *card.parent();
-    button("Close", card, "Close", {260, 256}, {200, 64}, [&panel] { panel.set_active(false); }, Palette::quiet_button);
+    closes_by_escape(panel, {&button("Close", card, "Close", {260, 256}, {200, 64}, [&panel] { panel.set_active(false); },
+                                     Palette::quiet_button)});
     registry.About_Panel = &panel;
     return about;
 }
@@ -117,13 +115,14 @@ Download_Curriculum& curriculum_panel(SceneObject& layer) {
     SceneObject& panel = *card.parent();
     books.Close_btn = &button("Close", card, "Close", {370, 336}, {200, 64}, [&panel] { panel.set_active(false); },
                               Palette::quiet_button);
+    closes_by_escape(panel, {books.Close_btn});
     return books;
 }
 
 }  // namespace
 
 void build_help_panels(SceneObject& program_area, Inventory& registry) {
-    SceneObject& layer = canvas("Help_Panels", 45);
+    SceneObject& layer = canvas("Help_Panels", Layer::panels);
     auto* report = &report_panel(layer, registry);
     auto* about = &about_panel(layer, registry);
     SceneObject& books = *curriculum_panel(layer).object().parent();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/EscapeCloses.h"
+#include "app/PopUpShade.h"
 #include "app/ProgressBarBox.h"
 #include "app/ShellUi.h"
 #include "robot/Dataset.h"
@@ -99,22 +101,23 @@ void build_panels(Inventory& registry) {
         label("Text", compiling, "Compiling...", {0, 10}, {400, 60}, 28);
         progress_bar("Progress", compiling, {40, 84}, {320, 26}, false);
         anchor_to(compiling, {0.5f, 0.5f});
+        make_pop_up(compiling, {});
         compiling.set_active(false);
         registry.Compiling_Panel = &compiling;
     }
 
     // Hidden below the bottom edge until a failed build slides it up; the message is its second child.
-    auto& messages = canvas("Canvas_Panel_Messages", 3);
+    auto& messages = canvas("Canvas_Panel_Messages", Layer::messages);
     auto& panel = box("Error_Messages_Handling", messages, {240, 740}, {800, 330}, Palette::panel);
     anchor_to(panel, {0.5f, 1});
     label("Title", panel, "Compile error", {0, 5}, {800, 50}, 28);
     plain_label("Message", panel, {20, 60}, {760, 200}, 18, Palette::text, engine::ui::TextAnchor::UpperLeft);
     auto& animator = panel.add_component<engine::ui::PanelAnimator>();
     animator.set_slide({-400, 20}, {-400, -340}, 0.25);
-    button("Close", panel, "Close", {330, 268}, {140, 50}, [&animator] {
+    closes_by_escape(panel, {&button("Close", panel, "Close", {330, 268}, {140, 50}, [&animator] {
         Functions::Play_Close_Panel(animator);
         animator.object().set_active(false);
-    }, Palette::quiet_button, 22);
+    }, Palette::quiet_button, 22)});
     panel.set_active(false);
 }
 
@@ -183,9 +186,10 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
         label("Searching", panel->child(1), "Looking for the board...", {0, 0}, {400, 60}, 24);
         // In the title's place, which the failure view hides.
         label("Not_Found", panel->child(2), "No board found. Check the cable.", {0, -60}, {400, 60}, 22);
-        button("Close", panel->child(2), "Close", {130, 5}, {140, 50}, [] {
+        auto& close = button("Close", panel->child(2), "Close", {130, 5}, {140, 50}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);
+        if (auto* escape = panel->get_component<EscapeCloses>()) escape->closers.emplace_back(&close);
     }
 
     build_panels(registry);
@@ -194,8 +198,9 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
     if (engine::SceneObject* panel = registry.Sending_Panel.get()) {
         // The percentage stands on the bar.
         progress_bar("Progress", *panel, {40, 84}, {320, 26}, true);
-        button("Cancel", *panel, "Cancel", {265, 8}, {125, 36}, [] {
+        auto& cancel = button("Cancel", *panel, "Cancel", {265, 8}, {125, 36}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Sending();
         }, Palette::quiet_button, 20);
+        if (auto* escape = panel->get_component<EscapeCloses>()) escape->closers.emplace_back(&cancel);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/editor/WifiLinkPanels.h"
 
+#include "app/EscapeCloses.h"
 #include "app/ShellUi.h"
 #include "app/editor/UsbLinkPanels.h"
 #include "foundation/state/Functions.h"
@@ -52,9 +53,10 @@ void build_wifi_link_panels(engine::SceneObject& toolbar, engine::SceneObject& p
     // An attempt over Wi-Fi can take seconds: the connecting view offers a way out, under its
     // text, and the panel grows to hold it.
     if (engine::SceneObject* panel = registry.Connecting_Panel.get(); panel && panel->child_count() > 2) {
-        button("Cancel", panel->child(1), "Cancel", {130, 64}, {140, 44}, [] {
+        auto& cancel = button("Cancel", panel->child(1), "Cancel", {130, 64}, {140, 44}, [] {
             if (Functions::Instance) Functions::Instance->Stop_Connecting();
         }, Palette::quiet_button, 22);
+        if (auto* escape = panel->get_component<EscapeCloses>()) escape->closers.emplace_back(&cancel);
         auto& rect = engine::ui::rect_of(*panel);
         rect.set_size_delta({rect.size_delta().x, rect.size_delta().y + 56});
     }

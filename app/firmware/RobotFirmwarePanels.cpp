@@ -13,7 +13,7 @@ using firmware_pages::page;
 using firmware_pages::progress_slider;
 
 void build_robot_firmware_panels(Inventory& registry, UI_ManagerLWX& ui, RobotFirmwareUpdate& flasher) {
-    engine::SceneObject& layer = canvas("Robot_Firmware", 7);
+    engine::SceneObject& layer = canvas("Robot_Firmware", Layer::panels);
     auto& panel = firmware_pages::update_panel(
         "Robot_FW_Update_Panel", layer,
         {"New firmware for the robot", "Updating the robot. Keep it plugged in.", "The robot is up to date"},

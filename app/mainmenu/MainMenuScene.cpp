@@ -118,7 +118,7 @@ void build_main_menu_scene() {
         panel->set_active(false);
 
     // The privacy notice draws above everything until it is confirmed.
-    auto& notice_screen = canvas("Privacy_Canvas", 1);
+    auto& notice_screen = canvas("Privacy_Canvas", Layer::panels);
     notice_screen.add_component<TolvarCommon::CanvasForceTopSort>();
     auto& notice = fill("Privacy_Notice", notice_screen, Palette::shade);
     auto& group = notice.add_component<engine::ui::CanvasGroup>();

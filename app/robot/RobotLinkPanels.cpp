@@ -91,7 +91,7 @@ void build_robot_link_panels(Inventory& registry) {
 
     // Left of the 3D view's control and level with it, clear of the Start block and above the
     // live readings.
-    engine::SceneObject& layer = canvas("Robot_Controls", 3);
+    engine::SceneObject& layer = canvas("Robot_Controls", Layer::screen_controls);
     engine::SceneObject& controls =
         box("Controls", layer, {1280 - 320 - 140 - 8 - RobotControlsRow::ROW.x, 186}, RobotControlsRow::ROW, engine::ui::Color::clear());
     anchor_to(controls, {1, 0});

@@ -67,7 +67,7 @@ engine::SceneObject& connector(engine::SceneObject& panel, engine::SceneObject& 
 }
 
 void build_part_pictures(Inventory& registry) {
-    engine::SceneObject& layer = canvas("Robot_Info", 7);
+    engine::SceneObject& layer = canvas("Robot_Info", Layer::panels);
     engine::SceneObject& panel = box("LWX_Info_Panel", layer, {440, 150}, {400, 420}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
     auto& info = panel.add_component<RobotPartInfo>();
@@ -94,7 +94,7 @@ void build_part_pictures(Inventory& registry) {
 
 void build_robot_live_readings_panel(engine::SceneObject& link, Inventory& registry) {
     auto& view = link.add_component<LWX_LiveReadings>();
-    engine::SceneObject& layer = canvas("Robot_Live", 2);
+    engine::SceneObject& layer = canvas("Robot_Live", Layer::views);
     // Over the program area's right side, beside the port panel.
     engine::SceneObject& panel = box("Robot_Live_Panel", layer, {1280 - WIDTH - 320, 230}, {WIDTH, 414}, Palette::panel);
     anchor_to(panel, {1, 0});

@@ -59,7 +59,7 @@ void build_robot_model_view(LWX_LiveReadings& readings) {
         return;
     }
 
-    SceneObject& layer = canvas("Robot_3D", 2);
+    SceneObject& layer = canvas("Robot_3D", Layer::views);
     // Beside the live readings, over the program area's right side.
     SceneObject& view = box("Simulator_3D", layer, {1280 - 300 - 320 - view_size.x - 8, 230}, view_size, Palette::panel);
     anchor_to(view, {1, 0});

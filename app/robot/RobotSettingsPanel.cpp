@@ -24,7 +24,7 @@ engine::ui::CanvasGroup& group(const std::string& name, engine::SceneObject& pan
 }  // namespace
 
 void build_robot_settings_panel(engine::SceneObject& controls, UI_ManagerLWX& ui) {
-    engine::SceneObject& layer = canvas("Robot_Settings", 6);
+    engine::SceneObject& layer = canvas("Robot_Settings", Layer::panels);
     engine::SceneObject& panel = box("Robot_Settings_Panel", layer, {360, 70}, {560, 580}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
     label("Title", panel, "Robot settings", {20, 10}, {520, 40}, 28);

@@ -7,7 +7,7 @@
 using namespace shell_ui;
 
 void build_robot_test_program_panel(LWX_BluetoothManager& layer) {
-    engine::SceneObject& canvas_layer = canvas("Robot_Test", 3);
+    engine::SceneObject& canvas_layer = canvas("Robot_Test", Layer::screen_controls);
     // Under the 3D robot view, beside the live readings.
     engine::SceneObject& control = box("LWX_TestProgram", canvas_layer, {1280 - 320 - 300 - 348, 538}, {340, 52}, Palette::panel);
     anchor_to(control, {1, 0});

@@ -20,7 +20,7 @@ engine::ui::Button& build_robot_wifi_panel(engine::SceneObject& controls, UDPCli
     auto& open = button("Wifi_Button_Robot", controls, "Wi-Fi", RobotControlsRow::at(RobotControlsRow::Wifi), RobotControlsRow::BUTTON,
                         [&link] { link.Wifi_Open_Connection(); }, Palette::accent, 12);
 
-    engine::SceneObject& layer = canvas("Robot_Wifi", 6);
+    engine::SceneObject& layer = canvas("Robot_Wifi", Layer::panels);
     engine::SceneObject& panel = box("Robot_Wifi_Panel", layer, {390, 120}, {500, 430}, Palette::panel);
     anchor_to(panel, {0.5f, 0.5f});
     label("Title", panel, "Robots on Wi-Fi", {20, 14}, {460, 40}, 28);

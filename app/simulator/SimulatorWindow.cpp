@@ -308,7 +308,7 @@ void build_contents(WindowShelf& shelf, SceneObject& window, SceneObject& frame,
 }  // namespace
 
 void build_simulator_window() {
-    SceneObject& screen = canvas("Simulator_Canvas", 5);
+    SceneObject& screen = canvas("Simulator_Canvas", Layer::windows);
     // Hangs from the toolbar's lower edge with only its tab showing until it slides down (at the top
     // of the screen the tab covered the board's name).
     SceneObject& window = box("Simulator_Window", screen, {0, 0}, window_size, engine::ui::Color::clear());

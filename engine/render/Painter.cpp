@@ -73,11 +73,13 @@ void Painter::fill(const ItemSpace& space, const ui::Rect& local, ui::Color colo
         ui::Rect r = space.screen_rect(local);
         cover(r.min(), r.max());
         if (measuring_) return;
-        SDL_FRect dst{r.x, r.y, r.width, r.height};
+        // Each edge goes to its nearest pixel edge, so fills that meet (the rows of an open list)
+        // leave no line between them where what lies under shows.
+        const SDL_Rect dst = whole_pixels(r);
         // Opaque fills skip blending: most panels are opaque and blending costs in software.
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFillRect(renderer_, &dst);
         return;
     }
     auto corners = space.corners_of(local);

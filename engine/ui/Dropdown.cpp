@@ -16,6 +16,11 @@ namespace engine::ui {
 namespace {
 constexpr int list_sorting_order = 30000;
 
+Ref<Dropdown>& open_one() {
+    static Ref<Dropdown> open;
+    return open;
+}
+
 // The path of descendant below ancestor ("Viewport/Content/Item"), or empty when it is not below.
 std::string relative_path(const SceneObject& ancestor, const SceneObject& descendant) {
     std::string path;
@@ -99,6 +104,11 @@ void Dropdown::set_list_template(SceneObject* object) {
 void Dropdown::set_item_text(Text* text) { item_text_ = text; }
 void Dropdown::set_item_image(Image* image) { item_image_ = image; }
 
+Dropdown* Dropdown::expanded() {
+    Dropdown* open = open_one().get();
+    return open && open->is_expanded() ? open : nullptr;
+}
+
 void Dropdown::show() {
     if (list_ || !is_interactable()) return;
     SceneObject* templ = template_.get();
@@ -133,6 +143,7 @@ void Dropdown::show() {
     list_canvas->set_override_sorting(true);
     list_canvas->set_sorting_order(list_sorting_order);
     list_ = &list;
+    open_one() = this;
 
     Toggle* item_toggle = list.get_component_in_children<Toggle>(true);
     if (!item_toggle) {

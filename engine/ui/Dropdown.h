@@ -3,7 +3,8 @@
 // option; value -1 shows nothing. A click opens the list in a pop-up made from the template
 // (an inactive child laid out as Template/Viewport/Content/Item, the item holding a Toggle and
 // the item text and image), with a full-screen "Blocker" under it that closes the list when
-// clicked. The pop-up is an object named "Dropdown List" under the dropdown.
+// clicked. The pop-up is an object named "Dropdown List" under the dropdown. Escape closes an open
+// list (the event system sends it nowhere else).
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     void hide();
     bool is_expanded() const { return static_cast<bool>(list_); }
     SceneObject* list_object() const { return list_.get(); }
+    // The dropdown whose list is open (its blocker keeps a second from opening), or nullptr.
+    static Dropdown* expanded();
 
     void on_pointer_click(PointerEvent& event) override;
     void on_disable() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Dropdown.h"
 #include "Graphic.h"
 #include "InputField.h"
 #include "PointerHandlers.h"
@@ -179,6 +180,11 @@ void EventSystem::process() {
                 if (InputField* field = focused_input_field()) field->type_text(in.text);
                 break;
             case QueuedInput::KeyDown:
+                // Escape closes an open dropdown list and goes no further.
+                if (Dropdown* open = in.key == Key::Escape ? Dropdown::expanded() : nullptr) {
+                    open->hide();
+                    break;
+                }
                 input_.set_key(in.key, true);
                 handle_key(in.key, in.modifiers);
                 break;

@@ -18,8 +18,10 @@ void CanvasForceTopSort::ForceToTop() {
     int highest = 0;
     for (engine::SceneObject* root : engine::SceneObject::roots())
         for (auto* canvas : root->get_components_in_children<engine::ui::Canvas>())
-            if (canvas != mine && canvas->is_active_and_enabled()) highest = std::max(highest, canvas->sorting_order());
-    mine->set_sorting_order(highest >= kHighest ? kHighest : highest + 1);
+            if (canvas != mine && canvas->is_active_and_enabled() && (ceiling <= 0 || canvas->sorting_order() < ceiling))
+                highest = std::max(highest, canvas->sorting_order());
+    const int order = highest >= kHighest ? kHighest : highest + 1;
+    mine->set_sorting_order(ceiling > 0 ? std::min(order, ceiling - 1) : order);
 }
 
 }  // namespace TolvarCommon

@@ -20,6 +20,7 @@
 #include "PtyPair.h"
 #include "testing/Screenshot.h"
 #include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
 #include "editor/SlotType.h"
@@ -57,7 +58,8 @@ protected:
         poller.pty = &pty;
         poller.fake = &fake;
         usb->Connect();
-        ASSERT_TRUE(step_until([this] { return usb->isConnected; }, 10));
+        // The connecting panel holds every press while it shows: a child acts once it has closed.
+        ASSERT_TRUE(step_until([this] { return usb->isConnected && !Inventory::Instance->Connecting_Panel->active_self(); }, 10));
     }
 
     bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }
@@ -350,7 +352,7 @@ protected:
         // The connect thread hands over through a flag; its wait has a deadline of real time.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (wifi->Connect_Pending() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-        ASSERT_TRUE(step_until([&] { return wifi->isConnected; }, 10));
+        ASSERT_TRUE(step_until([&] { return wifi->isConnected && !Inventory::Instance->Connecting_Panel->active_self(); }, 10));
     }
     void TearDown() override {
         if (wifi) wifi->Close_Connection();

@@ -61,7 +61,7 @@ TEST_F(CloudEditor, AKeptSessionComesBackAtTheNextStartShowingWhoseItIs) {
     restart();
     ASSERT_TRUE(wait_for([&] { return logged_in(); }));
     EXPECT_EQ(UserInfo::instance->token, token);
-    press("Cloud_Button");
+    press("/Drop_Panel/Viewport/Cloud_Button");
     EXPECT_EQ(text_of("Cloud_Menu/Hello"), "Hello Pupil");
     EXPECT_TRUE(shown("Cloud_Menu/Logout_Button"));
     EXPECT_TRUE(shown("Cloud_Menu/Profile_Button"));
@@ -76,7 +76,7 @@ TEST_F(CloudEditor, AKeptSessionComesBackAtTheNextStartShowingWhoseItIs) {
     restart();
     harness.step(1);
     EXPECT_FALSE(logged_in());
-    press("Cloud_Button");
+    press("/Drop_Panel/Viewport/Cloud_Button");
     EXPECT_TRUE(shown("Cloud_Menu/Login_Button"));
     EXPECT_FALSE(shown("Cloud_Menu/Logout_Button"));
     EXPECT_EQ(text_of("Cloud_Menu/Hello"), "");

@@ -92,7 +92,7 @@ std::string CloudEditor::text_of(const std::string& path) {
 }
 
 void CloudEditor::menu(const std::string& command) {
-    press("Cloud_Button");
+    press("/Drop_Panel/Viewport/Cloud_Button");
     press("Cloud_Menu/" + command);
 }
 

@@ -14,6 +14,7 @@
 #include "RenderProbe.h"
 #include "testing/Screenshot.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -37,7 +38,7 @@ namespace {
 
 TEST_F(CloudEditor, AProgramGoesToTheCloudAndComesBackTheSame) {
     // Sign up: the account is made, nobody is logged in by it.
-    press("Cloud_Button");
+    press("/Drop_Panel/Viewport/Cloud_Button");
     press("Cloud_Menu/Login_Button");
     press("LoginPanel/Card/SignUp");
     fill("SignUpPanel/Card/Email", "new@example.org");
@@ -113,6 +114,8 @@ TEST_F(CloudEditor, AProgramGoesToTheCloudAndComesBackTheSame) {
     row("Robot two")->toggle->set_is_on(true);
     press("FileManagerPanel/Card/LoadPanel/Select");
     ASSERT_TRUE(wait_for([&] { return files().GetProgramText() == program; })) << files().GetProgramText();
+    // The loading panel holds every press until it closes, half a second after the load.
+    ASSERT_TRUE(wait_for([] { return !Inventory::Instance->Waiting_Panel->active_self(); }));
     EXPECT_FALSE(shown("FileManagerPanel"));
     EXPECT_EQ(files().filename_opened, "") << "a plain save asks where to write";
     EXPECT_EQ(files().filename_Text_component->text(), stored.file_name) << "the stored file's name, not its address's escapes";
@@ -149,7 +152,7 @@ TEST_F(CloudEditor, AProgramGoesToTheCloudAndComesBackTheSame) {
     EXPECT_EQ(logout.body, "POST") << "a POST of no body of its own carries the text POST";
     EXPECT_EQ(logout.authorization, "Bearer " + token);
     ASSERT_TRUE(wait_for([&] { return !shown("GeneralLoadingPanel"); }));
-    press("Cloud_Button");
+    press("/Drop_Panel/Viewport/Cloud_Button");
     EXPECT_TRUE(shown("Cloud_Menu/Login_Button"));
     EXPECT_FALSE(shown("Cloud_Menu/Logout_Button"));
 

@@ -27,7 +27,7 @@ TEST_F(LinkScene, ABoardOfAnotherEditionIsPassedAndTheChosenBoardOnALaterPortIsF
     usb->list_ports = [&] { return std::vector<std::string>{other_pty.slave_path(), pty.slave_path()}; };
 
     click("Connect");
-    ASSERT_TRUE(step_until([] { return Functions::Instance->isConnected_USB(); }, 10));
+    ASSERT_TRUE(step_until([] { return Functions::Instance->isConnected_USB() && controller_test::connecting_panel_closed(); }, 10));
     EXPECT_EQ(usb->Port_Name(), pty.slave_path());
     EXPECT_EQ(other.count(0x01), 1u);
     EXPECT_EQ(other.count(0x25), 0u);

@@ -15,6 +15,7 @@
 #include "FakeControllerPoller.h"
 #include "PtyPair.h"
 #include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "editor/SlotType.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -40,7 +41,10 @@ protected:
 
     bool connect() {
         Functions::Instance->USBConnect();
-        return step_until([] { return Functions::Instance && Functions::Instance->isConnected_USB(); }, 10);
+        // The connecting panel holds every press while it shows: a child acts once it has closed.
+        return step_until([] {
+            return Functions::Instance && Functions::Instance->isConnected_USB() && !Inventory::Instance->Connecting_Panel->active_self();
+        }, 10);
     }
 
     bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }

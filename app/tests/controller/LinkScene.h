@@ -19,6 +19,7 @@
 #include "FakeControllerPoller.h"
 #include "PtyPair.h"
 #include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/state/SimulatorBlock_Rules.h"
 #include "engine/core/SceneObject.h"
@@ -44,6 +45,11 @@ public:
     void on_frame() override { fake->poll(); }
 };
 
+// The connecting panel holds every press while it shows: a child acts once it has closed.
+inline bool connecting_panel_closed() {
+    return !Inventory::Instance || !Inventory::Instance->Connecting_Panel || !Inventory::Instance->Connecting_Panel->active_self();
+}
+
 class LinkScene : public ::testing::Test {
 protected:
     void open(EditorBoard board) {
@@ -65,7 +71,7 @@ protected:
     bool connect_usb(FakeController::Answers answers) {
         fake.answers = std::move(answers);
         Functions::Instance->USBConnect();
-        return step_until([] { return Functions::Instance->isConnected_USB(); }, 10);
+        return step_until([] { return Functions::Instance->isConnected_USB() && connecting_panel_closed(); }, 10);
     }
 
     bool connect_wifi(FakeController::Answers answers) {
@@ -81,7 +87,7 @@ protected:
         // The connect thread hands over through a flag; its wait has a deadline of real time.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (wifi->Connect_Pending() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-        return step_until([this] { return wifi->isConnected; }, 10);
+        return step_until([this] { return wifi->isConnected && connecting_panel_closed(); }, 10);
     }
 
     bool step_until(const std::function<bool()>& condition, double limit) { return harness.step_until(condition, limit); }

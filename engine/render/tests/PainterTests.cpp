@@ -51,6 +51,18 @@ TEST_F(PainterTest, FillCoversExactlyItsRectangle) {
     EXPECT_TRUE(pixel_near(f, 10, 15, black));
 }
 
+// Rows of an open list stand between pixels in a scaled window: one row's bottom edge is the
+// next one's top edge, and no line of what lies under shows between them.
+TEST_F(PainterTest, FillsThatMeetBetweenPixelsLeaveNoSeam) {
+    painter.clear(ui::Color::black());
+    const float row = 7.92f;
+    for (int i = 0; i < 3; ++i) painter.fill(screen, {4, 2.4f + row * static_cast<float>(i), 20, row}, ui::Color{1, 0, 0, 1});
+    ui::Texture f = frame();
+    for (int y = 3; y < 25; ++y) EXPECT_TRUE(pixel_near(f, 10, y, red)) << "row " << y;
+    EXPECT_TRUE(pixel_near(f, 10, 1, black));
+    EXPECT_TRUE(pixel_near(f, 10, 27, black));
+}
+
 TEST_F(PainterTest, TranslucentFillBlendsWithWhatIsBelow) {
     painter.clear(ui::Color::white());
     painter.fill(screen, {0, 0, 40, 30}, ui::Color{0, 0, 0, 0.5f});

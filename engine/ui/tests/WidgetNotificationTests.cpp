@@ -144,6 +144,24 @@ TEST_F(WidgetTest, DropdownNotifiesOnChangeAllowsNoChoiceAndPicksFromItsPopup) {
     EXPECT_EQ(seen.size(), 4u);
 }
 
+// Escape closes an open list and no one else sees the key: a panel under it stays open.
+TEST_F(WidgetTest, EscapeClosesAnOpenDropdownListAndGoesNoFurther) {
+    auto& dropdown = make_dropdown(canvas);
+    dropdown.add_options(std::vector<std::string>{"A", "B"});
+    harness.frames(1);
+    driver.click("Canvas/Port");
+    ASSERT_TRUE(dropdown.is_expanded());
+    EXPECT_EQ(ui::Dropdown::expanded(), &dropdown);
+    driver.key(ui::Key::Escape);
+    EXPECT_FALSE(dropdown.is_expanded());
+    EXPECT_EQ(ui::Dropdown::expanded(), nullptr);
+    EXPECT_FALSE(ui::EventSystem::current().input().key_went_down(ui::Key::Escape));
+    EXPECT_EQ(dropdown.value(), 0) << "the choice stays";
+    driver.key(ui::Key::Escape);
+    harness.frames(1);
+    EXPECT_EQ(dropdown.value(), 0);
+}
+
 struct TypingCase {
     ui::ContentType type;
     int limit;

@@ -2,13 +2,16 @@
 
 #include <clocale>
 #include <locale>
+#include <vector>
 
 #include "EngineHarness.h"
+#include "foundation/widgets/CanvasForceTopSort.h"
 #include "foundation/widgets/ProgressBarUI.h"
 #include "foundation/widgets/RotateAnimation.h"
 #include "foundation/widgets/StringSO.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -69,6 +72,30 @@ TEST(Spinner, TurnsClockwiseBySpeedTimesFrameTime) {
     const engine::Quat turned = object.transform().local_rotation();
     EXPECT_NEAR(turned.z, expected.z, 1e-4);
     EXPECT_NEAR(turned.w, expected.w, 1e-4);
+}
+
+// Raised, a canvas goes one above the highest other active canvas; with a ceiling, over those
+// below it only and never up to it (the message strips above every dialog).
+TEST(CanvasForceTopSort, RisesOneAboveTheOthersUnderItsCeiling) {
+    const struct {
+        std::vector<int> others;
+        int ceiling;
+        int raised;
+    } cases[] = {
+        {{0, 5, 32767}, 0, 32767}, {{-3}, 0, 1},         {{0, 100, 2000}, 2000, 101},
+        {{0, 50, 30000}, 2000, 51}, {{0, 1999}, 2000, 1999}, {{}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        testing_support::EngineHarness harness;
+        for (int order : c.others) engine::ui::create_ui_object("Other").add_component<engine::ui::Canvas>().set_sorting_order(order);
+        auto& object = engine::ui::create_ui_object("Dialog");
+        auto& mine = object.add_component<engine::ui::Canvas>();
+        auto& top = object.add_component<TolvarCommon::CanvasForceTopSort>();
+        top.ceiling = c.ceiling;
+        harness.frames(1);
+        top.ForceToTop();
+        EXPECT_EQ(mine.sorting_order(), c.raised) << "ceiling " << c.ceiling;
+    }
 }
 
 TEST(StringAsset, WritingStoresFirstThenNotifies) {
