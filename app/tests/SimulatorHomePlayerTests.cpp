@@ -132,7 +132,7 @@ TEST_F(SimulatorPages, AnExampleReplacesTheChildsProgramOnlyOnceThePromptSaysSo)
     let_load_end();
     EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
     EXPECT_NE(canvas_program(), mine);
-    EXPECT_NE(canvas_program().find("REPEAT-Block"), std::string::npos);
+    EXPECT_NE(canvas_program().find("ColorSensor-Block"), std::string::npos) << "the line map's example follows the line";
     UIPageManager::Instance->OnClick_HomeBtn();
     EXPECT_FALSE(prompt_up());
     // Without the example switch the program is never touched and nothing is asked.

@@ -332,7 +332,7 @@ TEST_P(PickUpArming, OnlyReachableSlotsOutsideTheCarriedChainTakePart) {
     editor.settle();
     SceneObject& buzzer = editor.drop_new("Buzzer-Block", slot(led, S::TYPE_10));
     editor.settle();
-    SceneObject& repeat = editor.drop_new_at("REPEAT-Block", {900, 500});
+    SceneObject& repeat = editor.drop_new_at("REPEAT-Block", {1000, 650});
     editor.settle();
     ASSERT_EQ(repeat.parent(), &editor.canvas());
     GetParam().prepare(repeat);
