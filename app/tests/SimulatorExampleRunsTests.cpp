@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimulatorPages.h"
-#include "app/UIPageManager.h"
+#include "app/simulator/UIPageManager.h"
 #include "engine/core/Paths.h"
 #include "sim/world/MapManager.h"
 #include "sim/world/Robot.h"
