@@ -99,6 +99,7 @@ void Generate_Arduino_Code::Test() {
 
 bool Generate_Arduino_Code::check_for_errors() {
     block_elemets.clear();
+    blocks_without_port.clear();
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return true;
     // Stale outputs are not the program on the canvas: nothing may be sent, compiled or simulated.
@@ -111,8 +112,10 @@ bool Generate_Arduino_Code::check_for_errors() {
         if (!handler) return;
         block_elemets.emplace_back(handler);
         const bool failed = stale && block.name() == program->stale_block_name();
-        if (!failed && (!needs_port(element.Flowcontrol) || element.Generalport() != "NULL")) return;
+        const bool without_port = needs_port(element.Flowcontrol) && element.Generalport() == "NULL";
+        if (!failed && !without_port) return;
         ok = false;
+        if (without_port) blocks_without_port.push_back(block.name().substr(0, block.name().find('#')));
         if (auto* image = block.get_component<engine::ui::Image>()) start_flash(*image);
     });
     return ok;

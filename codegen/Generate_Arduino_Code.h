@@ -30,6 +30,8 @@ public:
     std::vector<engine::Ref<Arduino_DragHandeler>> block_elemets;
     // Set while any block is flashing; the simulator's play refuses to start meanwhile.
     bool startTimer = false;
+    // The template names of the blocks the last check found without a port, in canvas order.
+    std::vector<std::string> blocks_without_port;
 
     void Generate_Code();
     // The linking pass: parent and next-block links of every block under the canvas.

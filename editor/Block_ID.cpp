@@ -175,6 +175,11 @@ void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
 
 }  // namespace
 
+void Block_ID::close_open_panel() {
+    if (!open_panel_closer) return;
+    if (auto* closer = open_panel_closer->get_component<engine::ui::Button>()) closer->on_click.invoke();
+}
+
 void Block_ID::on_startup() {
     ardElement = get_component<Arduino_Element>();
     if (Properties) {

@@ -59,6 +59,9 @@ public:
     // variable's declared type. Set_Properties fills the list first.
     void Show_Chosen_Variable();
 
+    // Folds the one block panel that is open, if any (each block opens its own as it arrives).
+    static void close_open_panel();
+
     void on_startup() override;
     void remap_references(const engine::CloneMap& map) override;
 };

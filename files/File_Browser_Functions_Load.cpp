@@ -396,5 +396,9 @@ void File_Browser_Functions_Editor::Open_File_Ending() {
     if (Generate_Arduino_Code::Instance) Generate_Arduino_Code::Instance->Generate_Code();
     invoke("_closeWaitingPanel", 0.5, [] {
         if (Inventory::Instance && Inventory::Instance->Waiting_Panel) Inventory::Instance->Waiting_Panel->set_active(false);
+        // Each block opens its settings at its first frame, as a dropped one does: the program that
+        // opened shows them folded, so none stands over the editor or out from under the
+        // simulator's window.
+        Block_ID::close_open_panel();
     });
 }

@@ -14,6 +14,7 @@
 #include "sim/world/RobotBuilder.h"
 #include "sim/world/RobotModel.h"
 #include "sim/world/TestFloor.h"
+#include "sim/world/TextFaceCamera.h"
 
 using namespace shell_ui;
 using engine::SceneObject;
@@ -53,6 +54,9 @@ void build_robot_model_view(LWX_LiveReadings& readings) {
             body->is_kinematic = true;
             body->use_gravity = false;
         }
+        // Its labels turn to this view's camera; the simulator's orbit camera is not in this scene.
+        for (auto* label : readings.Model->object().get_components_in_children<TextFaceCamera>(true))
+            label->virtual_camera = &camera.object();
     } catch (const std::exception& e) {
         // Without its model the view stays closed; the 2D readings go on.
         engine::Log::error(e.what());

@@ -145,7 +145,10 @@ void PlayerPageUI::on_frame() {
     if (!simulation) return;
     if (Pause_Icon && Pause_Icon->active_self() != (simulation->playbackState == PlaybackState::PLAYING)) show_playback();
     if (TimerView && TimerView->text() != simulation->timerText) TimerView->set_text(simulation->timerText);
-    if (MessageView && MessageView->text() != simulation->message) MessageView->set_text(simulation->message);
+    if (MessageView && MessageView->text() != simulation->message) {
+        MessageView->set_text(simulation->message);
+        if (engine::SceneObject* box = MessageView->object().parent()) box->set_active(!simulation->message.empty());
+    }
     if (GlobalCompass) {
         const engine::Quat now = GlobalCompass->transform().local_rotation(), wanted = simulation->globalCompassRotation;
         if (now.x != wanted.x || now.y != wanted.y || now.z != wanted.z || now.w != wanted.w)

@@ -2,6 +2,7 @@
 
 #include "app/simulator/ConfigPageBuilder.h"
 #include "app/simulator/ConfigPageUI.h"
+#include "app/simulator/FeedbackOverlayBuilder.h"
 #include "app/simulator/HomePageUI.h"
 #include "app/simulator/HowToManager.h"
 #include "app/simulator/LiveFeedbackManager.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Paths.h"
 #include "engine/render/CameraView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
@@ -248,17 +250,22 @@ void build_player_page(SceneObject& page, UIPageManager& pages, CameraController
                                .object();
     // The overlay of parts and variables, over the view's upper left.
     auto& feedback = page.add_component<LiveFeedbackManager>();
-    SceneObject& overlay = box("TextFeedback_View", page, {6, 40}, {330, 300}, Palette::shade);
-    auto& overlay_text = plain_label("Feedback", overlay, {8, 4}, {314, 292}, 14, Palette::light_text, engine::ui::TextAnchor::UpperLeft);
-    overlay_text.set_rich_text(true);
-    overlay.set_active(false);
-    feedback.TextFeedback_View = &overlay;
-    feedback.feedback_text = &overlay_text;
-    icon("TextFeedback", bar, "\u2630", {366, 4}, [&feedback] { feedback.ShowTextFeedback(); });
-    icon("VisualFeedback", bar, "\u25C9", {410, 4}, [&feedback] { feedback.ShowVisualFeedback(); });
+    build_feedback_overlay(page, feedback, 50);
+    const auto glyph = [](engine::ui::Button& control) {
+        return control.object().find_child("Label")->get_component<engine::ui::Graphic>();
+    };
+    feedback.TextFeedback_Icon = glyph(icon("TextFeedback", bar, "\u2630", {366, 4}, [&feedback] { feedback.ShowTextFeedback(); }));
+    feedback.VisualFeedback_Icon =
+        glyph(icon("VisualFeedback", bar, "\u25C9", {410, 4}, [&feedback] { feedback.ShowVisualFeedback(); }));
     player.TimerView = &plain_label("Timer", bar, {470, 4}, {120, 36}, 20, Palette::light_text);
     player.TimerView->set_text("00:00:000");
-    player.MessageView = &plain_label("Message", page, {10, 6}, {view_size.x - 20, 60}, 18, Palette::accent, engine::ui::TextAnchor::UpperLeft);
+    // Why a run did not start, just above the controls, clear of the view's buttons.
+    SceneObject& message = box("MessageBox", page, {10, 0}, {view_size.x - 20, 56}, Palette::shade);
+    stick_to_bottom(message, 56);
+    engine::ui::rect_of(message).set_anchored_position({10, -48});
+    player.MessageView = &plain_label("Message", message, {8, 4}, {view_size.x - 36, 48}, 18, Palette::light_text,
+                                      engine::ui::TextAnchor::UpperLeft);
+    message.set_active(false);
     SceneObject& compass = box("GlobalCompass", bar, {600, 4}, {36, 36}, Palette::panel);
     plain_label("North", compass, {0, 0}, {36, 36}, 20, Palette::accent).set_text("N");
     player.GlobalCompass = &compass;
@@ -342,6 +349,10 @@ void build_simulator_window() {
     shelf.PushInIcon = &icon("PushIn", buttons, "\u21F2", {8, 4}, [&shelf] { shelf.PushIn_Window(); }).object();
     shelf.MinimiseIcon = &icon("Minimise", buttons, "\u2014", {52, 4}, [&shelf] { shelf.Minimise_Window(); }).object();
     shelf.ToggleFullIcon = &icon("ToggleFull", buttons, "\u25A1", {96, 4}, [&shelf] { shelf.ToggleFull_Window(); }).object();
+    // The slid-down shelf closes from its own title strip: nothing of it hangs over the program.
+    shelf.SlideDownIcon = &button("SlideDownIcon", buttons, "Close", {0, 4}, {92, 36}, [&shelf] { shelf.SlideBorderClick_Window(); },
+                                  Palette::quiet_button, 18)
+                               .object();
     // Left of the window's buttons: how the page on show works.
     SceneObject& help = icon("ForceOpenTutorial_Btn", title, "?", {window_size.x - 184, 4}, [&shelf] { shelf.ForceOpenTutorial_Btn(); }).object();
     pin_top_right(help, {-144, 4});
@@ -363,16 +374,14 @@ void build_simulator_window() {
         edge.add_component<WindowShelfHandle>().border = b.side;
     }
 
-    // The tab below the frame slides the shelf.
-    // Clear itself: in the free window and the full screen both its buttons hide, and so does it.
+    // The tab below the closed shelf slides it down. Clear itself: once the shelf is down its
+    // button hides, and so does it.
     // At the program area's top left, the one stretch under the toolbar that no button takes.
     SceneObject& tab = box("SlideTab", window, {tab_x, window_size.y - tab_height}, {180, tab_height},
                            engine::ui::Color::clear());
-    auto slide = [&shelf] { shelf.SlideBorderClick_Window(); };
-    auto& down_label = button("SlideUpIcon", tab, "Simulator", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
-    auto& up_label = button("SlideDownIcon", tab, "Close", {0, 0}, {180, tab_height}, slide, Palette::bar, 20);
-    shelf.SlideUpIcon = &down_label.object();
-    shelf.SlideDownIcon = &up_label.object();
+    shelf.SlideUpIcon = &button("SlideUpIcon", tab, "Simulator", {0, 0}, {180, tab_height},
+                                [&shelf] { shelf.SlideBorderClick_Window(); }, Palette::bar, 20)
+                             .object();
     // The world, its view and the pages are made when the window first shows.
     shelf.build_contents = [&shelf, &window, &frame, &title, &view] { build_contents(shelf, window, frame, title, view); };
 }

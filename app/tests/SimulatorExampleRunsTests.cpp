@@ -126,6 +126,11 @@ TEST_P(ExampleRuns, DoTheirMapsTask) {
     for (double t = 0; t <= kRunSeconds; t += kSampleSeconds) {
         samples.push_back({t, robot().transform().world_position(), robot().heading()});
         harness.step(kSampleSeconds);
+        // Half way, a picture for people to look at; the rest of the run is not drawn.
+        if (samples.size() == static_cast<std::size_t>(kRunSeconds / kSampleSeconds / 2)) {
+            shoot("simulator_example_" + c.robot + "_" + c.map);
+            engine::render::CameraView::set_drawing(false);
+        }
     }
     const std::string program = canvas_program();
     const Vec3 start = samples.front().position;

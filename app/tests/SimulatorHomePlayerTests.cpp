@@ -7,7 +7,10 @@
 #include <cmath>
 
 #include "BoardEditor.h"
+#include "EditorGestures.h"
 #include "SimulatorPages.h"
+#include "editor/Arduino_Element.h"
+#include "editor/Block_ID.h"
 #include "SimulatorView.h"
 #include "Golden.h"
 #include "app/simulator/HomePageUI.h"
@@ -31,6 +34,8 @@
 #include "engine/ui/Toggle.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "files/ProgramText.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
+#include "foundation/state/Panel_Animation.h"
 #include "sim/world/MapManager.h"
 #include "sim/world/MotorController.h"
 #include "sim/world/Robot.h"
@@ -132,7 +137,7 @@ TEST_F(SimulatorPages, AnExampleReplacesTheChildsProgramOnlyOnceThePromptSaysSo)
     let_load_end();
     EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
     EXPECT_NE(canvas_program(), mine);
-    EXPECT_NE(canvas_program().find("ColorSensor-Block"), std::string::npos) << "the line map's example follows the line";
+    EXPECT_NE(canvas_program().find("ColorSensor-Block"), std::string::npos);
     UIPageManager::Instance->OnClick_HomeBtn();
     EXPECT_FALSE(prompt_up());
     // Without the example switch the program is never touched and nothing is asked.
@@ -141,6 +146,73 @@ TEST_F(SimulatorPages, AnExampleReplacesTheChildsProgramOnlyOnceThePromptSaysSo)
     let_load_end();
     EXPECT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
     EXPECT_EQ(canvas_program(), now);
+}
+
+// The settings of a block the child opened go with the block when an example replaces the program,
+// and the example's own blocks arrive folded: no settings stay over the editor or out from under
+// the simulator's window on its later pages.
+const std::string kCanvas = "Drop_Panel/Viewport/Drop_Content";
+
+TEST_F(SimulatorPages, AnExampleThatReplacesTheProgramTakesTheOpenBlockSettingsAway) {
+    open_board_scene(harness, ui, "DORV");
+    harness.frames(2);
+    testing_support::EditorGestures editor(harness);
+    engine::SceneObject& motor = editor.drop_new("Motor-Block", testing_support::EditorGestures::slot_of(editor.start(), SlotType::TYPE_10));
+    editor.settle();
+    const engine::Ref<engine::SceneObject> settings = motor.get_component<Block_ID>()->Properties;
+    // A click on the block unfolds its settings when the drop left them folded.
+    if (!settings->active_in_hierarchy()) ui.click(testing_support::EditorGestures::grab_point(motor));
+    harness.frames(3);
+    ASSERT_TRUE(settings && settings->active_in_hierarchy()) << "the block's settings opened";
+    ui.click(kWindow + "/SlideTab/SlideUpIcon");
+    harness.frames(2);
+    choose("Dorv", "LineMap");
+    set_example(true);
+    ui.click(kHome + "Start");
+    ASSERT_TRUE(prompt_up());
+    ui.click(kHome + "Replace_Program_Panel/Replace");
+    let_load_end();
+    EXPECT_FALSE(settings && settings->active_in_hierarchy()) << "the removed block's settings still show";
+    // The new program's blocks arrive with their settings folded: none hangs below the window.
+    for (const Block_ID* block : harness.require(kCanvas).get_components_in_children<Block_ID>())
+        EXPECT_FALSE(block->Properties && block->Properties->active_in_hierarchy()) << block->object().name();
+    shoot("simulator_example_replaced_program");
+    UIPageManager::Instance->OnClick_HomeBtn();
+    harness.frames(2);
+    EXPECT_FALSE(settings && settings->active_in_hierarchy());
+}
+
+// The blocks that flash for a missing port lie behind the simulator's window: the player page
+// names them, and once each has a port the program plays and the words go.
+TEST_F(SimulatorPages, PlayWithBlocksWithoutAPortNamesThemOnThePlayerPage) {
+    open_board_scene(harness, ui, "DORV");
+    harness.frames(2);
+    testing_support::EditorGestures editor(harness);
+    engine::SceneObject& motor = editor.drop_new("Motor-Block", testing_support::EditorGestures::slot_of(editor.start(), SlotType::TYPE_10));
+    editor.settle();
+    engine::SceneObject& led = editor.drop_new("Led-Block", testing_support::EditorGestures::slot_of(motor, SlotType::TYPE_10));
+    editor.settle();
+    ui.click(kWindow + "/SlideTab/SlideUpIcon");
+    harness.frames(2);
+    choose("Dorv", "LineMap");
+    ui.click(kHome + "Start");
+    ui.click(kPlayer + "Controls/Play");
+    harness.frames(2);
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::STOPPED);
+    const auto& message = *harness.require(kPlayer + "MessageBox/Message").get_component<engine::ui::Text>();
+    EXPECT_EQ(message.text(), "Blocks without a port: \"Motor\", \"LED\". Choose a port in each block's settings.");
+    shoot("simulator_player_blocks_without_port");
+    for (engine::SceneObject* block : {&motor, &led}) {
+        auto& record = *block->get_component<Arduino_Element>();
+        record.Generalport(block == &motor ? "A" : "1");
+    }
+    motor.get_component<Arduino_Element>()->Motorport("A");
+    led.get_component<Arduino_Element>()->Ledport("1");
+    harness.step(2);
+    ui.click(kPlayer + "Controls/Play");
+    harness.frames(2);
+    EXPECT_EQ(SimulationManager::Instance->playbackState, PlaybackState::PLAYING);
+    EXPECT_EQ(message.text(), "");
 }
 
 TEST_F(SimulatorPages, AMissingExampleLeavesTheProgramAndTellsTheChild) {
@@ -185,6 +257,30 @@ TEST_F(SimulatorPages, TheRobotNamedOnTheCommandLineComesChosen) {
     ASSERT_TRUE(RobotManager::Instance->ActiveRobot);
     EXPECT_EQ(RobotManager::Instance->ActiveRobot->object().name(), "Lifton");
     MainMenuLoader::instance->_orbisaRobotType = OrbisaRobotType::Null;
+}
+
+// The port panel's IR sliders follow the parts the chosen robot places: the Lifton's IR sensors on
+// ports 1 and 2 show theirs, and the Veka's distance and colour sensors there show none.
+TEST_F(SimulatorPages, ThePortPanelShowsIRSlidersOnlyWhereTheRobotPlacesAnIRSensor) {
+    open("VEKA");
+    const auto slot = [](const std::string& port) -> engine::SceneObject& {
+        return *port_panel::slot_named(*Panel_Animation::Instance->slots, port);
+    };
+    const auto sliders_shown = [&](const std::string& port) { return slot(port).find_child("IR")->active_self(); };
+    choose("Lifton", "LineMap");
+    ui.click(kHome + "Start");
+    harness.frames(3);
+    EXPECT_EQ(port_panel::component_in(slot("1")), SimulatorBlock_ID::IRObject);
+    EXPECT_TRUE(sliders_shown("1"));
+    EXPECT_TRUE(sliders_shown("2"));
+    UIPageManager::Instance->OnClick_HomeBtn();
+    choose("Veka", "LineMap");
+    ui.click(kHome + "Start");
+    harness.frames(3);
+    EXPECT_EQ(port_panel::component_in(slot("1")), SimulatorBlock_ID::Ultrasonic);
+    EXPECT_EQ(port_panel::component_in(slot("2")), SimulatorBlock_ID::ColorSensor);
+    EXPECT_FALSE(sliders_shown("1"));
+    EXPECT_FALSE(sliders_shown("2"));
 }
 
 TEST_F(SimulatorPages, TheLegendButtonShowsTheMouseLegendAndHidesItAgain) {

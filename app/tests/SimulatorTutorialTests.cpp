@@ -178,13 +178,13 @@ TEST_F(SimulatorTutorial, OpenedOverTheFullScreenItBringsTheWindowToTheShelfAndL
     EXPECT_EQ(shelf->mode, ShelfMode::SHELF_OPEN);
     EXPECT_EQ(shelf->virtualCamera->pixel_width, static_cast<int>(shelf->renderTextureSquare.x));
     EXPECT_EQ(shelf->virtualCamera->pixel_height, static_cast<int>(shelf->renderTextureSquare.y));
-    const std::vector<std::string> buttons{kWindow + "/SlideTab/SlideUpIcon",     kWindow + "/SlideTab/SlideDownIcon",
+    const std::vector<std::string> buttons{kWindow + "/SlideTab/SlideUpIcon",     kTitle + "/WindowButtons/SlideDownIcon",
                                            kTitle + "/WindowButtons/PullOut",     kTitle + "/WindowButtons/PushIn",
                                            kTitle + "/WindowButtons/Minimise",    kTitle + "/WindowButtons/ToggleFull",
                                            kTitle + "/Home_Icon",                 kTitle + "/Configuration_Icon"};
     for (const std::string& b : buttons) EXPECT_FALSE(interactable(b)) << b;
     // A press on a locked button does nothing.
-    ui.click(kWindow + "/SlideTab/SlideDownIcon");
+    ui.click(kTitle + "/WindowButtons/SlideDownIcon");
     EXPECT_EQ(shelf->mode, ShelfMode::SHELF_OPEN);
     const engine::ui::Rect open = engine::ui::rect_of(harness.require(kWindow)).screen_rect();
     close_tutorial();
@@ -193,7 +193,7 @@ TEST_F(SimulatorTutorial, OpenedOverTheFullScreenItBringsTheWindowToTheShelfAndL
     const engine::ui::Rect after = engine::ui::rect_of(harness.require(kWindow)).screen_rect();
     EXPECT_EQ(after.x, open.x);
     EXPECT_EQ(after.y, open.y);
-    ui.click(kWindow + "/SlideTab/SlideDownIcon");
+    ui.click(kTitle + "/WindowButtons/SlideDownIcon");
     EXPECT_EQ(shelf->mode, ShelfMode::SHELF_CLOSED);
 }
 

@@ -145,7 +145,7 @@ TEST_F(SimulatorWindow, PlayRunsTheProgramWithItsTimerAndStopPutsEverythingBack)
     const std::string controls = kView + "/PlayerPage/Controls/";
     ui.click(controls + "Play");
     ASSERT_EQ(SimulationManager::Instance->playbackState, PlaybackState::PLAYING)
-        << harness.require(kView + "/PlayerPage/Message").get_component<engine::ui::Text>()->text();
+        << harness.require(kView + "/PlayerPage/MessageBox/Message").get_component<engine::ui::Text>()->text();
     EXPECT_TRUE(shown(controls + "Pause"));
     EXPECT_FALSE(shown(controls + "Play"));
     EXPECT_FALSE(shown(kTitle + "/Configuration_Icon"));
@@ -233,28 +233,6 @@ TEST_F(SimulatorWindow, MovingAPartToAnotherPortChangesThePortTableAndThePortPan
     engine::SceneObject* slot = port_panel::slot_named(*Panel_Animation::Instance->slots, new_port);
     ASSERT_TRUE(slot);
     EXPECT_EQ(port_panel::component_in(*slot), SimulatorBlock_ID::Motor);
-}
-
-TEST_F(SimulatorWindow, TheOverlayListsThePartsWithTheirPortsAndStateAndTheRaysHideOnRequest) {
-    start("Quillan", "ObstacleMap");
-    const std::string controls = kView + "/PlayerPage/Controls/";
-    ui.click(controls + "TextFeedback");
-    ASSERT_TRUE(shown(kView + "/PlayerPage/TextFeedback_View"));
-    drive(50, 50);
-    harness.frames(40);
-    const std::string text = harness.require(kView + "/PlayerPage/TextFeedback_View/Feedback").get_component<engine::ui::Text>()->text();
-    for (RobotComponent* part : RobotManager::Instance->ActiveRobot->Parts) {
-        EXPECT_NE(text.find(part->object().name()), std::string::npos) << part->object().name();
-        if (!part->Port.empty()) EXPECT_NE(text.find(part->object().name() + " : <color=cyan>" + part->Port + "</color>"), std::string::npos);
-    }
-    EXPECT_NE(text.find("Speed: 50"), std::string::npos) << text;
-    shoot("simulator_feedback_overlay");
-    EXPECT_TRUE(RobotManager::Instance->visual_feedback);
-    ui.click(controls + "VisualFeedback");
-    EXPECT_FALSE(RobotManager::Instance->visual_feedback);
-    // Leaving the page closes the overlay.
-    UIPageManager::Instance->OnClick_HomeBtn();
-    EXPECT_FALSE(harness.require(kView + "/PlayerPage/TextFeedback_View").active_self());
 }
 
 TEST_F(SimulatorWindow, TheConfigurationPageListsPortsThatTwoPartsShare) {

@@ -64,9 +64,18 @@ void DrawnFrame::keep_in_order(std::span<const ui::DrawItem> items, std::vector<
     }
 }
 
-void DrawnFrame::remember(std::span<const ui::DrawItem> items, std::span<const ui::Rect> covered) {
+void DrawnFrame::remember(std::span<const ui::DrawItem> items, std::span<const ui::Rect> covered, const ui::Rect& target) {
     shown_.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) shown_[i] = {items[i], look_of(items[i]), covered[i]};
+    grid_.reset(target, items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        shown_[i] = {items[i], look_of(items[i]), covered[i]};
+        grid_.place(i, covered[i]);
+    }
+}
+
+void DrawnFrame::update(std::size_t index, const ui::DrawItem& item, const ui::Rect& covered) {
+    shown_[index] = {item, look_of(item), covered};
+    grid_.place(index, covered);
 }
 
 }  // namespace engine::render

@@ -491,6 +491,7 @@ void SceneRenderer::draw(const world::Camera& camera, const SceneContents& conte
 
     out.width = width;
     out.height = height;
+    out.opaque = true;
     out.pixels.resize(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());

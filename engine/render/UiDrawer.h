@@ -5,7 +5,9 @@
 //
 // A frame after a change draws only the parts of the target that changed: the areas covered by
 // items that look different, moved, came or went, before and after, with the items that meet
-// them. What it draws there is what a whole frame would.
+// them. What it draws there is what a whole frame would. Its cost follows what changed: between
+// two full passes of the toolkit only the items it names as changed are looked at, the items
+// that meet an area are found by where they lie, and what an opaque picture hides is not drawn.
 #include <SDL.h>
 
 #include <cstdint>
@@ -49,14 +51,20 @@ public:
 private:
     ui::Rect target_area() const;
     void draw_whole(std::span<const ui::DrawItem> items, const ui::Rect& target);
+    // The draw list was built again: every item is set against what was drawn.
     void draw_changes(std::span<const ui::DrawItem> items, const ui::Rect& target);
+    // The same list with some items changed, as the toolkit names them: only those are looked at.
+    void draw_changed_items(std::span<const ui::DrawItem> items, const ui::Rect& target, std::span<const std::size_t> changed);
+    // Draws the damaged areas again with the items that meet them, from the last that hides
+    // everything under it there.
+    void draw_damage(std::span<const ui::DrawItem> items, const ui::Rect& target, const DamageRegion& damage);
     // Draws the item (limited to area) or only measures it; returns the screen area it covers,
     // empty when it is skipped.
     ui::Rect paint(const ui::DrawItem& item, const ui::Rect& target, const std::optional<ui::Rect>& area);
     ui::Rect measure(const ui::DrawItem& item, const ui::Rect& target);
     void draw_item(const ui::DrawItem& item);
     void use_clip(const std::optional<ui::Rect>& clip);
-    void end_frame(std::span<const ui::DrawItem> items, const ui::Rect& target);
+    void end_frame(const ui::Rect& target);
 
     Painter painter_;
     TextureCache textures_;
@@ -66,10 +74,14 @@ private:
     std::optional<ui::Rect> clip_;
     DrawnFrame drawn_;
     std::vector<ui::Rect> covered_;
+    std::vector<std::size_t> meeting_, changed_;
     std::vector<ui::Rect> drawn_area_;
     ui::Rect drawn_target_;
     std::uint64_t drawn_measurer_ = 0;
     std::uint64_t drawn_version_ = 0;
+    // The toolkit's full pass whose list was drawn, and how many of its changes were drawn.
+    std::uint64_t drawn_stamp_ = 0;
+    std::uint64_t drawn_changes_ = 0;
     std::uint64_t frames_drawn_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ContentSizeFitter.h"
+#include "LayoutGroup.h"
 #include "RectTransform.h"
 #include "UiRuntime.h"
 #include "engine/core/SceneObject.h"
@@ -48,12 +50,18 @@ std::uint64_t Graphic::Look::next() {
 
 void Graphic::appearance_changed() {
     look_.value = Look::next();
-    UiRuntime::appearance_changed();
+    UiRuntime::appearance_changed(*this);
 }
 
+// Its preferred sizes are read only by a fitter on its own object and by a layout group on its
+// parent; with neither, a new text or picture changes no layout, and no layout pass runs for it.
 void Graphic::content_changed() {
     appearance_changed();
-    UiRuntime::layout_changed();
+    bool read = false;
+    object().for_each_component([&](Component& c) { read = read || component_cast<ContentSizeFitter>(&c); });
+    if (const SceneObject* parent = object().parent())
+        parent->for_each_component([&](Component& c) { read = read || component_cast<LayoutGroup>(&c); });
+    if (read) UiRuntime::layout_changed();
 }
 
 }  // namespace engine::ui

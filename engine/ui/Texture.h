@@ -12,6 +12,7 @@ struct Texture {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, R G B A
     std::string name;                  // where it came from, for log lines
+    bool opaque = false;               // every pixel's alpha is 1: nothing drawn under it shows
 
     bool empty() const { return width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height * 4; }
     // Alpha of the pixel at x, y (0..1); 0 outside the picture.

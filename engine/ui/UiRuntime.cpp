@@ -82,8 +82,32 @@ UiRuntime* UiRuntime::current_or_null() {
     return active_runtime;
 }
 
+void UiRuntime::appearance_changed(const Graphic& graphic) {
+    UiRuntime* r = current_or_null();
+    if (!r) return;
+    r->appearance_dirty_ = true;
+    // A graphic missing from the last full pass is not drawn, or its coming marked the structure.
+    if (graphic.lists_stamp_ == r->lists_stamp_) r->item_changed(graphic.item_index_);
+}
+
 void UiRuntime::appearance_changed() {
     if (auto* r = current_or_null()) r->appearance_dirty_ = true;
+}
+
+void UiRuntime::item_changed(std::size_t index) {
+    // Kept to a size that a reader each frame never misses; the oldest half goes first.
+    const std::size_t most = std::max<std::size_t>(draw_list_.size(), 1024);
+    if (changed_items_.size() >= most) {
+        const std::size_t dropped = changed_items_.size() / 2;
+        changed_items_.erase(changed_items_.begin(), changed_items_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        changes_base_ += dropped;
+    }
+    changed_items_.push_back(index);
+}
+
+std::optional<std::span<const std::size_t>> UiRuntime::changes_since(std::uint64_t n) const {
+    if (n < changes_base_ || n > changes_made()) return std::nullopt;
+    return std::span<const std::size_t>(changed_items_).subspan(static_cast<std::size_t>(n - changes_base_));
 }
 
 void UiRuntime::layout_changed() {
@@ -353,6 +377,8 @@ bool UiRuntime::rebuild_lists() {
     previous_draw_list_.swap(draw_list_);
     draw_list_.clear();
     item_rays_.clear();
+    changed_items_.clear();
+    changes_base_ = 0;
     for (std::size_t index : order) {
         DrawLayer& layer = layers_[index];
         const std::size_t base = draw_list_.size();
@@ -397,6 +423,7 @@ bool UiRuntime::update_moved() {
             if (updated == item) return;
             item = updated;
             visible = true;
+            item_changed(graphic.item_index_);
             const std::ptrdiff_t at = item_rays_[graphic.item_index_].ray;
             if (at < 0) return;
             RaycastEntry& ray = raycast_targets_[static_cast<std::size_t>(at)];

@@ -10,6 +10,8 @@
 // hierarchy when objects, components or the draw order changed.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "DrawItem.h"
@@ -39,7 +41,9 @@ public:
     static UiRuntime* current_or_null();
 
     // What changed, as the toolkit's parts tell it (nothing happens while the toolkit is unused).
-    // Something drawn looks different; its place and size stay.
+    // The graphic looks different; its place and size stay.
+    static void appearance_changed(const Graphic& graphic);
+    // Every graphic may look different (texts are measured otherwise): the drawing layer finds how.
     static void appearance_changed();
     // Sizes that layout groups and content size fitters read changed.
     static void layout_changed();
@@ -67,6 +71,15 @@ public:
 
     // Up to date (refreshed first).
     const std::vector<DrawItem>& draw_list();
+    // Which full pass made the draw list: the items keep their places in it until the next one.
+    std::uint64_t lists_stamp() const { return lists_stamp_; }
+    // The places in the draw list of the items that looked different or moved, in the order they
+    // changed (a place may come more than once), numbered from the full pass that made the list,
+    // so that a drawing layer finds what to draw again without setting every item against what
+    // it drew. changes_made() is how many there were; changes_since(n) gives those from number n
+    // on, or nothing when they are no longer kept (only the latest are).
+    std::uint64_t changes_made() const { return changes_base_ + changed_items_.size(); }
+    std::optional<std::span<const std::size_t>> changes_since(std::uint64_t n) const;
 
     struct RaycastEntry {
         Rect rect;
@@ -99,6 +112,7 @@ private:
     // Picks the raycast targets from the draw list and tells each graphic its entry.
     void pick_raycast_targets();
     void tint_due_controls();
+    void item_changed(std::size_t index);
 
     Engine& engine_;
     EventSystem events_;
@@ -115,6 +129,8 @@ private:
     // Stamps the graphics' places in the lists of the last full pass.
     std::uint64_t lists_stamp_ = 0;
     std::vector<DrawItem> draw_list_;
+    std::vector<std::size_t> changed_items_;
+    std::uint64_t changes_base_ = 0;
     // For each draw item, what picks it as a raycast target and its place among them. The full
     // pass sets them; a graphic's switch of its flag updates its own.
     struct ItemRays {

@@ -18,6 +18,7 @@
 #include "foundation/state/EventManager.h"
 #include "foundation/services/File_Browser_Functions.h"
 #include "engine/core/Log.h"
+#include "foundation/services/PortPanelBlocks.h"
 
 RobotManager* RobotManager::Instance = nullptr;
 
@@ -93,8 +94,10 @@ void RobotManager::AutoConfig() {
         if (files) files->Create_Block_In_Simulator(placement->block, {"", "", "", part->Port, placement->fifth_field},
                                                     placement->template_name);
     }
-    // The sketch sets the board up with the panel's ports, so it is written again for the new ones.
-    EventManager::Raise_OnGenerateProgram();
+    // The panel's sliders, counts and configuration follow the parts placed, and the sketch, which
+    // sets the board up with the panel's ports, is written again for the new ones.
+    if (PortPanelBlocks::Current) PortPanelBlocks::Current->slots_changed();
+    else EventManager::Raise_OnGenerateProgram();
 }
 
 std::vector<std::string> RobotManager::GetAvailablePorts(ComponentType type) const {

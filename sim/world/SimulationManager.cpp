@@ -11,6 +11,10 @@
 #include "RobotManager.h"
 #include "SimulationCompiler.h"
 #include "codegen/Generate_Arduino_Code.h"
+#include "codegen/Program.h"
+#include "editor/BlockLook.h"
+#include "editor/BlockTemplate.h"
+#include "foundation/localization/PhraseStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -18,6 +22,24 @@ SimulationManager* SimulationManager::Instance = nullptr;
 
 namespace {
 Robot* active_robot() { return RobotManager::Instance ? RobotManager::Instance->ActiveRobot.get() : nullptr; }
+
+// Why the check refused the program, for the child who cannot see the flashing blocks behind
+// the simulator: the blocks that need a port, by the words on them, or what stopped generation.
+std::string refusal(const Generate_Arduino_Code& generator) {
+    if (generator.blocks_without_port.empty())
+        return Program::instance && Program::instance->outputs_stale() ? Program::instance->stale_reason() : "";
+    std::string names;
+    for (const std::string& name : generator.blocks_without_port) {
+        const BlockTemplate* block = find_block_template(name);
+        const std::string label = "\"" + (block ? block_label(*block) : name) + "\"";
+        if (names.find(label) != std::string::npos) continue;
+        names += (names.empty() ? "" : ", ") + label;
+    }
+    std::string text = PhraseStore::instance().text(
+        "Sim_Blocks_Without_Port", "Blocks without a port: {0}. Choose a port in each block's settings.");
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, names);
+    return text;
+}
 }  // namespace
 
 void SimulationManager::on_startup() {
@@ -64,6 +86,7 @@ void SimulationManager::PlayPressed() {
         if (generator->startTimer) return;
         if (!generator->check_for_errors()) {
             engine::Log::error("no port selected");
+            message = refusal(*generator);
             return;
         }
     }

@@ -103,6 +103,26 @@ struct Scene {
     }
 };
 
+// A camera's picture over the block and the overlay: opaque, nothing under it shows; otherwise
+// its half-transparent pixels let them through.
+std::shared_ptr<ui::Texture> picture(ui::Color colour, bool opaque) {
+    auto texture = std::make_shared<ui::Texture>();
+    texture->width = texture->height = 4;
+    for (int i = 0; i < 16; ++i)
+        for (float channel : {colour.r, colour.g, colour.b, opaque ? 1.0f : 0.5f})
+            texture->pixels.push_back(static_cast<std::uint8_t>(channel * 255));
+    texture->opaque = opaque;
+    return texture;
+}
+
+void show_picture(Scene& s, ui::Color colour, bool opaque) {
+    SceneObject* screen = s.canvas.find_child("Screen");
+    if (!screen) screen = &make_placed_rect("Screen", s.canvas, {15, 15}, {110, 70});
+    ui::RawImage* raw = screen->get_component<ui::RawImage>();
+    if (!raw) raw = &screen->add_component<ui::RawImage>();
+    raw->set_texture(picture(colour, opaque));
+}
+
 void move_by(SceneObject& object, Vec2 by) {
     ui::RectTransform& rt = ui::rect_of(object);
     rt.set_anchored_position(rt.anchored_position() + by);
@@ -215,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Scene& s) { s.dial.set_fill_amount(0.6f); },
                 [](Scene& s) { move_by(s.overlay.object(), {3, -25}); }}},
         Change{"InnerItemMovedAcrossTheMaskEdge", {[](Scene& s) { move_by(s.inner.object(), {25, 0}); }}},
+        Change{"PicturesOverOtherItemsChanged",
+               {[](Scene& s) { show_picture(s, {0.2f, 0.6f, 1, 1}, true); },
+                [](Scene& s) { show_picture(s, {1, 0.6f, 0.2f, 1}, true); },
+                [](Scene& s) {
+                    show_picture(s, {0.3f, 1, 0.3f, 1}, true);
+                    s.block.set_color({1, 1, 0, 1});
+                },
+                [](Scene& s) { show_picture(s, {0.3f, 0.3f, 1, 1}, false); },
+                [](Scene& s) { s.label.set_text("Under it"); }}},
         Change{"ItemAddedAndDestroyed",
                {[](Scene& s) { make_coloured_image("New", s.canvas, {90, 60}, {50, 50}, {1, 0.5f, 0, 0.7f}); },
                 [](Scene& s) { SceneObject::destroy_immediate(*s.canvas.find_child("New")); }}}),

@@ -126,6 +126,12 @@ TEST_F(RobotLiveReadings, WithTheThreeDViewOpenTheModelMirrorsTheRobot) {
     EXPECT_EQ(front->Green(), 255);
     EXPECT_EQ(front->Red(), 0);
     EXPECT_EQ(rear->Red(), 255);
+    // The distance label turns its back to this view's camera, the side its text reads from.
+    const auto* sonar = part(ComponentType::i_quil_ULTRASONIC).object().get_component<UltrasonicController>();
+    ASSERT_TRUE(sonar->myTextMesh && sonar->myTextMesh->active_in_hierarchy());
+    const engine::Transform& label = sonar->myTextMesh->transform();
+    const engine::Vec3 away = label.world_position() - harness.require("Robot_Mirror_World/Camera").transform().world_position();
+    EXPECT_GT(engine::Vec3::dot(label.world_rotation().rotate({0, 0, 1}), away / away.length()), 0.99f);
 
     // Closed, the model keeps its last values.
     editor->pointer().click("Robot_3D/Robot_3D_Controls/Robot_3D_Button");
