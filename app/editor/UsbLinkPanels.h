@@ -9,7 +9,8 @@ class SceneObject;
 }
 class Inventory;
 
-void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry);
+// The robot edition (quillan) keeps the toolbar controls for its own link but no board decoder.
+void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan);
 
 // The send controls: the program is regenerated, the board on the link of this address asked for
 // its revision when it has not said, and the build started; the build hands the program over.
