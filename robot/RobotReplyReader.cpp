@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shared/Dataset.h"
+#include "robot/Dataset.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/robot/RobotModelView.h"
 
 #include "app/ShellUi.h"
-#include "app/shared/Inventory.h"
-#include "app/shared/SimulatorBlock_ID.h"
+#include "foundation/state/Inventory.h"
+#include "foundation/services/SimulatorBlock_ID.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"

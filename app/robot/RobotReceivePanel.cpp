@@ -1,7 +1,7 @@
-#include "app/RobotReceivePanel.h"
+#include "app/robot/RobotReceivePanel.h"
 
 #include "app/ShellUi.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "robot/LWXManager.h"

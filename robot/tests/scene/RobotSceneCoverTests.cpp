@@ -9,7 +9,7 @@
 
 #include "FakeRobotUdp.h"
 #include "RobotOnPty.h"
-#include "app/shared/Inventory.h"
+#include "foundation/state/Inventory.h"
 #include "editor/Block_ID.h"
 #include "editor/SlotType.h"
 #include "engine/core/SceneObject.h"
