@@ -2,6 +2,7 @@
 
 #include "app/robot/RobotControlsRow.h"
 #include "app/ShellUi.h"
+#include "foundation/localization/PhraseStore.h"
 #include "foundation/state/EventManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -26,11 +27,14 @@ engine::ui::CanvasGroup& group(const std::string& name, engine::SceneObject& pan
     return object.add_component<engine::ui::CanvasGroup>();
 }
 
-// A caption and the dropdown beside it, on one row of a group.
+// A caption and the dropdown beside it, on one row of a group; the options are phrase names,
+// shown in the current language.
 engine::ui::Dropdown& choice_row(engine::SceneObject& parent, const std::string& name, const std::string& caption, float y,
-                                 const std::vector<std::string>& options) {
+                                 std::initializer_list<const char*> options) {
     label(name + "_Caption", parent, caption, {12, y}, {170, 40}, 18, Palette::text, engine::ui::TextAnchor::MiddleLeft);
-    return dropdown(name, parent, {188, y}, {COLUMN - 200, 40}, 18, options);
+    std::vector<std::string> shown;
+    for (const char* option : options) shown.push_back(PhraseStore::instance().text(option, option));
+    return dropdown(name, parent, {188, y}, {COLUMN - 200, 40}, 18, shown);
 }
 
 }  // namespace
