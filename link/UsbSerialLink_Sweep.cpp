@@ -8,6 +8,7 @@
 #include "LinkMessage.h"
 #include "LinkPanels.h"
 #include "UsbSerialLink.h"
+#include "foundation/state/BoardFlags.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
@@ -53,7 +54,10 @@ void UsbSerialLink::on_startup() {
 }
 
 void UsbSerialLink::on_enable() {
-    subscriptions_.add(EventManager::OnSerialPortCantConnect.add([this] { Connect(); }));
+    // The hand-over of the ESP32 probe; in the robot edition nobody asked for a board.
+    subscriptions_.add(EventManager::OnSerialPortCantConnect.add([this] {
+        if (!BoardFlags::Current || !BoardFlags::Current->_isQuillan) Connect();
+    }));
     subscriptions_.add(EventManager::OnDeviceDisconnected.add([this] { Close_Connection(); }));
 }
 

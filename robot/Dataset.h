@@ -14,6 +14,9 @@
 #include "foundation/services/RobotConnectorModule.h"
 #include "foundation/services/SimulatorBlock_ID.h"
 
+// The ESP32 controllers' editions (foundation/services/ESP32Manager.h).
+enum class ESP32DeviceType : std::int32_t;
+
 // What the last bracketed write to the robot was for.
 enum class write_data_commands_quillan : int {
     NONE = 0,
@@ -176,6 +179,8 @@ public:
     // The ESP32 parsers fill ESP32Manager::instance's records. Each checks the payload's length
     // first: a payload too short for its layout changes nothing and gives false.
     static bool ESP32AnalyzePacketWhoAmI(std::span<const std::uint8_t> payload);
+    // The edition a who-am-I payload names by its first two letters; nothing for letters of none.
+    static std::optional<ESP32DeviceType> ESP32DeviceTypeNamed(std::span<const std::uint8_t> payload);
     // Raises OnLiveDataAnalyzedESP32 once the record is filled.
     static bool ESP32AnalyzePacketReadLiveData(std::span<const std::uint8_t> payload);
     // The 80-byte write-data payload of ESP32Manager::instance's write record (all zero without one).
@@ -184,6 +189,12 @@ public:
     // The program frame around the script file's bytes as stored; nothing (the reason logged) when
     // the file cannot be read.
     static std::optional<std::vector<std::uint8_t>> ESP32CreateVYNProgramPacket(const std::filesystem::path& filePath);
+
+    // The content of a who-am-I reply: the four version bytes and the 20-byte name.
+    static constexpr std::size_t WHO_AM_I_CONTENT = 24;
+    // How long a live-data content is by its layout (the fixed fields and the module entries it
+    // lists), read from its first bytes; nothing while too few have arrived to tell.
+    static std::optional<std::size_t> LiveDataContentLength(std::span<const std::uint8_t> content);
 
     // Reply parsers. Each checks the content's length against its layout first: a content that is
     // short or long changes nothing and gives nothing.

@@ -28,21 +28,22 @@ std::vector<std::uint8_t> frame(std::uint8_t type1, std::uint8_t type2, std::spa
     return bytes;
 }
 
-std::optional<ESP32DeviceType> device_type_of(std::uint8_t first, std::uint8_t second) {
-    const std::string letters{static_cast<char>(first), static_cast<char>(second)};
-    if (letters == "SK") return ESP32DeviceType::SKARN;
-    if (letters == "DV") return ESP32DeviceType::DORV;
-    if (letters == "VK") return ESP32DeviceType::VEKA;
-    if (letters == "SV") return ESP32DeviceType::SARVENTO;
-    return std::nullopt;
-}
-
 ESP32Manager* records(const char* what) {
     if (!ESP32Manager::instance) engine::Log::warning(std::string("No ESP32 link holds the records: ") + what + " is dropped");
     return ESP32Manager::instance;
 }
 
 }  // namespace
+
+std::optional<ESP32DeviceType> Dataset::ESP32DeviceTypeNamed(std::span<const std::uint8_t> payload) {
+    if (payload.size() < 2) return std::nullopt;
+    const std::string letters{static_cast<char>(payload[0]), static_cast<char>(payload[1])};
+    if (letters == "SK") return ESP32DeviceType::SKARN;
+    if (letters == "DV") return ESP32DeviceType::DORV;
+    if (letters == "VK") return ESP32DeviceType::VEKA;
+    if (letters == "SV") return ESP32DeviceType::SARVENTO;
+    return std::nullopt;
+}
 
 bool Dataset::ESP32AnalyzePacketWhoAmI(std::span<const std::uint8_t> payload) {
     if (payload.size() < ESP32_WHO_AM_I_PAYLOAD) {
@@ -57,7 +58,7 @@ bool Dataset::ESP32AnalyzePacketWhoAmI(std::span<const std::uint8_t> payload) {
     ESP32Manager* manager = records("a who-am-I");
     if (!manager) return false;
     esp32_who_am_i_data& who = manager->ESP32WhoAmIData;
-    if (const auto type = device_type_of(payload[0], payload[1])) who.deviceType = *type;
+    if (const auto type = ESP32DeviceTypeNamed(payload)) who.deviceType = *type;
     who.deviceCharacteristics = payload[2];
     who.hardwareVersion = payload[3];
     who.hardwareSubVersion = payload[4];

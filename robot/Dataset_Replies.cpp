@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t WHO_AM_I_FIELDS = 4;
-constexpr std::size_t WHO_AM_I_NAME = 20;
 constexpr std::size_t LIVE_DATA_MODULES_AT = 61;
 
 // Reads the content front to back and writes each field's description as it goes.
@@ -63,12 +62,14 @@ std::size_t module_size(int type) {
     }
 }
 
+int module_type(std::uint8_t first, std::uint8_t state) { return (first >> 4) | ((state & 1) << 4); }
+
 RJs_periph_data read_module(Reader& in, std::size_t index) {
     RJs_periph_data module;
     const std::string n = std::to_string(index);
     const std::uint8_t first = in.peek(0);
     const std::uint8_t state = in.peek(1);
-    const int type = (first >> 4) | ((state & 1) << 4);
+    const int type = module_type(first, state);
     module.port = first & 15;
     module.type = static_cast<std::uint8_t>(type);
     module.state = (state & 14) == 6 ? per_state_calibrating : PER_STATE_RUNNING;
@@ -104,8 +105,18 @@ RJs_periph_data read_module(Reader& in, std::size_t index) {
 
 }  // namespace
 
+std::optional<std::size_t> Dataset::LiveDataContentLength(std::span<const std::uint8_t> content) {
+    if (content.size() < LIVE_DATA_MODULES_AT) return std::nullopt;
+    std::size_t length = LIVE_DATA_MODULES_AT;
+    for (std::size_t i = 0; i < content[LIVE_DATA_MODULES_AT - 1]; ++i) {
+        if (content.size() < length + 2) return std::nullopt;
+        length += module_size(module_type(content[length], content[length + 1]));
+    }
+    return length;
+}
+
 std::optional<std::string> Dataset::AnalyzePacket_WhoAmI(std::span<const std::uint8_t> content) {
-    if (content.size() < WHO_AM_I_FIELDS || content.size() > WHO_AM_I_FIELDS + WHO_AM_I_NAME) {
+    if (content.size() < WHO_AM_I_FIELDS || content.size() > WHO_AM_I_CONTENT) {
         engine::Log::error("A who-am-I reply of " + std::to_string(content.size()) + " bytes is dropped");
         return std::nullopt;
     }
@@ -172,7 +183,7 @@ std::optional<std::string> Dataset::AnalyzePacket_ReadLiveData(std::span<const s
     std::vector<RJs_periph_data> modules;
     for (std::size_t i = 0; i < p.RJs_Attached; ++i) {
         if (in.left() < 2) return drop("module " + std::to_string(i) + " is cut off");
-        const int type = (in.peek(0) >> 4) | ((in.peek(1) & 1) << 4);
+        const int type = module_type(in.peek(0), in.peek(1));
         if (in.left() < module_size(type)) return drop("module " + std::to_string(i) + " is cut off");
         modules.push_back(read_module(in, i));
     }

@@ -3,13 +3,16 @@
 #include <charconv>
 
 #include "ESP32SerialPortCommunication.h"
+#include "foundation/state/BoardFlags.h"
 #include "robot/Dataset.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Panel_Animation.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "link/Helper.h"
+#include "link/LinkMessage.h"
 #include "link/VersionCheck.h"
 #include "platform/HttpClient.h"
 #include "sim/NewIRLiveReadings.h"
@@ -32,6 +35,32 @@ std::optional<Type> reading_of(std::uint8_t kind) {
         case 12: return Type::SERVO180;
         default: return std::nullopt;
     }
+}
+
+// Whether a controller of that edition belongs in the editor of the edition chosen.
+bool of_chosen_edition(ESP32DeviceType type) {
+    const BoardFlags* board = BoardFlags::Current;
+    if (!board) return true;
+    switch (type) {
+        case ESP32DeviceType::SKARN: return board->_isSkarn;
+        case ESP32DeviceType::DORV: return board->_isDorv;
+        case ESP32DeviceType::VEKA: return board->_isVeka;
+        case ESP32DeviceType::SARVENTO: return board->_isSarvento;
+        case ESP32DeviceType::NONE: break;
+    }
+    return true;
+}
+
+// The board's name as the main menu shows it.
+std::string edition_name(ESP32DeviceType type) {
+    switch (type) {
+        case ESP32DeviceType::SKARN: return "SKARN";
+        case ESP32DeviceType::DORV: return "DORV";
+        case ESP32DeviceType::VEKA: return "VEKA";
+        case ESP32DeviceType::SARVENTO: return "Sarvento";
+        case ESP32DeviceType::NONE: break;
+    }
+    return "";
 }
 
 std::string trimmed(std::string text) {
@@ -65,13 +94,26 @@ void ESP32FrameDecoder::Decode(std::span<const std::uint8_t> packetData) {
         reader_.Clear();
         return;
     }
+    if (link->LineGeneration() != reader_line_) {
+        reader_.Clear();
+        reader_line_ = link->LineGeneration();
+    }
     engine::Log::info(Helper::ByteArrayToHex(packetData));
     reader_.Read(packetData);
 }
 
 void ESP32FrameDecoder::AnalyzePayload(std::uint8_t type1, std::uint8_t type2, std::span<const std::uint8_t> payload) {
     if (type1 == Dataset::R && type2 == Dataset::W) {
-        if (Dataset::ESP32AnalyzePacketWhoAmI(payload)) EventManager::Raise_OnWhoAmIReceived();
+        if (!Dataset::ESP32AnalyzePacketWhoAmI(payload)) return;
+        // A controller made for another edition is not this editor's, as a board of another
+        // edition is not: the probe goes on, and the child is told which board it is for.
+        if (const auto named = Dataset::ESP32DeviceTypeNamed(payload); named && !of_chosen_edition(*named)) {
+            engine::Log::info("Not what you want: an ESP32 controller of another edition");
+            link_message::show(ANOTHER_EDITION, edition_name(*named));
+            if (ESP32SerialPortCommunication* link = ESP32SerialPortCommunication::instance) link->RefuseController();
+            return;
+        }
+        EventManager::Raise_OnWhoAmIReceived();
     } else if (type1 == Dataset::R && type2 == Dataset::D) {
         Dataset::ESP32AnalyzePacketReadLiveData(payload);
     } else if (type1 == Dataset::R && type2 == Dataset::P) {
@@ -102,8 +144,12 @@ void ESP32FrameDecoder::show_readings(bool connected) {
             sensitivity->portID = port;
             sensitivity->object().set_active(ir);
         }
-        // The controller's own control takes the place of the threshold slider of the cable boards.
-        if (engine::SceneObject* threshold = ir ? slot.find_child("IR") : nullptr) threshold->set_active(false);
+        // The controller's own control takes the place of the cable boards' threshold slider and
+        // calibration, which stand where it does; they come back with the controller gone.
+        const SimulatorBlock_ID placed = port_panel::component_in(slot);
+        const bool cable_ir = placed == SimulatorBlock_ID::IRLine || placed == SimulatorBlock_ID::IRObject;
+        for (const char* cable_control : {"IR", "Calibrate"})
+            if (engine::SceneObject* control = slot.find_child(cable_control)) control->set_active(cable_ir && !ir);
         if (!connected || reading.kind() == 0) {
             reading_widget::hide_views(*widget);
             widget->set_active(false);

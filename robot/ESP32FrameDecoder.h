@@ -4,7 +4,8 @@
 // beside the port panel's slots (an IR sensor with its sensitivity control) and hides it when the
 // controller goes, and, after each who-am-I, asks the firmware server whether newer
 // controller firmware exists (nothing is asked while no server is set). Bytes that reach it while
-// the ESP32 link holds no port are another link's and are not read.
+// the ESP32 link holds no port are another link's and are not read; a frame cut off when a port
+// closes is forgotten, so each port the link opens is read from an empty reader.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,9 @@
 
 class ESP32FrameDecoder final : public ESP32Manager {
 public:
+    // The text, by phrase name (assets/Phrases/esp32.json holds its translations).
+    static constexpr const char* ANOTHER_EDITION = "The ESP32 controller is of another edition";
+
     ESP32FrameDecoder();
     void on_enable() override;
     void on_disable() override;
@@ -37,5 +41,7 @@ private:
     engine::Routine CheckVersion();
 
     ESP32FrameReader reader_;
+    // The line the reader's bytes came from.
+    std::uint64_t reader_line_ = 0;
     EventSubscriptions subscriptions_;
 };

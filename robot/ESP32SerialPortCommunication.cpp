@@ -92,6 +92,10 @@ void ESP32SerialPortCommunication::NextPort() {
     CheckPort(++portIdx);
 }
 
+void ESP32SerialPortCommunication::RefuseController() {
+    if (waitForSuccessfulConnect != 0) NextPort();
+}
+
 void ESP32SerialPortCommunication::StopWaitingForSuccessfulConnect() {
     engine::Log::info("ESP32 StopWaitingForSuccessfulConnect");
     if (waitForSuccessfulConnect == 0) return;

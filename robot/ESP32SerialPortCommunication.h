@@ -47,10 +47,15 @@ public:
     bool WriteText(const std::string& text);
     bool WriteBytes(std::span<const std::uint8_t> bytes);
 
+    // The port being probed holds a controller that is not this editor's: the probe goes on.
+    void RefuseController();
+
     bool Probing() const { return probing_; }
     bool PortOpen() const;
     bool Connected() const;
     const std::string& PortName() const { return line_.name(); }
+    // Changes whenever the port in hand closes: bytes read before belong to another line.
+    std::uint64_t LineGeneration() const { return line_.generation(); }
 
 private:
     void CheckPort(std::size_t idx);

@@ -5,6 +5,7 @@
 #include "robot/Dataset.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Inventory.h"
+#include "foundation/state/SimulatorBlock_Rules.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -69,6 +70,7 @@ void LWXManager::on_enable() {
     }));
     subscriptions_.add(EventManager::OnWhoAmI_Received.add([this] { start_routine(check_for_update()); }));
     subscriptions_.add(EventManager::OnVYNProgramIsPlaying.add([this](bool playing) { OnVynProgramIsPlaying(playing); }));
+    subscriptions_.add(EventManager::OnSimulatorBlockDragEnded.add([this](bool, BeginDragState) { Configure_Simulator_3D(); }));
 }
 
 void LWXManager::on_disable() { subscriptions_.clear(); }
@@ -251,6 +253,30 @@ void LWXManager::SetIRThresholds(int option) {
 void LWXManager::SetRecordMode(bool toggleVal) {
     Dataset::per_internal.Record_Mode = toggleVal ? 1 : 0;
     EventManager::Raise_OnLiveDataWrite(Dataset::ConstructCommand());
+}
+
+void LWXManager::Toggle_Simulator_Mode(bool value) {
+    set_active(Inventory::Instance ? Inventory::Instance->Simulator_3D : nullptr, value);
+    if (value) Configure_Simulator_3D();
+}
+
+void LWXManager::Configure_Simulator_3D() {
+    Inventory* registry = Inventory::Instance;
+    engine::SceneObject* slots = registry ? registry->SlotsParent_Quillan.get() : nullptr;
+    if (!slots) return;
+    for (engine::SceneObject* connector : {registry->Simulator_3D_PortA.get(), registry->Simulator_3D_PortB.get()})
+        if (connector)
+            for (engine::SceneObject* module : connector->children()) module->set_active(false);
+    // Each slot is the connector its label names.
+    for (engine::SceneObject* slot : slots->children()) {
+        const std::string label = port_panel::label_of(*slot);
+        engine::SceneObject* connector = label == "A" ? registry->Simulator_3D_PortA.get()
+                                         : label == "B" ? registry->Simulator_3D_PortB.get()
+                                                        : nullptr;
+        const SimulatorBlock_ID kind = port_panel::component_in(*slot);
+        if (!connector || kind == SimulatorBlock_ID::Empty) continue;
+        if (engine::SceneObject* module = connector->find_child(simulator_block_name(kind))) module->set_active(true);
+    }
 }
 
 engine::Routine LWXManager::check_for_update() {

@@ -3,7 +3,8 @@
 // every transport (OnDataRetrieved) into whole replies, hands them to the parsers and announces
 // what they said, runs the live-reading poll on its slow and fast periods, stops and restarts it
 // around writes, asks the robot for its program, sends threshold and record-mode changes as write
-// data and, after each who-am-I, asks the firmware server whether newer robot firmware exists.
+// data, shows the port panel's modules on the 3D model and, after each who-am-I, asks the firmware
+// server whether newer robot firmware exists.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,6 +53,10 @@ public:
     void ReceiveProgram();
     void SetIRThresholds(int option);
     void SetRecordMode(bool toggleVal);
+    // Opens or closes the 3D robot view; the port panel stays beside it either way.
+    void Toggle_Simulator_Mode(bool value);
+    // The modules the port panel holds, shown on the 3D model's connectors.
+    void Configure_Simulator_3D();
 
 private:
     void AnalyzePayload(std::uint8_t letter, std::span<const std::uint8_t> packet);

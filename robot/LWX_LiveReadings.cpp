@@ -274,8 +274,15 @@ void LWX_LiveReadings::SetColorFromSensor() {
     if (Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance) generator->Generate_Code();
 }
 
+// A view that is shown takes the presses that land on it; a hidden one lets them through.
+void LWX_LiveReadings::show_view(bool shown) {
+    if (!myCanvasGroup) return;
+    myCanvasGroup->set_alpha(shown ? 1.0f : 0.0f);
+    myCanvasGroup->set_blocks_raycasts(shown);
+}
+
 void LWX_LiveReadings::HideReadings() {
-    if (myCanvasGroup) myCanvasGroup->set_alpha(0);
+    show_view(false);
     if (!Model) return;
     for (RobotComponent* part : Model->Parts) {
         if (auto* ir = part->object().get_component<Quillan_IRSensorController>()) {
@@ -290,7 +297,7 @@ void LWX_LiveReadings::HideReadings() {
 }
 
 void LWX_LiveReadings::EnableReadings() {
-    if (myCanvasGroup) myCanvasGroup->set_alpha(1);
+    show_view(true);
     if (!Model) return;
     for (RobotComponent* part : Model->Parts) {
         if (auto* ir = part->object().get_component<Quillan_IRSensorController>()) ir->EnableLineRenderer(true);

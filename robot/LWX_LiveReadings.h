@@ -55,6 +55,7 @@ public:
     static std::string DebugText(const std::string& hub_description);
 
 private:
+    void show_view(bool shown);
     void SetModules();
     void SetModelValues(Robot& model);
     EventSubscriptions subscriptions_;

@@ -20,7 +20,11 @@ void RobotProgramSender::on_disable() { subscriptions_.clear(); }
 void RobotProgramSender::Send() {
     // The robot takes programs over its cable and over Bluetooth LE; Wi-Fi carries none.
     const Connection_Status link = Dataset::connectionStatus;
-    if (sending_ || (link != Connection_Status::USB_CONNECTED && link != Connection_Status::BT_CONNECTED)) return;
+    if (sending_) return;
+    if (link != Connection_Status::USB_CONNECTED && link != Connection_Status::BT_CONNECTED) {
+        link_message::show(NEEDS_CABLE_OR_BLUETOOTH);
+        return;
+    }
     if (Generate_Arduino_Code* generator = Generate_Arduino_Code::Instance) generator->Generate_Code();
     // An outdated script must not reach the robot as if it were the program on the canvas.
     if (const auto reason = ProgramOutputs::stale_reason()) {

@@ -14,6 +14,7 @@ public:
     static constexpr const char* NO_ANSWER = "The robot did not take the program";
     static constexpr const char* LOST_WHILE_SENDING = "The robot was unplugged while sending";
     static constexpr const char* CANNOT_CARRY = "The program cannot go to the robot";
+    static constexpr const char* NEEDS_CABLE_OR_BLUETOOTH = "Programs go to the robot over USB or Bluetooth";
 
     void on_enable() override;
     void on_disable() override;

@@ -1,6 +1,7 @@
 #include "UDPClient.h"
 
 #include "RobotNickname.h"
+#include "RobotReplyReader.h"
 #include "robot/Dataset.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
@@ -18,20 +19,21 @@ namespace {
 
 constexpr std::size_t NAME_AT = 12;
 constexpr std::size_t NAME_END = NAME_AT + robot_nickname::LENGTH;
-constexpr std::size_t WHO_AM_I_CONTENT = 24;
-constexpr std::size_t REPLY_FRAME = 13;  // "[[[", versions, length, letter, checksum, "]]]"
 
 std::uint16_t setting_port(const char* key, int fallback) {
     const int port = engine::Settings::get_int(key, fallback);
     return static_cast<std::uint16_t>(port >= 0 && port <= 65535 ? port : fallback);
 }
 
-// Only a robot's who-am-I reply is a robot: anything else on the scan port is not listed.
-bool is_who_am_i(const std::vector<std::uint8_t>& d) {
-    if (d.size() < NAME_END || d[0] != '[' || d[1] != '[' || d[2] != '[' || d[7] != '?') return false;
-    const std::size_t length = d[5] | (d[6] << 8);
-    return length >= WHO_AM_I_CONTENT && d.size() >= length + REPLY_FRAME && d[length + 10] == ']' && d[length + 11] == ']' &&
-           d[length + 12] == ']';
+// Only a robot's who-am-I reply is a robot: anything else on the scan port is not listed. It is
+// read as the link reads every reply, whatever its length field and checksum say.
+std::optional<std::vector<std::uint8_t>> who_am_i_in(const std::vector<std::uint8_t>& datagram) {
+    std::optional<std::vector<std::uint8_t>> found;
+    RobotReplyReader reader({.reply = [&found](std::uint8_t letter, std::span<const std::uint8_t> packet) {
+        if (letter == Dataset::WHO_AM_I && !found) found.emplace(packet.begin(), packet.end());
+    }});
+    reader.Read(datagram);
+    return found;
 }
 
 // The name field pads with zero bytes; the list shows the name without them.
@@ -98,6 +100,7 @@ void UDPClient::show_scanning(bool scanning) {
     set_usable(scanBtn, !scanning);
     show(scanLoading, scanning);
     show(scanFinished, !scanning);
+    show(scanEmpty, false);
 }
 
 void UDPClient::SearchForBots() {
@@ -143,12 +146,17 @@ engine::Routine UDPClient::SearchingForBots(double seconds) {
 void UDPClient::Find_Ips() {
     if (!clientUDP || startReceiving) return;
     const std::optional<platform::UdpSocket::Datagram> reply = clientUDP->receive();
-    if (!reply || !is_who_am_i(reply->bytes)) return;
+    if (!reply) return;
+    const std::optional<std::vector<std::uint8_t>> who_am_i = who_am_i_in(reply->bytes);
+    if (!who_am_i) return;
     ipAddresses_.push_back(reply->address + ":" + std::to_string(reply->port));
-    deviceName_.push_back(robot_name(reply->bytes));
+    deviceName_.push_back(robot_name(*who_am_i));
 }
 
 void UDPClient::IP_ListWithBots() {
+    // An empty list says why it is empty.
+    show(scanFinished, !ipAddresses_.empty());
+    show(scanEmpty, ipAddresses_.empty());
     for (std::size_t k = 0; k < ipAddresses_.size() && k < device.size(); ++k) {
         engine::SceneObject& entry = *device[k];
         entry.set_active(true);

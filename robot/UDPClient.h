@@ -51,6 +51,8 @@ public:
     engine::SceneObject* wifiScanResults = nullptr;
     engine::SceneObject* scanLoading = nullptr;
     engine::SceneObject* scanFinished = nullptr;
+    // Shown in the finished indicator's place when no robot answered the scan.
+    engine::SceneObject* scanEmpty = nullptr;
     engine::ui::Button* scanBtn = nullptr;
     engine::ui::Button* stopScanBtn = nullptr;
     std::vector<engine::SceneObject*> device;

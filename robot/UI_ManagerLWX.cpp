@@ -1,11 +1,14 @@
 #include "UI_ManagerLWX.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "RobotNickname.h"
 #include "robot/Dataset.h"
 #include "foundation/state/EventManager.h"
+#include "foundation/state/Inventory.h"
 #include "codegen/Tusko_Code.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
@@ -82,17 +85,51 @@ void UI_ManagerLWX::write() { EventManager::Raise_OnLiveDataWrite(Dataset::Const
 
 void UI_ManagerLWX::OnSettingsPanelOpen_UI() {
     const bool usable = connected();
-    for (engine::ui::CanvasGroup* group :
-         {ChangeDefaultStepDistancePanel, ChangeDefaultDegreesPanel, Calibrate_Quillan_Colors_CanvasGroup, Nickname_CanvasGroup})
-        set_group(group, usable);
+    // Wi-Fi carries a new name only: what else the panel sets goes over the cable or Bluetooth.
+    const bool over_wifi = Dataset::connectionStatus == Connection_Status::WIFI_CONNECTED;
+    set_group(Nickname_CanvasGroup, usable);
+    for (engine::ui::CanvasGroup* group : {ChangeDefaultStepDistancePanel, ChangeDefaultDegreesPanel, Calibrate_Quillan_Colors_CanvasGroup,
+                                           IRSensitivity_CanvasGroup, RecordMode_CanvasGroup})
+        set_group(group, usable && !over_wifi);
+    if (Wifi_Note) Wifi_Note->set_active(over_wifi);
     if (Nickname_InputField) Nickname_InputField->set_text_without_notify(robot_nickname::safe(Dataset::Device_Nickname));
     if (Step_Distance_Inputfield) Step_Distance_Inputfield->set_text_without_notify(std::to_string(Dataset::STEP_DISTANCE));
+    // The controls show what is stored until the robot reports its own.
+    show_manual_amounts(true);
+    ShowIRSensitivity(Inventory::Instance ? Inventory::Instance->IRSensitivityIndex() : 0);
+    if (RecordModeToggle) RecordModeToggle->set_is_on_without_notify(Dataset::per_internal.Record_Mode != 0);
     if (Dataset::who_am_i_data.Firmware_Version_ESP32 < PLAY_CAPABLE_FIRMWARE) {
         for (engine::ui::CanvasGroup* group : {Nickname_CanvasGroup, ChangeDefaultDegreesPanel, ChangeDefaultStepDistancePanel})
             set_group(group, false);
-    } else if (usable) {
+    } else if (usable && !over_wifi) {
         EventManager::Raise_OnManualStepsAndDegreesAsked();
     }
+}
+
+void UI_ManagerLWX::show_manual_amounts(bool stored) {
+    if (ManualDegreesToggle) ManualDegreesToggle->set_is_on_without_notify(Dataset::MANUAL_STEPS_ROTATE != ROTATE_REPORTED_NARROW);
+    if (!ManualStepsDropdown) return;
+    // A report names the robot's own amounts; a stored amount may also be one an option wrote.
+    auto option_of = [](const std::array<int, 6>& table) -> std::optional<int> {
+        const auto at = std::find(table.begin(), table.end(), Dataset::MANUAL_STEPS_MOVEMENT);
+        if (at == table.end()) return std::nullopt;
+        return static_cast<int>(at - table.begin());
+    };
+    std::optional<int> option = option_of(STEPS_REPORTED);
+    if (!option && stored) option = option_of(STEPS_WRITTEN);
+    if (option) ManualStepsDropdown->set_value_without_notify(*option);
+}
+
+void UI_ManagerLWX::ShowIRSensitivity(int sensor) {
+    if (sensor < 0 || sensor > 2) return;
+    if (Inventory* inventory = Inventory::Instance) inventory->IRSensitivityIndex(sensor);
+    if (IRSensorDropdown) IRSensorDropdown->set_value_without_notify(sensor);
+    const internal_periph_data_t& p = Dataset::per_internal;
+    const int threshold = sensor == 0 ? p.IR_BACK_Threshold : sensor == 1 ? p.IR_FL_Value_Threshold : p.IR_FR_Value_Threshold;
+    // The nearest of the three levels the control writes (30, 60, 95): the thresholds sent at
+    // connection (50 unless changed) read as medium.
+    const int level = threshold < 45 ? 0 : threshold < 78 ? 1 : 2;
+    if (IRSensitivityDropdown) IRSensitivityDropdown->set_value_without_notify(level);
 }
 
 void UI_ManagerLWX::SetManualDegrees(bool on) {
@@ -111,10 +148,7 @@ void UI_ManagerLWX::SetManualSteps(int option) {
 void UI_ManagerLWX::OnManualStepsAndDegreesReceived() {
     // The controls show the report without their change handlers running: a report must not
     // write the options' own amounts back to the robot.
-    if (ManualDegreesToggle) ManualDegreesToggle->set_is_on_without_notify(Dataset::MANUAL_STEPS_ROTATE != ROTATE_REPORTED_NARROW);
-    for (std::size_t option = 0; option < STEPS_REPORTED.size(); ++option)
-        if (STEPS_REPORTED[option] == Dataset::MANUAL_STEPS_MOVEMENT && ManualStepsDropdown)
-            ManualStepsDropdown->set_value_without_notify(static_cast<int>(option));
+    show_manual_amounts(false);
     store("MANUAL_STEPS_ROTATE", Dataset::MANUAL_STEPS_ROTATE);
     store("MANUAL_STEPS_MOVEMENT", Dataset::MANUAL_STEPS_MOVEMENT);
 }

@@ -47,6 +47,15 @@ public:
     engine::ui::InputField* Step_Distance_Inputfield = nullptr;
     // Children: 0 the idle label, 1 the busy mark, 2 the success mark, 3 the failure mark.
     engine::ui::Button* Calibrate_Quillan_Color_Sensors = nullptr;
+    // Which obstacle sensor (0 rear, 1 front left, 2 front right) and its sensitivity (low,
+    // medium, high), and the recording of the moves made with the robot's own buttons.
+    engine::ui::CanvasGroup* IRSensitivity_CanvasGroup = nullptr;
+    engine::ui::Dropdown* IRSensorDropdown = nullptr;
+    engine::ui::Dropdown* IRSensitivityDropdown = nullptr;
+    engine::ui::CanvasGroup* RecordMode_CanvasGroup = nullptr;
+    engine::ui::Toggle* RecordModeToggle = nullptr;
+    // Says, over Wi-Fi, that only the name goes to the robot there.
+    engine::SceneObject* Wifi_Note = nullptr;
 
     // Play and stop of the program stored on the robot: the one that applies is shown.
     engine::SceneObject* PlayVynProgramButton = nullptr;
@@ -72,6 +81,8 @@ public:
     void SetManualSteps(int option);
     void Set_Step_Distance();
     void Calibrate_Color_Sensors();
+    // The sensor the sensitivity control is for, with the sensitivity the robot was last given.
+    void ShowIRSensitivity(int sensor);
     void ChangeNickname();
     // The name the nickname field holds, as the links send it.
     std::string NicknameTyped() const;
@@ -113,6 +124,9 @@ private:
     void OnWriteAcknowledged();
     void OnWriteFailed();
     void show_calibration(int mark, bool usable);
+    // The manual turn and move as the amounts give them (stored ones, or a robot's report), without
+    // a write.
+    void show_manual_amounts(bool stored);
     bool connected() const;
     static void write();
     // Kept in the stored settings at once.

@@ -91,6 +91,9 @@ void UI_ManagerLWX::OnConnected_UI() {
             set_active(WIFI_greenDot_On, true);
             set_active(&Inventory::USB_connect_Button, false);
             set_active(&Inventory::USB_IsConnected, false);
+            // Wi-Fi carries no programs either way.
+            set_active(&Inventory::USB_send_Button, false);
+            set_active(&Inventory::USB_receive_Button, false);
             break;
         case Connection_Status::USB_CONNECTED:
             set_active(&Inventory::Connecting_Panel, false);

@@ -65,15 +65,15 @@ void SimulatorManager::on_startup() {
     if (Panel_Animation::Instance && Panel_Animation::Instance->slots) SlotsParent = Panel_Animation::Instance->slots;
     else SlotsParent = Helper::GetSlotsParent();
     if (SlotsParent) SlotsParent->set_active(true);
-    const BoardFlags* board = BoardFlags::Current;
-    const bool dorv = board && board->_isDorv;
+    const BoardFlags board = BoardFlags::Current ? *BoardFlags::Current : BoardFlags{};
     for (const auto& home : SimulatorBlockParents) {
         if (!home) continue;
         if (home->child_count() == 0) CheckPool(*home);
-        // The DORV board has no port for the colour, distance and motion sensors.
+        // A kind with no port on the board (the DORV board's colour, distance and motion sensors)
+        // is not offered.
         const engine::SceneObject* kind = templates ? templates->Return_Inventory_Item(home->name()) : nullptr;
         const SimulatorBlock_DragHandler* block = kind ? kind->get_component<SimulatorBlock_DragHandler>() : nullptr;
-        if (dorv && block && port_panel::allowed_ports(block->blockID, true).empty()) home->set_active(false);
+        if (block && port_panel::allowed_ports(block->blockID, board).empty()) home->set_active(false);
     }
 }
 

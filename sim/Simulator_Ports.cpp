@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/state/BoardFlags.h"
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/localization/LocalizedText.h"
@@ -99,7 +100,7 @@ std::shared_ptr<const engine::ui::Sprite> icon_of(Flowcontrols kind) {
 }
 
 // A component block: a coloured tile with the kind's icon and caption.
-SceneObject& component_block(SceneObject& parent, const ComponentKind& kind, bool is_dorv) {
+SceneObject& component_block(SceneObject& parent, const ComponentKind& kind, const BoardFlags& board) {
     const CategoryColours colours = category_colours(block_category(kind.icon_kind));
     SceneObject& block = box(kind.template_name, parent, {0, 0}, block_size, colours.fill);
     if (auto icon = icon_of(kind.icon_kind)) {
@@ -112,7 +113,7 @@ SceneObject& component_block(SceneObject& parent, const ComponentKind& kind, boo
     caption.object().add_component<LocalizedText>(kind.phrase, kind.phrase);
     auto& handler = block.add_component<SimulatorBlock_DragHandler>();
     handler.blockID = kind.id;
-    handler.AllowedPorts = port_panel::allowed_ports(kind.id, is_dorv);
+    handler.AllowedPorts = port_panel::allowed_ports(kind.id, board);
     return block;
 }
 
@@ -215,7 +216,7 @@ void filter_port_dropdowns(const Commands_Inventory& block_templates) {
 }  // namespace
 
 void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Inventory& registry, Functions& state,
-                           const Commands_Inventory& block_templates) {
+                           const Commands_Inventory& block_templates, bool quillan) {
     SceneObject& state_object = SceneObject::create("Simulator_Variables");
     column.set_tag("Simulator_Ports");
     // The editor shows the port panel all the time, so live readings run whenever a board is
@@ -225,7 +226,10 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
     panels.slots_Dorv = &slot_set("Slots_DORV", column, port_order::dorv_panel, state);
     panels.slots_Veka = &slot_set("Slots_VEKA", column, port_order::panel, state);
     panels.slots_Sarvento = &slot_set("Slots_SARVENTO", column, port_order::panel, state);
-    panels.slots_Quillan = &slot_set("Slots_Quillan", column, port_order::panel, state);
+    panels.slots_Quillan = &slot_set("Slots_Quillan", column, port_order::robot_panel, state);
+    for (std::size_t i = 0; i < port_order::robot_panel.size(); ++i)
+        engine::ui::rect_of(panels.slots_Quillan->child(i))
+            .set_anchored_position({0, static_cast<float>(port_order::robot_panel.size() - 1 - i) * slot_pitch});
     panels.slots = panels.slots_Dorv;
     // The chosen board's picture beside the panel's title; the hub picks it by edition.
     registry.Dorv_Sprite = icon_sprite("board-dorv.svg");
@@ -262,18 +266,26 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
 
     auto& manager = state_object.add_component<SimulatorManager>();
     manager.templates = &templates;
-    SceneObject& homes = box("Simulator_Homes", column, {20, first_slot_y + slot_pitch * 7 + 8}, {260, 240}, Color::clear());
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const ComponentKind& kind = kinds[i];
-        templates.Inventory_Items.push_back(&component_block(templates_object, kind, false));
-        const engine::Vec2 at{static_cast<float>(i % 2) * (block_size.x + 8), static_cast<float>(i / 2) * (block_size.y + 4)};
+    // Only the robot's edition is known while the scene is built; the hub says the board's later.
+    BoardFlags edition;
+    edition._isQuillan = quillan;
+    const std::size_t slot_rows = quillan ? port_order::robot_panel.size() : port_order::panel.size();
+    SceneObject& homes = box("Simulator_Homes", column, {20, first_slot_y + slot_pitch * static_cast<float>(slot_rows) + 8}, {260, 240},
+                             Color::clear());
+    std::size_t placed = 0;
+    for (const ComponentKind& kind : kinds) {
+        templates.Inventory_Items.push_back(&component_block(templates_object, kind, edition));
+        if (port_panel::allowed_ports(kind.id, edition).empty()) continue;
+        const engine::Vec2 at{static_cast<float>(placed % 2) * (block_size.x + 8), static_cast<float>(placed / 2) * (block_size.y + 4)};
+        ++placed;
         SceneObject& home = box(kind.template_name, homes, at, block_size, Color::clear());
         manager.SimulatorBlockParents.push_back(&home);
         // These three exist once, made with the scene; the others are copied from their template.
-        if (unique_block(kind.id)) component_block(home, kind, false);
+        if (unique_block(kind.id)) component_block(home, kind, edition);
     }
     auto& buttons = state_object.add_component<Simulator_Buttons>();
     buttons.slots_readings = &readings;
-    build_live_tools(column, homes, buttons);
+    // The piano, white balance, port reading and recording are the boards' own.
+    if (!quillan) build_live_tools(column, homes, buttons);
     filter_port_dropdowns(block_templates);
 }

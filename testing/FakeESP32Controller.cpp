@@ -28,9 +28,9 @@ std::size_t FakeESP32Controller::count(const std::string& request) const {
     return static_cast<std::size_t>(std::count(requests_.begin(), requests_.end(), request));
 }
 
-std::vector<std::uint8_t> FakeESP32Controller::frame(char type1, char type2, const std::vector<std::uint8_t>& payload) {
+std::vector<std::uint8_t> FakeESP32Controller::frame(char type1, char type2, const std::vector<std::uint8_t>& payload, char separator) {
     std::vector<std::uint8_t> bytes(START.begin(), START.end());
-    bytes.insert(bytes.end(), {' ', static_cast<std::uint8_t>(type1), static_cast<std::uint8_t>(type2)});
+    bytes.insert(bytes.end(), {static_cast<std::uint8_t>(separator), static_cast<std::uint8_t>(type1), static_cast<std::uint8_t>(type2)});
     bytes.insert(bytes.end(), payload.begin(), payload.end());
     bytes.insert(bytes.end(), END.begin(), END.end());
     bytes.insert(bytes.end(), {'\r', '\n'});
@@ -72,6 +72,11 @@ void FakeESP32Controller::send(std::vector<std::uint8_t> bytes) {
         bytes.resize(bytes.size() - END.size() - 2);
         faults.unclosed_next_frame = false;
     }
+    if (faults.unplug_after_bytes > 0) {
+        bytes.resize(std::min(bytes.size(), faults.unplug_after_bytes));
+        faults.unplug_after_bytes = 0;
+        unplug_when_written_ = true;
+    }
     if (faults.garbage_between_frames) {
         const std::string noise = "\r\nboot:0x13 >>]]] [[[ noise\r\n";
         out_.insert(out_.end(), noise.begin(), noise.end());
@@ -106,17 +111,22 @@ bool FakeESP32Controller::take_frame() {
     } else if (type1 == 'W' && type2 == 'C') {
         const std::string request(payload.begin(), payload.end());
         requests_.push_back(request);
-        if (request == "REQWHO") send(frame('R', 'W', who_am_i_payload()));
+        if (request == "REQWHO") send(frame('R', 'W', who_am_i_payload(), answers.separator));
         if (request == "REPSTART") streaming_ = true;
         if (request == "REPEND") streaming_ = false;
         if (request == "REQP")
-            send(frame('R', 'P', std::vector<std::uint8_t>(answers.stored_program.begin(), answers.stored_program.end())));
+            send(frame('R', 'P', std::vector<std::uint8_t>(answers.stored_program.begin(), answers.stored_program.end()), answers.separator));
     }
     return true;
 }
 
 bool FakeESP32Controller::poll() {
     if (pty_.hung_up()) return false;
+    // The cable comes out in the middle of a frame, once what went out before has been read.
+    if (unplug_when_written_ && out_.empty()) {
+        hang_up();
+        return false;
+    }
     const std::vector<std::uint8_t> arrived = pty_.read_master();
     rx_.insert(rx_.end(), arrived.begin(), arrived.end());
     for (;;) {
@@ -129,7 +139,7 @@ bool FakeESP32Controller::poll() {
     if (pty_.hung_up()) return false;
     if (streaming_ && !faults.stop_live_data && --polls_to_live_ <= 0) {
         polls_to_live_ = answers.live_every_polls;
-        send(frame('R', 'D', live_data_payload()));
+        send(frame('R', 'D', live_data_payload(), answers.separator));
         ++live_frames_sent_;
     }
     for (Delayed& d : delayed_)

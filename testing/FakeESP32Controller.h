@@ -30,6 +30,8 @@ public:
         std::string stored_program;
         // A live-data frame every this many polls while live data runs.
         int live_every_polls = 6;
+        // The byte after "[[[<<" in the frames it sends, which the application does not read.
+        char separator = ' ';
     };
 
     struct Faults {
@@ -40,6 +42,7 @@ public:
         std::size_t split_into = 0;        // > 0: bytes go out in pieces of this many, one per poll
         bool unclosed_next_frame = false;  // the next frame goes out without its ">>]]]"
         int answer_after_polls = 0;        // answers wait this many polls before they go out
+        std::size_t unplug_after_bytes = 0;  // > 0: the next frame stops after this many bytes and the line drops
     };
 
     explicit FakeESP32Controller(PtyPair& pty);
@@ -64,7 +67,7 @@ public:
     const std::vector<std::uint8_t>& last_frame_bytes() const { return last_frame_; }
 
     // A frame as the controller writes it, followed by CR LF.
-    static std::vector<std::uint8_t> frame(char type1, char type2, const std::vector<std::uint8_t>& payload);
+    static std::vector<std::uint8_t> frame(char type1, char type2, const std::vector<std::uint8_t>& payload, char separator = ' ');
     std::vector<std::uint8_t> who_am_i_payload() const;
     std::vector<std::uint8_t> live_data_payload() const;
 
@@ -83,6 +86,7 @@ private:
     std::vector<std::vector<std::uint8_t>> programs_;
     std::size_t write_data_frames_ = 0, live_frames_sent_ = 0;
     bool streaming_ = false;
+    bool unplug_when_written_ = false;
     int polls_to_live_ = 0;
 };
 

@@ -33,12 +33,12 @@ std::size_t FakeRobot::count(const std::string& line) const {
 }
 
 std::vector<std::uint8_t> FakeRobot::reply(char letter, std::span<const std::uint8_t> content, std::uint8_t hardware_version,
-                                           std::uint8_t firmware_version) {
-    std::vector<std::uint8_t> bytes = {'[', '[', '[', hardware_version, firmware_version,
-                                       static_cast<std::uint8_t>(content.size() & 0xFF),
-                                       static_cast<std::uint8_t>(content.size() >> 8), static_cast<std::uint8_t>(letter)};
+                                           std::uint8_t firmware_version, ReplyFields fields) {
+    const std::uint16_t length = fields.length.value_or(static_cast<std::uint16_t>(content.size()));
+    std::vector<std::uint8_t> bytes = {'[', '[', '[', hardware_version, firmware_version, static_cast<std::uint8_t>(length & 0xFF),
+                                       static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(letter)};
     bytes.insert(bytes.end(), content.begin(), content.end());
-    const std::uint16_t sum = sum_of(content);
+    const std::uint16_t sum = fields.checksum.value_or(sum_of(content));
     bytes.push_back(static_cast<std::uint8_t>(sum & 0xFF));
     bytes.push_back(static_cast<std::uint8_t>(sum >> 8));
     bytes.insert(bytes.end(), {']', ']', ']'});
@@ -65,9 +65,9 @@ std::vector<std::uint8_t> FakeRobot::live_data_content() const {
 void FakeRobot::queue(std::vector<std::uint8_t> bytes) { pending_.push_back({std::move(bytes), faults.answer_after_polls}); }
 
 void FakeRobot::queue_reply(char letter, const std::vector<std::uint8_t>& content) {
-    std::vector<std::uint8_t> bytes = reply(letter, content, answers.hardware_version, answers.firmware_esp32);
-    if (faults.garble_next_reply && !content.empty()) {
-        bytes[8] ^= 0x5A;
+    std::vector<std::uint8_t> bytes = reply(letter, content, answers.hardware_version, answers.firmware_esp32, answers.reply_fields);
+    if (faults.garble_next_reply) {
+        bytes.back() = 'x';
         faults.garble_next_reply = false;
     }
     queue(std::move(bytes));

@@ -3,10 +3,12 @@
 // bytes it hears: see FakeRobotUdp), for tests and for trying the robot scene by hand. It reads the robot's line commands and bracketed packets, answers who-am-I, live-data,
 // manual-program and manual-steps requests with bracketed replies, acknowledges programs and
 // write data whose layout and checksum are right with "OK", and follows the play/stop button
-// presses. It runs only when polled, so "late" means a number of polls, never a sleep. Written
+// presses. The two reply fields the application does not evaluate (the content length and the
+// checksum) it fills as its firmware is told to: right, or anything else. It runs only when polled, so "late" means a number of polls, never a sleep. Written
 // from the robot's wire format alone: it shares no code with the application's codec.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +19,12 @@ class PtyPair;
 
 class FakeRobot {
 public:
+    // What a reply states in its length field and its checksum; unset: the content's length and
+    // the 16-bit sum of its bytes.
+    struct ReplyFields {
+        std::optional<std::uint16_t> length, checksum;
+    };
+
     struct Answers {
         std::uint8_t hardware_model = 1;
         std::uint8_t hardware_version = 2;
@@ -29,13 +37,14 @@ public:
         std::string manual_program;
         int steps_movement = 14;
         int steps_rotate = 18;
+        ReplyFields reply_fields;
     };
 
     struct Faults {
         bool silent = false;              // answers nothing at all
         bool hang_up_on_program = false;  // the line drops as soon as a program packet begins
         int answer_after_polls = 0;       // replies wait this many polls
-        bool garble_next_reply = false;   // one reply with a content byte changed
+        bool garble_next_reply = false;   // one reply with its closing brackets spoiled
         std::size_t split_into = 0;       // > 0: replies go out in pieces of this many bytes, one per poll
         bool no_acknowledgement = false;  // takes packets but never says "OK"
     };
@@ -69,9 +78,9 @@ public:
     const std::vector<std::uint8_t>& last_packet_bytes() const { return last_packet_bytes_; }
     bool playing() const { return playing_; }
 
-    // A reply as the robot writes it: "[[[", versions, content length, letter, content, checksum, "]]]".
+    // A reply as the robot writes it: "[[[", versions, length field, letter, content, checksum, "]]]".
     static std::vector<std::uint8_t> reply(char letter, std::span<const std::uint8_t> content, std::uint8_t hardware_version,
-                                           std::uint8_t firmware_version);
+                                           std::uint8_t firmware_version, ReplyFields fields = {});
     std::vector<std::uint8_t> who_am_i_content() const;
     std::vector<std::uint8_t> live_data_content() const;
 

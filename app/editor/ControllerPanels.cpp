@@ -255,9 +255,11 @@ engine::SceneObject& board_controls(engine::SceneObject& program_area) {
 
 void build_controller_panels(engine::SceneObject& program_area, engine::SceneObject& overlay, Inventory& registry,
                              Panel_Animation& panels, Manager& hub) {
-    engine::SceneObject& controls = board_controls(program_area);
-    receive_panel(controls, overlay, registry, hub);
     update_panel(overlay, panels, hub);
     build_screen_update_panel(overlay);
+    // The robot has no keypad, and its own receive (the robot link's panels).
+    if (hub._isQuillan) return;
+    engine::SceneObject& controls = board_controls(program_area);
+    receive_panel(controls, overlay, registry, hub);
     keypad_panel(controls, overlay, registry, hub);
 }

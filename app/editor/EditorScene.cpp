@@ -160,7 +160,7 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_to_bottom(ports, 10);
     // Between the board's picture and the Wi-Fi button of the header row.
     label("Title", ports, "Ports", {116, 10}, {78, 50}, 18);
-    build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>());
+    build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>(), quillan);
     build_data_log_panel(area, panels);
     build_code_view(area, registry, state, generator);
     build_help_panels(area, registry);
@@ -211,13 +211,13 @@ void build_work_scene(bool quillan, int home_offset) {
     closes_by_escape(settings, {&close});
     settings.set_active(false);
     registry.Settings_Panel = &settings;
-    build_usb_link_panels(bar, registry);
-    if (quillan) build_robot_link_panels(registry);
-    else build_esp32_link_panels(overlay, registry);
+    build_usb_link_panels(bar, registry, quillan);
+    if (!quillan) build_esp32_link_panels(overlay, registry);
     build_wifi_link_panels(bar, ports, registry);
     build_bluetooth_link_panels(bar, ports, area, registry);
     build_calibration_panels(overlay, settings, panels, *blocks.get_component<Commands_Inventory>());
     build_controller_panels(area, overlay, registry, panels, hub);
+    if (quillan) build_robot_link_panels(area, ports, overlay, registry);
     build_recovery_panel(overlay, registry);
     Duplicate_Blocks::build(overlay, *program.canvas);
     registry.HUE_RGBColorBlock = &ColorPicker::build(overlay);

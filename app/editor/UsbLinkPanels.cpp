@@ -137,13 +137,16 @@ void send_program() {
     if (Manager* hub = Manager::Instance) hub->With_Revision(address, build);
 }
 
-void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry) {
+void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan) {
     auto& link_object = engine::SceneObject::create("USBsend");
     auto& usb = link_object.add_component<UsbSerialLink>();
     link_object.add_component<UIManager>();
-    // The event-driven link and its decoder wait for the hub's connection request.
-    link_object.add_component<USBConnection>();
-    link_object.add_component<ConnectionManager>();
+    // The event-driven link and its decoder wait for the hub's connection request; the robot's
+    // bytes are no board's frames.
+    if (!quillan) {
+        link_object.add_component<USBConnection>();
+        link_object.add_component<ConnectionManager>();
+    }
 
     // The robot and ESP32 serial links look first and hand over when they find nothing; where
     // neither runs the hand-over is at once.

@@ -9,7 +9,8 @@ class SceneObject;
 }
 class Inventory;
 
-void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry);
+// The robot edition (quillan) keeps the toolbar controls for its own link but no board decoder.
+void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan);
 
 // The send controls of USB and Wi-Fi, which share one place: the program is regenerated, the
 // board on the link replies are for (USB, else Wi-Fi) asked for its revision when it has not

@@ -6,6 +6,7 @@
 #include "app/firmware/RobotFirmwareUpdate.h"
 #include "app/robot/RobotControlsRow.h"
 #include "app/robot/RobotLiveReadingsPanel.h"
+#include "app/robot/RobotReceivePanel.h"
 #include "app/robot/RobotSettingsPanel.h"
 #include "app/robot/RobotWifiPanel.h"
 #include "app/ShellUi.h"
@@ -13,6 +14,7 @@
 #include "app/developer/RobotDebugControls.h"
 #endif
 #include "foundation/state/Inventory.h"
+#include "bluetooth/BluetoothLeLink.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -70,7 +72,8 @@ void robot_connecting_words(Inventory& registry) {
 
 }  // namespace
 
-void build_robot_link_panels(Inventory& registry) {
+void build_robot_link_panels(engine::SceneObject& program_area, engine::SceneObject& port_panel, engine::SceneObject& overlay,
+                             Inventory& registry) {
     auto& link = engine::SceneObject::create("LWXManager");
     auto& hub = link.add_component<LWXManager>();
     auto& usb = link.add_component<SerialPortManager>();
@@ -88,6 +91,11 @@ void build_robot_link_panels(Inventory& registry) {
             control->on_click.clear();
             control->on_click.add([&sender] { sender.Send(); });
         }
+
+    // Over Bluetooth the robot's program comes back as over USB; Wi-Fi carries none.
+    engine::SceneObject& receive = build_robot_receive_panel(program_area, overlay, registry, hub);
+    if (engine::SceneObject* radio = engine::SceneObject::find("Bluetooth_Manager"))
+        if (auto* bluetooth = radio->get_component<BluetoothLeLink>()) bluetooth->receive_Button = &receive;
 
     // Left of the 3D view's control and level with it, clear of the Start block and above the
     // live readings.
@@ -107,8 +115,8 @@ void build_robot_link_panels(Inventory& registry) {
     robot_ui.PlayVynProgramButton = &play.object();
     robot_ui.StopVynProgramButton = &stop.object();
     wifi_controls(controls, build_robot_wifi_panel(controls, wifi), robot_ui);
-    build_robot_settings_panel(controls, robot_ui);
-    build_robot_live_readings_panel(link, registry);
+    build_robot_settings_panel(controls, robot_ui, hub);
+    build_robot_live_readings_panel(link, port_panel, registry);
     build_robot_firmware_panels(registry, robot_ui, flasher);
     usb_indicator(registry, robot_ui);
     robot_connecting_words(registry);

@@ -37,6 +37,8 @@ engine::ui::Button& build_robot_wifi_panel(engine::SceneObject& controls, UDPCli
     const float bar = 64 + ENTRY_HEIGHT * ENTRIES + 14;
     link.scanLoading = &label("Scanning", panel, "Looking for robots...", {20, bar}, {200, 48}, 20).object();
     link.scanFinished = &label("Finished", panel, "Pick your robot", {20, bar}, {200, 48}, 20).object();
+    link.scanEmpty = &label("Empty", panel, "No robot answered", {20, bar}, {200, 48}, 18).object();
+    link.scanEmpty->set_active(false);
     link.scanBtn = &button("Scan", panel, "Scan", {226, bar}, {80, 48}, [&link] { link.Scan_Btn(); });
     link.stopScanBtn = &button("Stop", panel, "Stop", {312, bar}, {80, 48}, [&link] { link.Stop_Scan(); });
     button("Close", panel, "Close", {398, bar}, {82, 48}, [&link] { link.Close(); }, Palette::quiet_button);

@@ -253,7 +253,8 @@ TEST_F(ApplicationFlow, ThePortPanelShowsThePortsInPanelOrderAndTheConfiguration
     const Names seven{"portA", "portB", "portC", "port1", "port2", "port3", "port4"};
     EXPECT_EQ(slot_names("Slots_VEKA"), seven);
     EXPECT_EQ(slot_names("Slots_SARVENTO"), seven);
-    EXPECT_EQ(slot_names("Slots_Quillan"), seven);
+    // The robot's two connectors: slot 0 reaches it as connector B, slot 1 as A.
+    EXPECT_EQ(slot_names("Slots_Quillan"), (Names{"portB", "portA"}));
     EXPECT_EQ(slot_names("Slots_DORV"), (Names{"portA", "portB", "port1", "port2"}));
 
     // A LED on port 3 is the fifth entry of the configuration (A, B, C, 1, 3, 2, 4).

@@ -320,9 +320,11 @@ TEST_P(EditorHeaders, TitlesAndButtonsNeverOverlapAndStayOnTheScreen) {
             for (const auto& [row, below] : {std::pair{"Editor_Canvas/Toolbar", 80.0f}, std::pair{"Editor_Canvas/Ports", 60.0f}})
                 expect_apart(header_items(harness.require(row), below), gap, board + (": " + state));
             // Over the program area's top edge: Graphs, the zoom buttons, the Sarvento board's own
-            // controls and the connected board's buttons.
+            // controls and the connected board's buttons (the robot's receive in the robot scene).
             std::vector<const engine::SceneObject*> over_program{&harness.require("Drop_Panel/Viewport/Graphs")};
-            for (const char* row : {"Drop_Panel/Viewport/Zoom", "Drop_Panel/Viewport/Board_Controls", "Sarvento_Controls/Controls"})
+            const char* receive_row =
+                harness.find("Drop_Panel/Viewport/Board_Controls") ? "Drop_Panel/Viewport/Board_Controls" : "Drop_Panel/Viewport/Robot_Receive";
+            for (const char* row : {"Drop_Panel/Viewport/Zoom", receive_row, "Sarvento_Controls/Controls"})
                 for (const auto* item : header_items(harness.require(row), 48)) over_program.push_back(item);
             expect_apart(over_program, gap, board + (": " + state));
             // A new program's Start block stays clear of them: a child must see where to begin.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ProgramFileFixture.h"
+#include "foundation/state/BoardFlags.h"
 #include "foundation/state/MainMenuLoader.h"
 #include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "foundation/state/SimulatorBlock_Rules.h"
@@ -63,7 +64,7 @@ TEST_F(PortPanel, KindsPlaceTheBlockOfTheirComponent) {
 TEST_F(PortPanel, PlacedBlocksAreThePanelsOwnAndIgnoreSlotsUntilDragged) {
     files->Create_Block_In_Simulator(Flowcontrols::Motor, line_with_port("A"), "Motor-Block");
     auto* motor = port_block("A")->get_component<SimulatorBlock_DragHandler>();
-    EXPECT_EQ(motor->AllowedPorts, port_panel::allowed_ports(SimulatorBlock_ID::Motor, false));
+    EXPECT_EQ(motor->AllowedPorts, port_panel::allowed_ports(SimulatorBlock_ID::Motor, BoardFlags{}));
     EXPECT_TRUE(motor->createdFromLoadFile);
     EXPECT_EQ(motor->initialParent.get(), SimulatorManager::instance->ReturnInitialParent("Motor-Block@Simulator"));
 }

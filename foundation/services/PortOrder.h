@@ -1,7 +1,7 @@
 #pragma once
 // The controller's ports in their two orders. Port configurations, the IR threshold list and the
 // readings list them in configuration order; the port panel shows them in panel order (the DORV
-// edition's panel has its four ports A, B, 1, 2).
+// edition's panel has its four ports A, B, 1, 2, the robot's its two connectors).
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -12,6 +12,9 @@ inline constexpr std::size_t count = 7;
 inline constexpr std::array<std::string_view, count> configuration{"A", "B", "C", "1", "3", "2", "4"};
 inline constexpr std::array<std::string_view, count> panel{"A", "B", "C", "1", "2", "3", "4"};
 inline constexpr std::array<std::string_view, 4> dorv_panel{"A", "B", "1", "2"};
+// The robot's two connectors by slot: slot 0 reaches the robot as port 10, the connector it calls
+// B, and slot 1 as port 1, its A (the panel shows A first).
+inline constexpr std::array<std::string_view, 2> robot_panel{"B", "A"};
 
 // The position of a label in a list; -1 for anything else.
 template <std::size_t N>

@@ -43,6 +43,9 @@ public:
         About_Panel, HUE_RGBColorBlock;
     // The robot picture a robot block's info button opens.
     Object LWX_Info_Panel;
+    // The robot scene's 3D view, and on its model the two connectors, each with one child per
+    // port-panel kind, named as the kind.
+    Object Simulator_3D, Simulator_3D_PortA, Simulator_3D_PortB;
 
     // Progress and mode panels.
     Object Compiling_Panel, Sending_Panel, Waiting_Panel, M_to_A_Panel, A_to_M_Panel, BT_Scan_Panel,

@@ -92,7 +92,7 @@ void SimulatorBlock_DragHandler::on_end_drag(engine::ui::PointerEvent& event) {
     const Panel_Animation* panels = Panel_Animation::Instance;
     const BoardFlags* board = BoardFlags::Current;
     if (slot && panels && panels->slots) {
-        if (auto refusal = port_panel::drop_refusal(*this, *slot, *panels->slots, board && board->_isDorv)) {
+        if (auto refusal = port_panel::drop_refusal(*this, *slot, *panels->slots, board ? *board : BoardFlags{})) {
             engine::Log::info("Port panel drop refused: " + refusal->fallback);
             if (Panel_Animation::Instance) Panel_Animation::Instance->Set_Error_Message_Text(refusal->fallback, refusal->phrase);
             slot = nullptr;

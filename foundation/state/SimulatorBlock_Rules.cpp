@@ -1,5 +1,6 @@
 #include "foundation/state/SimulatorBlock_Rules.h"
 
+#include "foundation/state/BoardFlags.h"
 #include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "engine/core/SceneObject.h"
 
@@ -42,7 +43,20 @@ engine::SceneObject* slot_named(const engine::SceneObject& slots, const std::str
     return nullptr;
 }
 
-std::string allowed_ports(SimulatorBlock_ID kind, bool is_dorv) {
+std::string allowed_ports(SimulatorBlock_ID kind, const BoardFlags& board) {
+    if (board._isQuillan) {
+        switch (kind) {
+            case SimulatorBlock_ID::Led:
+            case SimulatorBlock_ID::SimpleTouchSensor:
+            case SimulatorBlock_ID::IRLine:
+            case SimulatorBlock_ID::IRObject:
+            case SimulatorBlock_ID::ColorSensor:
+            case SimulatorBlock_ID::Ultrasonic: return "AB";
+            // The motor block drives a motor module on connector B only.
+            case SimulatorBlock_ID::Motor: return "B";
+            default: return "";
+        }
+    }
     switch (kind) {
         case SimulatorBlock_ID::Led:
         case SimulatorBlock_ID::SimpleTouchSensor:
@@ -54,23 +68,25 @@ std::string allowed_ports(SimulatorBlock_ID kind, bool is_dorv) {
         case SimulatorBlock_ID::ColorSensor:
         case SimulatorBlock_ID::Ultrasonic:
         case SimulatorBlock_ID::MPU6050:
-        case SimulatorBlock_ID::Compass: return is_dorv ? "" : "1234";
+        case SimulatorBlock_ID::Compass: return board._isDorv ? "" : "1234";
         default: return "";
     }
 }
 
 std::optional<Refusal> drop_refusal(const SimulatorBlock_DragHandler& block, const engine::SceneObject& slot,
-                                    const engine::SceneObject& slots, bool is_dorv) {
+                                    const engine::SceneObject& slots, const BoardFlags& board) {
     const SimulatorBlock_ID kind = block.blockID;
     const std::string label = label_of(slot);
-    const std::string ports = allowed_ports(kind, is_dorv);
+    const std::string ports = allowed_ports(kind, board);
     if (ports.empty()) {
-        if (is_dorv && unique_group(kind) != 0)
+        if ((board._isDorv || board._isQuillan) && unique_group(kind) != 0)
             return Refusal{"Port refused: not on this board", "This board has no port for this sensor."};
         return Refusal{"Port refused: not a component", "This block does not go on a port."};
     }
     if (label.size() != 1 || ports.find(label[0]) == std::string::npos) {
-        if (kind == SimulatorBlock_ID::Motor && is_dorv)
+        if (kind == SimulatorBlock_ID::Motor && board._isQuillan)
+            return Refusal{"Port refused: motor port robot", "The robot's motor goes on connector B."};
+        if (kind == SimulatorBlock_ID::Motor && board._isDorv)
             return Refusal{"Port refused: motor ports DORV", "Motors go on the ports A and B."};
         if (kind == SimulatorBlock_ID::Motor)
             return Refusal{"Port refused: motor ports", "Motors go on the ports A, B and C."};

@@ -3,6 +3,8 @@
 // label; the component block it holds is its first child. Motors need a motor port (A to C),
 // the colour, distance and motion sensors a sensor port (1 to 4) and the DORV board has none for
 // them; at most four servos fit, and the colour, ultrasonic and motion/compass sensors exist once.
+// The robot has two connectors, A and B, for the modules it takes (its motor module only on B);
+// servos, motion sensors and the compass are the boards' alone.
 #include <optional>
 #include <string>
 
@@ -12,6 +14,7 @@ namespace engine {
 class SceneObject;
 }
 class SimulatorBlock_DragHandler;
+class BoardFlags;
 
 namespace port_panel {
 
@@ -25,8 +28,8 @@ std::string label_of(const engine::SceneObject& slot);
 // The slot of that label in a slot set, or nullptr.
 engine::SceneObject* slot_named(const engine::SceneObject& slots, const std::string& label);
 
-// The port labels a kind may use ("ABC", "1234", every port, or none), whatever the board.
-std::string allowed_ports(SimulatorBlock_ID kind, bool is_dorv);
+// The port labels a kind may use on the board ("ABC", "1234", every port, or none).
+std::string allowed_ports(SimulatorBlock_ID kind, const BoardFlags& board);
 
 // A refused drop: the phrase of its message and the English text when the phrase is missing.
 struct Refusal {
@@ -38,7 +41,7 @@ struct Refusal {
 // own slot (when it is moved from one port to another) does not count against the limits, nor
 // does a block that the drop would replace.
 std::optional<Refusal> drop_refusal(const SimulatorBlock_DragHandler& block, const engine::SceneObject& slot,
-                                    const engine::SceneObject& slots, bool is_dorv);
+                                    const engine::SceneObject& slots, const BoardFlags& board);
 
 // What the panel holds, counted from its slots.
 struct PanelCounts {

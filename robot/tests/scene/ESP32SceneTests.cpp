@@ -28,6 +28,7 @@
 #include "editor/SlotType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "link/UsbSerialLink.h"
 #include "robot/ESP32SerialPortCommunication.h"
@@ -261,6 +262,49 @@ TEST_F(ESP32Scene, AControllerUnpluggedWhileSendingIsSaidAndAReconnectSendsTheSa
     EXPECT_EQ(chain(), program);
 }
 
+// A controller unplugged in the middle of a live-data frame leaves the frame's first bytes
+// behind; the next controller's who-am-I must not be read as their end.
+TEST_F(ESP32Scene, AFrameCutOffByAnUnplugDoesNotHideTheNextControllersAnswer) {
+    PtyPair first_line, second_line;
+    FakeESP32Controller first(first_line), second(second_line);
+    second.answers.name = "Classroom 4";
+    second.answers.separator = '\0';  // a byte the application never reads
+    open_with({&first_line, &second_line});
+    answer_with(first);
+    answer_with(second);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(Dataset::portConnected, first_line.slave_path());
+    harness.step(1.5);
+    ASSERT_TRUE(first.streaming());
+    // Fewer bytes than the live-data frame's 93 less the who-am-I's own.
+    first.faults.unplug_after_bytes = 20;
+    ASSERT_TRUE(harness.step_until([] { return Dataset::connectionStatus == Connection_Status::NOT_CONNECTED; }, 2));
+    // One press of Connect finds the second controller, within its answer window.
+    editor->pointer().click("Editor_Canvas/Toolbar/Connect");
+    ASSERT_TRUE(harness.step_until([] { return Dataset::ESP32ControllerConnected; }, 3 * ESP32SerialPortCommunication::ANSWER_WINDOW));
+    EXPECT_EQ(Dataset::portConnected, second_line.slave_path());
+    EXPECT_EQ(ESP32Manager::instance->ESP32WhoAmIData.deviceName, "Classroom 4");
+}
+
+// A DORV controller in the VEKA editor is no controller of this editor, as a board of another
+// edition is none: no light, no firmware offer, and the child is told which board it is for.
+TEST_F(ESP32Scene, AControllerOfAnotherEditionIsNotConnectedAndNamed) {
+    PtyPair esp32_line;
+    FakeESP32Controller dorv(esp32_line);
+    dorv.answers.edition = "DV";
+    open_with({&esp32_line});
+    answer_with(dorv);
+    int who_am_i = 0;
+    auto subscription = EventManager::OnWhoAmI_Received.add([&] { ++who_am_i; });
+    editor->pointer().click("Editor_Canvas/Toolbar/Connect");
+    ASSERT_TRUE(harness.step_until([&] { return dorv.count("REQWHO") == 1 && dorv.count("REPEND") == 1; }, 3));
+    harness.step(0.5);
+    EXPECT_FALSE(Dataset::ESP32ControllerConnected);
+    EXPECT_EQ(who_am_i, 0) << "neither the link nor the firmware check takes it";
+    EXPECT_FALSE(Inventory::Instance->USB_GreenOn->object().active_self());
+    EXPECT_NE(shown_message().find("\"DORV\""), std::string::npos) << shown_message();
+}
+
 TEST_F(ESP32Scene, AControllerThatFallsSilentEndsTheLinkWithAMessage) {
     PtyPair esp32_line;
     FakeESP32Controller esp32(esp32_line);
@@ -303,6 +347,14 @@ TEST_F(ESP32Scene, TheIRSensitivityGoesToTheControllerAndFollowsWhatItReports) {
     harness.step(0.3);
     EXPECT_EQ(esp32.write_data()[sensitivity], 60);
     EXPECT_FALSE(slot("A").find_child("IR")->active_self()) << "the cable boards' threshold slider gives way";
+    EXPECT_FALSE(slot("A").find_child("Calibrate")->active_self()) << "and their calibration, where the control stands";
+
+    // Without the controller the cable boards' controls of the IR sensor come back.
+    Functions::Instance->Disconnect();
+    harness.step(0.2);
+    EXPECT_FALSE(control->object().active_self());
+    EXPECT_TRUE(slot("A").find_child("IR")->active_self());
+    EXPECT_TRUE(slot("A").find_child("Calibrate")->active_self());
 }
 
 TEST_F(ESP32Scene, TheUpdatePagesFollowTheFlashingInOrder) {

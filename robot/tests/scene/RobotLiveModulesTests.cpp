@@ -45,7 +45,7 @@ protected:
         Dataset::SIMULATOR_PANEL_OPEN = false;
         Dataset::per_internal = {};
     }
-    engine::SceneObject& live(const std::string& path) const { return harness.require("Robot_Live/Robot_Live_Panel/" + path); }
+    engine::SceneObject& live(const std::string& path) const { return harness.require("Editor_Canvas/Ports/Robot_Live_Panel/" + path); }
     std::string value(const std::string& path) const { return live(path + "/Value").get_component<engine::ui::Text>()->text(); }
     std::vector<std::string> shown_modules(const std::string& group) const {
         std::vector<std::string> names;

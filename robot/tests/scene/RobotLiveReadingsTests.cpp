@@ -62,16 +62,16 @@ protected:
     void SetUp() override { robot.answers.live_data = readings(); }
     void TearDown() override { Dataset::SIMULATOR_PANEL_OPEN = false; }
     std::string text(const std::string& path) const {
-        return harness.require("Robot_Live/Robot_Live_Panel/" + path).get_component<engine::ui::Text>()->text();
+        return harness.require("Editor_Canvas/Ports/Robot_Live_Panel/" + path).get_component<engine::ui::Text>()->text();
     }
     bool detected_mark_shown(const std::string& field) const {
-        return harness.require("Robot_Live/Robot_Live_Panel/" + field + "/On").active_self();
+        return harness.require("Editor_Canvas/Ports/Robot_Live_Panel/" + field + "/On").active_self();
     }
 
 };
 
 TEST_F(RobotLiveReadings, TheFakeRobotsSensorsShowOnThePanel) {
-    auto* group = harness.require("Robot_Live/Robot_Live_Panel").get_component<engine::ui::CanvasGroup>();
+    auto* group = harness.require("Editor_Canvas/Ports/Robot_Live_Panel").get_component<engine::ui::CanvasGroup>();
     EXPECT_EQ(group->alpha(), 0) << "hidden until readings come";
     ASSERT_TRUE(connect());
     harness.step(1);
@@ -87,12 +87,12 @@ TEST_F(RobotLiveReadings, TheFakeRobotsSensorsShowOnThePanel) {
     }
     EXPECT_EQ(text("Prox_BottomRight_Analog_Value"), "70");
     EXPECT_EQ(text("Ultrasonic_Value"), "5 cm") << "57 mm is 5 whole centimetres";
-    const engine::SceneObject& left = harness.require("Robot_Live/Robot_Live_Panel/Color_BottomLeft_Value");
+    const engine::SceneObject& left = harness.require("Editor_Canvas/Ports/Robot_Live_Panel/Color_BottomLeft_Value");
     EXPECT_EQ(left.child(0).get_component<engine::ui::Text>()->text(), "200");
     EXPECT_EQ(left.child(6).get_component<engine::ui::Text>()->text(), "10");
     EXPECT_EQ(left.child(left.child_count() - 1).get_component<engine::ui::Image>()->color(), engine::Color::rgba8(200, 10, 10));
     EXPECT_TRUE(Dataset::VYN_PROGRAM_IS_RUNNING());
-    EXPECT_FALSE(harness.require("Robot_Live/Robot_Live_Panel/RJPortsTitle").active_self()) << "no module attached";
+    EXPECT_FALSE(harness.require("Editor_Canvas/Ports/Robot_Live_Panel/RJPortsTitle").active_self()) << "no module attached";
 
     // A status of 16 or more still reads bit 1.
     robot.answers.live_data[0] = 16;

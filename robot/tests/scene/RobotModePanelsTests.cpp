@@ -340,7 +340,7 @@ TEST_F(RobotModePanels, TheRobotsControlsOverlapNoOtherControlOfTheProgramArea) 
     engine::ui::refresh_layout();
     const std::vector<std::string> ours = {"Play_Button_Robot", "Stop_Button_Robot", "Wifi_Button_Robot", "Settings_Button_Robot"};
     const std::vector<std::string> theirs = {"Drop_Panel/Viewport/BT_Connect", "Drop_Panel/Viewport/Graphs", "Drop_Panel/Viewport/Zoom",
-                                             "Robot_Live/Robot_Live_Panel", "Robot_3D/Robot_3D_Controls/Robot_3D_Button"};
+                                             "Editor_Canvas/Ports/Robot_Live_Panel", "Robot_3D/Robot_3D_Controls/Robot_3D_Button"};
     // Nor the Start block with its repeat choice where a new program begins.
     const engine::ui::Rect start = engine::ui::rect_of(editor->start()).screen_rect();
     const engine::ui::Rect repeat = engine::ui::rect_of(*editor->start().find_descendant("Repeat_Program_Drd")).screen_rect();

@@ -113,6 +113,40 @@ TEST_F(RobotReceivedProgram, ASpoiledOrTruncatedProgramLeavesTheCanvasAsItWas) {
     }
 }
 
+// The scene's own Receive control: it asks first, then the robot hears "M" and its program
+// becomes blocks; a robot with nothing stored is said to have none, and the blocks stay.
+TEST_F(RobotReceivedProgram, TheReceiveControlAsksTheRobotAndItsProgramBecomesBlocks) {
+    build({"LWX_FrontLights-Block"});
+    const std::vector<std::string> before = chain();
+    EXPECT_TRUE(harness.require("Drop_Panel/Viewport/Robot_Receive/Receive").active_in_hierarchy()) << "offered over USB";
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::vector<std::string> blocks;
+        bool told_nothing;
+    };
+    const Case cases[] = {
+        {"no program stored", "", before, true},
+        {"recorded steps", "MOVESTEPFORWARD:0,0,0,80,0\nMOVESTEPBACK:0,0,0,60,0\n", {"LWX_MoveForward-Block#0", "LWX_MoveBackward-Block#1"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        robot.answers.manual_program = c.stored;
+        const std::size_t asked = robot.count("M");
+        editor->pointer().click("Drop_Panel/Viewport/Robot_Receive/Receive");
+        ASSERT_TRUE(harness.require("Editor_Panels/Robot_Receive_Panel/Ask").active_in_hierarchy());
+        EXPECT_EQ(robot.count("M"), asked) << "nothing is asked before the child says so";
+        editor->pointer().click("Editor_Panels/Robot_Receive_Panel/Ask/Receive");
+        harness.step(4);
+        EXPECT_EQ(robot.count("M"), asked + 1);
+        EXPECT_EQ(chain(), c.blocks);
+        EXPECT_EQ(harness.require("Editor_Panels/Robot_Receive_Panel/Nothing").active_in_hierarchy(), c.told_nothing);
+        if (c.told_nothing) editor->pointer().click("Editor_Panels/Robot_Receive_Panel/Nothing/Close");
+    }
+    EXPECT_FALSE(harness.require("Editor_Panels/Robot_Receive_Panel").active_in_hierarchy());
+}
+
 TEST(StringCompressionLimits, AProgramThatInflatesPastTheCapIsRefused) {
     const std::string huge(StringCompression::MAX_INFLATED + 1, 'a');
     EXPECT_FALSE(StringCompression::Decompress(StringCompression::Compress(huge)));

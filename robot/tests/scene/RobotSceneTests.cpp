@@ -279,6 +279,37 @@ TEST_F(RobotScene, AGarbledReplyIsDroppedAndTheNextReadingsAreRead) {
     EXPECT_EQ(Dataset::per_internal.Rechargeable_Battery_Status, 4);
 }
 
+// The robot's firmware may fill a reply's length field and checksum as it likes: whatever they
+// say, in pieces as a serial line cuts them, the robot connects and its readings show. The board
+// link's decoder, which has no part in the robot scene, reports nothing about them.
+TEST_F(RobotScene, ARobotThatFillsTheLengthAndChecksumItsOwnWayConnectsAndIsRead) {
+    std::vector<std::uint8_t> live(61, 0);
+    live[22] = 93;  // 9 cm, and a closing bracket among the readings
+    live[25] = 4;
+    PtyPair robot_line;
+    FakeRobot robot(robot_line);
+    robot.answers.live_data = live;
+    robot.faults.split_into = 7;
+    open({&robot_line});
+    answer_with(robot);
+    const FakeRobot::ReplyFields shapes[] = {{0, 0}, {0xFFFF, 0x5D5D}, {3, std::nullopt}, {std::nullopt, 1}};
+    for (const FakeRobot::ReplyFields& shape : shapes) {
+        SCOPED_TRACE(shape.length.value_or(0));
+        robot.answers.reply_fields = shape;
+        ASSERT_TRUE(connect());
+        EXPECT_EQ(Manager::Instance->fw_version_string, "9.3");
+        harness.step(2);
+        EXPECT_EQ(Dataset::per_internal.Rechargeable_Battery_Status, 4);
+        EXPECT_EQ(harness.require("Editor_Canvas/Ports/Robot_Live_Panel/Ultrasonic_Value").get_component<engine::ui::Text>()->text(),
+                  "9 cm");
+        Functions::Instance->Disconnect();
+        harness.step(0.5);
+        Dataset::per_internal = {};
+    }
+    EXPECT_FALSE(harness.logged("A garbled robot reply is dropped"));
+    EXPECT_FALSE(harness.logged("packet received but")) << "no board decoder reads the robot's bytes";
+}
+
 TEST_F(RobotScene, SettingsGoOutAsLineCommandsAndANicknameStaysOneLine) {
     PtyPair robot_line;
     FakeRobot robot(robot_line);

@@ -23,7 +23,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
 #include "robot/SerialPortManager.h"
 #include "robot/UI_ManagerLWX.h"
 
@@ -156,6 +159,56 @@ TEST_F(RobotSettings, WithoutARobotOrWithAnOldOneTheGroupsAreGreyedAndNothingIsA
     EXPECT_FALSE(ui->ChangeDefaultDegreesPanel->interactable());
     EXPECT_FALSE(ui->Nickname_CanvasGroup->interactable());
     EXPECT_EQ(robot.count("MS?"), 0u);
+}
+
+// The robot's own obstacle sensors and its recording have their controls; what they set is in
+// the next write-data packet the robot receives.
+TEST_F(RobotSettings, TheObstacleSensitivityAndTheRecordingReachTheRobotFromTheirControls) {
+    ASSERT_TRUE(connect());
+    open_panel();
+    EXPECT_EQ(ui->IRSensorDropdown->value(), 0) << "the rear sensor first";
+    EXPECT_EQ(ui->IRSensitivityDropdown->value(), 1) << "the 50 sent at connection reads as medium";
+    ui->IRSensorDropdown->set_value(2);
+    ui->IRSensitivityDropdown->set_value(2);
+    harness.step(1);
+    EXPECT_EQ(last_write(), (std::vector<int>{0, 50, 50, 95})) << "high on the front-right sensor";
+    ui->IRSensorDropdown->set_value(0);
+    EXPECT_EQ(ui->IRSensitivityDropdown->value(), 1) << "the rear sensor's own level shows";
+    ui->IRSensitivityDropdown->set_value(0);
+    harness.step(1);
+    EXPECT_EQ(last_write(), (std::vector<int>{0, 30, 50, 95}));
+
+    ui->RecordModeToggle->set_is_on(true);
+    harness.step(1);
+    const FakeRobot::Packet& recorded = robot.packets().back();
+    ASSERT_EQ(recorded.letter, 'W');
+    EXPECT_EQ(recorded.content.at(24), 1) << "the record mode byte of the write data";
+    ui->RecordModeToggle->set_is_on(false);
+    harness.step(1);
+    EXPECT_EQ(robot.packets().back().content.at(24), 0);
+}
+
+// The manual move's choices say how far a press goes, and show the amount kept from before the
+// robot has reported its own.
+TEST_F(RobotSettings, TheManualMoveShowsTheStoredAmountInWords) {
+    for (const auto& option : ui->ManualStepsDropdown->options())
+        EXPECT_EQ(option.text.find_first_of("0123456789"), std::string::npos) << option.text;
+    for (const auto& [stored, shown] : {std::pair{14, 1}, std::pair{37, 2}, std::pair{8, 0}}) {
+        Dataset::MANUAL_STEPS_MOVEMENT = stored;
+        open_panel();
+        EXPECT_EQ(ui->ManualStepsDropdown->value(), shown) << stored;
+        editor->pointer().click("Robot_Settings/Robot_Settings_Panel/Close");
+    }
+    EXPECT_EQ(Dataset::MANUAL_STEPS_MOVEMENT, 8) << "showing writes nothing";
+}
+
+TEST_F(RobotSettings, TheCalibrationMarksStandClearOfTheWord) {
+    engine::ui::refresh_layout();
+    const engine::SceneObject& button = ui->Calibrate_Quillan_Color_Sensors->object();
+    const engine::ui::Rect whole = engine::ui::rect_of(button).screen_rect();
+    const float word = button.child(0).get_component<engine::ui::Text>()->preferred_size(0);
+    for (int mark = 1; mark <= 3; ++mark)
+        EXPECT_GE(engine::ui::rect_of(button.child(mark)).screen_rect().left(), whole.center().x + word / 2) << mark;
 }
 
 }  // namespace

@@ -14,17 +14,21 @@
 #include "robot/Dataset.h"
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
+#include "foundation/state/Inventory.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "robot/UDPClient.h"
+#include "robot/UI_ManagerLWX.h"
 
 namespace {
 
 using testing_support::EditorBoard;
 using testing_support::EditorGestures;
+using testing_support::FakeRobot;
 using testing_support::FakeRobotUdp;
 using testing_support::FakeWifiNetwork;
 
@@ -186,6 +190,64 @@ TEST_F(RobotWifi, NoPollOrNameGoesOutWhileTheWifiLinkIsNotConnected) {
     EXPECT_EQ(network->broadcasts().size(), 1u);
     EXPECT_EQ(first->robot.count("R"), 0u);
     EXPECT_EQ(first->robot.answers.name, "Robi");
+}
+
+// The robot's firmware may fill a reply's length field and checksum as it likes: whatever they
+// say, the robot is listed, connects and its readings show.
+TEST_F(RobotWifi, ARobotWhoseRepliesStateAnyLengthAndChecksumIsListedConnectedAndRead) {
+    std::vector<std::uint8_t> live(61, 0);
+    live[22] = 140;  // 14 cm
+    live[25] = 4;
+    const FakeRobot::ReplyFields shapes[] = {{0, 0}, {0xFFFF, 0x5D5D}, {7, std::nullopt}};
+    for (const FakeRobot::ReplyFields& shape : shapes) {
+        SCOPED_TRACE(shape.length.value_or(0));
+        first->robot.answers.reply_fields = shape;
+        first->robot.answers.live_data = live;
+        scan();
+        ASSERT_EQ(link->deviceName().size(), 2u);
+        EXPECT_EQ(link->deviceName()[0], "Robi");
+        ASSERT_TRUE(connect_to(0));
+        harness.step(1.5);
+        EXPECT_EQ(Dataset::per_internal.Rechargeable_Battery_Status, 4);
+        EXPECT_EQ(harness.require("Editor_Canvas/Ports/Robot_Live_Panel/Ultrasonic_Value").get_component<engine::ui::Text>()->text(),
+                  "14 cm");
+        EXPECT_FALSE(harness.logged("A garbled robot reply is dropped"));
+        Functions::Instance->Disconnect();
+        harness.step(0.2);
+        Dataset::per_internal = {};
+    }
+}
+
+// Wi-Fi carries no programs: over it the scene offers neither Send nor Receive, and its settings
+// panel says that only the name changes there.
+TEST_F(RobotWifi, OverWifiNeitherSendNorReceiveIsOfferedAndTheSettingsSayWhy) {
+    scan();
+    ASSERT_TRUE(connect_to(0));
+    harness.step(1);
+    const Inventory& registry = *Inventory::Instance;
+    EXPECT_FALSE(registry.USB_send_Button->active_in_hierarchy());
+    EXPECT_FALSE(registry.USB_receive_Button->active_in_hierarchy());
+    EXPECT_FALSE(harness.require("Editor_Canvas/Toolbar/BT_Send").active_in_hierarchy());
+    editor->pointer().click("Robot_Controls/Controls/Settings_Button_Robot");
+    harness.step(0.2);
+    const UI_ManagerLWX& ui = *UI_ManagerLWX::instance;
+    EXPECT_TRUE(ui.Nickname_CanvasGroup->interactable()) << "a new name goes over Wi-Fi";
+    for (const engine::ui::CanvasGroup* group : {ui.ChangeDefaultDegreesPanel, ui.ChangeDefaultStepDistancePanel,
+                                                 ui.Calibrate_Quillan_Colors_CanvasGroup, ui.IRSensitivity_CanvasGroup,
+                                                 ui.RecordMode_CanvasGroup})
+        EXPECT_FALSE(group->interactable()) << group->object().name();
+    EXPECT_TRUE(ui.Wifi_Note->active_in_hierarchy());
+    EXPECT_EQ(first->robot.count("MS?"), 0u) << "nothing is asked that Wi-Fi cannot carry";
+}
+
+TEST_F(RobotWifi, AScanThatNobodyAnswersSaysSo) {
+    first->robot.faults.silent = true;
+    second->robot.faults.silent = true;
+    scan();
+    EXPECT_TRUE(link->deviceName().empty());
+    EXPECT_TRUE(link->scanEmpty->active_in_hierarchy());
+    EXPECT_FALSE(link->scanFinished->active_in_hierarchy());
+    EXPECT_NE(link->scanEmpty->get_component<engine::ui::Text>()->text().find("No robot answered"), std::string::npos);
 }
 
 TEST_F(RobotWifi, EachScanBindsTheNextLocalPort) {
