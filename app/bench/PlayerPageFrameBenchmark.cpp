@@ -68,7 +68,8 @@ struct PlayerPage {
         harness.step_until([] { return engine::Scenes::active_name() == "Editor"; }, 5);
         harness.step(1);
         File_Browser_Functions::Instance->Open_File(path);
-        harness.step(2);
+        // The load rests 0.5 s, builds, and closes its waiting panel 0.5 s later.
+        harness.step(1.1);
         WindowShelf::Instance->SlideUp_Window();
         harness.frames(2);
         HomePageUI::Instance->Select_Robot("Sarvento");
@@ -78,7 +79,7 @@ struct PlayerPage {
         PlayerPageUI::Instance->OnClick_PlayPauseBtn();
         if (SimulationManager::Instance->playbackState != PlaybackState::PLAYING) failure = "the program did not play";
         // Texts and pictures are prepared once, then drawn from the caches.
-        harness.step(1);
+        harness.frames(10);
     }
     std::size_t blocks() const {
         const engine::SceneObject* canvas = engine::SceneObject::find("Drop_Panel/Viewport/Drop_Content", true);
@@ -86,8 +87,22 @@ struct PlayerPage {
     }
 };
 
+// Made once for each size: the benchmark calls its function several times, and opening 5,000
+// blocks takes seconds. One engine at a time, so the page of the last size goes first.
+std::unique_ptr<PlayerPage> made_page;
+long made_with = -1;
+
+PlayerPage& page_with(long blocks) {
+    if (made_with != blocks) {
+        made_page.reset();
+        made_page = std::make_unique<PlayerPage>(blocks);
+        made_with = blocks;
+    }
+    return *made_page;
+}
+
 void BM_PlayerPageFrame(benchmark::State& state) {
-    PlayerPage page(state.range(0));
+    PlayerPage& page = page_with(state.range(0));
     if (!page.failure.empty()) {
         state.SkipWithError(page.failure.c_str());
         return;
@@ -96,8 +111,16 @@ void BM_PlayerPageFrame(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(page.blocks());
     if (SimulationManager::Instance->playbackState != PlaybackState::PLAYING) state.SkipWithError("the program stopped playing");
 }
-BENCHMARK(BM_PlayerPageFrame)->Arg(10)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PlayerPageFrame)->Arg(10)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The last page goes while the program's statics still stand.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    made_page.reset();
+    benchmark::Shutdown();
+    return 0;
+}
