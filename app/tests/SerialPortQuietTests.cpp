@@ -49,7 +49,7 @@ TEST(SerialPortQuiet, ASilentDeviceHearsNothingAtTheMenuAndOnlyTheRobotsRequests
     const std::vector<std::uint8_t> heard = device.read_master();
     EXPECT_EQ(std::string(heard.begin(), heard.end()), "?\n") << "the robot's who-am-I and nothing else";
     EXPECT_TRUE(harness.require("Editor_Panels/Connecting_Panel").active_in_hierarchy());
-    EXPECT_TRUE(harness.require("Editor_Panels/Connecting_Panel/Busy/Robot_Not_Found").active_in_hierarchy());
+    EXPECT_TRUE(harness.require("Editor_Panels/Connecting_Panel/Failed/Robot_Not_Found").active_in_hierarchy());
     engine::Settings::set_string("serial_ports_extra", "");
     PhraseStore::instance().clear();
 }
