@@ -113,6 +113,8 @@ TEST_P(ExampleRuns, DoTheirMapsTask) {
     const ExampleCase& c = GetParam();
     open(c.board);
     choose(c.robot, c.map);
+    // The obstacles are shuffled when the map starts; each run gets the same layout.
+    for (Map* map : MapManager::Instance->AllMaps) map->random.seed(1);
     set_example(true);
     ui.click(kHome + "Start");
     ASSERT_EQ(UIPageManager::Instance->lastPage, UIPage::PLAYER);
