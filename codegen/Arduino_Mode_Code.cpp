@@ -12,7 +12,7 @@
 #include "foundation/state/Panel_Animation.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 
 Arduino_Mode_Code* Arduino_Mode_Code::instance = nullptr;
 
@@ -194,8 +194,8 @@ void Arduino_Mode_Code::commit(Pass pass) {
     variable_type_arr = std::move(pass.variable_type_arr);
     variable_initval_arr = std::move(pass.variable_initval_arr);
     if (const Inventory* registry = Inventory::Instance) {
-        if (registry->Arduino_Code_Text) registry->Arduino_Code_Text->set_text(sketch_text_);
-        if (registry->Python_Code_Text) registry->Python_Code_Text->set_text(python_text_);
+        if (registry->Arduino_Code_Text) registry->Arduino_Code_Text->show(*this, [this]() -> const std::string& { return sketch_text_; });
+        if (registry->Python_Code_Text) registry->Python_Code_Text->show(*this, [this]() -> const std::string& { return python_text_; });
     }
 }
 

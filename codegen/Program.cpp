@@ -11,7 +11,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 #include "link/Manager.h"
 
 Program* Program::instance = nullptr;
@@ -110,7 +110,6 @@ void Program::mark_stale(const std::string& reason, const std::string& block_nam
 }
 
 void Program::commit_sketch() {
-    codegen::join_sketch(whole_, sketch_.libraries, sketch_.variables, sketch_.setup, sketch_.functions, sketch_.loop);
     // The builder reports lines of the file, whose sections stand apart by more than the view's.
     codegen::join_sketch_file(file_, sketch_.libraries, sketch_.variables, sketch_.setup, sketch_.functions, sketch_.loop);
     line_map_ = codegen::SketchLineMap(file_);
@@ -121,8 +120,19 @@ void Program::commit_sketch() {
     sketch_.setup.hand_over(setup);
     sketch_.functions.hand_over(functions);
     sketch_.loop.hand_over(loop);
-    whole_.hand_over(sketch_text_);
-    if (arduino_code) arduino_code->set_text(sketch_text_);
+    sketch_text_joined_ = false;
+    if (arduino_code) arduino_code->show(*this, [this]() -> const std::string& { return sketch_text(); });
+}
+
+const std::string& Program::sketch_text() const {
+    if (!sketch_text_joined_) {
+        sketch_text_joined_ = true;
+        sketch_text_.clear();
+        sketch_text_.reserve(libraries.size() + variables.size() + setup.size() + functions.size() + loop.size() + 3);
+        sketch_text_.append(libraries).append("\n").append(variables).append(setup).append("\n");
+        sketch_text_.append(functions).append("\n").append(loop);
+    }
+    return sketch_text_;
 }
 
 Arduino_Element* Program::block_of_builder_error(std::string_view message) const {

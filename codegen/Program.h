@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
-class Text;
+class LineView;
 }
 class Arduino_Element;
 enum class SlotType : int;
@@ -36,7 +36,7 @@ public:
     // The five parts of the last sketch written; the compile hand-offs join them.
     std::string libraries, variables, setup, functions, loop;
     // The code view's text, which shows the joined sketch.
-    engine::Ref<engine::ui::Text> arduino_code;
+    engine::Ref<engine::ui::LineView> arduino_code;
 
     // Working state of the sketch being written (the five parts above are replaced at the end).
     // One function text per depth, emptied at the start of every pass.
@@ -67,8 +67,9 @@ public:
     // Marks the set stale (a script pass of its own failed).
     void mark_stale(const std::string& reason, const std::string& block_name = {});
 
-    // The joined sketch, as the code view shows it.
-    const std::string& sketch_text() const { return sketch_text_; }
+    // The joined sketch, as the code view shows it: joined when first asked for after a pass, as
+    // most passes follow an edit nobody reads the sketch of.
+    const std::string& sketch_text() const;
     // The same sketch as a sketch file holds it, the functions before the loop.
     const std::string& sketch_file_text() const { return sketch_file_text_; }
     // The block behind a builder message about a line of the sketch file ("sketch.ino:LINE:..."),
@@ -178,7 +179,7 @@ private:
     // The blocks collect_depths walked, handed to the writers of the same pass and then dropped.
     codegen::BlockOutline walked_;
     Sketch sketch_;
-    codegen::SketchText whole_, file_;  // the joined sketch being committed, for the view and for a file
+    codegen::SketchText file_;  // the joined sketch being committed, for a file
     Index index_;
     int setup_depth_ = -1;                       // the setup root's depth, -1 when there is none
     std::vector<After_Group> start_steps_;       // the main program's steps when a setup chain joins them
@@ -186,7 +187,9 @@ private:
     const Arduino_Element* writer_ = nullptr;    // the block its lines are credited to
     std::vector<engine::Ref<Arduino_Element>> marked_;  // written marks set in this pass
     codegen::Words words_;
-    std::string sketch_text_, sketch_file_text_;
+    std::string sketch_file_text_;
+    mutable std::string sketch_text_;
+    mutable bool sketch_text_joined_ = true;
     codegen::SketchLineMap line_map_;
     bool outputs_stale_ = false;
     std::string stale_reason_;

@@ -9,7 +9,7 @@
 #include "ScriptFiles.h"
 #include "ScriptText.h"
 #include "editor/Arduino_Element.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 
 Tusko_Code* Tusko_Code::instance = nullptr;
 
@@ -153,7 +153,7 @@ void Tusko_Code::commit(Pass pass) {
     Tusko_code = std::move(pass.script);
     Tolvar_Code_str = std::move(pass.listing);
     blocksInOrder = std::move(pass.in_order);
-    if (Tolvar_Code_Text) Tolvar_Code_Text->set_text(Tolvar_Code_str);
+    if (Tolvar_Code_Text) Tolvar_Code_Text->show(*this, [this]() -> const std::string& { return Tolvar_Code_str; });
 }
 
 void Tusko_Code::mark(Arduino_Element& element) {

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
-class Text;
+class LineView;
 }
 class Arduino_Element;
 class Depth;
@@ -49,7 +49,7 @@ public:
     std::string line_follow_code;
     // The last complete listing, "BEGIN:" to "END".
     std::string Tolvar_Code_str;
-    engine::Ref<engine::ui::Text> Tolvar_Code_Text;
+    engine::Ref<engine::ui::LineView> Tolvar_Code_Text;
     std::vector<engine::Ref<Arduino_Element>> blocksInOrder;
     std::vector<engine::Ref<Arduino_Element>> tempBlocksInOrder;
     std::vector<engine::Ref<Arduino_Element>> tempInitVarBlocksInOrder;

@@ -37,6 +37,15 @@ void follow(const SceneObject& follower, const SceneObject& leader) {
     set_position(follower, position_of(leader));
     set_size(follower, size_of(leader));
 }
+// A size and a place, worked out before either is written.
+struct Place {
+    Vec2 size;
+    Vec2 at;
+};
+void place_at(const SceneObject& object, const Place& place) {
+    set_size(object, place.size);
+    set_position(object, place.at);
+}
 void set_block_size(SceneObject& block, Vec2 size) {
     set_size(block, size);
     Arduino_DragHandeler::fit_head_box(block);
@@ -139,48 +148,40 @@ void Start_Flow_Arduino::compare_rule(SceneObject& block) {
     SceneObject* middle = child_at(block, 1);
     SceneObject* right = child_at(block, 2);
     if (!left || !middle || !right || left->child_count() < 3 || right->child_count() < 3) return;
-    SceneObject& ls = left->child(0);
     SceneObject& lo = left->child(2);
-    SceneObject& rs = right->child(0);
     SceneObject& ro = right->child(2);
 
-    set_size(ls, {COMPARE_SLOT_WIDTH, COMPARE_SLOT_HEIGHT});
-    set_size(rs, {COMPARE_SLOT_WIDTH, COMPARE_SLOT_HEIGHT});
-    set_position(ls, {COMPARE_LEFT_SLOT_POS_X, 0});
-    set_position(rs, {COMPARE_RIGHT_SLOT_POS_X, 0});
-    set_size(*left, {COMPARE_LEFT_RIGHT_WIDTH, COMPARE_IMAGE_HEIGHT});
-    set_size(*right, {COMPARE_LEFT_RIGHT_WIDTH, COMPARE_IMAGE_HEIGHT});
-    set_size(*middle, {COMPARE_MIDDLE_WIDTH, COMPARE_IMAGE_HEIGHT});
-    set_position(*left, {COMPARE_LEFT_POS_X, COMPARE_IMAGE_POS_Y});
-    set_position(*middle, {COMPARE_MIDDLE_POS_X, COMPARE_IMAGE_POS_Y});
-    set_position(*right, {COMPARE_RIGHT_POS_X, COMPARE_IMAGE_POS_Y});
+    // Worked out first and written once: a part set to its empty size and then grown again would
+    // count as moved at every pass, and everything inside it with it.
+    Place ls{{COMPARE_SLOT_WIDTH, COMPARE_SLOT_HEIGHT}, {COMPARE_LEFT_SLOT_POS_X, 0}};
+    Place rs{{COMPARE_SLOT_WIDTH, COMPARE_SLOT_HEIGHT}, {COMPARE_RIGHT_SLOT_POS_X, 0}};
+    Place l{{COMPARE_LEFT_RIGHT_WIDTH, COMPARE_IMAGE_HEIGHT}, {COMPARE_LEFT_POS_X, COMPARE_IMAGE_POS_Y}};
+    Place m{{COMPARE_MIDDLE_WIDTH, COMPARE_IMAGE_HEIGHT}, {COMPARE_MIDDLE_POS_X, COMPARE_IMAGE_POS_Y}};
+    Place r{{COMPARE_LEFT_RIGHT_WIDTH, COMPARE_IMAGE_HEIGHT}, {COMPARE_RIGHT_POS_X, COMPARE_IMAGE_POS_Y}};
 
-    const auto grow = [&](const SceneObject& plugged, SceneObject& side, SceneObject& slot_picture, bool bigger,
-                          bool is_right) {
-        const float dw = size_of(plugged).x - size_of(slot_picture).x + 5;
-        const float dh = size_of(plugged).y - size_of(slot_picture).y + 5;
-        Vec2 s = size_of(side);
-        set_size(side, {s.x + dw, bigger ? s.y + dh : s.y});
-        if (bigger) move_down(side, dh / 2);
-        const Vec2 ss = size_of(slot_picture);
-        set_size(slot_picture, {ss.x + dw, ss.y + dh});
-        set_y(slot_picture, 0);
-        const auto grow_tall = [dh](SceneObject& part) {
-            move_down(part, dh / 2);
-            set_size(part, {size_of(part).x, size_of(part).y + dh});
+    const auto grow = [&](const SceneObject& plugged, Place& side, Place& slot_picture, bool bigger, bool is_right) {
+        const float dw = size_of(plugged).x - slot_picture.size.x + 5;
+        const float dh = size_of(plugged).y - slot_picture.size.y + 5;
+        side.size = {side.size.x + dw, bigger ? side.size.y + dh : side.size.y};
+        if (bigger) side.at.y += dh / 2;
+        slot_picture.size = {slot_picture.size.x + dw, slot_picture.size.y + dh};
+        slot_picture.at.y = 0;
+        const auto grow_tall = [dh](Place& part) {
+            part.at.y += dh / 2;
+            part.size.y += dh;
         };
         if (is_right) {
             if (bigger) {
-                grow_tall(*middle);
-                grow_tall(*left);
+                grow_tall(m);
+                grow_tall(l);
             }
             return;
         }
-        set_position(*middle, {position_of(*middle).x + dw, position_of(*middle).y});
-        set_position(*right, {position_of(*right).x + dw, position_of(*right).y});
+        m.at.x += dw;
+        r.at.x += dw;
         if (bigger) {
-            grow_tall(*middle);
-            grow_tall(*right);
+            grow_tall(m);
+            grow_tall(r);
         }
     };
     const std::size_t left_count = lo.child_count(), right_count = ro.child_count();
@@ -188,20 +189,21 @@ void Start_Flow_Arduino::compare_rule(SceneObject& block) {
         const SceneObject* pl = held_block(&lo);
         const bool bigger =
             left_count == right_count ? (!pl || size_of(*pr).y >= size_of(*pl).y) : left_count < right_count;
-        grow(*pr, *right, rs, bigger, true);
+        grow(*pr, r, rs, bigger, true);
     }
     if (SceneObject* pl = held_block(&lo)) {
         const SceneObject* pr = held_block(&ro);
         const bool bigger =
             left_count == right_count ? (pr && size_of(*pr).y < size_of(*pl).y) : right_count < left_count;
-        grow(*pl, *left, ls, bigger, false);
+        grow(*pl, l, ls, bigger, false);
     }
+    for (auto [object, place] : {std::pair{&left->child(0), &ls}, std::pair{&right->child(0), &rs}, std::pair{left, &l},
+                                 std::pair{middle, &m}, std::pair{right, &r}})
+        place_at(*object, *place);
     // The operand slots cover their slot pictures; a plugged block hangs from their top-left.
-    for (auto [operand, picture] : {std::pair{&lo, &ls}, std::pair{&ro, &rs}}) {
-        set_size(*operand, size_of(*picture));
-        set_position(*operand, {position_of(*picture).x, position_of(*picture).y - size_of(*picture).y / 2});
-    }
-    set_block_size(block, {size_of(*left).x + size_of(*middle).x + size_of(*right).x, size_of(*left).y});
+    for (auto [operand, picture] : {std::pair{&lo, &ls}, std::pair{&ro, &rs}})
+        place_at(*operand, {picture->size, {picture->at.x, picture->at.y - picture->size.y / 2}});
+    set_block_size(block, {l.size.x + m.size.x + r.size.x, l.size.y});
 }
 
 void Start_Flow_Arduino::container_rule(std::span<const TreeBlock> blocks, std::size_t at) {
@@ -215,31 +217,27 @@ void Start_Flow_Arduino::container_rule(std::span<const TreeBlock> blocks, std::
     control_TOP_RIGHT_INIT_WIDTH = control_TOP_DOWN_INIT_WIDTH = top_bar_width(record.Flowcontrol);
     control_TOP_RIGHT_INIT_HEIGHT = 215;
 
+    // The head's size is worked out whole before it is written: the bottom part holds the rest of
+    // the program, and a part that changes and changes back counts as moved with all it holds.
+    Vec2 head{control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT};
     SceneObject* condition_slot = child_at(*top, 1);
     if (SceneObject* condition = held_block(condition_slot)) {
-        const Vec2 size = condition_size(*condition, *condition_slot, *top_picture, 300);
-        const float d = size.y - size_of(*top_picture).y;
-        set_size(*top_picture, size);
-        set_size(*top, size);
-        move_down(*down, d);
-        move_down(*body_picture, d);
+        head = condition_size(*condition, *condition_slot, *top_picture, 300);
+        move_down(*down, head.y - size_of(*top_picture).y);
     } else {
-        set_size(*top_picture, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
-        set_size(*top, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
         set_y(*down, control_DOWN_DOWN_SLOT_POSITION_Y);
-        set_y(*body_picture, control_DOWN_DOWN_SLOT_POSITION_Y);
     }
     // Change_control_Top_Down.
     const Body body = body_in(blocks, at, child_at(*top, 0), [&](const Arduino_Element& e) { return counts_in_body(e, block); });
     if (body.last) record.control_last_child = body.last;
     record.control_children = body.count;
-    const float width = container_width(size_of(*top).x, {&body});
-    set_size(*top, {width, size_of(*top).y});
-    set_size(*top_picture, {width, size_of(*top_picture).y});
-    set_size(*down, {width, body_height(body, size_of(*down).y, 49)});
+    head.x = container_width(head.x, {&body});
+    set_size(*top, head);
+    set_size(*top_picture, head);
+    set_size(*down, {head.x, body_height(body, size_of(*down).y, 49)});
 
     follow(*body_picture, *down);
-    set_block_size(block, {size_of(*top).x, size_of(*top).y + size_of(*down).y - CONNECTOR_HEIGHT});
+    set_block_size(block, {head.x, head.y + size_of(*down).y - CONNECTOR_HEIGHT});
 }
 
 void Start_Flow_Arduino::if_else_rule(std::span<const TreeBlock> blocks, std::size_t at) {
@@ -255,18 +253,15 @@ void Start_Flow_Arduino::if_else_rule(std::span<const TreeBlock> blocks, std::si
     control_TOP_RIGHT_INIT_WIDTH = control_TOP_DOWN_INIT_WIDTH = top_bar_width(record.Flowcontrol);
     control_TOP_RIGHT_INIT_HEIGHT = 215;
 
+    // As for a container, each part is written once with its final place and size; the pictures
+    // follow the parts they stand behind, and the bottom part's place follows the middle's.
+    Vec2 head{control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT};
     SceneObject* condition_slot = child_at(*top, 1);
     if (SceneObject* condition = held_block(condition_slot)) {
-        const Vec2 size = condition_size(*condition, *condition_slot, *top_picture, 300);
-        const float d = size.y - size_of(*top_picture).y;
-        set_size(*top_picture, size);
-        set_size(*top, size);
-        for (SceneObject* part : {down, else_picture, middle, then_picture}) move_down(*part, d);
+        head = condition_size(*condition, *condition_slot, *top_picture, 300);
+        move_down(*middle, head.y - size_of(*top_picture).y);
     } else {
-        set_size(*top, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
-        set_size(*top_picture, {control_TOP_RIGHT_INIT_WIDTH, control_TOP_RIGHT_INIT_HEIGHT});
-        for (SceneObject* part : {down, else_picture, middle, then_picture})
-            set_position(*part, {position_of(*down).x, control_DOWN_DOWN_SLOT_POSITION_Y});
+        set_position(*middle, {position_of(*down).x, control_DOWN_DOWN_SLOT_POSITION_Y});
     }
     // Change_control_Top_Down_IF_ELSE.
     const Body then_body =
@@ -274,8 +269,8 @@ void Start_Flow_Arduino::if_else_rule(std::span<const TreeBlock> blocks, std::si
     const Body else_body = body_in(blocks, at, child_at(*middle, 0), [&](const Arduino_Element& e) {
         return e.if_else_parent == &block && !e.control_parent;
     });
-    const float width = container_width(size_of(*top).x, {&then_body, &else_body});
-    set_size(*top, {width, size_of(*top).y});
+    const float width = container_width(head.x, {&then_body, &else_body});
+    set_size(*top, {width, head.y});
     set_size(*middle, {width, body_height(then_body, size_of(*middle).y, 49)});
     set_size(*down, {width, body_height(else_body, size_of(*down).y, 51)});
     if (then_body.last) record.control_last_child = then_body.last;

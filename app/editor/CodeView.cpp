@@ -1,5 +1,8 @@
 #include "app/editor/CodeView.h"
 
+#include <memory>
+#include <string>
+
 #include "app/EscapeCloses.h"
 #include "app/PlainToolTips.h"
 #include "app/ShellUi.h"
@@ -7,15 +10,16 @@
 #include "foundation/state/Inventory.h"
 #include "app/editor/UI_Manager.h"
 #include "codegen/Program.h"
+#include "codegen/Tusko_Code.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LineView.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace shell_ui;
 using engine::SceneObject;
@@ -29,20 +33,47 @@ constexpr float kHeader = 64;
 constexpr float kTop = 168;
 // Clear of the bin and of the row of buttons along the area's bottom.
 constexpr float kBottom = 120;
+constexpr int kCodeSize = 16;
 
-// One of the view's texts: code lines are never wrapped, and the text is as large as they are.
-engine::ui::Text& code_text(const std::string& name, SceneObject& content) {
-    auto& text = plain_label(name, content, {0, 0}, {kWidth, 40}, 16, Palette::text, engine::ui::TextAnchor::UpperLeft);
-    text.set_horizontal_overflow(engine::ui::HorizontalOverflow::Overflow);
-    text.set_vertical_overflow(engine::ui::VerticalOverflow::Overflow);
-    text.set_rich_text(false);
-    size_to_content(text.object());
-    return text;
+// One of the view's texts: code lines are never wrapped, and only the lines in view are made.
+engine::ui::LineView& code_text(const std::string& name, SceneObject& content) {
+    SceneObject& object = engine::ui::create_ui_object(name, content, {0, 0}, {kWidth, 0});
+    auto& lines = object.add_component<engine::ui::LineView>();
+    lines.set_font_size(kCodeSize);
+    lines.set_color(Palette::text);
+    return lines;
 }
+
+// The header's two pages: the code made from the blocks (with the choice of its Arduino or Python
+// form in Arduino mode) and the program's listing in words.
+struct Pages {
+    engine::Ref<engine::ui::Button> code_tab, listing_tab;
+    engine::Ref<engine::SceneObject> listing;
+
+    void show_listing(bool on) const {
+        Inventory* registry = Inventory::Instance;
+        if (listing) listing->set_active(on);
+        if (code_tab) code_tab->get_component<engine::ui::Image>()->set_color(on ? Palette::quiet_button : Palette::button);
+        if (listing_tab) listing_tab->get_component<engine::ui::Image>()->set_color(on ? Palette::button : Palette::quiet_button);
+        if (!registry) return;
+        const bool arduino_mode = Functions::Instance && Functions::Instance->Arduino_Mode();
+        if (registry->Code_Choice) registry->Code_Choice->object().set_active(!on && arduino_mode);
+        if (on) {
+            if (registry->Arduino_Code_Text) registry->Arduino_Code_Text->object().set_active(false);
+            if (registry->Python_Code_Text) registry->Python_Code_Text->object().set_active(false);
+        } else if (registry->Arduino_Code_Text && registry->Python_Code_Text) {
+            // The code as the choice has it (the Arduino form outside Arduino mode).
+            const bool python = arduino_mode && registry->Code_Choice && registry->Code_Choice->value() == 1;
+            registry->Arduino_Code_Text->object().set_active(!python);
+            registry->Python_Code_Text->object().set_active(python);
+        }
+    }
+};
 
 }  // namespace
 
-void build_code_view(SceneObject& program_area, Inventory& registry, Functions& state, Program& generator) {
+void build_code_view(SceneObject& program_area, Inventory& registry, Functions& state, Program& generator,
+                     Tusko_Code& script_generator) {
     // Tied to the area's right edge, below the buttons over the area's top and above the bin;
     // closed, it waits beyond that edge, where the area's mask hides it.
     SceneObject& panel = box("Arduino_Code", program_area, {0, 0}, {kWidth, 0}, Palette::panel);
@@ -58,9 +89,12 @@ void build_code_view(SceneObject& program_area, Inventory& registry, Functions& 
     draw_in_layer(panel, Layer::side_views);
 
     SceneObject& header = box("Header", panel, {0, 0}, {kWidth, kHeader}, Palette::bar);
-    label("Title", header, "Code", {12, 0}, {140, kHeader}, 24, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+    auto pages = std::make_shared<Pages>();
+    pages->code_tab = &button("Code_Tab", header, "Code", {12, 8}, {110, 48}, [pages] { pages->show_listing(false); }, Palette::button, 22);
+    pages->listing_tab =
+        &button("Listing_Tab", header, "Listing", {128, 8}, {120, 48}, [pages] { pages->show_listing(true); }, Palette::quiet_button, 22);
     // The Python view exists in Arduino mode only; the toolbar shows the choice then.
-    auto& choice = dropdown("Code_Choice", header, {170, 8}, {200, 48}, 20, {"Arduino", "Python"});
+    auto& choice = dropdown("Code_Choice", header, {256, 8}, {136, 48}, 20, {"Arduino", "Python"});
     choice.on_value_changed.add([](int) {
         if (UI_Manager::Instance) UI_Manager::Instance->Change_Code_Textbox();
     });
@@ -76,22 +110,21 @@ void build_code_view(SceneObject& program_area, Inventory& registry, Functions& 
     auto& content_rect = engine::ui::rect_of(content);
     content_rect.set_anchors({0, 0}, {0, 0});
     content_rect.set_pivot({0, 0});
-    auto& column = content.add_component<engine::ui::VerticalLayoutGroup>();
-    column.set_padding({12, 8, 12, 12});
-    column.set_child_control_width(false);
-    column.set_child_control_height(false);
-    size_to_content(content);
     auto& scroll = panel.add_component<engine::ui::ScrollRect>();
     scroll.set_viewport(&viewport);
     scroll.set_content(&content);
 
-    engine::ui::Text& sketch = code_text("Arduino_Code_Text", content);
-    engine::ui::Text& python = code_text("Python_Code_Text", content);
+    engine::ui::LineView& sketch = code_text("Arduino_Code_Text", content);
+    engine::ui::LineView& python = code_text("Python_Code_Text", content);
+    engine::ui::LineView& listing = code_text("Tolvar_Code_Text", content);
     python.object().set_active(false);
+    listing.object().set_active(false);
     registry.Arduino_Code_Text = &sketch;
     registry.Python_Code_Text = &python;
     // Both sketch generators write into the one view: the timed one and Arduino mode's.
     generator.arduino_code = &sketch;
+    script_generator.Tolvar_Code_Text = &listing;
+    pages->listing = &listing.object();
 
     auto& open = button("Code", program_area, "Code", {10, 0}, {100, 48}, [&slide] {
         if (slide.get_bool("Open")) Functions::Play_Close_Panel(slide);

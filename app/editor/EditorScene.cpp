@@ -146,7 +146,7 @@ void build_work_scene(bool quillan, int home_offset) {
     // Every change of the program regenerates the script from the Start block's chain.
     auto& generator = program.canvas->add_component<Program>();
     generator.Start_Block = program.start->get_component<Arduino_Element>();
-    engine::SceneObject::create("Tusko_Code").add_component<Tusko_Code>();
+    auto& script_generator = engine::SceneObject::create("Tusko_Code").add_component<Tusko_Code>();
     // The plain link to the board's access point, for trying the board by hand.
     engine::SceneObject::create("Wifi_Connection").add_component<Wifi_Connection>();
     // Writes the sketch instead of the timed generator in Arduino mode on the Sarvento board.
@@ -162,7 +162,7 @@ void build_work_scene(bool quillan, int home_offset) {
     label("Title", ports, "Ports", {116, 10}, {78, 50}, 18);
     build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>(), quillan);
     build_data_log_panel(area, panels);
-    build_code_view(area, registry, state, generator);
+    build_code_view(area, registry, state, generator, script_generator);
     build_help_panels(area, registry);
 #ifdef ZZ_DEVELOPER_BUILD
     build_developer_tools(state);

@@ -25,7 +25,7 @@
 #include "engine/render/UiScreenshot.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 #include "files/FBSettingsSO.h"
 #include "files/TOLVARFileBrowser.h"
 #include "files/FileCommands.h"

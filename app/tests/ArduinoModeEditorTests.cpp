@@ -26,6 +26,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/LineView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
@@ -54,7 +55,7 @@ protected:
         return object && object->active_in_hierarchy();
     }
     std::string text_of(const std::string& path) const {
-        return harness.require(path).get_component<engine::ui::Text>()->text();
+        return harness.require(path).get_component<engine::ui::LineView>()->text();
     }
     // Opens a dropdown and clicks the listed option that shows text.
     void choose(const std::string& dropdown, const std::string& text) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "BlockTree.h"
@@ -35,9 +36,28 @@ std::vector<BlockDescription> pattern() {
     };
 }
 
+// The same blocks one after the other, with no loop or condition.
+std::vector<BlockDescription> flat_pattern() {
+    auto set_port = [](Arduino_Element& e) { e.Generalport("1"); };
+    return {
+        block("Led-Block").with(set_port),
+        block("Motor-Block").in(SlotType::TYPE_30, block("Variable-Block")),
+        block("Buzzer-Block"),
+        block("Led-Block"),
+        block("RGB-Block"),
+        block("Led-Block"),
+        block("Buzzer-Block"),
+        block("MoveForward-Block"),
+        block("Wait-Block"),
+    };
+}
+
+enum class Board { Dorv, Sarvento };
+
 // edited: every pass follows a change of one wait time, so the script files are replaced each
-// time; otherwise the program is the same and the files already hold its script.
-void regenerate(benchmark::State& state, bool edited) {
+// time; otherwise the program is the same and the files already hold its script. The code view
+// is closed: nothing asks for the sketch as the view shows it.
+void regenerate(benchmark::State& state, bool edited, Board board = Board::Dorv, bool loops = true) {
     testing_support::EngineHarness harness;
     // The editor's port panel, which every new block looks up; made first, it is found at once.
     engine::SceneObject::create("Port_Panel").set_tag("Simulator_Ports");
@@ -45,12 +65,13 @@ void regenerate(benchmark::State& state, bool edited) {
     auto& program = tree.canvas().add_component<Program>();
     program.Start_Block = &testing_support::BlockTree::record(tree.start());
     auto& tusko = engine::SceneObject::create("Code_View").add_component<Tusko_Code>();
-    engine::SceneObject::create("Manager").add_component<Manager>()._isDorv = true;
+    auto& hub = engine::SceneObject::create("Manager").add_component<Manager>();
+    (board == Board::Dorv ? hub._isDorv : hub._isSarvento) = true;
     const auto blocks = static_cast<std::size_t>(state.range(0));
     std::size_t made = 0;
     Arduino_Element* wait = nullptr;
     while (made < blocks) {
-        const auto chain = tree.program(pattern());
+        const auto chain = tree.program(loops ? pattern() : flat_pattern());
         made += chain.size();
         wait = &testing_support::BlockTree::record(*chain.back());
     }
@@ -60,19 +81,25 @@ void regenerate(benchmark::State& state, bool edited) {
         if (edited) wait->DelayTime((longer = !longer) ? "2" : "1");
         program.Generate_Program();
         benchmark::DoNotOptimize(tusko.Tusko_code.data());
-        benchmark::DoNotOptimize(program.sketch_text().data());
+        benchmark::DoNotOptimize(program.sketch_file_text().data());
     }
     if (program.outputs_stale()) state.SkipWithError(program.stale_reason().c_str());
-    state.counters["sketch_lines"] = static_cast<double>(std::count(program.sketch_text().begin(), program.sketch_text().end(), '\n'));
+    const std::string& sketch = program.sketch_file_text();
+    state.counters["sketch_lines"] = static_cast<double>(std::count(sketch.begin(), sketch.end(), '\n'));
+    state.counters["sketch_bytes"] = static_cast<double>(sketch.size());
     state.counters["blocks"] = static_cast<double>(made);
     state.SetComplexityN(static_cast<long>(made));
 }
 
 void full_regeneration(benchmark::State& state) { regenerate(state, false); }
 void regeneration_after_an_edit(benchmark::State& state) { regenerate(state, true); }
+void sarvento_edit_with_loops(benchmark::State& state) { regenerate(state, true, Board::Sarvento, true); }
+void sarvento_edit_without_loops(benchmark::State& state) { regenerate(state, true, Board::Sarvento, false); }
 
 BENCHMARK(full_regeneration)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(regeneration_after_an_edit)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(sarvento_edit_with_loops)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(sarvento_edit_without_loops)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,8 +7,29 @@
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/state/SimulatorBlock_DragHandler.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Ui.h"
 #include "link/Manager.h"
+
+namespace {
+
+// A scroll view of code as the editor's code view has it.
+engine::ui::LineView& code_view(const std::string& name, engine::SceneObject& parent, engine::Vec2 at, engine::Vec2 size,
+                                engine::ui::Color ink) {
+    engine::SceneObject& viewport = testing_support::make_placed_rect(name, parent, at, size);
+    viewport.add_component<engine::ui::RectMask>();
+    engine::SceneObject& content = engine::ui::create_ui_object("Content", viewport, {0, 0}, size);
+    auto& scroll = viewport.add_component<engine::ui::ScrollRect>();
+    scroll.set_content(&content);
+    auto& lines = engine::ui::create_ui_object("Lines", content, {0, 0}, size).add_component<engine::ui::LineView>();
+    lines.set_font_size(12);
+    lines.set_color(ink);
+    return lines;
+}
+
+}  // namespace
 
 ArduinoModeFixture::ArduinoModeFixture() {
     manager->_isSarvento = true;
@@ -19,8 +40,8 @@ ArduinoModeFixture::ArduinoModeFixture() {
     auto& view = testing_support::make_render_canvas(1280, 800, "Code_View");
     testing_support::make_coloured_image("Background", view, {0, 0}, {1280, 800}, engine::ui::Color{1, 1, 1, 1});
     const engine::ui::Color ink{0.1f, 0.1f, 0.2f, 1};
-    sketch_view = &testing_support::make_label("Arduino_Code", view, {10, 10}, {620, 780}, "", 12, ink);
-    python_view = &testing_support::make_label("Python_Code", view, {650, 10}, {620, 780}, "", 12, ink);
+    sketch_view = &code_view("Arduino_Code", view, {10, 10}, {620, 780}, ink);
+    python_view = &code_view("Python_Code", view, {650, 10}, {620, 780}, ink);
     registry->Arduino_Code_Text = sketch_view;
     registry->Python_Code_Text = python_view;
     // The toolbar's code view shows the timed sketch in the same text when the mode is off.

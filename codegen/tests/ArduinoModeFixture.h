@@ -11,7 +11,7 @@
 #include "codegen/Arduino_Mode_Code.h"
 
 namespace engine::ui {
-class Text;
+class LineView;
 }
 class Inventory;
 
@@ -27,8 +27,8 @@ public:
 
     Arduino_Mode_Code* arduino = nullptr;
     Inventory* registry = nullptr;
-    engine::ui::Text* sketch_view = nullptr;
-    engine::ui::Text* python_view = nullptr;
+    engine::ui::LineView* sketch_view = nullptr;
+    engine::ui::LineView* python_view = nullptr;
 
 private:
     engine::SceneObject* slots_ = nullptr;

@@ -13,7 +13,7 @@
 #include "Golden.h"
 #include "codegen/BlockWalk.h"
 #include "editor/Arduino_Element.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 
 using testing_support::block;
 using testing_support::BlockDescription;

@@ -10,7 +10,7 @@
 #include "codegen/Arduino_Mode_Code.h"
 #include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 #include "link/Manager.h"
 
 using testing_support::block;

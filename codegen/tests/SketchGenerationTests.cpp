@@ -12,7 +12,7 @@
 #include "codegen/SketchText.h"
 #include "foundation/state/UserTextRule.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/LineView.h"
 #include "engine/ui/Ui.h"
 
 using testing_support::block;
@@ -41,7 +41,7 @@ std::size_t line_of(const std::string& sketch, const std::string& text) {
 class SketchSet : public SketchFixture {};
 
 TEST_F(SketchSet, AFailingBlockKeepsScriptAndSketchAndMarksBothStale) {
-    auto& view = engine::ui::create_ui_object("Code_Text").add_component<engine::ui::Text>();
+    auto& view = engine::ui::create_ui_object("Code_Text").add_component<engine::ui::LineView>();
     program->arduino_code = &view;
     auto made = tree.program({motor("A"), led("1")});
     generate();

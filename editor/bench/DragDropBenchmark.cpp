@@ -1,6 +1,6 @@
 // A drag frame over a large canvas (the overlap checks and the changed frame laid out), a drop
 // into a large program (relinking, the layout pass and the regeneration together) and picking a
-// block up from one.
+// block up from one and putting it back.
 #include <benchmark/benchmark.h>
 
 #include "BlockTree.h"
@@ -104,10 +104,10 @@ void BM_DropIntoProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_DropIntoProgram)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Picking a block up from the middle of a large program: what a child waits for between pressing
-// on a block and seeing it lifted, the frame that draws it included. The block goes back where it
-// was between runs.
-void BM_PickUpFromProgram(benchmark::State& state) {
+// Picking a block up from the middle of a large program and putting it back where it was: what a
+// child waits for between pressing on a block and seeing it lifted, and between letting it go and
+// seeing the program whole again, the frames that draw both included.
+void BM_PickUpAndPutBack(benchmark::State& state) {
     Editor editor(static_cast<int>(state.range(0)));
     // The first statement of a loop body in the middle of the program, with the two after it.
     SceneObject& loop = *editor.made[editor.made.size() / 2];
@@ -119,21 +119,18 @@ void BM_PickUpFromProgram(benchmark::State& state) {
         handler.OnBeginDrag({});
         editor.harness.frame(0.02);
         benchmark::DoNotOptimize(engine::ui::draw_list().size());
-        state.PauseTiming();
         handler.slot_Parent = &slot;
         handler.allow_drop_on_slot = true;
         handler.OnEndDrag({});
         editor.layout->lay_out();
-        // A frame passes before the next press, laying the canvas out as it draws.
-        editor.harness.frames(1);
-        state.ResumeTiming();
+        editor.harness.frame(0.02);
+        benchmark::DoNotOptimize(engine::ui::draw_list().size());
     }
     if (picked.parent() != &slot || !loop.is_child_of(editor.tree.start()))
         state.SkipWithError("the block did not go back into its slot");
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PickUpFromProgram)->Arg(1000)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(BM_PickUpAndPutBack)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

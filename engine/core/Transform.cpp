@@ -1,5 +1,7 @@
 #include "Transform.h"
 
+#include <vector>
+
 #include "SceneObject.h"
 
 namespace engine {
@@ -18,29 +20,31 @@ void Transform::mark_stale(bool reported) {
 }
 
 Vec3 Transform::transform_point(Vec3 local) const {
-    Vec3 p = world_rotation().rotate(Vec3::scale(local, world_scale()));
-    return p + world_position();
+    const WorldPose pose = world_pose();
+    return pose.rotation.rotate(Vec3::scale(local, pose.scale)) + pose.position;
 }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
-    Vec3 p = world_rotation().inverse().rotate(world - world_position());
-    Vec3 s = world_scale();
+    const WorldPose pose = world_pose();
+    Vec3 p = pose.rotation.inverse().rotate(world - pose.position);
+    const Vec3 s = pose.scale;
     return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
 }
 
-Vec3 Transform::world_position() const {
-    Transform* parent = parent_transform();
-    return parent ? parent->transform_point(local_position_) : local_position_;
-}
-
-Quat Transform::world_rotation() const {
-    Transform* parent = parent_transform();
-    return parent ? parent->world_rotation() * local_rotation_ : local_rotation_;
-}
-
-Vec3 Transform::world_scale() const {
-    Transform* parent = parent_transform();
-    return parent ? Vec3::scale(parent->world_scale(), local_scale_) : local_scale_;
+// From the root down, each transform placed in the one above it: a deep tree of blocks costs its
+// depth, where asking each parent for its position, rotation and scale in turn cost its square.
+WorldPose Transform::world_pose() const {
+    thread_local std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* t = this; t; t = t->parent_transform()) chain.push_back(t);
+    WorldPose pose;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform& t = **it;
+        pose.position = pose.rotation.rotate(Vec3::scale(t.placed_position(), pose.scale)) + pose.position;
+        pose.rotation = pose.rotation * t.local_rotation_;
+        pose.scale = Vec3::scale(pose.scale, t.local_scale_);
+    }
+    return pose;
 }
 
 void Transform::set_world_position(Vec3 p) {
@@ -51,10 +55,6 @@ void Transform::set_world_position(Vec3 p) {
 void Transform::set_world_rotation(Quat q) {
     Transform* parent = parent_transform();
     set_local_rotation(parent ? parent->world_rotation().inverse() * q : q);
-}
-
-WorldPose Transform::capture_world() const {
-    return {world_position(), world_rotation(), world_scale()};
 }
 
 void Transform::restore_world(const WorldPose& pose) {

@@ -30,9 +30,11 @@ public:
     void set_local_rotation(Quat q) { local_rotation_ = q; changed(); }
     void set_local_scale(Vec3 s) { local_scale_ = s; changed(); }
 
-    virtual Vec3 world_position() const;
-    Quat world_rotation() const;
-    Vec3 world_scale() const;
+    Vec3 world_position() const { return world_pose().position; }
+    Quat world_rotation() const { return world_pose().rotation; }
+    Vec3 world_scale() const { return world_pose().scale; }
+    // Position, rotation and scale in the world, worked out in one walk up to the root.
+    WorldPose world_pose() const;
     virtual void set_world_position(Vec3 p);
     void set_world_rotation(Quat q);
 
@@ -40,7 +42,7 @@ public:
     Vec3 inverse_transform_point(Vec3 world) const;
     void translate(Vec3 delta) { set_local_position(local_position_ + delta); }
 
-    virtual WorldPose capture_world() const;
+    WorldPose capture_world() const { return world_pose(); }
     virtual void restore_world(const WorldPose& pose);
 
     // Whatever was worked out from this transform and the ones above it (where it lies on screen)
@@ -53,6 +55,9 @@ public:
 
 protected:
     Transform* parent_transform() const;
+    // Where this transform stands in its parent as its world placement reads it: the local
+    // position, unless a subclass derives it from values of its own.
+    virtual Vec3 placed_position() const { return local_position_; }
     // A value of this transform changed.
     virtual void changed() { mark_stale(); }
     // Told when the mark reaches this transform. reported: a transform above it in this marking

@@ -164,11 +164,9 @@ bool RectTransform::became_stale(bool reported) {
     return true;
 }
 
-Vec3 RectTransform::world_position() const {
-    Vec2 local = anchor_reference() + anchored_position_;
-    Vec3 p{local.x, local.y, local_position().z};
-    Transform* parent = parent_transform();
-    return parent ? parent->transform_point(p) : p;
+Vec3 RectTransform::placed_position() const {
+    const Vec2 local = anchor_reference() + anchored_position_;
+    return {local.x, local.y, local_position().z};
 }
 
 void RectTransform::set_world_position(Vec3 p) {
@@ -182,8 +180,6 @@ void RectTransform::set_world_position(Vec3 p) {
     mark_stale();
     tell_layout(false);
 }
-
-WorldPose RectTransform::capture_world() const { return Transform::capture_world(); }
 
 void RectTransform::restore_world(const WorldPose& pose) {
     // The new parent's rectangle decides the anchor reference, so bring the local position in

@@ -13,6 +13,7 @@
 // local_position() is kept in step with the anchored values; writing it (or the world position)
 // moves the anchored position.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "ListenerList.h"
@@ -66,9 +67,7 @@ public:
     // A screen point in this rectangle's own space (relative to the pivot, unscaled, unrotated).
     Vec2 screen_to_local(Vec2 screen) const;
 
-    Vec3 world_position() const override;
     void set_world_position(Vec3 p) override;
-    WorldPose capture_world() const override;
     void restore_world(const WorldPose& pose) override;
 
     // The parent's rectangle when the parent is a UI object; a zero rectangle at the parent's
@@ -77,6 +76,9 @@ public:
     RectTransform* parent_rect_transform() const;
 
 protected:
+    // The anchored values place the rectangle, also before a layout pass has brought the local
+    // position in step with them.
+    Vec3 placed_position() const override;
     void changed() override;
     bool became_stale(bool reported) override;
 
@@ -106,6 +108,10 @@ private:
     Vec2 synced_local_;
     // Screen corners from the last layout pass, valid while the transform is not stale.
     std::array<Vec2, 4> cached_corners_{};
+    // Where the layout pass keeps what it handed this object's children, and the full pass that
+    // made the entry (the entry is the pass's own while the stamps agree).
+    std::uint64_t handed_down_stamp_ = 0;
+    std::uint32_t handed_down_entry_ = 0;
 };
 
 }  // namespace engine::ui

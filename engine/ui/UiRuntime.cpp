@@ -61,6 +61,17 @@ void tell_overlap(TriggerBox& box, Fn fn) {
 }
 }  // namespace
 
+// What the walk carries from an object to the ones below it.
+struct UiRuntime::WalkState {
+    Affine matrix;
+    Rect parent_rect;  // the parent's own rectangle when it is a UI object, as RectTransform::parent_rect()
+    Rect clip;
+    bool clipped = false;
+    CanvasGroup::Effect group;
+    bool in_canvas = false;  // objects outside every canvas are placed but not drawn
+    std::size_t layer = 0;
+};
+
 UiRuntime& UiRuntime::current() {
     if (auto* r = current_or_null()) return *r;
     Engine* engine = Engine::current_or_null();
@@ -138,6 +149,7 @@ void UiRuntime::tint_before_drawing(Selectable& control) {
 }
 
 UiRuntime::UiRuntime(Engine& engine) : engine_(engine) {}
+UiRuntime::~UiRuntime() = default;
 
 // The controls switched on since the last pass share the walks up to their canvas groups.
 void UiRuntime::tint_due_controls() {
@@ -160,20 +172,12 @@ const std::vector<UiRuntime::RaycastEntry>& UiRuntime::raycast_targets() {
     return raycast_targets_;
 }
 
-// What the walk carries from an object to the ones below it.
-struct UiRuntime::WalkState {
-    Affine matrix;
-    Rect parent_rect;  // the parent's own rectangle when it is a UI object, as RectTransform::parent_rect()
-    Rect clip;
-    bool clipped = false;
-    CanvasGroup::Effect group;
-    bool in_canvas = false;  // objects outside every canvas are placed but not drawn
-    std::size_t layer = 0;
-};
 
 // Visits objects: brings each transform in step with its parent's rectangle, works out its
 // corners on screen and what its canvases, groups and masks pass down, and hands its graphics
-// to the walk's owner. The full pass and the update of a moved subtree share it.
+// to the walk's owner. The full pass and the update of a moved subtree share it. What an object
+// hands its children is kept for the pass, so a moved object starts from its parent's entry
+// instead of walking down from the root again.
 class UiRuntime::Walk {
 public:
     // Called for each graphic drawn: the item as laid out, and the state of its object.
@@ -181,7 +185,8 @@ public:
     // Called for each canvas drawn as a layer of its own; returns that layer.
     using LayerFn = std::function<std::size_t(Canvas&)>;
 
-    Walk(GraphicFn on_graphic, LayerFn on_layer) : on_graphic_(std::move(on_graphic)), on_layer_(std::move(on_layer)) {}
+    Walk(UiRuntime& runtime, GraphicFn on_graphic, LayerFn on_layer)
+        : runtime_(runtime), on_graphic_(std::move(on_graphic)), on_layer_(std::move(on_layer)) {}
 
     // The object and its active subtree.
     void subtree(SceneObject& object, WalkState state) {
@@ -190,12 +195,16 @@ public:
         for (std::size_t i = 0; i < object.child_count(); ++i) subtree(object.child(i), state);
     }
 
-    // What the walk hands to object: the chain from its root down to its parent visited on the
-    // way. Nothing when an object on the way is switched off (object is not shown then).
-    static std::optional<WalkState> inherited(SceneObject& object) {
+    // What the walk hands to object: its parent's entry of this pass while the parent has not
+    // moved since; otherwise the chain from its root down to its parent visited on the way.
+    // Nothing when an object on the way is switched off (object is not shown then).
+    static std::optional<WalkState> inherited(UiRuntime& runtime, SceneObject& object) {
+        SceneObject* parent = object.parent();
+        if (!parent) return WalkState{};
+        if (const WalkState* kept = runtime.handed_down_by(*parent)) return *kept;
         std::vector<SceneObject*> chain;
-        for (SceneObject* o = object.parent(); o; o = o->parent()) chain.push_back(o);
-        Walk quiet([](Graphic&, const DrawItem&, const WalkState&) {}, [](Canvas&) { return std::size_t{0}; });
+        for (SceneObject* o = parent; o; o = o->parent()) chain.push_back(o);
+        Walk quiet(runtime, [](Graphic&, const DrawItem&, const WalkState&) {}, [](Canvas&) { return std::size_t{0}; });
         WalkState state;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             if (!(*it)->active_self()) return std::nullopt;
@@ -205,6 +214,7 @@ public:
     }
 
     WalkState visit(SceneObject& object, WalkState state) {
+        ++runtime_.objects_placed_;
         Transform& transform = object.transform();
         auto* rt = transform_cast<RectTransform>(&transform);
         if (rt) rt->sync_local_position(state.parent_rect);
@@ -245,38 +255,58 @@ public:
             state.parent_rect = {};
         }
         transform.clear_stale();
-        if (!state.in_canvas) return state;
-
-        DrawItem item;
-        item.object = &object;
-        item.corners = corners;
-        item.rect = bounds(corners);
-        item.rotated = is_rotated(corners);
-        item.clip = state.clip;
-        item.clipped = state.clipped;
-        item.alpha = state.group.alpha;
-        item.scale = std::sqrt(state.matrix.a * state.matrix.a + state.matrix.b * state.matrix.b);
-        bool masks = false;
-        object.for_each_component([&](Component& c) {
-            if (!c.is_active_and_enabled()) return;
-            if (auto* graphic = component_cast<Graphic>(&c)) {
-                item.graphic = graphic;
-                on_graphic_(*graphic, item, state);
-            } else if (component_cast<RectMask>(&c)) {
-                masks = true;
+        if (state.in_canvas) {
+            DrawItem item;
+            item.object = &object;
+            item.corners = corners;
+            item.rect = bounds(corners);
+            item.rotated = is_rotated(corners);
+            item.clip = state.clip;
+            item.clipped = state.clipped;
+            item.alpha = state.group.alpha;
+            item.scale = std::sqrt(state.matrix.a * state.matrix.a + state.matrix.b * state.matrix.b);
+            bool masks = false;
+            object.for_each_component([&](Component& c) {
+                if (!c.is_active_and_enabled()) return;
+                if (auto* graphic = component_cast<Graphic>(&c)) {
+                    item.graphic = graphic;
+                    on_graphic_(*graphic, item, state);
+                } else if (component_cast<RectMask>(&c)) {
+                    masks = true;
+                }
+            });
+            if (masks) {
+                state.clip = state.clipped ? Rect::intersection(state.clip, item.rect) : item.rect;
+                state.clipped = true;
             }
-        });
-        if (masks) {
-            state.clip = state.clipped ? Rect::intersection(state.clip, item.rect) : item.rect;
-            state.clipped = true;
         }
+        if (rt && object.child_count() > 0) runtime_.keep_handed_down(*rt, state);
         return state;
     }
 
 private:
+    UiRuntime& runtime_;
     GraphicFn on_graphic_;
     LayerFn on_layer_;
 };
+
+void UiRuntime::keep_handed_down(RectTransform& rt, const WalkState& state) {
+    if (rt.handed_down_stamp_ != lists_stamp_) {
+        rt.handed_down_stamp_ = lists_stamp_;
+        rt.handed_down_entry_ = static_cast<std::uint32_t>(handed_down_.size());
+        handed_down_.push_back(state);
+    } else {
+        handed_down_[rt.handed_down_entry_] = state;
+    }
+}
+
+const UiRuntime::WalkState* UiRuntime::handed_down_by(SceneObject& parent) const {
+    Transform& transform = parent.transform();
+    const auto* rt = transform_cast<RectTransform>(&transform);
+    // A parent moved since is walked again from its own parent.
+    if (!rt || transform.stale() || rt->handed_down_stamp_ != lists_stamp_) return nullptr;
+    return &handed_down_[rt->handed_down_entry_];
+}
 
 void UiRuntime::refresh() {
     tint_due_controls();
@@ -348,6 +378,7 @@ bool UiRuntime::rebuild_lists() {
     ++full_passes_;
     ++lists_stamp_;
     moved_.clear();
+    handed_down_.clear();
     // The layers and the previous list keep their buffers from pass to pass: a pass over a large
     // program allocates nothing once one has run.
     std::size_t layer_count = 0;
@@ -357,6 +388,7 @@ bool UiRuntime::rebuild_lists() {
         layer.graphics.clear();
     }
     Walk walk(
+        *this,
         [&](Graphic& graphic, const DrawItem& item, const WalkState& state) {
             DrawLayer& layer = layers_[state.layer];
             layer.items.push_back(item);
@@ -414,6 +446,7 @@ void UiRuntime::pick_raycast_targets() {
 bool UiRuntime::update_moved() {
     bool visible = false;
     Walk walk(
+        *this,
         [&](Graphic& graphic, const DrawItem& laid_out, const WalkState&) {
             // A graphic that was not in the last full pass would have made this one full.
             if (graphic.lists_stamp_ != lists_stamp_) return;
@@ -441,7 +474,7 @@ bool UiRuntime::update_moved() {
         if (!object || !object->transform().stale()) continue;
         // Everything below a stale transform is stale: start at the highest one.
         while (object->parent() && object->parent()->transform().stale()) object = object->parent();
-        if (auto state = Walk::inherited(*object)) walk.subtree(*object, *state);
+        if (auto state = Walk::inherited(*this, *object)) walk.subtree(*object, *state);
     }
     return visible;
 }

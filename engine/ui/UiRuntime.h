@@ -30,6 +30,7 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 class Selectable;
 class TriggerBox;
 
@@ -58,6 +59,7 @@ public:
     static void tint_before_drawing(Selectable& control);
 
     explicit UiRuntime(Engine& engine);
+    ~UiRuntime();
 
     EventSystem& event_system() { return events_; }
 
@@ -68,6 +70,8 @@ public:
     // Passes that had work to do, and those among them that walked the whole hierarchy.
     std::uint64_t layout_passes() const { return layout_passes_; }
     std::uint64_t full_passes() const { return full_passes_; }
+    // Objects whose placement the passes worked out, in all.
+    std::uint64_t objects_placed() const { return objects_placed_; }
 
     // Up to date (refreshed first).
     const std::vector<DrawItem>& draw_list();
@@ -111,6 +115,10 @@ private:
     bool update_moved();
     // Picks the raycast targets from the draw list and tells each graphic its entry.
     void pick_raycast_targets();
+    // What the walk handed the children of the transform's object in this pass, kept while it
+    // has not moved since (nullptr otherwise).
+    void keep_handed_down(RectTransform& rt, const WalkState& state);
+    const WalkState* handed_down_by(SceneObject& parent) const;
     void tint_due_controls();
     void item_changed(std::size_t index);
 
@@ -126,11 +134,15 @@ private:
     std::uint64_t visible_version_ = 1;
     std::uint64_t layout_passes_ = 0;
     std::uint64_t full_passes_ = 0;
+    std::uint64_t objects_placed_ = 0;
     // Stamps the graphics' places in the lists of the last full pass.
     std::uint64_t lists_stamp_ = 0;
     std::vector<DrawItem> draw_list_;
     std::vector<std::size_t> changed_items_;
     std::uint64_t changes_base_ = 0;
+    // What the walk handed the children of each object that has some, by the entry its transform
+    // holds; made again by every full pass and overwritten by the updates between them.
+    std::vector<WalkState> handed_down_;
     // For each draw item, what picks it as a raycast target and its place among them. The full
     // pass sets them; a graphic's switch of its flag updates its own.
     struct ItemRays {

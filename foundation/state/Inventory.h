@@ -13,6 +13,7 @@ class Canvas;
 class CanvasGroup;
 class Dropdown;
 class Image;
+class LineView;
 class Slider;
 class Text;
 struct Sprite;
@@ -58,7 +59,7 @@ public:
 
     // Code view: 0 Arduino code, 1 Python text.
     engine::Ref<engine::ui::Dropdown> Code_Choice;
-    engine::Ref<engine::ui::Text> Arduino_Code_Text, Python_Code_Text;
+    engine::Ref<engine::ui::LineView> Arduino_Code_Text, Python_Code_Text;
 
     // Connection display.
     Object Disconnect_Button;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -64,6 +66,39 @@ TEST_F(ChangeMarkingTest, AMovedBlockUpdatesItsSubtreeWithoutWalkingTheCanvas) {
     // The pointer finds it where it is now (beside its label, which takes hits too).
     EXPECT_EQ(ui::EventSystem::current().raycast({248, 158}), &block);
     EXPECT_EQ(ui::EventSystem::current().raycast({120, 110}), nullptr);
+}
+
+// Blocks nest in each other's slots, so a program is a chain as deep as it is long: a moved
+// object deep in it starts from what its parent was handed, whatever lies above.
+TEST_F(ChangeMarkingTest, AMovedObjectDeepInAChainIsPlacedWithoutTheChainAboveIt) {
+    SceneObject& group_holder = make_placed_rect("Faded", canvas, {0, 0}, {800, 600});
+    auto& group = group_holder.add_component<ui::CanvasGroup>();
+    group.set_alpha(0.5f);
+    group_holder.add_component<ui::RectMask>();
+    std::vector<SceneObject*> chain{&group_holder};
+    for (int i = 0; i < 200; ++i) chain.push_back(&make_panel("Link" + std::to_string(i), *chain.back(), {1, 2}, {10, 10}));
+    harness.frames(1);
+    SceneObject& deep = *chain[150];
+    SceneObject& deepest = *chain.back();
+
+    const auto placed = runtime.objects_placed(), full = runtime.full_passes();
+    ui::rect_of(deepest).set_anchored_position({3, 4});
+    harness.frames(1);
+    EXPECT_EQ(runtime.full_passes(), full);
+    EXPECT_EQ(runtime.objects_placed(), placed + 1);
+    EXPECT_EQ(item_of(deepest).rect, (ui::Rect{199 + 3, 398 + 4, 10, 10}));
+    EXPECT_FLOAT_EQ(item_of(deepest).alpha, 0.5f);
+    EXPECT_TRUE(item_of(deepest).clipped);
+
+    // Moved with the object above it in one frame, and faded further: placed under its new place.
+    ui::rect_of(deepest).set_anchored_position({1, 2});
+    ui::rect_of(deep).set_anchored_position({11, 2});
+    group.set_alpha(0.25f);
+    harness.frames(1);
+    EXPECT_EQ(item_of(deepest).rect, (ui::Rect{210, 400, 10, 10}));
+    EXPECT_FLOAT_EQ(item_of(deepest).alpha, 0.25f);
+    EXPECT_EQ(ui::rect_of(deepest).screen_rect(), (ui::Rect{210, 400, 10, 10}));
+    EXPECT_EQ(ui::EventSystem::current().raycast({219, 409}), &deepest);
 }
 
 TEST_F(ChangeMarkingTest, ChangesOfTheHierarchyWalkItWhole) {
