@@ -32,7 +32,7 @@ endfunction()
 # zz_tests(NAME SOURCES ... [DEPS ...]): one GoogleTest executable, each test known to CTest and
 # labelled with the executable's name, so a run can pick whole folders (ctest -L zz_link_tests).
 function(zz_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;SANITIZE_ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZZ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -43,6 +43,8 @@ function(zz_tests name)
     # Mesa's software renderer hands work to threads of its own through code the thread sanitizer
     # cannot see into, which it reports as races; under it the renderer draws on the calling thread.
     set(environment ENVIRONMENT "LP_NUM_THREADS=0")
+  elseif(ZZ_SANITIZE AND ARG_SANITIZE_ENVIRONMENT)
+    set(environment ENVIRONMENT "${ARG_SANITIZE_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES LABELS "${name};${ARG_LABELS}" TIMEOUT ${ZZ_TEST_TIMEOUT} ${environment})
