@@ -1,7 +1,8 @@
 // Feeds arbitrary byte streams, cut into reads of arbitrary sizes, to the robot's reply reader and
 // every reply it hands on to the parsers of its letter: nothing may crash or read past a reply,
-// a reply handed on must be whole (its stated length, closed by "]]]"), and the reader never keeps
-// more than one unfinished reply and a read.
+// a reply handed on must be whole (opened by "[[[", closed by "]]]"; its length field is only
+// logged, the content's own layout ends it), and the reader never keeps more than one unfinished
+// reply and a read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,9 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RobotReplyReader reader({
         .reply =
             [](std::uint8_t letter, std::span<const std::uint8_t> packet) {
-                const std::size_t length = packet[5] | (packet[6] << 8);
-                if (packet.size() != length + Dataset::REPLY_OVERHEAD || packet[packet.size() - 1] != ']') std::abort();
-                const auto content = packet.subspan(8, length);
+                if (packet.size() < Dataset::REPLY_OVERHEAD || packet[0] != '[' || packet[1] != '[' || packet[2] != '[' ||
+                    packet[7] != letter)
+                    std::abort();
+                for (std::size_t i = packet.size() - 3; i < packet.size(); ++i)
+                    if (packet[i] != ']') std::abort();
+                const auto content = packet.subspan(8, packet.size() - Dataset::REPLY_OVERHEAD);
+                if (letter == '?' && content.size() != Dataset::WHO_AM_I_CONTENT) std::abort();
                 if (letter == '?') Dataset::AnalyzePacket_WhoAmI(content);
                 else if (letter == 'R') Dataset::AnalyzePacket_ReadLiveData(content);
                 else if (letter != 'M') std::abort();
