@@ -112,6 +112,8 @@ public:
     // other components for them.
     engine::Ref<Block_ID> block_ID_script;
     engine::Ref<engine::ui::Dropdown> previous_dropdown;
+    // The relinking holds the AFTER / WITH choice where the block sits (a panel shows it locked).
+    bool previous_locked = false;
 
     // ---- Tree links, written by ProgramTree::Set_Relationship (and partly by the drag) ----
     engine::Ref<engine::SceneObject> my_Parent;

@@ -1,5 +1,6 @@
 #include "editor/FaceValue.h"
 
+#include "editor/Arduino_Element.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -7,29 +8,11 @@ namespace ui = engine::ui;
 
 void FaceValue::refresh() {
     auto* label = object().get_component<ui::Text>();
-    if (!label || !source) return;
-    const std::string& value = source->text();
+    // The face lies on the block: the nearest record above it is the block's own.
+    const auto* record = object().get_component_in_parent<Arduino_Element>(true);
+    if (!label || !record || !read) return;
+    const std::string value = read(*record);
     label->set_text(value.empty() ? std::string() : value + unit);
 }
 
-void FaceValue::on_startup() {
-    stop_listening();
-    if (ui::Text* text = source.get()) {
-        listened_ = text;
-        listener_ = text->on_text_changed.add([this](const std::string&) { refresh(); });
-    }
-    refresh();
-}
-
-void FaceValue::on_destroy() { stop_listening(); }
-
-void FaceValue::stop_listening() {
-    if (ui::Text* text = listened_.get()) text->on_text_changed.remove(listener_);
-    listened_ = nullptr;
-}
-
-void FaceValue::remap_references(const engine::CloneMap& map) {
-    source = map.map(source);
-    // A copy listens to its own block's control once it starts.
-    listened_ = nullptr;
-}
+void FaceValue::on_startup() { refresh(); }

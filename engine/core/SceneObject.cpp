@@ -136,6 +136,8 @@ void SceneObject::destroy_immediate(SceneObject& object) { Engine::current().des
 
 void SceneObject::destroy_immediate(Component& component) { Engine::current().destroy_now(component); }
 
+void SceneObject::discard(SceneObject& object) { Engine::current().discard(object); }
+
 SceneObject* SceneObject::find(std::string_view path, bool include_inactive) {
     std::string_view first = path.substr(0, path.find('/'));
     std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view();

@@ -5,6 +5,7 @@
 // out, so texts fall back to what their owners give. The current language is the stored "lang".
 //
 // File shape: {"phrases": [{"name": "Start", "translations": ["Start", "Iniciar", "Iniciar"]}, ...]}
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     bool add_table(const std::string& json_text, const std::string& source_name);
 
     const std::vector<Phrase>& Phrases() const { return phrases_; }
+    // Changes whenever the phrases do, so what was worked out from them can be kept until then.
+    std::uint64_t version() const { return version_; }
     // The first phrase of that name, or nullptr.
     const Phrase* find(const std::string& name) const;
     // The phrase's text in the current language; fallback when the phrase or that translation is
@@ -39,4 +42,5 @@ public:
 private:
     std::vector<Phrase> phrases_;
     bool loaded_ = false;
+    std::uint64_t version_ = 0;
 };
