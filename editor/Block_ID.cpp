@@ -270,14 +270,11 @@ void Block_ID::on_late_frame() {
 void Block_ID::release_panel() {
     PropertyTabs.clear();
     if (engine::SceneObject* made = Properties.get()) {
-        // One that never showed goes at once, memory and all: a program opening thousands of
-        // blocks fills each record through a panel of its own.
-        if (made->active_self()) {
-            made->set_active(false);
-            engine::SceneObject::destroy(*made);
-        } else {
-            engine::SceneObject::discard(*made);
-        }
+        // Out of the hierarchy at once, so the frame lays out the block without it. One that never
+        // showed goes at once, memory and all: a program opening thousands of blocks fills each
+        // record through a panel of its own.
+        if (made->active_self()) engine::SceneObject::destroy_immediate(*made);
+        else engine::SceneObject::discard(*made);
     }
     Properties = nullptr;
 }

@@ -361,6 +361,7 @@ void Engine::destroy_now(SceneObject& object) {
     } else {
         owned = release_root(object);
     }
+    SceneObject::hierarchy_changed();
     if (owned) graveyard_objects_.push_back(std::move(owned));
 }
 

@@ -43,7 +43,10 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
     hierarchy_changed();
 }
 
-SceneObject::~SceneObject() { hierarchy_changed(); }
+// A destroyed object left the hierarchy when it was detached; its memory going later changes nothing.
+SceneObject::~SceneObject() {
+    if (!destroyed_) hierarchy_changed();
+}
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
