@@ -11,7 +11,6 @@
 #include "engine/ui/Ui.h"
 
 #include "editor/Arduino_DragHandeler.h"
-#include "editor/BlockProperties.h"
 #include "engine/ui/InputField.h"
 #include "editor/BlockShape.h"
 #include "editor/Block_ID.h"
@@ -213,10 +212,8 @@ void Arduino_Element::on_startup() {
     linker = FindTransform(object(), "With-connector");
     apply_kind_defaults();
     _knob_visible = true;
-    // A declaration starts with the name its panel shows.
-    if (Flowcontrol == Flowcontrols::InitVar)
-        if (BlockProperties* panel = properties(); panel && panel->VarName_Inputfield)
-            _variablenameset = panel->VarName_Inputfield->text();
+    // A declaration starts with the name its panel shows first.
+    if (Flowcontrol == Flowcontrols::InitVar && _variablenameset.empty()) _variablenameset = "var";
 }
 
 void Arduino_Element::remap_references(const engine::CloneMap& map) {

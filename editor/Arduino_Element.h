@@ -112,6 +112,8 @@ public:
     // other components for them.
     engine::Ref<Block_ID> block_ID_script;
     engine::Ref<engine::ui::Dropdown> previous_dropdown;
+    // The relinking holds the AFTER / WITH choice where the block sits (a panel shows it locked).
+    bool previous_locked = false;
 
     // ---- Tree links, written by ProgramTree::Set_Relationship (and partly by the drag) ----
     engine::Ref<engine::SceneObject> my_Parent;
@@ -200,6 +202,8 @@ public:
     std::string AnalogReadPin() const { return port_rule(_analogreadpin); }
     void AnalogReadPin(std::string v) { _analogreadpin = std::move(v); }
     std::string SensorPort() const { return port_rule(_sensorport); }
+    // The port its kind's panel chooses (Set_Port_Arduino); "NULL" for a kind without one.
+    std::string Chosen_Port() const;
     void SensorPort(std::string v) { _sensorport = std::move(v); }
 
     // Tested-value rule: an empty or "--" field reads "true".
@@ -433,6 +437,8 @@ private:
     void show_tab(const char* name, bool show);
 
     static std::string port_rule(const std::string& field);
+    // The field that holds the port of a kind's panel; nullptr for kinds without one.
+    static std::string Arduino_Element::* port_field(Flowcontrols kind);
     static std::string tested_value_rule(const std::string& field);
     static std::string colour_rule(const std::string& field);
     static std::string decimal_point_rule(const std::string& field);

@@ -3,6 +3,7 @@
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
+#include "editor/Block_ID.h"
 #include "editor/KeyFrequencyManager.h"
 #include "editor/PropertyTab.h"
 #include "engine/core/SceneObject.h"
@@ -23,8 +24,12 @@ namespace {
 
 using Record = engine::Ref<Arduino_Element>;
 
-// Every change the user makes in a panel regenerates the program's outputs.
-void changed() { EventManager::Raise_OnGenerateProgram(); }
+// Every change the user makes in a panel shows on the block's face and regenerates the
+// program's outputs.
+void changed(Arduino_Element& record) {
+    if (Block_ID* id = record.block_ID_script.get()) id->refresh_face();
+    EventManager::Raise_OnGenerateProgram();
+}
 
 template <class Handler>
 void on_pick(const BlockProperties::Dropdown& control, Record record, Handler handler) {
@@ -33,7 +38,7 @@ void on_pick(const BlockProperties::Dropdown& control, Record record, Handler ha
     control->on_value_changed.add([record, dropdown, handler](int) {
         if (!record || !dropdown) return;
         handler(*record, *dropdown);
-        changed();
+        changed(*record);
     });
 }
 
@@ -44,7 +49,7 @@ void on_edit(const BlockProperties::Field& control, Record record, Handler handl
     control->on_end_edit.add([record, field, handler](const std::string&) {
         if (!record || !field) return;
         handler(*record, *field);
-        changed();
+        changed(*record);
     });
 }
 
@@ -133,7 +138,7 @@ void BlockProperties::bind_handlers(Arduino_Element& element) {
         Run_In_Parallel_Toggle->on_value_changed.add([record, toggle](bool) {
             if (!record || !toggle) return;
             record->Set_Run_In_Parallel(*toggle);
-            changed();
+            changed(*record);
         });
     }
     on_edit(Red_Inputfield, record, call(&E::Set_Red));
@@ -266,6 +271,10 @@ void BlockProperties::Set_Properties() {
 
 void BlockProperties::on_startup() {
     instance = this;
+    adapt_to_board();
+}
+
+void BlockProperties::adapt_to_board() {
     const bool arduino_sketch = Manager::Instance && Manager::Instance->_isSarvento && Functions::Instance &&
                                 Functions::Instance->Arduino_Mode();
     if (!arduino_sketch) return;

@@ -90,6 +90,11 @@ public:
     // Connects every present control to the record's handler for it.
     void bind_handlers(Arduino_Element& record);
 
+    // The panel as the board and mode have it: in Arduino mode on the Sarvento board no timing
+    // tabs and an On / Off state. Done when the panel starts, and before a panel that never
+    // shows is filled.
+    void adapt_to_board();
+
     void on_startup() override;
     void remap_references(const engine::CloneMap& map) override;
 };

@@ -93,36 +93,45 @@ void Arduino_Element::Set_MACAddress(ui::InputField& control) {
 
 void Arduino_Element::Set_Servo360_Direction_Arduino(const ui::Text& text) { _servo360Stage = text.text(); }
 
-void Arduino_Element::Set_Port_Arduino(const ui::Text& text) {
-    const std::string& port = text.text();
+std::string Arduino_Element::* Arduino_Element::port_field(Flowcontrols kind) {
     using K = Flowcontrols;
-    switch (Flowcontrol) {
-        case K::Led: _ledport = port; break;
+    switch (kind) {
+        case K::Led: return &Arduino_Element::_ledport;
         case K::Motor:
         case K::MoveForward:
         case K::MoveBackward:
         case K::MoveLeft:
         case K::MoveRight:
-        case K::LWX_Motor: _motorport = port; break;
-        case K::IRLine: _irlineport = port; break;
+        case K::LWX_Motor: return &Arduino_Element::_motorport;
+        case K::IRLine: return &Arduino_Element::_irlineport;
         case K::IRObject:
-        case K::BooleanIRSensor: _irobjectport = port; break;
-        case K::LedPWM: _ledpwmport = port; break;
-        case K::Servo180: _servoPort180 = port; break;
+        case K::BooleanIRSensor: return &Arduino_Element::_irobjectport;
+        case K::LedPWM: return &Arduino_Element::_ledpwmport;
+        case K::Servo180: return &Arduino_Element::_servoPort180;
         case K::ColorSensor:
-        case K::ColorSensorGetValue: _colorsensorport = port; break;
+        case K::ColorSensorGetValue: return &Arduino_Element::_colorsensorport;
         case K::SimpleTouchSensor:
-        case K::BooleanTouchSensor: _touchport = port; break;
-        case K::Servo360: _servo360port = port; break;
-        case K::Ultrasonic: _ultrasonicport = port; break;
+        case K::BooleanTouchSensor: return &Arduino_Element::_touchport;
+        case K::Servo360: return &Arduino_Element::_servo360port;
+        case K::Ultrasonic: return &Arduino_Element::_ultrasonicport;
         case K::MPU6050:
-        case K::Compass: _mpu6050port = port; break;
+        case K::Compass: return &Arduino_Element::_mpu6050port;
         case K::BooleanProxColorSensor:
         case K::ProxColorSensor:
         case K::ProxColorSensorGetValue:
-        case K::ProxColorSensorBrightnessValue: _proxColorPort = port; break;
-        default: break;
+        case K::ProxColorSensorBrightnessValue: return &Arduino_Element::_proxColorPort;
+        default: return nullptr;
     }
+}
+
+std::string Arduino_Element::Chosen_Port() const {
+    const auto field = port_field(Flowcontrol);
+    return port_rule(field ? this->*field : std::string());
+}
+
+void Arduino_Element::Set_Port_Arduino(const ui::Text& text) {
+    const std::string& port = text.text();
+    if (const auto field = port_field(Flowcontrol)) this->*field = port;
     _generalport = port;
 }
 

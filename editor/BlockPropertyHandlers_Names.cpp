@@ -9,7 +9,7 @@
 #include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
-#include "editor/FaceValue.h"
+#include "editor/Block_ID.h"
 #include "editor/PanelText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -172,8 +172,8 @@ void Arduino_Element::Enable_Variable_Type(const std::string& type, bool multifi
             if (!ignoreUIvalue) boolean->on_value_changed.invoke(0);
         }
     }
-    // The face shows the value of the control now switched on.
-    FaceValue::refresh_all(object());
+    // The face shows the value now held.
+    if (Block_ID* id = block_ID_script.get()) id->refresh_face();
 }
 
 void Arduino_Element::Check_If_Same_Function_Name() {

@@ -7,12 +7,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "link/Manager.h"
 
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Drop_Slot.h"
+#include "editor/FaceValue.h"
+#include "editor/InputRowLayout.h"
+#include "editor/ProgramTree.h"
+#include "editor/PropertyPanelBuilder.h"
 #include "editor/PropertyTab.h"
 #include "editor/Scroll_Content.h"
 
@@ -144,29 +149,32 @@ namespace {
 engine::Ref<engine::SceneObject> open_panel_closer;
 
 // The block's open and close buttons: each shows the panel or hides it and hands over to the other.
-void bind_open_close(engine::SceneObject& block, engine::SceneObject& panel) {
+void bind_open_close(Block_ID& id) {
+    engine::SceneObject& block = id.object();
     engine::SceneObject* expand = block.find_child("Expand_Button");
     engine::SceneObject* shrink = block.find_child("Shrink_Button");
     if (!expand || !shrink) return;
     const auto bind = [&](engine::SceneObject& pressed, engine::SceneObject& other, bool open) {
         auto* button = pressed.get_component<engine::ui::Button>();
         if (!button) return;
-        engine::Ref<engine::SceneObject> panel_ref(&panel), pressed_ref(&pressed), other_ref(&other);
-        button->on_click.add([panel_ref, pressed_ref, other_ref, open] {
-            if (!panel_ref || !pressed_ref || !other_ref) return;
+        engine::Ref<Block_ID> id_ref(&id);
+        engine::Ref<engine::SceneObject> pressed_ref(&pressed), other_ref(&other);
+        button->on_click.add([id_ref, pressed_ref, other_ref, open] {
+            if (!id_ref || !pressed_ref || !other_ref) return;
             if (open && open_panel_closer && open_panel_closer != other_ref.get())
                 if (auto* closer = open_panel_closer->get_component<engine::ui::Button>()) closer->on_click.invoke();
-            panel_ref->set_active(open);
             pressed_ref->set_active(false);
             other_ref->set_active(true);
+            // Opened by the user's click (not as a block arrives): shown whole at once.
+            auto* events = engine::ui::EventSystem::current_or_null();
+            const bool by_user = events && events->selected_object() == pressed_ref.get();
+            id_ref->show_panel(open, by_user);
             if (!open) {
                 if (open_panel_closer == pressed_ref.get()) open_panel_closer = nullptr;
                 return;
             }
             open_panel_closer = other_ref;
-            // Opened by the user's click (not as a block arrives): shown whole.
-            auto* events = engine::ui::EventSystem::current_or_null();
-            if (events && events->selected_object() == pressed_ref.get()) Scroll_Content::Show_Whole(*panel_ref);
+            if (by_user && id_ref->Properties) Scroll_Content::Show_Whole(*id_ref->Properties);
         });
     };
     bind(*expand, *shrink, true);
@@ -180,14 +188,92 @@ void Block_ID::close_open_panel() {
     if (auto* closer = open_panel_closer->get_component<engine::ui::Button>()) closer->on_click.invoke();
 }
 
-void Block_ID::on_startup() {
+engine::ui::ListenerList<Block_ID&> Block_ID::panel_made;
+
+bool Block_ID::has_panel() const { return Template && has_property_panel(*Template); }
+
+bool Block_ID::has_previous_choice() const { return Template && has_previous_tab(*Template); }
+
+BlockProperties* Block_ID::panel() const { return Properties ? Properties->get_component<BlockProperties>() : nullptr; }
+
+BlockProperties* Block_ID::open_panel() {
+    if (!Properties && make_panel(true)) show_in_panel(*panel(), *ardElement, false);
+    return panel();
+}
+
+BlockProperties* Block_ID::make_panel(bool shown) {
     ardElement = get_component<Arduino_Element>();
+    if (Properties || !ardElement || !has_panel()) return nullptr;
+    engine::SceneObject& made = build_property_panel(object(), *this, *ardElement, *Template);
+    Properties = &made;
+    BlockProperties* built = panel();
+    if (!built) return nullptr;
+    bind_panel(*built);
+    if (!shown) {
+        built->adapt_to_board();
+        return built;
+    }
+    if (auto* row = get_component<InputRowLayout>()) row->place_beside(made);
+    panel_made.invoke(*this);
+    made.set_active(true);
+    return built;
+}
+
+void Block_ID::show_panel(bool shown, bool by_user) {
+    panel_wanted_ = shown;
+    if (!shown) {
+        if (Template && !keeps_property_panel(*Template)) release_panel();
+        else if (Properties) Properties->set_active(false);
+        return;
+    }
     if (Properties) {
-        if (auto* panel = Properties->get_component<BlockProperties>(); panel && ardElement)
-            panel->bind_handlers(*ardElement);
-        bind_open_close(object(), *Properties);
+        Properties->set_active(true);
+    } else if (by_user) {
+        open_panel();
+    } else {
+        resume_hook(engine::RepeatingHook::LateFrame);
+    }
+}
+
+void Block_ID::on_late_frame() {
+    // A panel opened as its block arrived, and not closed again since by another's opening.
+    if (panel_wanted_ && !Properties) open_panel();
+    pause_hook(engine::RepeatingHook::LateFrame);
+}
+
+void Block_ID::release_panel() {
+    PropertyTabs.clear();
+    if (engine::SceneObject* made = Properties.get()) {
+        // Out of the hierarchy at once, so the frame lays out the block without it. One that never
+        // showed goes at once, memory and all: a program opening thousands of blocks fills each
+        // record through a panel of its own.
+        if (made->active_self()) engine::SceneObject::destroy_immediate(*made);
+        else engine::SceneObject::discard(*made);
+    }
+    Properties = nullptr;
+}
+
+void Block_ID::refresh_face() {
+    for (const auto& face : Faces)
+        if (face) face->refresh();
+}
+
+void Block_ID::bind_panel(BlockProperties& made) {
+    made.Color_Image = Color_Image;
+    if (Arduino_Element* record = ardElement.get()) {
+        made.bind_handlers(*record);
+        if (engine::ui::Dropdown* previous = record->previous_dropdown.get())
+            ProgramTree::show_previous_locked(*previous, record->previous_locked);
     }
     Set_Port_Dropdown();
+}
+
+void Block_ID::on_startup() {
+    ardElement = get_component<Arduino_Element>();
+    // A kept panel came with the block.
+    if (BlockProperties* kept = panel()) bind_panel(*kept);
+    else Set_Port_Dropdown();
+    bind_open_close(*this);
 }
 
 void Block_ID::remap_references(const engine::CloneMap& map) {
@@ -195,4 +281,7 @@ void Block_ID::remap_references(const engine::CloneMap& map) {
     ardElement = map.map(ardElement);
     Properties = map.map(Properties);
     for (auto& tab : PropertyTabs) tab = map.map(tab);
+    for (auto& face : Faces) face = map.map(face);
+    Color_Image = map.map(Color_Image);
+    panel_wanted_ = false;
 }

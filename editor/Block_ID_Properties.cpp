@@ -1,5 +1,6 @@
 // Record -> panel: shows a block's stored values in its property panel. Selecting a value in a
 // dropdown fires its handler when the choice changes, which writes the shown caption back.
+#include <cctype>
 #include <string>
 
 #include "foundation/state/Functions.h"
@@ -26,30 +27,64 @@ namespace {
 
 // The first option equal to the value, white space around either ignored; failing that, the
 // first with the same English form (a state or direction stored in another language, or the
-// English one a new block holds). A value no option carries shows no option and fires nothing,
-// so the record keeps it.
-void select(const BlockProperties::Dropdown& dropdown, const std::string& value) {
-    if (!dropdown) return;
-    const auto& options = dropdown->options();
+// English one a new block holds). -1 for a value no option carries.
+int option_of(const ui::Dropdown& dropdown, const std::string& value) {
+    const auto& options = dropdown.options();
     const std::string wanted = trimmed(value);
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (trimmed(options[i].text) == wanted) return dropdown->set_value(static_cast<int>(i));
+        if (trimmed(options[i].text) == wanted) return static_cast<int>(i);
     const std::string english = Functions::Get_English_Word(wanted);
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (Functions::Get_English_Word(trimmed(options[i].text)) == english) return dropdown->set_value(static_cast<int>(i));
-    dropdown->set_value_without_notify(-1);
+        if (Functions::Get_English_Word(trimmed(options[i].text)) == english) return static_cast<int>(i);
+    return -1;
 }
 
-void show(const BlockProperties::Field& field, const std::string& value) {
-    if (field) field->set_text(value);
-}
+// How a panel shows its record: told, as when a program opens, so the controls' handlers store
+// what the controls show; or quietly, as a panel made when it opens shows what its record holds.
+struct Fill {
+    bool told;
 
-// Delay, Duration and Previous: the rows most actuator blocks end with.
-void timing(BlockProperties& p, const Arduino_Element& e) {
-    show(p.Delay_Inputfield, e.IdleTime());
-    show(p.Duration_Inputfield, e.DurationTime());
-    select(p.Previous_Dropdown, e.PreviousType());
-}
+    // A value no option carries shows no option and fires nothing, so the record keeps it.
+    void select(const BlockProperties::Dropdown& dropdown, const std::string& value) const {
+        if (!dropdown) return;
+        const int option = option_of(*dropdown, value);
+        if (told && option >= 0) dropdown->set_value(option);
+        else dropdown->set_value_without_notify(option);
+    }
+    // A block's state: in Arduino mode its list holds only "On" and "Off" (BlockProperties), and
+    // every state but Off is On there.
+    void select_state(const BlockProperties::Dropdown& dropdown, const std::string& value) const {
+        if (!dropdown) return;
+        const auto& options = dropdown->options();
+        const bool on_off = options.size() == 2 && options[0].text == "On" && options[1].text == "Off";
+        if (!on_off) return select(dropdown, value);
+        std::string english = Functions::Get_English_Word(trimmed(value));
+        for (char& c : english) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        select(dropdown, english == "OFF" ? "Off" : "On");
+    }
+    void show(const BlockProperties::Field& field, const std::string& value) const {
+        if (!field) return;
+        if (told) field->set_text(value);
+        else field->set_text_without_notify(value);
+    }
+    void show(const engine::Ref<ui::Toggle>& toggle, bool on) const {
+        if (!toggle) return;
+        if (told) toggle->set_is_on(on);
+        else toggle->set_is_on_without_notify(on);
+    }
+    // Delay, Duration and Previous: the rows most actuator blocks end with.
+    void timing(BlockProperties& p, const Arduino_Element& e) const {
+        show(p.Delay_Inputfield, e.IdleTime());
+        show(p.Duration_Inputfield, e.DurationTime());
+        select(p.Previous_Dropdown, e.PreviousType());
+    }
+    // Fires the field's end of edit, as a user leaving it does.
+    void edited(const BlockProperties::Field& field) const {
+        if (told && field) field->on_end_edit.invoke("");
+    }
+};
+
+void select(const BlockProperties::Dropdown& dropdown, const std::string& value) { Fill{true}.select(dropdown, value); }
 
 }  // namespace
 
@@ -92,130 +127,139 @@ void line_follow_leaves_palette() {
 
 void Block_ID::Set_Properties() {
     ardElement = get_component<Arduino_Element>();
-    if (!ardElement || !Properties) return;
-    Properties->set_active(true);
-    auto* panel = Properties->get_component<BlockProperties>();
-    if (!panel) return;
-    if (panel->Port_Dropdown) Set_Port_Dropdown_Options();
-    BlockProperties& p = *panel;
-    Arduino_Element& e = *ardElement;
+    if (!ardElement) return;
+    if (ardElement->Flowcontrol == K::LWX_Line_Follow) line_follow_leaves_palette();
+    if (BlockProperties* panel = this->panel()) {
+        show_in_panel(*panel, *ardElement, true);
+    } else if (BlockProperties* made = make_panel(false)) {
+        // Shown in the panel, a record takes the words the panel shows and what its choices
+        // imply (an "Off" motor brakes): a panel is made for that and released at once.
+        show_in_panel(*made, *ardElement, true);
+        release_panel();
+    }
+    // The handlers the panel's controls fired may have changed more of the record.
+    refresh_face();
+}
+
+void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) {
+    const Fill f{told};
+    if (p.Port_Dropdown) Set_Port_Dropdown_Options();
     switch (e.Flowcontrol) {
         case K::Led:
-            select(p.Port_Dropdown, e.Ledport());
-            select(p.State_Dropdown, e.State());
-            timing(p, e);
+            f.select(p.Port_Dropdown, e.Ledport());
+            f.select_state(p.State_Dropdown, e.State());
+            f.timing(p, e);
             break;
         case K::Motor:
         case K::LWX_Motor:
-            select(p.Port_Dropdown, e.Motorport());
-            select(p.State_Dropdown, e.State());
-            select(p.Direction_Dropdown, e.MotorStage());
-            show(p.Speed_Inputfield, e.MotorSpeed());
-            timing(p, e);
+            f.select(p.Port_Dropdown, e.Motorport());
+            f.select_state(p.State_Dropdown, e.State());
+            f.select(p.Direction_Dropdown, e.MotorStage());
+            f.show(p.Speed_Inputfield, e.MotorSpeed());
+            f.timing(p, e);
             break;
         case K::Buzzer:
         case K::LWX_Speaker:
-            select(p.State_Dropdown, e.State());
-            show(p.Frequency_Inputfield, e.BuzzerFrequency());
-            timing(p, e);
+            f.select_state(p.State_Dropdown, e.State());
+            f.show(p.Frequency_Inputfield, e.BuzzerFrequency());
+            f.timing(p, e);
             if (p.Key_Dropdown)
                 if (auto* notes = p.Key_Dropdown->get_component<KeyFrequencyManager>()) notes->OnInputFieldChange();
             break;
         case K::Repeat:
-            show(p.RepeatTimes_Inputfield, e.RepeatTime());
-            select(p.Previous_Dropdown, e.PreviousType());
+            f.show(p.RepeatTimes_Inputfield, e.RepeatTime());
+            f.select(p.Previous_Dropdown, e.PreviousType());
             break;
-        case K::RepeatUntil: select(p.Previous_Dropdown, e.PreviousType()); break;
-        case K::IRLine: select(p.Port_Dropdown, e.IRLinePort()); break;
-        case K::IRObject: select(p.Port_Dropdown, e.IRObjectPort()); break;
+        case K::RepeatUntil: f.select(p.Previous_Dropdown, e.PreviousType()); break;
+        case K::IRLine: f.select(p.Port_Dropdown, e.IRLinePort()); break;
+        case K::IRObject: f.select(p.Port_Dropdown, e.IRObjectPort()); break;
         case K::LedPWM:
-            select(p.Port_Dropdown, e.LedPWMport());
-            show(p.Duty_Inputfield, e.PWMDuty());
+            f.select(p.Port_Dropdown, e.LedPWMport());
+            f.show(p.Duty_Inputfield, e.PWMDuty());
             break;
         case K::RGB:
         case K::LWX_FrontLights:
         case K::LWX_RearLights:
-            select(p.State_Dropdown, e.State());
-            show(p.Red_Inputfield, e.Red());
-            show(p.Green_Inputfield, e.Green());
-            show(p.Blue_Inputfield, e.Blue());
-            timing(p, e);
-            if (p.Blue_Inputfield) p.Blue_Inputfield->on_end_edit.invoke("");
+            f.select_state(p.State_Dropdown, e.State());
+            f.show(p.Red_Inputfield, e.Red());
+            f.show(p.Green_Inputfield, e.Green());
+            f.show(p.Blue_Inputfield, e.Blue());
+            f.timing(p, e);
+            f.edited(p.Blue_Inputfield);
             break;
         case K::Servo180:
-            select(p.Port_Dropdown, e.ServoPort180());
-            show(p.Angle_Inputfield, e.ServoAngle180());
-            timing(p, e);
+            f.select(p.Port_Dropdown, e.ServoPort180());
+            f.show(p.Angle_Inputfield, e.ServoAngle180());
+            f.timing(p, e);
             break;
         case K::ColorSensor:
         case K::ProxColorSensor:
-            select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensor ? e.ColorSensorPort() : e.ProxColorPort());
+            f.select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensor ? e.ColorSensorPort() : e.ProxColorPort());
             show_empty_colour(p);
             break;
         case K::LWX_Color_BottomLeft:
         case K::LWX_Color_BottomRight: show_empty_colour(p); break;
-        case K::ProxColorSensorBrightnessValue: select(p.Port_Dropdown, e.ProxColorPort()); break;
+        case K::ProxColorSensorBrightnessValue: f.select(p.Port_Dropdown, e.ProxColorPort()); break;
         case K::DigitalWrite:
-            select(p.Pin_Dropdown, e.DigitalWritePin());
-            select(p.State_Dropdown, e.DigitalWriteState());
-            select(p.Previous_Dropdown, e.PreviousType());
+            f.select(p.Pin_Dropdown, e.DigitalWritePin());
+            f.select(p.State_Dropdown, e.DigitalWriteState());
+            f.select(p.Previous_Dropdown, e.PreviousType());
             break;
         case K::AnalogWrite:
-            select(p.Pin_Dropdown, e.AnalogWritePin());
-            show(p.Value_Inputfield, e.AnalogWriteValue());
-            select(p.Previous_Dropdown, e.PreviousType());
+            f.select(p.Pin_Dropdown, e.AnalogWritePin());
+            f.show(p.Value_Inputfield, e.AnalogWriteValue());
+            f.select(p.Previous_Dropdown, e.PreviousType());
             break;
-        case K::DigitalRead: select(p.Pin_Dropdown, e.DigitalReadPin()); break;
-        case K::AnalogRead: select(p.Pin_Dropdown, e.AnalogReadPin()); break;
-        case K::Duration: show(p.DurationTime_Inputfield, e.Duration_Block_Time()); break;
-        case K::RepeatArduino: show(p.RepeatTimes_Inputfield, e.RepeatTime()); break;
+        case K::DigitalRead: f.select(p.Pin_Dropdown, e.DigitalReadPin()); break;
+        case K::AnalogRead: f.select(p.Pin_Dropdown, e.AnalogReadPin()); break;
+        case K::Duration: f.show(p.DurationTime_Inputfield, e.Duration_Block_Time()); break;
+        case K::RepeatArduino: f.show(p.RepeatTimes_Inputfield, e.RepeatTime()); break;
         case K::ColorSensorGetValue:
         case K::ProxColorSensorGetValue:
-            select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensorGetValue ? e.ColorSensorPort() : e.ProxColorPort());
-            select(p.RGBValue_Dropdown, e.ColorSensorSpecificValue());
+            f.select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensorGetValue ? e.ColorSensorPort() : e.ProxColorPort());
+            f.select(p.RGBValue_Dropdown, e.ColorSensorSpecificValue());
             break;
         case K::Wait:
-        case K::Delay: show(p.Time_Inputfield, e.DelayTime()); break;
-        case K::SimpleTouchSensor: select(p.Port_Dropdown, e.TouchPort()); break;
+        case K::Delay: f.show(p.Time_Inputfield, e.DelayTime()); break;
+        case K::SimpleTouchSensor: f.select(p.Port_Dropdown, e.TouchPort()); break;
         case K::MoveForward:
         case K::MoveBackward:
         case K::MoveLeft:
         case K::MoveRight:
-            select(p.Port_Dropdown, e.Motorport());
-            select(p.State_Dropdown, e.State());
-            show(p.Speed_Inputfield, e.MotorSpeed());
-            timing(p, e);
+            f.select(p.Port_Dropdown, e.Motorport());
+            f.select_state(p.State_Dropdown, e.State());
+            f.show(p.Speed_Inputfield, e.MotorSpeed());
+            f.timing(p, e);
             break;
-        case K::Function: show(p.FunctionName_Inputfield, e.FunctionName()); break;
+        case K::Function: f.show(p.FunctionName_Inputfield, e.FunctionName()); break;
         case K::FunctionsUse:
         case K::LWX_Line_Follow:
             if (e.Flowcontrol == K::FunctionsUse && !e.FunctionUseName().empty())
-                select(p.Choose_Function_Dropdown, e.FunctionUseName());
-            select(p.Previous_Dropdown, e.PreviousType());
-            if (p.Run_In_Parallel_Toggle) p.Run_In_Parallel_Toggle->set_is_on(e.Run_In_Parallel());
-            if (e.Flowcontrol == K::LWX_Line_Follow) line_follow_leaves_palette();
+                f.select(p.Choose_Function_Dropdown, e.FunctionUseName());
+            f.select(p.Previous_Dropdown, e.PreviousType());
+            f.show(p.Run_In_Parallel_Toggle, e.Run_In_Parallel());
             break;
         case K::Servo360:
-            select(p.Port_Dropdown, e.Servo360Port());
-            select(p.Direction_Dropdown, e.Servo360Stage());
-            show(p.Speed_Inputfield, e.Servo360Speed());
-            timing(p, e);
+            f.select(p.Port_Dropdown, e.Servo360Port());
+            f.select(p.Direction_Dropdown, e.Servo360Stage());
+            f.show(p.Speed_Inputfield, e.Servo360Speed());
+            f.timing(p, e);
             break;
-        case K::Ultrasonic: select(p.Port_Dropdown, e.UltrasonicPort()); break;
+        case K::Ultrasonic: f.select(p.Port_Dropdown, e.UltrasonicPort()); break;
         case K::MPU6050:
-            select(p.Port_Dropdown, e.MPU6050Port());
-            select(p.Orientation_Dropdown, e.MPU6050Orientation());
+            f.select(p.Port_Dropdown, e.MPU6050Port());
+            f.select(p.Orientation_Dropdown, e.MPU6050Orientation());
             break;
-        case K::Compass: select(p.Port_Dropdown, e.MPU6050Port()); break;
+        case K::Compass: f.select(p.Port_Dropdown, e.MPU6050Port()); break;
         case K::InitVar: {
             const std::string initial = e.VariableInitialValue();
-            select(p.VarType_Dropdown, e.VariableTypeSet());
-            show(p.VarName_Inputfield, e.VariableNameSet());
+            f.select(p.VarType_Dropdown, e.VariableTypeSet());
+            f.show(p.VarName_Inputfield, e.VariableNameSet());
             e.Enable_Variable_Type(e.VariableTypeSet(), false, true);
-            if (e.VariableTypeSet() == "int") show(p.VarInteger_Inputfield, e.VariableInitialValue());
-            else if (e.VariableTypeSet() == "float") show(p.VarFloat_Inputfield, e.VariableInitialValue());
+            if (e.VariableTypeSet() == "int") f.show(p.VarInteger_Inputfield, e.VariableInitialValue());
+            else if (e.VariableTypeSet() == "float") f.show(p.VarFloat_Inputfield, e.VariableInitialValue());
             else if (e.VariableTypeSet() == "boolean") {
-                select(p.VarBoolean_Dropdown, initial);
+                f.select(p.VarBoolean_Dropdown, initial);
                 e.VariableInitialValue(initial);
             }
             break;
@@ -227,81 +271,85 @@ void Block_ID::Set_Properties() {
             Show_Chosen_Variable();
             break;
         case K::BooleanTouchSensor:
-            select(p.Port_Dropdown, e.TouchPort());
-            select(p.TouchValue_Dropdown, e.TouchvValue());
+            f.select(p.Port_Dropdown, e.TouchPort());
+            f.select(p.TouchValue_Dropdown, e.TouchvValue());
             break;
         case K::BooleanIRSensor:
-            select(p.Port_Dropdown, e.IRObjectPort());
-            select(p.IRValue_Dropdown, e.IRObjectValue());
+            f.select(p.Port_Dropdown, e.IRObjectPort());
+            f.select(p.IRValue_Dropdown, e.IRObjectValue());
             break;
         case K::BooleanProxColorSensor:
-            select(p.Port_Dropdown, e.ProxColorPort());
-            select(p.IRValue_Dropdown, e.ProxColorValue());
+            f.select(p.Port_Dropdown, e.ProxColorPort());
+            f.select(p.IRValue_Dropdown, e.ProxColorValue());
             break;
         case K::RepeatDuration:
-            show(p.RepeatDuration_Inputfield, e.RepeatDuration());
-            select(p.Previous_Dropdown, e.PreviousType());
+            f.show(p.RepeatDuration_Inputfield, e.RepeatDuration());
+            f.select(p.Previous_Dropdown, e.PreviousType());
             break;
         case K::LWX_MoveForward:
         case K::LWX_MoveBackward:
-            show(p.Speed_Inputfield, e.MotorSpeed());
-            show(p.Delay_Inputfield, e.IdleTime());
-            show(p.Duration_Inputfield, e.DurationTime());
-            show(p.Steps_Inputfield, e.MoveSteps());
-            select(p.State_Dropdown, e.State());
-            select(p.Previous_Dropdown, e.PreviousType());
+            f.show(p.Speed_Inputfield, e.MotorSpeed());
+            f.show(p.Delay_Inputfield, e.IdleTime());
+            f.show(p.Duration_Inputfield, e.DurationTime());
+            f.show(p.Steps_Inputfield, e.MoveSteps());
+            f.select_state(p.State_Dropdown, e.State());
+            f.select(p.Previous_Dropdown, e.PreviousType());
             // Its handler shows the tabs of the state even when the choice did not change.
-            if (p.State_Dropdown) p.State_Dropdown->on_value_changed.invoke(p.State_Dropdown->value());
+            if (f.told && p.State_Dropdown) p.State_Dropdown->on_value_changed.invoke(p.State_Dropdown->value());
             break;
         case K::LWX_TurnRight:
         case K::LWX_TurnLeft:
-            select(p.State_Dropdown, e.State());
-            show(p.Speed_Inputfield, e.MotorSpeed());
-            timing(p, e);
-            show(p.TurnDegrees_Inputfield, e.TurnDegrees());
+            f.select_state(p.State_Dropdown, e.State());
+            f.show(p.Speed_Inputfield, e.MotorSpeed());
+            f.timing(p, e);
+            f.show(p.TurnDegrees_Inputfield, e.TurnDegrees());
             break;
         case K::LogicalOperator:
-            select(p.Logical_Operator_Dropdown, e.LogicalOperator());
-            select(p.Logical_Operator_Left_Dropdown, e.Logical_Operator_Left_Value());
-            select(p.Logical_Operator_Right_Dropdown, e.Logical_Operator_Right_Value());
+            f.select(p.Logical_Operator_Dropdown, e.LogicalOperator());
+            f.select(p.Logical_Operator_Left_Dropdown, e.Logical_Operator_Left_Value());
+            f.select(p.Logical_Operator_Right_Dropdown, e.Logical_Operator_Right_Value());
             break;
         case K::ArithmeticOperators:
-            select(p.Arithmetic_Operator_Dropdown, e.ArithmeticOperator());
-            show(p.Arithmetic_Operator_Left_Inputfield, e.Arithmetic_Operator_Left_Value());
-            show(p.Arithmetic_Operator_Right_Inputfield, e.Arithmetic_Operator_Right_Value());
+            f.select(p.Arithmetic_Operator_Dropdown, e.ArithmeticOperator());
+            f.show(p.Arithmetic_Operator_Left_Inputfield, e.Arithmetic_Operator_Left_Value());
+            f.show(p.Arithmetic_Operator_Right_Inputfield, e.Arithmetic_Operator_Right_Value());
             break;
         case K::ArithmeticCheck:
-            select(p.Arithmetic_Check_Operator_Dropdown, e.Arithmetic_Check_Operator());
-            show(p.Arithmetic_Check_Operator_Left_Inputfield, e.Arithmetic_Check_Left_Value());
-            show(p.Arithmetic_Check_Operator_Right_Inputfield, e.Arithmetic_Check_Right_Value());
+            f.select(p.Arithmetic_Check_Operator_Dropdown, e.Arithmetic_Check_Operator());
+            f.show(p.Arithmetic_Check_Operator_Left_Inputfield, e.Arithmetic_Check_Left_Value());
+            f.show(p.Arithmetic_Check_Operator_Right_Inputfield, e.Arithmetic_Check_Right_Value());
             break;
         case K::BooleanCheck:
-            select(p.Boolean_Check_Operator_Dropdown, e.Boolean_Check_Operator());
-            select(p.Boolean_Check_Operator_Left_Dropdown, e.Boolean_Check_Left_Value());
-            select(p.Boolean_Check_Operator_Right_Dropdown, e.Boolean_Check_Right_Value());
+            f.select(p.Boolean_Check_Operator_Dropdown, e.Boolean_Check_Operator());
+            f.select(p.Boolean_Check_Operator_Left_Dropdown, e.Boolean_Check_Left_Value());
+            f.select(p.Boolean_Check_Operator_Right_Dropdown, e.Boolean_Check_Right_Value());
             break;
         case K::ConfigCompass:
-            show(p.Offset_X_Inputfield, e.OffsetX());
-            show(p.Offset_Y_Inputfield, e.OffsetY());
-            show(p.Offset_Z_Inputfield, e.OffsetZ());
-            show(p.Range_X_Inputfield, e.RangeX());
-            show(p.Range_Y_Inputfield, e.RangeY());
-            show(p.Range_Z_Inputfield, e.RangeZ());
+            f.show(p.Offset_X_Inputfield, e.OffsetX());
+            f.show(p.Offset_Y_Inputfield, e.OffsetY());
+            f.show(p.Offset_Z_Inputfield, e.OffsetZ());
+            f.show(p.Range_X_Inputfield, e.RangeX());
+            f.show(p.Range_Y_Inputfield, e.RangeY());
+            f.show(p.Range_Z_Inputfield, e.RangeZ());
             break;
         case K::SetWirelessVariable:
-            select(p.WirelessVariable_Dropdown, e.WirelessVariableNameSet());
-            show(p.VarFloat_Inputfield, e.VariableValue());
-            show(p.MACAddress_Inputfield, e.MacAddressValue());
+            f.select(p.WirelessVariable_Dropdown, e.WirelessVariableNameSet());
+            f.show(p.VarFloat_Inputfield, e.VariableValue());
+            f.show(p.MACAddress_Inputfield, e.MacAddressValue());
             break;
-        case K::WirelessVariable: select(p.WirelessVariable_Dropdown, e.WirelessVariableNameSet()); break;
-        case K::WirelessStartProgram: show(p.MACAddress_Inputfield, e.MacAddressValue()); break;
+        case K::WirelessVariable: f.select(p.WirelessVariable_Dropdown, e.WirelessVariableNameSet()); break;
+        case K::WirelessStartProgram: f.show(p.MACAddress_Inputfield, e.MacAddressValue()); break;
         case K::LWX_Prox_Rear:
         case K::LWX_Prox_FrontLeft:
         case K::LWX_Prox_FrontRight:
         case K::LWX_Prox_BottomLeft:
-        case K::LWX_Prox_BottomRight: select(p.LWX_ProximityValue_Dropdown, e.ProximityBooleanValue()); break;
+        case K::LWX_Prox_BottomRight: f.select(p.LWX_ProximityValue_Dropdown, e.ProximityBooleanValue()); break;
         case K::LWX_Color_BottomLeft_Channel:
-        case K::LWX_Color_BottomRight_Channel: select(p.RGBValue_Dropdown, e.ColorSensorSpecificValue()); break;
+        case K::LWX_Color_BottomRight_Channel: f.select(p.RGBValue_Dropdown, e.ColorSensorSpecificValue()); break;
         default: break;
     }
+    // A panel made as it opens starts with every tab shown: the state's handler shows those of
+    // the state, as it did when the state was chosen.
+    if (ui::Dropdown* state = p.State_Dropdown.get(); !f.told && state && state->value() >= 0 && e.Flowcontrol != K::DigitalWrite)
+        e.Set_State_Arduino(*state);
 }

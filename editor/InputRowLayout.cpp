@@ -162,6 +162,14 @@ void InputRowLayout::apply(SceneObject& block, const std::vector<Vec2>& excess) 
     }
 }
 
+void InputRowLayout::place_beside(SceneObject& object) {
+    // Parts released since (an earlier panel) leave the list.
+    std::erase_if(parts_, [](const Part& part) { return !part.object; });
+    Part part{&object};
+    part.beside = true;
+    parts_.push_back(std::move(part));
+}
+
 void InputRowLayout::remap_references(const engine::CloneMap& map) {
     for (Input& input : inputs_) input.slot = map.map(input.slot);
     for (Part& part : parts_) part.object = map.map(part.object);

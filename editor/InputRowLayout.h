@@ -30,6 +30,9 @@ public:
     static void remember(engine::SceneObject& block, engine::Vec2 spare_room);
     // Lays the block's row out after what its inputs hold; nothing for a block without inputs.
     static void lay_out(engine::SceneObject& block);
+    // Something made beside the block later, where the row's growth already placed it (the
+    // block's panel, beside the button that opens it), moves with the row from now on.
+    void place_beside(engine::SceneObject& object);
 
     void remap_references(const engine::CloneMap& map) override;
 

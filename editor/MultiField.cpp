@@ -14,6 +14,7 @@
 namespace ui = engine::ui;
 
 void MultiField::SetIgnoreLayout(bool ignore) {
+    ignored_ = ignore;
     for (const auto& field : Fields) {
         if (!field) continue;
         if (auto* element = field->get_component<ui::LayoutElement>()) element->set_ignore_layout(ignore);
@@ -62,21 +63,17 @@ MultiField* MultiField::row_of(const Drop_Slot& slot) {
     return row ? row->get_component<MultiField>() : nullptr;
 }
 
-std::vector<MultiField*> MultiField::attach_rows(engine::SceneObject& block,
-                                                const std::vector<std::vector<engine::SceneObject*>>& fields) {
-    std::vector<MultiField*> rows(fields.size(), nullptr);
+void MultiField::attach_fields(engine::SceneObject& block, const std::vector<std::vector<engine::SceneObject*>>& fields) {
     std::vector<Drop_Slot*> values;
     for (Drop_Slot* slot : block.get_components_in_children<Drop_Slot>(true))
         if (is_value_slot(*slot) && slot->Parent.get() == &block) values.push_back(slot);
     std::stable_sort(values.begin(), values.end(),
                      [](const Drop_Slot* a, const Drop_Slot* b) { return a->slotType < b->slotType; });
     for (std::size_t i = 0; i < values.size() && i < fields.size(); ++i) {
-        engine::SceneObject* row = values[i]->object().parent();
-        // A slot straight on the block has no row of its own to give way in.
-        if (!row || row == &block || fields[i].empty()) continue;
-        auto& multi = row->add_component<MultiField>();
-        for (engine::SceneObject* field : fields[i]) multi.Fields.emplace_back(field);
-        rows[i] = &multi;
+        MultiField* row = row_of(*values[i]);
+        if (!row) continue;
+        row->Fields.clear();
+        for (engine::SceneObject* field : fields[i]) row->Fields.emplace_back(field);
+        if (row->ignored_) row->SetIgnoreLayout(true);
     }
-    return rows;
 }

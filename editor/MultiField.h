@@ -14,10 +14,11 @@ class Drop_Slot;
 
 class MultiField : public engine::Copyable<MultiField> {
 public:
+    // The typed fields on the block's panel, while it is open.
     std::vector<engine::Ref<engine::SceneObject>> Fields;
 
     // Every field with a layout element takes that ignore-layout setting, and the layout of its
-    // row is switched on.
+    // row is switched on. Kept for fields a panel opened later brings.
     void SetIgnoreLayout(bool ignore);
     void remap_references(const engine::CloneMap& map) override;
 
@@ -30,9 +31,10 @@ public:
     static bool is_value_slot(const Drop_Slot& slot);
     // The row in which the typed fields of a value slot give way, if it has one.
     static MultiField* row_of(const Drop_Slot& slot);
-    // Gives the rows of a block's value slots (in type order) the fields each
-    // replaces, one list per slot; slots without a list get no row. Returns the row of each list
-    // (nullptr where there is none).
-    static std::vector<MultiField*> attach_rows(engine::SceneObject& block,
-                                                const std::vector<std::vector<engine::SceneObject*>>& fields);
+    // Gives the rows of a block's value slots (in type order) the fields of its panel each
+    // replaces, one list per slot, and steps out those whose slot holds a block.
+    static void attach_fields(engine::SceneObject& block, const std::vector<std::vector<engine::SceneObject*>>& fields);
+
+private:
+    bool ignored_ = false;
 };

@@ -27,18 +27,20 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 
 bool is_wait(Flowcontrols kind) { return kind == Flowcontrols::Wait || kind == Flowcontrols::WaitUntil; }
 
-// What step 5 may do to one block: its Previous dropdown (may be absent), whether it has a
-// property panel at all, and its WITH connector line (may be absent).
+// What step 5 may do to one block: its Previous choice (its kind may have none), whether it has a
+// property panel at all, and its WITH connector line (may be absent). The choice is the record's;
+// a panel open at the time shows it in its dropdown.
 class PreviousChoice {
 public:
-    PreviousChoice(const Block_ID* id, const Arduino_Element& record) : record_(record) {
-        if (!id || !id->Properties) return;
+    PreviousChoice(const Block_ID* id, Arduino_Element& record) : record_(record) {
+        if (!id || !id->has_panel()) return;
         has_panel_ = true;
+        has_choice_ = id->has_previous_choice();
         dropdown_ = record.previous_dropdown.get();
     }
 
     bool has_panel() const { return has_panel_; }
-    bool has_dropdown() const { return dropdown_ != nullptr; }
+    bool has_dropdown() const { return has_choice_; }
 
     void force_after() { force(0); }
 
@@ -73,16 +75,18 @@ private:
     // Setting a different value fires the dropdown's handler, which relinks again (nested pass).
     void force(int option) {
         lock(true);
-        dropdown_->set_value(option);
+        if (dropdown_) return dropdown_->set_value(option);
+        const char* choice = option == 0 ? "AFTER" : "WITH";
+        if (record_.PreviousType() != choice) record_.PreviousType(choice);
     }
     void lock(bool locked) {
-        if (dropdown_->interactable() == locked) dropdown_->set_interactable(!locked);
-        SceneObject& object = dropdown_->object();
-        if (object.child_count() > 1) object.child(1).set_active(!locked);
+        record_.previous_locked = locked;
+        if (dropdown_) ProgramTree::show_previous_locked(*dropdown_, locked);
     }
 
-    const Arduino_Element& record_;
+    Arduino_Element& record_;
     bool has_panel_ = false;
+    bool has_choice_ = false;
     engine::ui::Dropdown* dropdown_ = nullptr;
 };
 
@@ -301,6 +305,12 @@ bool never_selected(Flowcontrols kind) {
 }  // namespace
 
 namespace ProgramTree {
+
+void show_previous_locked(engine::ui::Dropdown& dropdown, bool locked) {
+    if (dropdown.interactable() == locked) dropdown.set_interactable(!locked);
+    SceneObject& object = dropdown.object();
+    if (object.child_count() > 1) object.child(1).set_active(!locked);
+}
 
 void Set_Relationship(Functions& state) {
     if (!state.Drop_Content_Panel || !state.Drop_Content_Panel->parent()) return;

@@ -10,7 +10,10 @@ class Block_ID;
 class Functions;
 namespace engine {
 class SceneObject;
+namespace ui {
+class Dropdown;
 }
+}  // namespace engine
 
 namespace ProgramTree {
 
@@ -18,6 +21,8 @@ namespace ProgramTree {
 // function), locks or frees each Previous dropdown and shows or hides each WITH linker. Forcing
 // a dropdown re-enters it through the dropdown's handler; the nested pass is harmless.
 void Set_Relationship(Functions& state);
+// A Previous dropdown the relinking holds at AFTER or WITH takes no choice, and shows no arrow.
+void show_previous_locked(engine::ui::Dropdown& dropdown, bool locked);
 // Whether nothing in the hierarchy changed since the last relink, so its links and WITH line
 // sizes still hold.
 bool Relationship_Current(const Functions& state);

@@ -10,6 +10,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Arduino_Mode.h"
 #include "editor/BlockArt.h"
+#include "editor/BlockOptions.h"
 #include "editor/BlockShape.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
@@ -242,22 +243,6 @@ std::string pin_held(const Arduino_Element& r) {
     }
 }
 
-std::vector<std::string> translated(std::initializer_list<const char*> english) {
-    std::vector<std::string> words;
-    for (const char* word : english) words.push_back(Functions::Translate_Word(word));
-    return words;
-}
-
-std::vector<std::string> states_of(K kind) {
-    switch (kind) {
-        case K::LWX_MoveForward:
-        case K::LWX_MoveBackward: return translated({"On For Steps", "On For Duration", "On Forever", "Off"});
-        case K::LWX_TurnRight:
-        case K::LWX_TurnLeft: return translated({"On For Degrees", "On For Duration", "On Forever", "Off"});
-        default: return translated({"On For Duration", "On Forever", "Off"});
-    }
-}
-
 ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colour, int size = words_size) {
     auto& text = object.add_component<ui::Text>();
     text.set_text(words);
@@ -322,20 +307,141 @@ std::string unit_in_title(Control control) {
     }
 }
 
+// Controls whose value a block plugged into one of the block's value slots replaces.
+bool takes_plugged_block(Control control) {
+    switch (control) {
+        case Control::Speed:
+        case Control::Frequency:
+        case Control::Angle:
+        case Control::Delay:
+        case Control::Duration:
+        case Control::Time:
+        case Control::RepeatTimes:
+        case Control::RepeatDuration:
+        case Control::AnalogValue:
+        case Control::DurationTime:
+        case Control::VarValue:
+        case Control::Hue: return true;
+        default: return false;
+    }
+}
+
+const char* unit_of(Control control) {
+    switch (control) {
+        case Control::Frequency: return " Hz";
+        case Control::Angle: return "\u00B0";
+        case Control::Delay:
+        case Control::Duration:
+        case Control::Time:
+        case Control::RepeatDuration: return " s";
+        case Control::RepeatTimes: return "\u00D7";
+        default: return "";
+    }
+}
+
+using E = Arduino_Element;
+using Reader = FaceValue::Reader;
+
+// The record field a control shows.
+Reader reader_of(Control control, K kind) {
+    switch (control) {
+        case Control::Speed:
+            if (kind == K::Servo360) return [](const E& e) { return std::string(e.Servo360Speed()); };
+            return [](const E& e) { return std::string(e.MotorSpeed()); };
+        case Control::Frequency: return [](const E& e) { return std::string(e.BuzzerFrequency()); };
+        case Control::Angle: return [](const E& e) { return std::string(e.ServoAngle180()); };
+        case Control::Delay: return [](const E& e) { return std::string(e.IdleTime()); };
+        case Control::Duration: return [](const E& e) { return std::string(e.DurationTime()); };
+        case Control::Time: return [](const E& e) { return std::string(e.DelayTime()); };
+        case Control::RepeatTimes: return [](const E& e) { return std::string(e.RepeatTime()); };
+        case Control::RepeatDuration: return [](const E& e) { return std::string(e.RepeatDuration()); };
+        case Control::AnalogValue: return [](const E& e) { return std::string(e.AnalogWriteValue()); };
+        case Control::DurationTime: return [](const E& e) { return std::string(e.Duration_Block_Time()); };
+        case Control::VarValue:
+            if (kind == K::InitVar) return [](const E& e) { return std::string(e.VariableInitialValue()); };
+            return [](const E& e) { return std::string(e.VariableValue()); };
+        default: return nullptr;
+    }
+}
+
+// A port or pin not chosen yet leaves its room empty.
+std::string shown_port(std::string held) { return held == "NULL" ? std::string() : held; }
+
+// The record field a control that tells blocks of one kind apart shows beside the block's words.
+Reader word_reader_of(Control control, K kind) {
+    switch (control) {
+        case Control::Port: return [](const E& e) { return shown_port(e.Chosen_Port()); };
+        case Control::Pin: return [](const E& e) { return shown_port(pin_held(e)); };
+        case Control::Level: return [](const E& e) { return std::string(e.DigitalWriteState()); };
+        case Control::State: return [](const E& e) { return e.State(); };
+        case Control::Direction:
+            if (kind == K::Servo360) return [](const E& e) { return std::string(e.Servo360Stage() == "NULL" ? "" : e.Servo360Stage()); };
+            return [](const E& e) { return e.MotorStage(); };
+        case Control::Orientation: return [](const E& e) { return std::string(e.MPU6050Orientation()); };
+        case Control::Channel: return [](const E& e) { return std::string(e.ColorSensorSpecificValue()); };
+        case Control::TouchValue: return [](const E& e) { return e.TouchvValue(); };
+        case Control::TestedValue:
+            if (kind == K::BooleanProxColorSensor) return [](const E& e) { return e.ProxColorValue(); };
+            return [](const E& e) { return e.IRObjectValue(); };
+        case Control::ProximityValue: return [](const E& e) { return e.ProximityBooleanValue(); };
+        case Control::WirelessVariable: return [](const E& e) { return std::string(e.WirelessVariableNameSet()); };
+        case Control::Variable:
+        case Control::VarName: return [](const E& e) { return std::string(e.VariableNameSet()); };
+        case Control::FunctionName: return [](const E& e) { return std::string(e.FunctionName()); };
+        case Control::ChooseFunction: return [](const E& e) { return std::string(e.FunctionUseName()); };
+        default: return nullptr;
+    }
+}
+
+// What a block shows of its settings in its value slots while they are empty, slot by slot, and
+// between the operands of a calculation or comparison; and which slots' fields are timing ones.
+struct FaceSettings {
+    struct Shown {
+        Reader read;
+        const char* unit;
+    };
+    std::vector<Shown> slots;
+    Reader operation = nullptr;
+    // The words beside the block's own, in tab order.
+    std::vector<Reader> words;
+    // For each slot whose typed fields give way to a plugged block (in slot order): whether it
+    // holds a delay or a duration, which Arduino mode has not.
+    std::vector<bool> timing;
+};
+
+FaceSettings face_settings_of(const std::vector<TabDescriptor>& tabs, K kind) {
+    FaceSettings face;
+    for (const TabDescriptor& tab : tabs) {
+        const Control control = tab.control;
+        if (face_word_width(control) > 0) face.words.push_back(word_reader_of(control, kind));
+        if (control == Control::Hue) {
+            for (Reader colour : {Reader([](const E& e) { return std::string(e.Red()); }),
+                                  Reader([](const E& e) { return std::string(e.Green()); }),
+                                  Reader([](const E& e) { return std::string(e.Blue()); })}) {
+                face.slots.push_back({colour, ""});
+                face.timing.push_back(false);
+            }
+        } else if (takes_plugged_block(control)) {
+            face.slots.push_back({reader_of(control, kind), unit_of(control)});
+            face.timing.push_back(control == Control::Delay || control == Control::Duration);
+        } else if (control == Control::Arithmetic) {
+            face.slots.push_back({[](const E& e) { return std::string(e.Arithmetic_Operator_Left_Value()); }, ""});
+            face.slots.push_back({[](const E& e) { return std::string(e.Arithmetic_Operator_Right_Value()); }, ""});
+            face.operation = [](const E& e) { return std::string(e.ArithmeticOperator()); };
+        } else if (control == Control::NumberComparison) {
+            face.slots.push_back({[](const E& e) { return std::string(e.Arithmetic_Check_Left_Value()); }, ""});
+            face.slots.push_back({[](const E& e) { return std::string(e.Arithmetic_Check_Right_Value()); }, ""});
+            face.operation = [](const E& e) { return std::string(e.Arithmetic_Check_Operator()); };
+        }
+    }
+    return face;
+}
+
 class PanelBuilder {
 public:
     PanelBuilder(SceneObject& block, Block_ID& id, Arduino_Element& record, SceneObject& panel)
         : id_(id), record_(record), panel_(panel), p_(panel.add_component<BlockProperties>()),
-          sizes_(block.add_component<LocalBlockVariables>()) {
-        sizes_.FIRST_TAB_WIDTH_COLLAPSED = first_collapsed;
-        sizes_.TAB_WIDTH_COLLAPSED = collapsed;
-        sizes_.TAB_WIDTH_OFFSET = width_offset;
-        sizes_.TAB_HEIGHT_MAX = row_height;
-        sizes_.TAB_HEIGHT_OFFSET = height_offset;
-        // The block's full size is the one its shape was built with.
-        sizes_.MAX_BLOCK_WIDTH = ui::rect_of(block).size_delta().x;
-        sizes_.MAX_BLOCK_HEIGHT = ui::rect_of(block).size_delta().y;
-    }
+          sizes_(*block.get_component<LocalBlockVariables>()) {}
 
     void tab(const TabDescriptor& tab_descriptor, bool first) {
         const float collapsed_width = first ? first_collapsed : collapsed;
@@ -356,97 +462,26 @@ public:
         ui::rect_of(content).set_size_with_current_anchors(ui::Axis::Horizontal, controls(tab_descriptor.control, content));
         id_.PropertyTabs.emplace_back(&tab);
         give_way_to_plugged_blocks(tab_descriptor.control, content);
-        if (face_word_width(tab_descriptor.control) > 0) face_words_.push_back(shown_words(content));
     }
 
     // The typed fields of each value slot of the block, in slot order.
     const std::vector<std::vector<SceneObject*>>& value_fields() const { return value_fields_; }
-    // Whether each of those slots holds a delay or a duration, which Arduino mode has not.
-    const std::vector<bool>& timing() const { return timing_; }
-    // What the face shows in each of the block's value slots while it is empty: a control's words
-    // and the unit of its value, in slot order.
-    struct FaceSetting {
-        std::vector<ui::Text*> words;
-        const char* unit;
-    };
-    const std::vector<FaceSetting>& face_settings() const { return face_settings_; }
-    // The words of the controls the face shows beside the block's own words, in tab order.
-    const std::vector<std::vector<ui::Text*>>& face_words() const { return face_words_; }
-    // The operator a comparison or calculation shows between its operands.
-    ui::Text* face_operator() const { return face_operator_; }
 
 private:
     // Tabs of values that a plugged block can replace, in the order of the block's value slots;
     // the three colour fields each have their own slot.
     void give_way_to_plugged_blocks(Control control, SceneObject& content) {
-        switch (control) {
-            case Control::Speed:
-            case Control::Frequency:
-            case Control::Angle:
-            case Control::Delay:
-            case Control::Duration:
-            case Control::Time:
-            case Control::RepeatTimes:
-            case Control::RepeatDuration:
-            case Control::AnalogValue:
-            case Control::DurationTime:
-            case Control::VarValue: value_fields_.push_back(content.children()); break;
-            case Control::Hue:
-                for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()}) {
-                    value_fields_.push_back({&colour->object()});
-                    face_settings_.push_back({{colour->text_component()}, ""});
-                }
-                break;
-            case Control::Arithmetic:
-                show_operation(p_.Arithmetic_Operator_Left_Inputfield, p_.Arithmetic_Operator_Dropdown,
-                               p_.Arithmetic_Operator_Right_Inputfield);
-                return;
-            case Control::NumberComparison:
-                show_operation(p_.Arithmetic_Check_Operator_Left_Inputfield, p_.Arithmetic_Check_Operator_Dropdown,
-                               p_.Arithmetic_Check_Operator_Right_Inputfield);
-                return;
-            default: return;
+        if (!takes_plugged_block(control)) return;
+        if (control == Control::Hue) {
+            for (ui::InputField* colour : {p_.Red_Inputfield.get(), p_.Green_Inputfield.get(), p_.Blue_Inputfield.get()})
+                value_fields_.push_back({&colour->object()});
+            return;
         }
-        if (control != Control::Hue) face_settings_.push_back({shown_words(content), unit_of(control)});
-        timing_.resize(value_fields_.size(), control == Control::Delay || control == Control::Duration);
+        value_fields_.push_back(content.children());
         MultiField::lay_out_fields(content, gap);
     }
 
-    static const char* unit_of(Control control) {
-        switch (control) {
-            case Control::Frequency: return " Hz";
-            case Control::Angle: return "\u00B0";
-            case Control::Delay:
-            case Control::Duration:
-            case Control::Time:
-            case Control::RepeatDuration: return " s";
-            case Control::RepeatTimes: return "\u00D7";
-            default: return "";
-        }
-    }
-
-    // The words of a tab's controls (a field's text or a dropdown's caption), in their order.
-    static std::vector<ui::Text*> shown_words(SceneObject& content) {
-        std::vector<ui::Text*> words;
-        for (SceneObject* control : content.children()) {
-            if (auto* input = control->get_component<ui::InputField>()) words.push_back(input->text_component());
-            else if (auto* choice = control->get_component<ui::Dropdown>()) words.push_back(choice->caption_text());
-        }
-        return words;
-    }
-
-    void show_operation(const BlockProperties::Field& left, const BlockProperties::Dropdown& op,
-                        const BlockProperties::Field& right) {
-        face_settings_.push_back({{left ? left->text_component() : nullptr}, ""});
-        face_settings_.push_back({{right ? right->text_component() : nullptr}, ""});
-        face_operator_ = op ? op->caption_text() : nullptr;
-    }
-
     std::vector<std::vector<SceneObject*>> value_fields_;
-    std::vector<bool> timing_;
-    std::vector<FaceSetting> face_settings_;
-    std::vector<std::vector<ui::Text*>> face_words_;
-    ui::Text* face_operator_ = nullptr;
 
     // A name field with the line under it that says why a typed name was refused.
     ui::InputField& name_field(SceneObject& c, const std::string& name, const std::string& shown) {
@@ -469,11 +504,9 @@ private:
         const Arduino_Element& r = record_;
         switch (control) {
             case Control::Port: p_.Port_Dropdown = &dropdown(c, "Port_Dropdown", 0, {}); return dropdown_width;
-            case Control::State: p_.State_Dropdown = &dropdown(c, "State_Dropdown", 0, states_of(kind)); return dropdown_width;
+            case Control::State: p_.State_Dropdown = &dropdown(c, "State_Dropdown", 0, state_options(kind)); return dropdown_width;
             case Control::Direction:
-                p_.Direction_Dropdown = &dropdown(c, "Direction_Dropdown", 0,
-                                                  kind == K::Servo360 ? std::vector<std::string>{"CLOCKWISE", "ANTICLOCKWISE"}
-                                                                      : translated({"Clockwise", "Anticlockwise"}));
+                p_.Direction_Dropdown = &dropdown(c, "Direction_Dropdown", 0, direction_options(kind));
                 return dropdown_width;
             case Control::Speed: p_.Speed_Inputfield = &field(c, "Speed_Inputfield", 0, CT::IntegerNumber, kind == K::Servo360 ? r.Servo360Speed() : r.MotorSpeed()); return field_width;
             case Control::Frequency:
@@ -746,26 +779,32 @@ void open_close_buttons(SceneObject& block, bool plain, bool follows_width, floa
     shrink->set_sibling_index(first + 1);
 }
 
-// The face mirrors words of the panel: on a label of its own, or on an existing one.
-FaceValue& mirror(SceneObject& label_object, const std::vector<ui::Text*>& words, const char* unit) {
+// The face shows a setting of the block's record: on a label of its own, or on an existing one.
+FaceValue& show_on_face(Block_ID& id, SceneObject& label_object, Reader read, const char* unit) {
     auto& face = label_object.add_component<FaceValue>();
-    for (ui::Text* text : words)
-        if (text) face.sources.emplace_back(text);
+    face.read = read;
     face.unit = unit;
+    id.Faces.emplace_back(&face);
     return face;
+}
+
+// The value slots straight on the block, in type order.
+std::vector<Drop_Slot*> value_slots_of(SceneObject& block) {
+    std::vector<Drop_Slot*> values;
+    for (Drop_Slot* slot : block.get_components_in_children<Drop_Slot>(true))
+        if (MultiField::is_value_slot(*slot) && slot->Parent.get() == &block) values.push_back(slot);
+    std::stable_sort(values.begin(), values.end(), [](const Drop_Slot* a, const Drop_Slot* b) { return a->slotType < b->slotType; });
+    return values;
 }
 
 // Each value slot of the block shows the setting a plugged block would replace, in the block's
 // own words where its empty oval would be; the oval itself shows no more (the slot still lights
 // up under a value block that fits), and the words go with it when a block is plugged in.
-void show_settings_on_face(SceneObject& block, const std::vector<PanelBuilder::FaceSetting>& settings, ui::Text* op) {
-    std::vector<Drop_Slot*> values;
-    for (Drop_Slot* slot : block.get_components_in_children<Drop_Slot>(true))
-        if (MultiField::is_value_slot(*slot) && slot->Parent.get() == &block) values.push_back(slot);
-    std::stable_sort(values.begin(), values.end(), [](const Drop_Slot* a, const Drop_Slot* b) { return a->slotType < b->slotType; });
-    for (std::size_t i = 0; i < values.size() && i < settings.size(); ++i) {
+void show_settings_on_face(SceneObject& block, Block_ID& id, const FaceSettings& face) {
+    const std::vector<Drop_Slot*> values = value_slots_of(block);
+    for (std::size_t i = 0; i < values.size() && i < face.slots.size(); ++i) {
         ui::Image* oval = values[i]->white_slot_image.get();
-        if (!oval || settings[i].words.empty() || !settings[i].words.front()) continue;
+        if (!oval || !face.slots[i].read) continue;
         oval->set_color(ui::Color::clear());
         const Vec2 size = ui::rect_of(oval->object()).size_delta();
         SceneObject& shown = ui::create_ui_object("Setting", oval->object(), {0, 0}, size);
@@ -777,47 +816,104 @@ void show_settings_on_face(SceneObject& block, const std::vector<PanelBuilder::F
         text.set_horizontal_overflow(ui::HorizontalOverflow::Overflow);
         text.set_shrink_to_fit(true);
         text.set_raycast_target(false);
-        mirror(shown, settings[i].words, settings[i].unit);
+        show_on_face(id, shown, face.slots[i].read, face.slots[i].unit);
     }
-    if (!op) return;
+    if (!face.operation) return;
     if (SceneObject* middle = block.find_child("Operator"))
         if (SceneObject* label = middle->find_child("Label")) {
             label->get_component<ui::Text>()->set_shrink_to_fit(true);
-            mirror(*label, {op}, "");
+            show_on_face(id, *label, face.operation, "");
         }
 }
 
 // The room the shape builder left beside the block's words (objects "Face_Word", in the order of
-// the kind's face words) shows the words of those controls.
-void show_words_on_face(SceneObject& block, const std::vector<std::vector<ui::Text*>>& words) {
+// the kind's face words) shows those settings.
+void show_words_on_face(SceneObject& block, Block_ID& id, const std::vector<Reader>& words) {
     std::vector<SceneObject*> places;
     for (auto* text : block.get_components_in_children<ui::Text>(true))
         if (text->object().name() == "Face_Word") places.push_back(&text->object());
-    for (std::size_t i = 0; i < places.size() && i < words.size(); ++i) mirror(*places[i], words[i], "");
+    for (std::size_t i = 0; i < places.size() && i < words.size(); ++i)
+        if (words[i]) show_on_face(id, *places[i], words[i], "");
 }
 
-// The Arduino sketch has no delays or durations, and the panel drops their tabs there: their
-// inputs on the block go too.
-void hide_timing_inputs_in_arduino_mode(const std::vector<MultiField*>& rows, const std::vector<bool>& timing) {
-    for (std::size_t i = 0; i < rows.size() && i < timing.size(); ++i)
-        if (rows[i] && timing[i]) rows[i]->object().add_component<Arduino_Mode>().enable_for_arduino = false;
+// The rows of the block's value slots, whose typed fields (on the panel) give way to plugged
+// blocks; the Arduino sketch has no delays or durations, and the panel drops their tabs there:
+// their inputs on the block go too.
+void make_value_rows(SceneObject& block, const std::vector<bool>& timing) {
+    const std::vector<Drop_Slot*> values = value_slots_of(block);
+    for (std::size_t i = 0; i < values.size() && i < timing.size(); ++i) {
+        SceneObject* row = values[i]->object().parent();
+        // A slot straight on the block has no row of its own to give way in.
+        if (!row || row == &block) continue;
+        row->add_component<MultiField>();
+        if (timing[i]) row->add_component<Arduino_Mode>().enable_for_arduino = false;
+    }
 }
 
-}  // namespace
-
-void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
+std::vector<TabDescriptor> tabs_for(const BlockTemplate& descriptor) {
     std::vector<TabDescriptor> tabs = tabs_of(descriptor.kind);
     // A kind offered a Previous choice or a port always gets those tabs.
     const bool has_previous = std::any_of(tabs.begin(), tabs.end(), [](const TabDescriptor& t) { return t.control == Control::Previous; });
     if (descriptor.has_previous_choice && !has_previous) tabs.push_back(previous);
-    if (tabs.empty()) return;
+    return tabs;
+}
 
-    const float middle = head_middle(block);
+}  // namespace
+
+bool has_property_panel(const BlockTemplate& descriptor) { return !tabs_for(descriptor).empty(); }
+
+bool has_previous_tab(const BlockTemplate& descriptor) {
+    const std::vector<TabDescriptor> tabs = tabs_for(descriptor);
+    return std::any_of(tabs.begin(), tabs.end(), [](const TabDescriptor& t) { return t.control == Control::Previous; });
+}
+
+bool keeps_property_panel(const BlockTemplate& descriptor) {
+    switch (descriptor.kind) {
+        case K::Variable:
+        case K::SetVariable:
+        case K::FunctionsUse: return true;
+        default: return false;
+    }
+}
+
+void build_block_settings(SceneObject& block, Block_ID& id, const BlockTemplate& descriptor) {
+    id.Template = &descriptor;
+    const std::vector<TabDescriptor> tabs = tabs_for(descriptor);
+    if (tabs.empty()) return;
+    auto& sizes = block.add_component<LocalBlockVariables>();
+    sizes.FIRST_TAB_WIDTH_COLLAPSED = first_collapsed;
+    sizes.TAB_WIDTH_COLLAPSED = collapsed;
+    sizes.TAB_WIDTH_OFFSET = width_offset;
+    sizes.TAB_HEIGHT_MAX = row_height;
+    sizes.TAB_HEIGHT_OFFSET = height_offset;
+    // The block's full size is the one its shape was built with.
+    sizes.MAX_BLOCK_WIDTH = ui::rect_of(block).size_delta().x;
+    sizes.MAX_BLOCK_HEIGHT = ui::rect_of(block).size_delta().y;
+    const FaceSettings face = face_settings_of(tabs, descriptor.kind);
+    make_value_rows(block, face.timing);
+    show_settings_on_face(block, id, face);
+    show_words_on_face(block, id, face.words);
+    // A plain block's row moves its own parts; the other shapes widen with what they hold (an
+    // operand, a condition, a body), and the panel and its buttons stay beside the right edge.
+    const BlockShape shape = block_shape(descriptor.kind);
+    open_close_buttons(block, shape == BlockShape::Plain, shape != BlockShape::Plain, head_middle(block));
+}
+
+SceneObject& build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
+    const std::vector<TabDescriptor> tabs = tabs_for(descriptor);
     const float panel_height = row_height + height_offset;
-    SceneObject& panel = ui::create_ui_object("Properties", block,
-                                   {ui::rect_of(block).size().x + 2 * beside_gap + button_size,
-                                    middle - panel_height * panel_scale / 2},
-                                   {0, panel_height});
+    // Beside the button that opens it, wherever the row or the block's width moved that.
+    SceneObject& panel = ui::create_ui_object("Properties", &block);
+    panel.set_active(false);
+    auto& rect = ui::rect_of(panel);
+    if (const SceneObject* opener = block.find_child("Expand_Button")) {
+        const auto& button = ui::rect_of(*opener);
+        rect.set_anchors(button.anchor_min(), button.anchor_max());
+        rect.set_pivot(button.pivot());
+        rect.set_anchored_position(button.anchored_position() +
+                                   Vec2{button_size + beside_gap, button_size / 2 - panel_height * panel_scale / 2});
+    }
+    rect.set_size_delta({0, panel_height});
     panel.transform().set_local_scale({panel_scale, panel_scale, 1});
     // The tabs stand one under the other beside the block, so the panel stays narrow enough
     // to show whole beside a block at the canvas's right edge.
@@ -827,17 +923,8 @@ void build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& rec
     column.set_child_force_expand_height(false);
     PanelBuilder builder(block, id, record, panel);
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
-    hide_timing_inputs_in_arduino_mode(MultiField::attach_rows(block, builder.value_fields()), builder.timing());
-    show_settings_on_face(block, builder.face_settings(), builder.face_operator());
-    show_words_on_face(block, builder.face_words());
-    id.Properties = &panel;
-    panel.set_active(false);
-    // A plain block's row moves its own parts; the other shapes widen with what they hold (an
-    // operand, a condition, a body), and the panel and its buttons stay beside the right edge.
-    const BlockShape shape = block_shape(descriptor.kind);
-    const bool follows_width = shape != BlockShape::Plain;
-    if (follows_width) hang_from_right_edge(panel, ui::rect_of(block).size().x);
-    open_close_buttons(block, shape == BlockShape::Plain, follows_width, middle);
+    MultiField::attach_fields(block, builder.value_fields());
+    return panel;
 }
 
 std::vector<float> face_word_widths(Flowcontrols kind) {

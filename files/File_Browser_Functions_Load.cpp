@@ -80,13 +80,6 @@ void remove_template_children(SceneObject& block) {
 // Blocks whose panel chooses among the program's functions or variables.
 bool chooses_a_name(K kind) { return kind == K::FunctionsUse || kind == K::SetVariable || kind == K::Variable; }
 
-// The panel shows what the record holds. Filling opens the panel; it stays as open as it was.
-void show_in_panel(Block_ID& id) {
-    const bool was_open = id.Properties && id.Properties->active_self();
-    id.Set_Properties();
-    if (id.Properties && !was_open) id.Properties->set_active(false);
-}
-
 }  // namespace
 
 // Builds a checked text onto the canvas through the component's block operations.
@@ -187,7 +180,7 @@ std::optional<program_text::LoadFailure> File_Browser_Functions_Editor::Read_Pro
     // its panel shows the name it came with.
     if (root) {
         if (auto* record = root->get_component<Arduino_Element>()) record->Check_If_Same_Function_Name();
-        if (auto* id = root->get_component<Block_ID>()) show_in_panel(*id);
+        if (auto* id = root->get_component<Block_ID>()) id->Set_Properties();
     }
     // The blocks learn their parents once, at the end of the load.
     return std::nullopt;
@@ -300,7 +293,7 @@ SceneObject* File_Browser_Functions_Editor::create_block(SceneObject* parent, co
     // load does it before it joins the tree.
     if (auto* id = block.get_component<Block_ID>()) {
         // A variable's and a call's choices are offered once the whole program is there.
-        if (!chooses_a_name(kind)) show_in_panel(*id);
+        if (!chooses_a_name(kind)) id->Set_Properties();
         newBlocks.emplace_back(id);
     }
     if (!placed) {
@@ -344,7 +337,7 @@ void File_Browser_Functions_Editor::Resize_Blocks() {
     }
     for (const auto& made : newBlocks)
         if (Block_ID* block = made.get(); block && block->ardElement && chooses_a_name(block->ardElement->Flowcontrol)) {
-            if (block->ardElement->Flowcontrol == K::FunctionsUse) show_in_panel(*block);
+            if (block->ardElement->Flowcontrol == K::FunctionsUse) block->Set_Properties();
             else block->Show_Chosen_Variable();
         }
     // The blocks made since the last load: the others were set by their panels already. (Their

@@ -10,7 +10,7 @@
 #include "foundation/state/Functions.h"
 #include "foundation/state/UserTextRule.h"
 #include "editor/Arduino_Element.h"
-#include "editor/BlockProperties.h"
+#include "editor/BlockOptions.h"
 #include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -23,34 +23,25 @@ namespace {
 using K = Flowcontrols;
 
 using List = std::span<const std::string_view>;
-using PanelList = BlockProperties::Dropdown BlockProperties::*;
 
-// The option lists of the block panels, in the order the file's indices count them; a block's
-// own panel has the same lists in the user's language.
+// The English words of the block panels' lists, in the order the file's indices count them; a
+// block's panel has the same lists in the user's language (BlockOptions.h).
 constexpr std::array<std::string_view, 2> kPrevious{"AFTER", "WITH"};
-constexpr std::array<std::string_view, 3> kStates{"On For Duration", "On Forever", "Off"};
 constexpr std::array<std::string_view, 2> kArduinoStates{"On", "Off"};
 constexpr std::array<std::string_view, 4> kStepStates{"On For Steps", "On For Duration", "On Forever", "Off"};
 constexpr std::array<std::string_view, 4> kDegreeStates{"On For Degrees", "On For Duration", "On Forever", "Off"};
-constexpr std::array<std::string_view, 2> kDirections{"Clockwise", "Anticlockwise"};
+constexpr std::size_t kDirections = 2;
 
-// Option index of a list of the block's panel, as the panel shows it; the template's list when the
-// block has no panel (a line being checked). Nothing when the index names no option.
-std::optional<std::string> option(const Arduino_Element& e, PanelList list, List fallback, std::size_t index) {
-    const Block_ID* id = e.block_ID_script.get();
-    const BlockProperties* panel = id && id->Properties ? id->Properties->get_component<BlockProperties>() : nullptr;
-    if (panel && panel->*list) {
-        const auto& options = (panel->*list)->options();
-        if (index < options.size()) return options[index].text;
-        return std::nullopt;
-    }
-    if (index < fallback.size()) return std::string(fallback[index]);
+// The option at a file's index of a list as the block's panel shows it; nothing when the index
+// names no option.
+std::optional<std::string> option(const std::vector<std::string>& options, std::size_t index) {
+    if (index < options.size()) return options[index];
     return std::nullopt;
 }
 
 // Older layouts name states by their place in the usual list.
 void set_state_option(Arduino_Element& e, std::size_t index) {
-    if (auto state = option(e, &BlockProperties::State_Dropdown, kStates, index)) e.State(*state);
+    if (auto state = option(state_options(e.Flowcontrol), index)) e.State(*state);
 }
 
 std::string upper(std::string text) {
@@ -147,7 +138,7 @@ void read_state(Arduino_Element& e, Fields& f, std::size_t at, const ReadContext
         if (static_cast<std::size_t>(*number) < kArduinoStates.size()) e.State(std::string(kArduinoStates[*number]));
         return;
     }
-    if (auto state = option(e, &BlockProperties::State_Dropdown, kStates, static_cast<std::size_t>(*number))) e.State(*state);
+    if (auto state = option(state_options(e.Flowcontrol), static_cast<std::size_t>(*number))) e.State(*state);
 }
 
 // State map B of the robot's moves and turns, whose first option is their own.
@@ -160,7 +151,7 @@ void read_robot_state(Arduino_Element& e, Fields& f, std::size_t at, List option
     if (english == "ON" || english == "ON FOREVER") index = "2";
     if (english == "OFF") index = "3";
     if (const auto number = whole(index); number && *number >= 0)
-        if (auto state = option(e, &BlockProperties::State_Dropdown, options, static_cast<std::size_t>(*number)))
+        if (auto state = option(state_options(e.Flowcontrol), static_cast<std::size_t>(*number)))
             e.State(*state);
 }
 
@@ -170,8 +161,8 @@ void read_direction(Arduino_Element& e, Fields& f, std::size_t at, EnglishWords&
     std::string index = text;
     if (english == "CLOCKWISE" || text == "0" || english == "BRAKE" || text == "2") index = "0";
     if (english == "ANTICLOCKWISE" || text == "1" || english == "OFF" || text == "3") index = "1";
-    const auto number = option_index(index, kDirections.size());
-    const auto direction = number ? option(e, &BlockProperties::Direction_Dropdown, kDirections, *number) : std::nullopt;
+    const auto number = option_index(index, kDirections);
+    const auto direction = number ? option(direction_options(e.Flowcontrol), *number) : std::nullopt;
     if (!direction) return f.fail("its direction \"" + text + "\" is none of the block's");
     e.MotorStage(*direction);
 }
@@ -184,8 +175,8 @@ void read_older_motor_direction(Arduino_Element& e, Fields& f, std::size_t at) {
     else if (text == "ANTICLOCKWISE" || text == "1") direction = 1, state = 0;
     else if (text == "BRAKE" || text == "2") direction = 0, state = 2;
     else if (text == "OFF" || text == "3") direction = 1, state = 2;
-    else direction = option_index(text, kDirections.size());
-    const auto stage = direction ? option(e, &BlockProperties::Direction_Dropdown, kDirections, *direction) : std::nullopt;
+    else direction = option_index(text, kDirections);
+    const auto stage = direction ? option(direction_options(e.Flowcontrol), *direction) : std::nullopt;
     if (!stage) return f.fail("its direction \"" + text + "\" is none of the block's");
     e.MotorStage(*stage);
     if (state) set_state_option(e, *state);
@@ -203,10 +194,10 @@ void read_colour_values(Arduino_Element& e, Fields& f, std::size_t first) {
     e.ColorSensorGreenValue(f.p(first + 1));
     e.ColorSensorBlueValue(f.p(first + 2));
     const Block_ID* id = e.block_ID_script.get();
-    const BlockProperties* panel = id && id->Properties ? id->Properties->get_component<BlockProperties>() : nullptr;
-    if (!panel || !panel->Color_Image) return;
+    engine::ui::Image* preview = id ? id->Color_Image.get() : nullptr;
+    if (!preview) return;
     const auto part = [](const std::string& text) { return number(text).value_or(255.0f) / 255.0f; };
-    panel->Color_Image->set_color({part(e.ColorSensorRedValue()), part(e.ColorSensorGreenValue()),
+    preview->set_color({part(e.ColorSensorRedValue()), part(e.ColorSensorGreenValue()),
                                    part(e.ColorSensorBlueValue()), 1.0f});
 }
 

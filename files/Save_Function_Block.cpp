@@ -36,8 +36,24 @@ engine::ui::Button& menu_button(engine::SceneObject& panel, const char* name, co
 
 }  // namespace
 
-void Save_Function_Block::on_startup() {
-    // Each block's own buttons act on that block; the template's handlers are not carried over.
+void Save_Function_Block::on_enable() {
+    // The block's panel is made when it opens: the menu is put on each panel made for this block.
+    listener_ = Block_ID::panel_made.add([this](Block_ID& id) {
+        if (&id.object() == &object() && id.Properties) add_buttons(*id.Properties);
+    });
+}
+
+void Save_Function_Block::on_disable() { Block_ID::panel_made.remove(listener_); }
+
+void Save_Function_Block::add_buttons(engine::SceneObject& panel) {
+    Save_Button = &menu_button(panel, "Save_Function_Button", "Save function");
+    Load_Button = &menu_button(panel, "Load_Function_Button", "Open function");
+    bind_buttons();
+}
+
+// Each block's own buttons act on that block: a copy made with its panel open does not call the
+// original's.
+void Save_Function_Block::bind_buttons() {
     engine::Ref<engine::SceneObject> root(&object());
     if (Save_Button) {
         Save_Button->on_click.clear();
@@ -52,6 +68,8 @@ void Save_Function_Block::on_startup() {
         });
     }
 }
+
+void Save_Function_Block::on_startup() { bind_buttons(); }
 
 void Save_Function_Block::remap_references(const engine::CloneMap& map) {
     Save_Button = map.map(Save_Button);
@@ -75,10 +93,6 @@ void Save_Function_Block::Load_Function(engine::SceneObject& root) {
 }
 
 void add_function_menu(engine::SceneObject& function_template) {
-    const auto* id = function_template.get_component<Block_ID>();
-    engine::SceneObject* panel = id ? id->Properties.get() : nullptr;
-    if (!panel || function_template.get_component<Save_Function_Block>()) return;
-    auto& menu = function_template.add_component<Save_Function_Block>();
-    menu.Save_Button = &menu_button(*panel, "Save_Function_Button", "Save function");
-    menu.Load_Button = &menu_button(*panel, "Load_Function_Button", "Open function");
+    if (!function_template.get_component<Block_ID>() || function_template.get_component<Save_Function_Block>()) return;
+    function_template.add_component<Save_Function_Block>();
 }

@@ -16,9 +16,7 @@
 #include "foundation/state/SimulatorBlock_Rules.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockArt.h"
-#include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
-#include "editor/Commands_Inventory.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -34,6 +32,7 @@
 #include "sim/Sensor_Readings.h"
 #include "sim/SimulatorManager.h"
 #include "sim/Simulator_Buttons.h"
+#include "sim/PortListFilter.h"
 #include "sim/Simulator_Slots.h"
 
 namespace {
@@ -197,26 +196,9 @@ SceneObject& slot_set(const std::string& name, SceneObject& column, std::span<co
     return set;
 }
 
-// Each port dropdown of the program's blocks offers only ports that hold a matching component.
-void filter_port_dropdowns(const Commands_Inventory& block_templates) {
-    for (const auto& item : block_templates.Inventory_Items) {
-        if (!item) continue;
-        const auto* id = item->get_component<Block_ID>();
-        const auto* element = item->get_component<Arduino_Element>();
-        if (!id || !element || !id->Properties) continue;
-        const auto* properties = id->Properties->get_component<BlockProperties>();
-        engine::ui::Dropdown* dropdown = properties ? properties->Port_Dropdown.get() : nullptr;
-        SceneObject* list = dropdown ? dropdown->list_template() : nullptr;
-        const auto kind = Simulator_Slots::For_Block(element->Flowcontrol);
-        if (!list || !kind || list->get_component<Simulator_Slots>()) continue;
-        list->add_component<Simulator_Slots>().port_dropdown_ID = *kind;
-    }
-}
-
 }  // namespace
 
-void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Inventory& registry, Functions& state,
-                           const Commands_Inventory& block_templates, bool quillan) {
+void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Inventory& registry, Functions& state, bool quillan) {
     SceneObject& state_object = SceneObject::create("Simulator_Variables");
     column.set_tag("Simulator_Ports");
     // The editor shows the port panel all the time, so live readings run whenever a board is
@@ -287,5 +269,5 @@ void build_simulator_ports(SceneObject& column, Panel_Animation& panels, Invento
     buttons.slots_readings = &readings;
     // The piano, white balance, port reading and recording are the boards' own.
     if (!quillan) build_live_tools(column, homes, buttons);
-    filter_port_dropdowns(block_templates);
+    state_object.add_component<PortListFilter>();
 }

@@ -2,16 +2,15 @@
 // Builds the editor's port panel into a column of the screen: one slot set per board (slots named
 // "port" + label, each with its reading widget and IR threshold slider), the palette homes with a
 // block of every component kind, their templates and the pool, and the components that turn the
-// panel into the port configuration. Also hangs the port filter on the port dropdowns of the
-// program's block templates. The robot edition's panel has the robot's two connectors and only the
-// kinds the robot takes, and no live tools of the boards.
+// panel into the port configuration. While it is there, the port filter hangs on the Port list
+// of each block panel made (PortListFilter). The robot edition's panel has the robot's two
+// connectors and only the kinds the robot takes, and no live tools of the boards.
 namespace engine {
 class SceneObject;
 }
 class Panel_Animation;
 class Inventory;
-class Commands_Inventory;
 class Functions;
 
 void build_simulator_ports(engine::SceneObject& column, Panel_Animation& panels, Inventory& registry, Functions& state,
-                           const Commands_Inventory& block_templates, bool quillan);
+                           bool quillan);

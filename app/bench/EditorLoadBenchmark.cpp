@@ -9,6 +9,7 @@
 
 #include "EngineHarness.h"
 #include "app/SceneFlow.h"
+#include "codegen/Program.h"
 #include "foundation/services/File_Browser_Functions.h"
 #include "foundation/state/MainMenuLoader.h"
 #include "editor/Arduino_DragHandeler.h"
@@ -96,9 +97,10 @@ void BM_OpenProgramInEditor(benchmark::State& state) {
     if (shown < static_cast<std::size_t>(state.range(0)))
         state.SkipWithError(("only " + std::to_string(shown) + " blocks were opened").c_str());
     state.counters["blocks"] = static_cast<double>(shown);
+    if (Program::instance) state.counters["sketch_bytes"] = static_cast<double>(Program::instance->sketch_file_text().size());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OpenProgramInEditor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OpenProgramInEditor)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A frame of one fixed step of the editor holding the program: with nothing moving (what it
 // costs to sit still), and while a block picked up from the middle of the program follows the

@@ -13,7 +13,6 @@
 #include "foundation/state/Functions.h"
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/state/QVT_Version.h"
-#include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "editor/Commands_Inventory.h"
 #include "engine/core/SceneObject.h"
@@ -176,8 +175,7 @@ void colour_picker(engine::SceneObject& block) {
     swatch.add_component<engine::ui::Button>();
     swatch.set_tag(Color_Sensor_Functions::SET_FROM_TAG);
     picker.myImage = swatch.get_component<engine::ui::Image>();
-    if (auto* id = block.get_component<Block_ID>(); id && id->Properties)
-        if (auto* panel = id->Properties->get_component<BlockProperties>()) panel->Color_Image = picker.myImage;
+    if (auto* id = block.get_component<Block_ID>()) id->Color_Image = picker.myImage;
     const auto arrow = [&](const std::string& name, const char* glyph) -> engine::SceneObject& {
         auto& object = box(name, row, at(38, 0), at(32, 32), Palette::slot);
         object.add_component<engine::ui::Button>();

@@ -160,7 +160,7 @@ void build_work_scene(bool quillan, int home_offset) {
     stretch_to_bottom(ports, 10);
     // Between the board's picture and the Wi-Fi button of the header row.
     label("Title", ports, "Ports", {116, 10}, {78, 50}, 18);
-    build_simulator_ports(ports, panels, registry, state, *blocks.get_component<Commands_Inventory>(), quillan);
+    build_simulator_ports(ports, panels, registry, state, quillan);
     build_data_log_panel(area, panels);
     build_code_view(area, registry, state, generator, script_generator);
     build_help_panels(area, registry);

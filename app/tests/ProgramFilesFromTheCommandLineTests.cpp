@@ -48,7 +48,7 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 BlockProperties& panel_of(const std::string& block) {
     engine::SceneObject* found = engine::SceneObject::find("Drop_Panel/Viewport/Drop_Content", true)->find_descendant(block);
     EXPECT_NE(found, nullptr) << block;
-    return *found->get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    return *found->get_component<Block_ID>()->open_panel();
 }
 
 std::string shown(const BlockProperties::Dropdown& choice) {

@@ -26,7 +26,7 @@ namespace ui = engine::ui;
 namespace {
 
 BlockProperties& panel_of(engine::SceneObject& b) {
-    return *b.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    return *b.get_component<Block_ID>()->open_panel();
 }
 
 void type_into(ui::InputField& field, const std::string& text) {

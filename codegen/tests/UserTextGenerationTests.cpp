@@ -22,7 +22,7 @@ using E = Arduino_Element;
 namespace {
 
 BlockProperties& panel_of(engine::SceneObject& b) {
-    return *b.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    return *b.get_component<Block_ID>()->open_panel();
 }
 
 void type_into(engine::ui::InputField& field, const std::string& text) {

@@ -1,6 +1,6 @@
 // A drag frame over a large canvas (the overlap checks and the changed frame laid out), a drop
-// into a large program (relinking, the layout pass and the regeneration together) and picking a
-// block up from one and putting it back.
+// into a large program (relinking, the layout pass and the regeneration together), picking a
+// block up from one and putting it back, and opening a block's settings panel in one.
 #include <benchmark/benchmark.h>
 
 #include "BlockTree.h"
@@ -15,6 +15,7 @@
 #include "editor/Start_Flow_Arduino.h"
 #include "foundation/state/Functions.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
@@ -131,6 +132,32 @@ void BM_PickUpAndPutBack(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PickUpAndPutBack)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A press on a block's button that opens its settings panel, with the frame that shows it, and the
+// press that closes it again with its frame: the panel of a Motor block in the middle of the
+// program (seven tabs, its lists and fields).
+void BM_OpenSettingsPanel(benchmark::State& state) {
+    Editor editor(static_cast<int>(state.range(0)));
+    SceneObject& motor = *editor.made[editor.made.size() / 2 + 2];
+    auto* expand = motor.find_child("Expand_Button")->get_component<engine::ui::Button>();
+    auto* shrink = motor.find_child("Shrink_Button")->get_component<engine::ui::Button>();
+    const auto* id = motor.get_component<Block_ID>();
+    // As the pointer presses them: the pressed button is the one selected.
+    auto& events = engine::ui::EventSystem::current();
+    const auto press = [&](engine::ui::Button& button) {
+        events.set_selected_object(&button.object());
+        button.on_click.invoke();
+    };
+    for (auto _ : state) {
+        press(*expand);
+        editor.harness.frame(0.02);
+        benchmark::DoNotOptimize(id->Properties.get());
+        press(*shrink);
+        editor.harness.frame(0.02);
+    }
+    if (!id->has_panel()) state.SkipWithError("the block has no panel");
+}
+BENCHMARK(BM_OpenSettingsPanel)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -66,7 +66,7 @@ protected:
         return shown;
     }
     static BlockProperties& panel(const SceneObject& block) {
-        return *block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+        return *block.get_component<Block_ID>()->open_panel();
     }
     static void type_into(ui::InputField& field, const std::string& text) {
         field.set_text(text);

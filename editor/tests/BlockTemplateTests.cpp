@@ -134,10 +134,10 @@ TEST_F(BuiltTemplates, EveryCopyHasItsSlotsWithPicturesOwnedByTheCopy) {
         const bool with_line = t.tag == "BlockF" && t.kind != Flowcontrols::Start && t.kind != Flowcontrols::Setup;
         EXPECT_EQ(static_cast<bool>(record->linker), with_line) << t.name;
         if (record->linker) EXPECT_TRUE(record->linker->is_child_of(copy)) << t.name;
-        // Kinds with other settings have a panel too.
+        // Kinds with other settings have a panel too, made when it opens.
         if (t.has_previous_choice || Block_ID::registers_port_dropdown(t.kind) ||
             Block_ID::port_options_for(t.kind, false, false, true))
-            EXPECT_TRUE(id->Properties) << t.name;
+            EXPECT_TRUE(id->has_panel()) << t.name;
     }
 }
 

@@ -226,19 +226,23 @@ TEST_F(ContextPanel, ARightClickOpensOnlyThePanelAndLeavesTheBlockSettingsAsThey
     EditorGestures editor(harness, EditorBoard::Dorv);
     SceneObject& motor = editor.drop_new("Motor-Block", slot(editor.start(), S::TYPE_10));
     editor.settle();
-    SceneObject& settings = *motor.get_component<Block_ID>()->Properties;
-    const bool shown_before = settings.active_self();
+    // Its settings panel is there while it shows (and made again when it opens).
+    const auto settings_shown = [&] {
+        const auto* id = motor.get_component<Block_ID>();
+        return id->Properties && id->Properties->active_self();
+    };
+    const bool shown_before = settings_shown();
 
     right_click(editor, motor);
     harness.frames(2);
     EXPECT_TRUE(Duplicate_Blocks::instance->is_open());
-    EXPECT_EQ(settings.active_self(), shown_before);
+    EXPECT_EQ(settings_shown(), shown_before);
 
     // A left click still folds or unfolds them.
     editor.pointer().click(std::string(kPanel) + "Close");
     editor.pointer().click(EditorGestures::grab_point(motor));
     harness.frames(2);
-    EXPECT_NE(settings.active_self(), shown_before);
+    EXPECT_NE(settings_shown(), shown_before);
 }
 
 TEST_F(ContextPanel, ThePanelOpensAboveAFreeCopyLyingUnderIt) {

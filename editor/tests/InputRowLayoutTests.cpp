@@ -38,9 +38,11 @@ struct Place {
 };
 
 // The block's own size, then the place of each of its parts.
+// The block and its parts; its panel comes and goes as it opens and closes.
 std::vector<Place> places(const SceneObject& host) {
     std::vector<Place> all{{host.name(), {}, size_of(host)}};
-    for (const SceneObject* part : host.children()) all.push_back({part->name(), position_of(*part), size_of(*part)});
+    for (const SceneObject* part : host.children())
+        if (part->name() != "Properties") all.push_back({part->name(), position_of(*part), size_of(*part)});
     return all;
 }
 

@@ -35,7 +35,7 @@ class StateDropdown : public PanelTest, public ::testing::WithParamInterface<Sta
 TEST_P(StateDropdown, ShowsTheTabsOfTheStateAndResetsWhatItDoesNotUse) {
     const StateCase& c = GetParam();
     engine::SceneObject& block = tree.make(c.template_name);
-    block.get_component<Block_ID>()->Properties->set_active(true);  // the panel opens; its tabs wake
+    block.get_component<Block_ID>()->open_panel();  // the panel opens; its tabs wake
     for (const char* state : c.picks) pick(*panel_of(block).State_Dropdown, state);
     for (const char* tab : c.shown) EXPECT_EQ(tab_state(block, tab), State::EXPANDED) << tab;
     for (const char* tab : c.hidden) EXPECT_EQ(tab_state(block, tab), State::HIDDEN) << tab;
@@ -44,7 +44,7 @@ TEST_P(StateDropdown, ShowsTheTabsOfTheStateAndResetsWhatItDoesNotUse) {
 
 Arduino_Element& R(engine::SceneObject& block) { return testing_support::BlockTree::record(block); }
 BlockProperties& P(engine::SceneObject& block) {
-    return *block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    return *block.get_component<Block_ID>()->open_panel();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +108,7 @@ TEST_F(PanelTest, ColourSetByHandSurvivesSwitchingOn) {
 TEST_F(PanelTest, RobotMovesAndTurnsStartWithTheirDurationTabHidden) {
     for (const char* name : {"LWX_MoveForward-Block", "LWX_MoveBackward-Block", "LWX_TurnRight-Block", "LWX_TurnLeft-Block"}) {
         engine::SceneObject& block = tree.make(name);
-        block.get_component<Block_ID>()->Properties->set_active(true);
+        block.get_component<Block_ID>()->open_panel();
         EXPECT_EQ(tab_state(block, "duration"), State::HIDDEN) << name;
         EXPECT_EQ(tab_state(block, "speed"), State::EXPANDED) << name;
     }

@@ -19,10 +19,12 @@ protected:
     testing_support::EngineHarness harness;
     testing_support::BlockTree tree;
 
+    // The block's panel, opened as its button opens it.
     static BlockProperties& panel_of(const engine::SceneObject& block) {
-        const auto* id = block.get_component<Block_ID>();
-        EXPECT_TRUE(id && id->Properties) << block.name() << " has no panel";
-        return *id->Properties->get_component<BlockProperties>();
+        auto* id = block.get_component<Block_ID>();
+        BlockProperties* panel = id ? id->open_panel() : nullptr;
+        EXPECT_TRUE(panel) << block.name() << " has no panel";
+        return *panel;
     }
     static Arduino_Element& record_of(const engine::SceneObject& block) {
         return testing_support::BlockTree::record(block);

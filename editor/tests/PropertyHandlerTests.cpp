@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PanelTest, TypedColourTintsTheSwatchAndHidesThePickerKnob) {
     engine::SceneObject& block = tree.make("RGB-Block");
     Arduino_Element& e = record_of(block);
-    auto& swatch = block.add_component<engine::ui::Image>();
-    e.Hue_RGBlock = &swatch;
-    type_into(*panel_of(block).Red_Inputfield, "0");
+    BlockProperties& panel = panel_of(block);
+    ASSERT_TRUE(e.Hue_RGBlock) << "the panel's swatch";
+    type_into(*panel.Red_Inputfield, "0");
     EXPECT_FALSE(e.Knob_Visible());
-    EXPECT_EQ(swatch.color(), (engine::ui::Color{0, 1, 1, 1}));
+    EXPECT_EQ(e.Hue_RGBlock->color(), (engine::ui::Color{0, 1, 1, 1}));
 }
 
 TEST_F(PanelTest, PortCaptionGoesIntoTheKindsFieldAndTheGeneralPort) {

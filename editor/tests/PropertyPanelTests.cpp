@@ -26,7 +26,9 @@ using engine::SceneObject;
 namespace ui = engine::ui;
 using State = PropertyTab::TabState;
 
-TEST_F(PanelTest, PanelOpensAndClosesWithTheButtonsOnTheBlock) {
+// A panel is made when it opens and released when it closes: a closed block keeps its picture,
+// slots and record, and a panel opened again shows what the record holds by then.
+TEST_F(PanelTest, PanelIsMadeWhenItOpensAndReleasedWhenItCloses) {
     ui::Screen::set_size(1280, 720);
     SceneObject& surface = harness.require("Drop_Panel");
     surface.add_component<ui::Canvas>().set_reference_resolution({1280, 720});
@@ -35,19 +37,32 @@ TEST_F(PanelTest, PanelOpensAndClosesWithTheButtonsOnTheBlock) {
     testing_support::UiDriver pointer(harness);
     harness.frames(1);
     const std::string path = "Drop_Panel/Viewport/Drop_Content/" + led.name();
-    SceneObject& panel = *led.get_component<Block_ID>()->Properties;
+    Block_ID& id = *led.get_component<Block_ID>();
     // A block that starts on the canvas shows its settings, with the button that closes them.
-    ASSERT_TRUE(panel.active_self());
+    ASSERT_TRUE(id.Properties && id.Properties->active_self());
     EXPECT_TRUE(harness.require(path + "/Shrink_Button").active_self());
+    pick(*id.panel()->State_Dropdown, "Off");
+    type_into(*id.panel()->Delay_Inputfield, "2");
 
     pointer.click(path + "/Shrink_Button");
-    EXPECT_FALSE(panel.active_self());
+    EXPECT_FALSE(id.Properties);
     EXPECT_TRUE(harness.require(path + "/Expand_Button").active_self());
     EXPECT_FALSE(harness.require(path + "/Shrink_Button").active_self());
+    harness.frames(1);
+    EXPECT_EQ(led.find_child("Properties"), nullptr) << "its objects are gone";
+    EXPECT_EQ(record_of(led).IdleTime(), "2");
+    record_of(led).DurationTime("0");
+    record_of(led).IdleTime("3");  // as a program opened or a recording writes it
 
     pointer.click(path + "/Expand_Button");
-    EXPECT_TRUE(panel.active_self());
+    ASSERT_TRUE(id.Properties && id.Properties->active_self());
     EXPECT_FALSE(harness.require(path + "/Expand_Button").active_self());
+    BlockProperties& reopened = *id.panel();
+    EXPECT_EQ(reopened.State_Dropdown->caption_text()->text(), "Off");
+    EXPECT_EQ(reopened.Delay_Inputfield->text(), "3");
+    EXPECT_EQ(led.find_child("Properties/Duration_Tab")->get_component<PropertyTab>()->state, State::HIDDEN)
+        << "an Off block has no duration";
+    EXPECT_EQ(record_of(led).IdleTime(), "3") << "showing the record changed nothing in it";
 }
 
 TEST_F(PanelTest, OpenCloseButtonsAreChildrenTwoAndThreeOfPlainBlocksAndFollowAShapesPictures) {

@@ -21,7 +21,7 @@ using testing_support::BlockTree;
 
 engine::ui::Dropdown& previous_of(const SceneObject& b) {
     auto* id = b.get_component<Block_ID>();
-    return *id->Properties->get_component<BlockProperties>()->Previous_Dropdown;
+    return *id->open_panel()->Previous_Dropdown;
 }
 
 bool locked(const SceneObject& b) {

@@ -168,9 +168,10 @@ protected:
         for (const auto& option : dropdown.options()) out.push_back(option.text);
         return out;
     }
+    // The Port list of the block's panel, opened; nullptr for a kind without one.
     static ui::Dropdown* port_of(const SceneObject& b) {
-        const auto* id = b.get_component<Block_ID>();
-        return id->Properties ? id->Properties->get_component<BlockProperties>()->Port_Dropdown.get() : nullptr;
+        BlockProperties* panel = b.get_component<Block_ID>()->open_panel();
+        return panel ? panel->Port_Dropdown.get() : nullptr;
     }
 
     testing_support::EngineHarness harness;

@@ -10,6 +10,7 @@
 #include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
+#include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "editor/VariableTypeValidator.h"
 #include "engine/core/SceneObject.h"
@@ -27,7 +28,8 @@ namespace {
 
 SceneObject& slot(const SceneObject& host, S type) { return EditorGestures::slot_of(host, type); }
 Arduino_Element& record(const SceneObject& block) { return *block.get_component<Arduino_Element>(); }
-BlockProperties& panel(const SceneObject& block) { return *record(block).properties(); }
+// The block's panel, opened as its button opens it.
+BlockProperties& panel(const SceneObject& block) { return *block.get_component<Block_ID>()->open_panel(); }
 
 // Types into a panel field and leaves it, as a child does.
 void type_into(engine::ui::InputField& field, const std::string& text) {

@@ -32,7 +32,7 @@ bool ignored(const BlockProperties::Field& field) {
 }
 
 BlockProperties& panel_of(const SceneObject& block) {
-    return *block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+    return *block.get_component<Block_ID>()->open_panel();
 }
 
 MultiField* row_of(const SceneObject& block, S type) {
@@ -83,29 +83,32 @@ TEST_F(ValueRows, EachValueSlotOfABlockGivesWayInTheTabOfTheValueItReplaces) {
                          Case{&repeat, S::TYPE_20, &BlockProperties::RepeatTimes_Inputfield},
                          Case{&timed, S::TYPE_20, &BlockProperties::RepeatDuration_Inputfield},
                          Case{&wait, S::TYPE_30, &BlockProperties::Time_Inputfield}}) {
+        // The fields are on the panel, there while it is open.
+        BlockProperties& panel = panel_of(*c.block);
         const MultiField* row = row_of(*c.block, c.slot);
         ASSERT_NE(row, nullptr) << c.block->name() << " " << static_cast<int>(c.slot);
         ASSERT_EQ(row->Fields.size(), 1u);
-        EXPECT_EQ(row->Fields[0].get(), &(panel_of(*c.block).*c.field)->object()) << c.block->name();
+        EXPECT_EQ(row->Fields[0].get(), &(panel.*c.field)->object()) << c.block->name();
     }
 }
 
 TEST_F(ValueRows, APluggedValueReplacesTheTypedDurationUntilItIsDraggedOut) {
     SceneObject& motor = editor.drop_new("Motor-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
     editor.settle();
-    BlockProperties& panel = panel_of(motor);
+// Opened again for each look: another block's panel opening closes (and releases) this one.
+    const auto panel = [&]() -> BlockProperties& { return panel_of(motor); };
     const std::string typed_line = line_of(editor.send_file(), "MOTOR: ");
     ASSERT_FALSE(typed_line.empty()) << editor.send_file();
 
     SceneObject& value = editor.drop_new("TimeElapsed-Block", EditorGestures::slot_of(motor, S::TYPE_32));
     editor.settle();
     ASSERT_EQ(EditorGestures::held(EditorGestures::slot_of(motor, S::TYPE_32)), &value) << value.parent()->path();
-    EXPECT_TRUE(ignored(panel.Duration_Inputfield));
+    EXPECT_TRUE(ignored(panel().Duration_Inputfield));
     // Its tab's row shrinks past it.
-    const SceneObject& duration_row = *panel.Duration_Inputfield->object().parent();
+    const SceneObject& duration_row = *panel().Duration_Inputfield->object().parent();
     EXPECT_FLOAT_EQ(ui::rect_of(duration_row).size().x, 0);
-    EXPECT_FALSE(ignored(panel.Delay_Inputfield)) << "only the replaced field gives way";
-    EXPECT_FALSE(ignored(panel.Speed_Inputfield));
+    EXPECT_FALSE(ignored(panel().Delay_Inputfield)) << "only the replaced field gives way";
+    EXPECT_FALSE(ignored(panel().Speed_Inputfield));
     // The duration (sixth field) is the value block's operand instead of the typed 1.
     EXPECT_EQ(field_of(typed_line, 5), "1");
     const std::string plugged = field_of(line_of(editor.send_file(), "MOTOR: "), 5);
@@ -115,35 +118,36 @@ TEST_F(ValueRows, APluggedValueReplacesTheTypedDurationUntilItIsDraggedOut) {
     editor.move_to(value, {700, 600});
     editor.settle();
     EXPECT_EQ(EditorGestures::held(EditorGestures::slot_of(motor, S::TYPE_32)), nullptr);
-    EXPECT_FALSE(ignored(panel.Duration_Inputfield));
-    EXPECT_FLOAT_EQ(ui::rect_of(duration_row).size().x, ui::rect_of(panel.Duration_Inputfield->object()).size().x);
+    EXPECT_FALSE(ignored(panel().Duration_Inputfield));
+    EXPECT_FLOAT_EQ(ui::rect_of(duration_row).size().x, ui::rect_of(panel().Duration_Inputfield->object()).size().x);
     EXPECT_EQ(line_of(editor.send_file(), "MOTOR: "), typed_line);
 
     // Plugged again, then thrown in the bin.
     editor.move_to_slot(value, EditorGestures::slot_of(motor, S::TYPE_32));
     editor.settle();
-    EXPECT_TRUE(ignored(panel.Duration_Inputfield));
+    EXPECT_TRUE(ignored(panel().Duration_Inputfield));
     editor.drop_in_bin(value);
     editor.settle();
-    EXPECT_FALSE(ignored(panel.Duration_Inputfield));
+    EXPECT_FALSE(ignored(panel().Duration_Inputfield));
     EXPECT_EQ(line_of(editor.send_file(), "MOTOR: "), typed_line);
 }
 
 TEST_F(ValueRows, APluggedNumberReplacesTheTypedCountOfARepeatUntilItIsDraggedOut) {
     SceneObject& repeat = editor.drop_new("REPEAT-Block", EditorGestures::slot_of(editor.start(), S::TYPE_10));
     editor.settle();
-    BlockProperties& panel = panel_of(repeat);
+// Opened again for each look: another block's panel opening closes (and releases) this one.
+    const auto panel = [&]() -> BlockProperties& { return panel_of(repeat); };
     const SceneObject& count = EditorGestures::slot_of(repeat, S::TYPE_20);
     SceneObject& number = editor.drop_new("Number-Block", count);
     editor.settle();
     ASSERT_EQ(EditorGestures::held(count), &number);
-    EXPECT_TRUE(ignored(panel.RepeatTimes_Inputfield));
-    EXPECT_FLOAT_EQ(ui::rect_of(*panel.RepeatTimes_Inputfield->object().parent()).size().x, 0);
+    EXPECT_TRUE(ignored(panel().RepeatTimes_Inputfield));
+    EXPECT_FLOAT_EQ(ui::rect_of(*panel().RepeatTimes_Inputfield->object().parent()).size().x, 0);
 
     editor.move_to(number, {700, 600});
     editor.settle();
     EXPECT_EQ(EditorGestures::held(count), nullptr);
-    EXPECT_FALSE(ignored(panel.RepeatTimes_Inputfield));
+    EXPECT_FALSE(ignored(panel().RepeatTimes_Inputfield));
 }
 
 TEST(ArduinoModeInputs, DelayAndDurationInputsShowOnlyOutsideArduinoMode) {

@@ -361,7 +361,25 @@ void Engine::destroy_now(SceneObject& object) {
     } else {
         owned = release_root(object);
     }
+    SceneObject::hierarchy_changed();
     if (owned) graveyard_objects_.push_back(std::move(owned));
+}
+
+// The memory of a destroyed object waits for the end of the frame because the frame's lists may
+// still name its components; an object none of whose components started is on no such list, nor
+// are the objects below it, which the destruction detached one by one.
+void Engine::discard(SceneObject& object) {
+    const auto ever_started = [](auto&& self, const SceneObject& o) -> bool {
+        for (const auto& c : o.components_)
+            if (c->started_up_) return true;
+        for (const auto& child : o.children_)
+            if (self(self, *child)) return true;
+        return false;
+    };
+    const bool started = ever_started(ever_started, object);
+    const std::size_t before = graveyard_objects_.size();
+    destroy_now(object);
+    if (!started) graveyard_objects_.resize(before);
 }
 
 void Engine::destroy_all_objects() {

@@ -104,6 +104,7 @@ private:
     void run_fixed_steps();
     void destroy_now(SceneObject& object);
     void destroy_now(Component& c);
+    void discard(SceneObject& object);
     void schedule_destroy(SceneObject& object, double delay);
     void run_deferred_destroys();
     void destroy_all_objects();

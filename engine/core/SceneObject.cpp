@@ -43,7 +43,10 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
     hierarchy_changed();
 }
 
-SceneObject::~SceneObject() { hierarchy_changed(); }
+// A destroyed object left the hierarchy when it was detached; its memory going later changes nothing.
+SceneObject::~SceneObject() {
+    if (!destroyed_) hierarchy_changed();
+}
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
@@ -135,6 +138,8 @@ void SceneObject::destroy(Component& component) {
 void SceneObject::destroy_immediate(SceneObject& object) { Engine::current().destroy_now(object); }
 
 void SceneObject::destroy_immediate(Component& component) { Engine::current().destroy_now(component); }
+
+void SceneObject::discard(SceneObject& object) { Engine::current().discard(object); }
 
 SceneObject* SceneObject::find(std::string_view path, bool include_inactive) {
     std::string_view first = path.substr(0, path.find('/'));

@@ -34,6 +34,10 @@ public:
     static void destroy(Component& component);
     static void destroy_immediate(SceneObject& object);
     static void destroy_immediate(Component& component);
+    // Destroyed now, and its memory given back now when none of its components ever started (an
+    // object made switched off for a moment and never shown); otherwise as destroy_immediate.
+    // Nothing may use the object afterwards.
+    static void discard(SceneObject& object);
 
     // Lookups from the roots of the running program. A path is "Root/Child/Grandchild"; objects
     // that are not active in the hierarchy are skipped unless asked for.

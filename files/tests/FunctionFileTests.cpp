@@ -10,6 +10,7 @@
 #include "foundation/state/Functions.h"
 #include "codegen/Arduino_Mode_Code.h"
 #include "codegen/Tusko_Code.h"
+#include "editor/Block_ID.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "engine/ui/InputField.h"
@@ -91,7 +92,7 @@ TEST_F(FunctionFiles, AFunctionSavedAndLoadedIntoAnotherBlockBringsItsBlocksAndN
     record(*blink).FunctionName("lights");
     ASSERT_TRUE(load_function(*other, folder / "blink.tkf"));
     EXPECT_EQ(record(*other).FunctionName(), "blink");
-    EXPECT_EQ(record(*other).properties()->FunctionName_Inputfield->text(), "blink") << "its panel shows it";
+    EXPECT_EQ(other->get_component<Block_ID>()->open_panel()->FunctionName_Inputfield->text(), "blink") << "its panel shows it";
     std::string loaded = program_text::function_group(*other);
     // The first block hangs from the block it was loaded into.
     const std::string first_parent = ";" + other->name() + ";";

@@ -51,7 +51,7 @@ ProgramFileFixture::ProgramFileFixture() {
     panels->error_message_Panel = &animator;
     // The editor's own port panel, with the seven ports A, B, C, 1 to 4 of the VEKA board.
     build_simulator_ports(engine::ui::create_ui_object("Ports", &tree.port_panel()), *panels, *Inventory::Instance,
-                          tree.functions(), *block_templates.get_component<Commands_Inventory>(), false);
+                          tree.functions(), false);
     panels->slots = panels->slots_Veka;
     panels->slots->set_active(true);
 }

@@ -20,6 +20,7 @@ PhraseStore& PhraseStore::instance() {
 void PhraseStore::clear() {
     phrases_.clear();
     loaded_ = false;
+    ++version_;
 }
 
 void PhraseStore::ensure_loaded() {
@@ -29,6 +30,7 @@ void PhraseStore::ensure_loaded() {
 void PhraseStore::load_folder(const std::filesystem::path& folder) {
     phrases_.clear();
     loaded_ = true;
+    ++version_;
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
@@ -58,6 +60,7 @@ bool PhraseStore::add_table(const std::string& json_text, const std::string& sou
         return false;
     }
     phrases_.insert(phrases_.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    ++version_;
     return true;
 }
 

@@ -6,6 +6,7 @@
 // the desktop's until one is chosen.
 //
 // File shape: {"phrases": [{"name": "Start", "translations": ["Start", "Iniciar", "Iniciar"]}, ...]}
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     bool add_table(const std::string& json_text, const std::string& source_name);
 
     const std::vector<Phrase>& Phrases() const { return phrases_; }
+    // Changes whenever the phrases do, so what was worked out from them can be kept until then.
+    std::uint64_t version() const { return version_; }
     // The first phrase of that name, or nullptr.
     const Phrase* find(const std::string& name) const;
     // The phrase's text in the current language; fallback when the phrase or that translation is
@@ -42,4 +45,5 @@ public:
 private:
     std::vector<Phrase> phrases_;
     bool loaded_ = false;
+    std::uint64_t version_ = 0;
 };

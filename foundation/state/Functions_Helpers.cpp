@@ -2,8 +2,10 @@
 // written and read with "." whatever the user's regional settings.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "foundation/state/BoardFlags.h"
 #include "foundation/state/Functions.h"
@@ -135,29 +137,50 @@ bool Functions::Check_If_Ultrasonic_In_Slots() const {
     return false;
 }
 
-std::string Functions::Get_English_Word(const std::string& word) {
-    const std::string wanted = upper_text(word);
-    std::string result = word;
-    // The last phrase holding the word in any language wins.
-    for (const Phrase& phrase : PhraseStore::instance().Phrases()) {
-        if (phrase.Translations.empty()) continue;
-        for (const std::string& translation : phrase.Translations)
-            if (upper_text(translation) == wanted) {
-                result = upper_text(phrase.Translations[0]);
-                break;
-            }
+namespace {
+
+// The phrases by their words in capitals, for the word lookups of every block and listing line:
+// the first phrase whose English word it is, and the last that holds it in any language. Made
+// again when the phrases change.
+struct WordIndex {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::unordered_map<std::string, std::size_t> english_first;
+    std::unordered_map<std::string, std::size_t> any_last;
+};
+
+const WordIndex& word_index() {
+    static WordIndex index;
+    const PhraseStore& store = PhraseStore::instance();
+    if (index.version == store.version()) return index;
+    index.version = store.version();
+    index.english_first.clear();
+    index.any_last.clear();
+    const std::vector<Phrase>& phrases = store.Phrases();
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        if (phrases[i].Translations.empty()) continue;
+        index.english_first.try_emplace(upper_text(phrases[i].Translations[0]), i);
+        for (const std::string& translation : phrases[i].Translations) index.any_last[upper_text(translation)] = i;
     }
-    return result;
+    return index;
+}
+
+}  // namespace
+
+std::string Functions::Get_English_Word(const std::string& word) {
+    // The last phrase holding the word in any language wins.
+    const WordIndex& index = word_index();
+    const auto found = index.any_last.find(upper_text(word));
+    if (found == index.any_last.end()) return word;
+    return upper_text(PhraseStore::instance().Phrases()[found->second].Translations[0]);
 }
 
 std::string Functions::Translate_Word(const std::string& word) {
-    const std::string wanted = upper_text(word);
+    const WordIndex& index = word_index();
+    const auto found = index.english_first.find(upper_text(word));
+    if (found == index.english_first.end()) return word;
     const auto language = static_cast<std::size_t>(PhraseStore::current_language());
-    for (const Phrase& phrase : PhraseStore::instance().Phrases()) {
-        if (phrase.Translations.empty() || upper_text(phrase.Translations[0]) != wanted) continue;
-        return language < phrase.Translations.size() ? phrase.Translations[language] : word;
-    }
-    return word;
+    const Phrase& phrase = PhraseStore::instance().Phrases()[found->second];
+    return language < phrase.Translations.size() ? phrase.Translations[language] : word;
 }
 
 std::optional<std::string> Functions::GetStringFromAsciiHex(const std::string& hex) {

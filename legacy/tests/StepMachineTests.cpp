@@ -216,6 +216,9 @@ TEST_F(FlowFixture, TheOperationsNothingCallsDoWhatTheyPromise) {
     E& condition = BlockTree::record(*made[0]);
     E& joined_led = BlockTree::record(*made[1]);
     ASSERT_TRUE(condition.is_Control_Parent);
+    // The relinking holds a block after a container AFTER it; these operations are handed one
+    // joined WITH all the same.
+    joined_led.PreviousType("WITH");
 
     // A block joined WITH moves in front of the container it is joined to.
     const int position = g.position_of(joined_led);

@@ -52,7 +52,7 @@ protected:
     void drag_to_slot(const std::string& home_name, const std::string& label) { drag_from_home(home_name, centre(slot(label))); }
     // Opens a program block's port dropdown: the rows it shows.
     std::vector<engine::ui::Toggle*> open_port_list(SceneObject& block) {
-        auto* properties = block.get_component<Block_ID>()->Properties->get_component<BlockProperties>();
+        auto* properties = block.get_component<Block_ID>()->open_panel();
         engine::ui::Dropdown& dropdown = *properties->Port_Dropdown;
         dropdown.show();
         harness.frames(2);

@@ -101,25 +101,17 @@ void _Depth1(){
 
 void _Depth0(){
 	if(step0 == 0){
-		QVT.setMotor(MOTORB,CLOCKWISE,100,(0 * 1000L),(1 * 1000L));
-		unsigned long var1 =((0 * 1000L)+(1 * 1000L));
-		QVT.setBuzzer(200,(0 * 1000L),(1 * 1000L));
-		unsigned long var3 =((0 * 1000L)+(1 * 1000L));
 
 		reset_step(&t_step0, &step0, &timer0);
-		unsigned long array0[] = { var1, var3 };
+		unsigned long array0[] = {  };
 		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
 		condition1 = true;
-		condition2 = true;
 	}
 
 	if(condition1){
 		if(!(QVT.getTouch(SENSOR1))){
 			condition1_met = true;
 			condition1_met_once = true;
-			t_total2 = 0;
-			condition2_met = false;
-			step2 = 0;
 		}else{
 			if(condition1_met_once){
 				QVT.setMotor(MOTORA,BRAKE,0,0,0);
@@ -134,6 +126,18 @@ void _Depth0(){
 			_Depth1();
 		}
 	}
+	if(!condition1_met){
+	if(step0 == 1){
+		condition1 = false;
+		QVT.setMotor(MOTORB,CLOCKWISE,100,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+		condition2 = true;
+	}
+
 	if(condition2){
 		if(condition2_count < 2){
 			condition2_met = true;
@@ -145,17 +149,24 @@ void _Depth0(){
 			condition2_count = 0;
 		}
 	}
-	if(!condition1_met && !condition2_met){
-		if(step0 == 1){
-			step0 = 0;
-			condition1 = false;
-			condition2 = false;
-			//*******************************************************************************************
-			condition1_met = false;
-			condition2_met = false;
-		}else{
-			step0  = state_changer(timer0 , t_total0 , t_step0 );
-		}
+	if(!condition2_met){
+	if(step0 == 2){
+		condition2 = false;
+		QVT.setBuzzer(200,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(step0 == 3){
+		step0 = 0;
+		//*******************************************************************************************
+	}else{
+		step0  = state_changer(timer0 , t_total0 , t_step0 );
+	}
+	}
 	}
 }
 

@@ -72,11 +72,9 @@ void _Depth1(){
 
 void _Depth0(){
 	if(step0 == 0){
-		QVT.setLed(LED1,true,(0 * 1000L),(1 * 1000L));
-		unsigned long var1 =((0 * 1000L)+(1 * 1000L));
 
 		reset_step(&t_step0, &step0, &timer0);
-		unsigned long array0[] = { var1 };
+		unsigned long array0[] = {  };
 		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
 		condition1 = true;
 	}
@@ -84,7 +82,6 @@ void _Depth0(){
 	if(condition1){
 		if(QVT.getTouch(SENSOR1)){
 			condition1_met = true;
-			t_total0 = 0;
 		}
 		if(condition1_met){
 			delay(30);
@@ -92,14 +89,22 @@ void _Depth0(){
 		}
 	}
 	if(!condition1_met){
-		if(step0 == 1){
-			step0 = 0;
-			condition1 = false;
-			//*******************************************************************************************
-			condition1_met = false;
-		}else{
-			step0  = state_changer(timer0 , t_total0 , t_step0 );
-		}
+	if(step0 == 1){
+		condition1 = false;
+		QVT.setLed(LED1,true,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(step0 == 2){
+		step0 = 0;
+		//*******************************************************************************************
+	}else{
+		step0  = state_changer(timer0 , t_total0 , t_step0 );
+	}
 	}
 }
 

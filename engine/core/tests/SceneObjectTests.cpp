@@ -288,6 +288,34 @@ TEST_F(SceneObjects, DestroyHooksMayDestroyAndMakeObjectsOnTheWay) {
     EXPECT_FALSE(made->is_destroyed());
 }
 
+// What was made switched off and never shown goes at once, memory and all, with everything
+// below it; anything else keeps its memory to the end of the frame, as destroy_immediate does.
+TEST_F(SceneObjects, ADiscardedObjectThatNeverStartedGoesAtOnce) {
+    struct Gone : engine::Component {
+        int* freed = nullptr;
+        ~Gone() override { ++*freed; }
+    };
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown once" : "never shown");
+        int freed = 0;
+        auto& made = SceneObject::create("Made");
+        made.set_active(false);
+        made.add_component<Gone>().freed = &freed;
+        auto& below = SceneObject::create("Below", &made);
+        below.add_component<Gone>().freed = &freed;
+        engine::Ref<SceneObject> below_ref(&below);
+        if (shown) {
+            made.set_active(true);
+            made.set_active(false);
+        }
+        SceneObject::discard(made);
+        EXPECT_FALSE(below_ref);
+        EXPECT_EQ(freed, shown ? 0 : 2);
+        h.frames(1);
+        EXPECT_EQ(freed, 2);
+    }
+}
+
 TEST_F(SceneObjects, ComponentsThatCannotBeCopiedSayWhy) {
     struct Plain : engine::Component {};
     auto& a = SceneObject::create("A");

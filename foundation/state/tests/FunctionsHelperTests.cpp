@@ -73,6 +73,20 @@ TEST_F(Words, LookupsIgnoreCaseAndLeaveUnknownWordsAlone) {
     EXPECT_EQ(Functions::Translate_Word("clockwise"), "clockwise") << "no such language: the word itself";
 }
 
+// The lookups keep an index of the phrases: a table added later is found, and where two phrases
+// share a word, Translate_Word takes the first and Get_English_Word the last.
+TEST_F(Words, LookupsFollowTablesAddedLater) {
+    EXPECT_EQ(Functions::Translate_Word("Sideways"), "Sideways");
+    ASSERT_TRUE(PhraseStore::instance().add_table(
+        R"({"phrases": [{"name": "A", "translations": ["Sideways", "De lado", "De costado"]},
+                        {"name": "B", "translations": ["Sideways", "Lateral", "Lateral"]},
+                        {"name": "C", "translations": ["Aside", "De lado", "A un lado"]}]})",
+        "later"));
+    engine::Settings::set_int("lang", 1);
+    EXPECT_EQ(Functions::Translate_Word("sideways"), "De lado");
+    EXPECT_EQ(Functions::Get_English_Word("De lado"), "ASIDE");
+}
+
 // A regional setting that writes "1,5" for one and a half.
 struct CommaDecimal : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }

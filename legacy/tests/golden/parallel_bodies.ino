@@ -26,6 +26,8 @@ bool var_loop0_2 = false;
 
 unsigned long prm3;
 
+int ic0_2 = 0;
+
 int step3_1;
 
 unsigned long prm5;
@@ -53,13 +55,16 @@ void loop(){
 		step0 = 2;
 		prm2 = millis();
 	}
-	if((step0 >= 2 && step0 <= 3 && timer_rev(prm2, 2900))  || false){
+	if(step0 == 2 && timer_rev(prm2, 2900)) { 
 		if (QVT.getTouch(SENSOR1) ){
 			var_loop0_2 = true;
 		}
 	}else{
-		if(step0 ==2 && !var_loop0_2){ 
+		if(timer(prm2,3000) && step0 ==2 && !var_loop0_2){ 
 			step0 = 3;
+			prm3 = millis();
+	///////////////////// im th last;
+				ic0_2 = 0;
 		}
 	}
 	if(var_loop0_2){
@@ -77,19 +82,24 @@ void loop(){
 		int arr_1_5_6[] = {t_v1_5,t_v1_3};
 		if(step3_1 == 2 && timer(prm6,calc_t_v(arr_1_5_6,sizeof(arr_1_5_6)/sizeof(int)))){//UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU
 			step3_1 = 0;
-			step0 = 3;
+			////////////////////// im the last 
+			//////////////////////  ********
+			if((true)){
+				step0 = 3;
+				ic0_2 = 3;
+			}
 			var_loop0_2 = false;
 		}
 	}
 	  
-		if(step0 == 3){
+		if(step0 == 3 && !QVT.isAnythingRunning()){
 			QVT.setBuzzer(440,(0 * 1000),(1 * 1000));
 			t_v0_3 = ((0 * 1000)+(1 * 1000));
 			step0 = 4;
 			prm7 = millis();
 		}
-		int arr_0_2_7[] = {t_v0_3};
-		if(step0 == 4 && timer(prm7,calc_t_v(arr_0_2_7,sizeof(arr_0_2_7)/sizeof(int)))){//UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU
+		int arr_0_3_7[] = {t_v0_3};
+		if(step0 == 4 && timer(prm7,calc_t_v(arr_0_3_7,sizeof(arr_0_3_7)/sizeof(int)))){//UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU
 			step0 = 0;
 		}
 }

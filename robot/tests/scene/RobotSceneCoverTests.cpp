@@ -120,8 +120,8 @@ TEST_F(RobotSceneCover, TheReadingsCoverNoControlWithAnyPanelOpenAndKeepThePress
          [&] { editor->pointer().click("Robot_3D/Robot_3D_Controls/Robot_3D_Button"); }},
         {"the part picture", [&] { registry.LWX_Info_Panel->set_active(true); },
          [&] { editor->pointer().click("Robot_Info/LWX_Info_Panel/Close"); }},
-        {"a block's settings", [&] { forward.get_component<Block_ID>()->Set_Properties(); },
-         [&] { forward.get_component<Block_ID>()->Properties->set_active(false); }},
+        {"a block's settings", [&] { forward.get_component<Block_ID>()->show_panel(true, true); },
+         [&] { forward.get_component<Block_ID>()->show_panel(false, true); }},
         {"the sending bar", [&] { editor->pointer().click("Editor_Canvas/Toolbar/Send"); }, [&] { harness.step(2); }},
     };
     for (const auto& panel : panels) {
