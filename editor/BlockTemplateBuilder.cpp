@@ -508,7 +508,7 @@ SceneObject& build_block_template(const BlockTemplate& descriptor, SceneObject* 
     shape.build();
     Arduino_DragHandeler::fit_head_box(block);
     build_block_settings(block, id, descriptor);
-    if (keeps_property_panel(descriptor)) id.Properties = &build_property_panel(block, id, record, descriptor);
+    if (keeps_property_panel(descriptor)) id.Properties = &build_property_panel(block, id, record, descriptor, true);
     // Only now is every part of the row in its place.
     if (block_shape(descriptor.kind) == BlockShape::Plain) InputRowLayout::remember(block, shape.spare_room());
 

@@ -204,7 +204,7 @@ BlockProperties* Block_ID::open_panel() {
 BlockProperties* Block_ID::make_panel(bool shown) {
     ardElement = get_component<Arduino_Element>();
     if (Properties || !ardElement || !has_panel()) return nullptr;
-    engine::SceneObject& made = build_property_panel(object(), *this, *ardElement, *Template);
+    engine::SceneObject& made = build_property_panel(object(), *this, *ardElement, *Template, shown);
     Properties = &made;
     BlockProperties* built = panel();
     if (!built) return nullptr;

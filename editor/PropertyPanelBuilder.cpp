@@ -253,31 +253,34 @@ ui::Text& text_in(SceneObject& object, const std::string& words, ui::Color colou
     return text;
 }
 
-// A dropdown whose list opens under it, one row per option.
-ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options,
-                       float width = dropdown_width) {
+// A dropdown whose list opens under it, one row per option. One that never opens (on a panel that
+// only fills its record) has no list to open.
+ui::Dropdown& make_dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options,
+                            float width, bool opens) {
     SceneObject& object = ui::create_ui_object(name, parent, {x, 0}, {width, row_height});
     object.add_component<ui::Image>().set_color(control_colour);
     auto& choice = object.add_component<ui::Dropdown>();
     choice.set_caption_text(&text_in(ui::create_ui_object("Label", object, {6, 0}, {width - 30, row_height}), "", text_colour));
-    text_in(ui::create_ui_object("Arrow", object, {width - 22, 0}, {20, row_height}), "\u25BC", text_colour, 14);
-    const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
-    SceneObject& list = ui::create_ui_object("Template", object, {0, row_height}, {width, list_height});
-    list.add_component<ui::Image>().set_color(control_colour);
-    SceneObject& viewport = ui::create_ui_object("Viewport", list, {0, 0}, {width, list_height});
-    SceneObject& content = ui::create_ui_object("Content", viewport, {0, 0}, {width, list_height});
-    SceneObject& item = ui::create_ui_object("Item", content, {0, 0}, {width, row_height});
-    auto& item_picture = item.add_component<ui::Image>();
-    item_picture.set_color(control_colour);
-    auto& row = item.add_component<ui::Toggle>();
-    row.set_target_graphic(&item_picture);
-    // A row not offered is greyed, not see-through: the open list covers the panels under it.
-    ui::ColorBlock row_colours = row.colors();
-    row_colours.disabled = row_colours.disabled.with_alpha(1);
-    row.set_colors(row_colours);
-    choice.set_item_text(&text_in(ui::create_ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour));
-    choice.set_list_template(&list);
-    list.set_active(false);
+    if (opens) {
+        text_in(ui::create_ui_object("Arrow", object, {width - 22, 0}, {20, row_height}), "\u25BC", text_colour, 14);
+        const float list_height = row_height * static_cast<float>(std::max<std::size_t>(options.size(), 1));
+        SceneObject& list = ui::create_ui_object("Template", object, {0, row_height}, {width, list_height});
+        list.add_component<ui::Image>().set_color(control_colour);
+        SceneObject& viewport = ui::create_ui_object("Viewport", list, {0, 0}, {width, list_height});
+        SceneObject& content = ui::create_ui_object("Content", viewport, {0, 0}, {width, list_height});
+        SceneObject& item = ui::create_ui_object("Item", content, {0, 0}, {width, row_height});
+        auto& item_picture = item.add_component<ui::Image>();
+        item_picture.set_color(control_colour);
+        auto& row = item.add_component<ui::Toggle>();
+        row.set_target_graphic(&item_picture);
+        // A row not offered is greyed, not see-through: the open list covers the panels under it.
+        ui::ColorBlock row_colours = row.colors();
+        row_colours.disabled = row_colours.disabled.with_alpha(1);
+        row.set_colors(row_colours);
+        choice.set_item_text(&text_in(ui::create_ui_object("Item Label", item, {6, 0}, {width - 12, row_height}), "", text_colour));
+        choice.set_list_template(&list);
+        list.set_active(false);
+    }
     choice.add_options(options);
     choice.set_value_without_notify(options.empty() ? -1 : 0);
     choice.refresh_shown_value();
@@ -439,8 +442,8 @@ FaceSettings face_settings_of(const std::vector<TabDescriptor>& tabs, K kind) {
 
 class PanelBuilder {
 public:
-    PanelBuilder(SceneObject& block, Block_ID& id, Arduino_Element& record, SceneObject& panel)
-        : id_(id), record_(record), panel_(panel), p_(panel.add_component<BlockProperties>()),
+    PanelBuilder(SceneObject& block, Block_ID& id, Arduino_Element& record, SceneObject& panel, bool shown)
+        : id_(id), record_(record), panel_(panel), shown_(shown), p_(panel.add_component<BlockProperties>()),
           sizes_(*block.get_component<LocalBlockVariables>()) {}
 
     void tab(const TabDescriptor& tab_descriptor, bool first) {
@@ -722,9 +725,15 @@ private:
         return x - gap;
     }
 
+    ui::Dropdown& dropdown(SceneObject& parent, const std::string& name, float x, const std::vector<std::string>& options,
+                           float width = dropdown_width) {
+        return make_dropdown(parent, name, x, options, width, shown_);
+    }
+
     Block_ID& id_;
     Arduino_Element& record_;
     SceneObject& panel_;
+    const bool shown_;
     BlockProperties& p_;
     LocalBlockVariables& sizes_;
 };
@@ -899,7 +908,8 @@ void build_block_settings(SceneObject& block, Block_ID& id, const BlockTemplate&
     open_close_buttons(block, shape == BlockShape::Plain, shape != BlockShape::Plain, head_middle(block));
 }
 
-SceneObject& build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor) {
+SceneObject& build_property_panel(SceneObject& block, Block_ID& id, Arduino_Element& record, const BlockTemplate& descriptor,
+                                  bool shown) {
     const std::vector<TabDescriptor> tabs = tabs_for(descriptor);
     const float panel_height = row_height + height_offset;
     // Beside the button that opens it, wherever the row or the block's width moved that.
@@ -921,7 +931,7 @@ SceneObject& build_property_panel(SceneObject& block, Block_ID& id, Arduino_Elem
     column.set_spacing(2);
     column.set_child_force_expand_width(false);
     column.set_child_force_expand_height(false);
-    PanelBuilder builder(block, id, record, panel);
+    PanelBuilder builder(block, id, record, panel, shown);
     for (std::size_t i = 0; i < tabs.size(); ++i) builder.tab(tabs[i], i == 0);
     MultiField::attach_fields(block, builder.value_fields());
     return panel;

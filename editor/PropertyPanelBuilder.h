@@ -25,9 +25,10 @@ bool has_previous_tab(const BlockTemplate& descriptor);
 bool keeps_property_panel(const BlockTemplate& descriptor);
 void build_block_settings(engine::SceneObject& block, Block_ID& id, const BlockTemplate& descriptor);
 // Makes the block's panel, switched off, with its controls showing the template's values; the
-// caller binds, fills and shows it.
+// caller binds, fills and shows it. A panel never shown (one that only fills its record) gets no
+// lists to open.
 engine::SceneObject& build_property_panel(engine::SceneObject& block, Block_ID& id, Arduino_Element& record,
-                                          const BlockTemplate& descriptor);
+                                          const BlockTemplate& descriptor, bool shown);
 // The room (canvas units across) a block of that kind leaves beside its words for each setting
 // its face shows there (the port, the state or direction, the variable's or function's name, the
 // value a sensor is tested for), in the panel's order.

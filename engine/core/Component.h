@@ -104,6 +104,14 @@ private:
     friend class Engine;
     void hook_not_overridden(RepeatingHook hook) { unused_hooks_ |= hook_bit(hook); }
     static std::uint32_t number_of_type(const std::type_info& type);
+    // Where a component is made its type is known: its number is looked up once per type, not once
+    // per component.
+    template <class T>
+    void know_type() {
+        static const std::uint32_t number = number_of_type(typeid(T));
+        type_ = &typeid(T);
+        type_number_ = number;
+    }
 
     SceneObject* object_ = nullptr;
     LifeToken life_;

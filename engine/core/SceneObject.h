@@ -98,6 +98,7 @@ public:
     T& add_component(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->template know_type<T>();
         T& ref = *c;
         attach(std::move(c));
         return ref;
