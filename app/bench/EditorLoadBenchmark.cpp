@@ -1,7 +1,8 @@
 // Opening a program file in the editor scene the program builds, as the command line opens it:
 // from the file to the first frame that shows the program, every block's first-frame hooks, the
 // relinking, the layout pass and the regeneration included. Then the idle editor holding the
-// program: one fixed step with nothing moving.
+// program: one fixed step with nothing moving; and with the code view open, a wheel notch over the
+// code and an edit of one block, each with the frame that shows it.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -11,6 +12,8 @@
 #include "app/SceneFlow.h"
 #include "codegen/Program.h"
 #include "foundation/services/File_Browser_Functions.h"
+#include "foundation/state/EventManager.h"
+#include "foundation/state/Functions.h"
 #include "foundation/state/MainMenuLoader.h"
 #include "editor/Arduino_DragHandeler.h"
 #include "editor/Arduino_Element.h"
@@ -19,6 +22,8 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PanelAnimator.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -148,6 +153,60 @@ void BM_DragFixedStep(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(blocks_on_canvas());
 }
 BENCHMARK(BM_DragFixedStep)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The Sarvento program of loops open in the editor with its code view slid in.
+struct CodeViewRun : EditorRun {
+    explicit CodeViewRun(long blocks) : EditorRun(blocks) {
+        open_empty_editor();
+        open_program();
+        engine::SceneObject* view = Functions::Instance->Arduino_Code.get();
+        Functions::Play_Open_Panel(*view->get_component<engine::ui::PanelAnimator>());
+        harness.step(1);
+        const engine::ui::Rect shown = engine::ui::rect_of(*view).screen_rect();
+        over_code = {shown.x + shown.width / 2, shown.y + shown.height / 2};
+    }
+    engine::Vec2 over_code;
+};
+
+void BM_CodeViewScroll(benchmark::State& state) {
+    CodeViewRun run(state.range(0));
+    auto& events = engine::ui::EventSystem::current();
+    events.pointer_moved(run.over_code);
+    const double step = engine::Time::fixed_delta_time();
+    // Down through the first hundred lines and back, a notch a frame.
+    int notches = 0;
+    float direction = -1;
+    for (auto _ : state) {
+        if (++notches % 30 == 0) direction = -direction;
+        events.wheel({0, direction});
+        run.harness.frame(step);
+    }
+    state.counters["blocks"] = static_cast<double>(blocks_on_canvas());
+}
+BENCHMARK(BM_CodeViewScroll)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_CodeViewEdit(benchmark::State& state) {
+    CodeViewRun run(state.range(0));
+    const std::string middle = "Wait-Block#" + std::to_string(state.range(0) / 2 + 3);
+    engine::SceneObject* block = engine::SceneObject::find(kCanvas, true)->find_descendant(middle);
+    if (!block) {
+        state.SkipWithError(("no " + middle).c_str());
+        return;
+    }
+    auto& wait = *block->get_component<Arduino_Element>();
+    const std::string before = Program::instance->sketch_file_text();
+    const double step = engine::Time::fixed_delta_time();
+    bool longer = false;
+    for (auto _ : state) {
+        // As the block's time field reports a typed value.
+        wait.DelayTime((longer = !longer) ? "0.7" : "0.5");
+        EventManager::Raise_OnGenerateProgram();
+        run.harness.frame(step);
+    }
+    if (Program::instance->sketch_file_text() == before && longer) state.SkipWithError("the edit changed no code");
+    state.counters["blocks"] = static_cast<double>(blocks_on_canvas());
+}
+BENCHMARK(BM_CodeViewEdit)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
