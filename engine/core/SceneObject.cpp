@@ -26,6 +26,10 @@ SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inac
 }
 
 std::uint64_t hierarchy_changes = 0;
+// The changes since the last one that was not kept, each by the object below which it happened.
+std::uint64_t located_from = 0;
+std::vector<Ref<SceneObject>> located_changes;
+constexpr std::size_t kMostLocated = 256;
 
 constexpr std::string_view clone_suffix = "(Clone)";
 
@@ -33,7 +37,25 @@ constexpr std::string_view clone_suffix = "(Clone)";
 
 std::uint64_t SceneObject::hierarchy_version() { return hierarchy_changes; }
 
-void SceneObject::hierarchy_changed() { ++hierarchy_changes; }
+void SceneObject::hierarchy_changed() {
+    ++hierarchy_changes;
+    located_changes.clear();
+    located_from = hierarchy_changes;
+}
+
+void SceneObject::hierarchy_changed_below(SceneObject& object) {
+    if (located_changes.size() >= kMostLocated) {
+        hierarchy_changed();
+        return;
+    }
+    ++hierarchy_changes;
+    located_changes.emplace_back(&object);
+}
+
+std::optional<std::span<const Ref<SceneObject>>> SceneObject::changed_subtrees_since(std::uint64_t version) {
+    if (version < located_from || version > hierarchy_changes) return std::nullopt;
+    return std::span<const Ref<SceneObject>>(located_changes).subspan(static_cast<std::size_t>(version - located_from));
+}
 
 SceneObject::SceneObject(std::string name) : SceneObject(std::move(name), std::make_unique<Transform>()) {}
 
@@ -184,7 +206,7 @@ void SceneObject::set_active(bool active) {
     const bool was = active_in_hierarchy();
     active_ = active;
     settle_activity();
-    hierarchy_changed();
+    hierarchy_changed_below(*this);
     if (active_in_hierarchy() != was) Engine::current().refresh_subtree(*this);
 }
 
@@ -221,7 +243,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
         engine.adopt_root(std::move(owned));
     }
     settle_activity();
-    hierarchy_changed();
+    hierarchy_changed_below(*this);
     transform_->mark_stale();
     if (keep_world) transform_->restore_world(pose);
     if (active_in_hierarchy() != was_active) engine.refresh_subtree(*this);
@@ -252,7 +274,7 @@ void SceneObject::set_sibling_index(int index) {
     auto owned = std::move(*it);
     s.erase(it);
     s.insert(s.begin() + index, std::move(owned));
-    hierarchy_changed();
+    hierarchy_changed_below(*this);
 }
 
 void SceneObject::set_as_last_sibling() {

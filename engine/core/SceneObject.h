@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,11 @@ public:
     // siblings, is switched on or off, or gets a component or transform: whatever was built from
     // the hierarchy before (a list of what to draw) is out of date.
     static std::uint64_t hierarchy_version();
+    // The objects below which the hierarchy changed since version (one moved to another parent
+    // or place among its siblings, or was switched on or off), oldest first, when nothing else
+    // changed since: what was built from the hierarchy is out of date below them only. Nothing
+    // when anything else changed, or more than are kept.
+    static std::optional<std::span<const Ref<SceneObject>>> changed_subtrees_since(std::uint64_t version);
 
     explicit SceneObject(std::string name);
     // With a transform of its own (a copy's), so none is made only to be replaced.
@@ -168,6 +175,7 @@ private:
     static void copy_below(const SceneObject& from, SceneObject& to, CloneMap& map,
                            std::vector<PendingComponent>& pending);
     static void hierarchy_changed();
+    static void hierarchy_changed_below(SceneObject& object);
     static bool is_gone(const Component& c);
     // Brings the kept activity of this object and those below it in line with its own flag and
     // its parent's, after either changed.

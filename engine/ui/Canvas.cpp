@@ -13,13 +13,13 @@ namespace engine::ui {
 void Canvas::set_sorting_order(int order) {
     if (order == sorting_order_) return;
     sorting_order_ = order;
-    UiRuntime::structure_changed();
+    UiRuntime::sorting_order_changed(*this);
 }
 
 void Canvas::set_override_sorting(bool on) {
     if (on == override_sorting_) return;
     override_sorting_ = on;
-    UiRuntime::structure_changed();
+    UiRuntime::structure_changed(object());
 }
 
 void Canvas::set_scale_mode(CanvasScaleMode mode) {
@@ -82,9 +82,9 @@ void Canvas::fit_to_screen() {
 void Canvas::on_enable() {
     fit_to_screen();
     UiRuntime::current();
-    UiRuntime::structure_changed();
+    UiRuntime::structure_changed(object());
 }
 
-void Canvas::on_disable() { UiRuntime::structure_changed(); }
+void Canvas::on_disable() { UiRuntime::structure_changed(object()); }
 
 }  // namespace engine::ui

@@ -26,17 +26,17 @@ void CanvasGroup::set_interactable(bool on) {
 void CanvasGroup::set_blocks_raycasts(bool on) {
     if (on == blocks_raycasts_) return;
     blocks_raycasts_ = on;
-    UiRuntime::structure_changed();
+    UiRuntime::structure_changed(object());
 }
 
 void CanvasGroup::set_ignore_parent_groups(bool on) {
     if (on == ignore_parent_groups_) return;
     ignore_parent_groups_ = on;
-    UiRuntime::structure_changed();
+    UiRuntime::structure_changed(object());
 }
 
-void CanvasGroup::on_enable() { UiRuntime::structure_changed(); }
-void CanvasGroup::on_disable() { UiRuntime::structure_changed(); }
+void CanvasGroup::on_enable() { UiRuntime::structure_changed(object()); }
+void CanvasGroup::on_disable() { UiRuntime::structure_changed(object()); }
 
 CanvasGroup::Effect CanvasGroup::own_effect(const SceneObject& object, bool& stops) {
     Effect effect;

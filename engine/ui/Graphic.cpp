@@ -36,12 +36,10 @@ RectTransform& Graphic::rect_transform() const {
 
 void Graphic::on_enable() {
     UiRuntime::current();
-    UiRuntime::structure_changed();
+    UiRuntime::structure_changed(object());
 }
 
-void Graphic::on_disable() {
-    UiRuntime::structure_changed();
-}
+void Graphic::on_disable() { UiRuntime::structure_changed(object()); }
 
 std::uint64_t Graphic::Look::next() {
     static std::uint64_t last = 0;

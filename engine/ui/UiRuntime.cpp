@@ -129,6 +129,23 @@ void UiRuntime::structure_changed() {
     if (auto* r = current_or_null()) r->structure_dirty_ = true;
 }
 
+void UiRuntime::structure_changed(SceneObject& object) {
+    if (auto* r = current_or_null()) r->note_changed_subtree(object);
+}
+
+void UiRuntime::sorting_order_changed(const Canvas& canvas) {
+    // A canvas that starts to draw a layer later is walked then, and its order read.
+    if (auto* r = current_or_null(); r && r->layer_of(canvas)) r->structure_dirty_ = true;
+}
+
+void UiRuntime::note_changed_subtree(SceneObject& object) {
+    // Past a handful the whole pass is the cheaper one.
+    constexpr std::size_t most = 64;
+    if (structure_dirty_) return;
+    if (changed_subtrees_.size() >= most) structure_dirty_ = true;
+    else changed_subtrees_.emplace_back(&object);
+}
+
 void UiRuntime::raycast_target_changed(const Graphic& graphic) {
     UiRuntime* r = current_or_null();
     if (!r) return;
@@ -196,15 +213,16 @@ public:
     }
 
     // What the walk hands to object: its parent's entry of this pass while the parent has not
-    // moved since; otherwise the chain from its root down to its parent visited on the way.
-    // Nothing when an object on the way is switched off (object is not shown then).
-    static std::optional<WalkState> inherited(UiRuntime& runtime, SceneObject& object) {
+    // moved since; otherwise the chain from its root down to its parent visited on the way, its
+    // canvases drawn as layers of their own told to on_layer. Nothing when an object on the way
+    // is switched off (object is not shown then).
+    static std::optional<WalkState> inherited(UiRuntime& runtime, SceneObject& object, LayerFn on_layer) {
         SceneObject* parent = object.parent();
         if (!parent) return WalkState{};
         if (const WalkState* kept = runtime.handed_down_by(*parent)) return *kept;
         std::vector<SceneObject*> chain;
         for (SceneObject* o = parent; o; o = o->parent()) chain.push_back(o);
-        Walk quiet(runtime, [](Graphic&, const DrawItem&, const WalkState&) {}, [](Canvas&) { return std::size_t{0}; });
+        Walk quiet(runtime, [](Graphic&, const DrawItem&, const WalkState&) {}, std::move(on_layer));
         WalkState state;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             if (!(*it)->active_self()) return std::nullopt;
@@ -223,14 +241,16 @@ public:
         object.for_each_component([&](Component& c) {
             if (!c.is_active_and_enabled()) return;
             if (auto* canvas = component_cast<Canvas>(&c)) {
-                if (!state.in_canvas) {
+                // The outermost canvas is a root one: asking it would walk up to the top again.
+                const bool root = !state.in_canvas;
+                if (root) {
                     // The outermost canvas starts what is drawn: no clip or group above it counts.
                     state.in_canvas = true;
                     state.clip = {};
                     state.clipped = false;
                     state.group = {};
                 }
-                if (canvas->sorts_separately()) state.layer = on_layer_(*canvas);
+                if (root || canvas->override_sorting()) state.layer = on_layer_(*canvas);
             } else if (auto* group = component_cast<CanvasGroup>(&c); group && state.in_canvas) {
                 if (group->ignore_parent_groups()) state.group = {};
                 state.group.alpha *= group->alpha();
@@ -308,23 +328,49 @@ const UiRuntime::WalkState* UiRuntime::handed_down_by(SceneObject& parent) const
     return &handed_down_[rt->handed_down_entry_];
 }
 
+void UiRuntime::take_hierarchy_changes() {
+    const std::uint64_t version = SceneObject::hierarchy_version();
+    if (version == seen_hierarchy_) return;
+    if (const auto changed = SceneObject::changed_subtrees_since(seen_hierarchy_)) {
+        for (const Ref<SceneObject>& ref : *changed)
+            if (SceneObject* object = ref.get()) note_changed_subtree(*object);
+    } else {
+        structure_dirty_ = true;
+    }
+    seen_hierarchy_ = version;
+}
+
 void UiRuntime::refresh() {
     tint_due_controls();
-    if (SceneObject::hierarchy_version() != seen_hierarchy_) structure_dirty_ = true;
-    if (!structure_dirty_ && !layout_dirty_ && moved_.empty() && !appearance_dirty_ && !raycast_targets_dirty_)
+    take_hierarchy_changes();
+    const bool splice = !structure_dirty_ && !changed_subtrees_.empty();
+    if (!structure_dirty_ && !splice && !layout_dirty_ && moved_.empty() && !appearance_dirty_ &&
+        !raycast_targets_dirty_)
         return;
     bool visible = appearance_dirty_;
     appearance_dirty_ = false;
-    if (structure_dirty_ || layout_dirty_ || !moved_.empty()) ++layout_passes_;
+    if (structure_dirty_ || splice || layout_dirty_ || !moved_.empty()) ++layout_passes_;
     if (structure_dirty_) collect_controllers();
-    if (structure_dirty_ || layout_dirty_) run_controllers();
+    // What came or went may change what the layout groups arrange.
+    if (structure_dirty_ || splice || layout_dirty_) run_controllers();
+    std::optional<bool> spliced;
+    if (splice) {
+        // Moves first: the walk down to a changed subtree must not pass a moved object unseen.
+        visible = update_moved() || visible;
+        spliced = splice_changed_subtrees();
+        if (!spliced) {
+            structure_dirty_ = true;
+            collect_controllers();
+            run_controllers();
+        }
+    }
     if (structure_dirty_) {
         // Marks raised while building are taken in by the build itself.
         seen_hierarchy_ = SceneObject::hierarchy_version();
         structure_dirty_ = false;
         visible = rebuild_lists() || visible;
     } else {
-        visible = update_moved() || visible;
+        visible = update_moved() || spliced.value_or(false) || visible;
     }
     // After the moves, which the picked entries copy from the draw list.
     if (raycast_targets_dirty_) pick_raycast_targets();
@@ -377,7 +423,9 @@ void UiRuntime::run_controllers() {
 bool UiRuntime::rebuild_lists() {
     ++full_passes_;
     ++lists_stamp_;
+    ++places_stamp_;
     moved_.clear();
+    changed_subtrees_.clear();
     handed_down_.clear();
     // The layers and the previous list keep their buffers from pass to pass: a pass over a large
     // program allocates nothing once one has run.
@@ -397,6 +445,7 @@ bool UiRuntime::rebuild_lists() {
         },
         [&](Canvas& canvas) {
             if (layer_count == layers_.size()) layers_.emplace_back();
+            layers_[layer_count].canvas = &canvas;
             layers_[layer_count].sorting_order = canvas.sorting_order();
             return layer_count++;
         });
@@ -406,6 +455,11 @@ bool UiRuntime::rebuild_lists() {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return layers_[a].sorting_order < layers_[b].sorting_order; });
+    layer_count_ = layer_count;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        layers_[order[rank]].rank = rank;
+        for (ItemRays& rays : layers_[order[rank]].rays) rays.rank = rank;
+    }
     previous_draw_list_.swap(draw_list_);
     draw_list_.clear();
     item_rays_.clear();
@@ -466,7 +520,8 @@ bool UiRuntime::update_moved() {
             ray.clip = item.clip;
             ray.clipped = item.clipped;
         },
-        [](Canvas&) { return std::size_t{0}; });
+        // What the walk hands down is kept, its layer among it.
+        [this](Canvas& canvas) { return layer_of(canvas).value_or(0); });
     auto moved = std::move(moved_);
     moved_.clear();
     for (auto& ref : moved) {
@@ -474,9 +529,171 @@ bool UiRuntime::update_moved() {
         if (!object || !object->transform().stale()) continue;
         // Everything below a stale transform is stale: start at the highest one.
         while (object->parent() && object->parent()->transform().stale()) object = object->parent();
-        if (auto state = Walk::inherited(*this, *object)) walk.subtree(*object, *state);
+        if (auto state = Walk::inherited(*this, *object, [this](Canvas& canvas) { return layer_of(canvas).value_or(0); }))
+            walk.subtree(*object, *state);
     }
     return visible;
+}
+
+std::optional<std::size_t> UiRuntime::layer_of(const Canvas& canvas) const {
+    for (std::size_t i = 0; i < layer_count_; ++i)
+        if (layers_[i].canvas.get() == &canvas) return i;
+    return std::nullopt;
+}
+
+std::optional<bool> UiRuntime::splice_changed_subtrees() {
+    // The highest changed objects: the ones below them are walked with them.
+    std::vector<SceneObject*> changed;
+    for (const Ref<SceneObject>& ref : changed_subtrees_)
+        if (SceneObject* object = ref.get()) changed.push_back(object);
+    changed_subtrees_.clear();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    std::vector<SceneObject*> tops;
+    for (SceneObject* object : changed) {
+        bool below = false;
+        for (SceneObject* above = object->parent(); above && !below; above = above->parent())
+            below = std::binary_search(changed.begin(), changed.end(), above);
+        if (!below) tops.push_back(object);
+    }
+
+    // Worked out first, the lists untouched: what leaves them, and what each subtree draws now.
+    struct Entering {
+        SceneObject* top;
+        std::size_t rank;
+        std::vector<DrawItem> items;
+        std::vector<ItemRays> rays;
+        std::vector<Graphic*> graphics;
+    };
+    std::vector<Graphic*> leaving;
+    std::vector<Entering> entering;
+    for (SceneObject* top : tops) {
+        bool controllers = false;
+        const auto scan = [&](auto&& self, SceneObject& object) -> void {
+            object.for_each_component([&](Component& c) {
+                if (component_cast<LayoutGroup>(&c) || component_cast<ContentSizeFitter>(&c)) controllers = true;
+                else if (auto* canvas = component_cast<Canvas>(&c);
+                         canvas && std::find(root_canvases_.begin(), root_canvases_.end(), canvas) != root_canvases_.end())
+                    controllers = true;
+                else if (auto* graphic = component_cast<Graphic>(&c); graphic && graphic->lists_stamp_ == lists_stamp_)
+                    leaving.push_back(graphic);
+            });
+            for (std::size_t i = 0; i < object.child_count(); ++i) self(self, object.child(i));
+        };
+        scan(scan, *top);
+        // The layout groups, fitters and root canvases are kept in lists of their own.
+        if (controllers) return std::nullopt;
+        bool unknown_layer = false;
+        const auto state = Walk::inherited(*this, *top, [&](Canvas& canvas) {
+            const auto layer = layer_of(canvas);
+            unknown_layer = unknown_layer || !layer;
+            return layer.value_or(0);
+        });
+        if (unknown_layer) return std::nullopt;
+        if (!state) continue;
+        // Outside every canvas nothing is drawn, unless a canvas below starts a layer.
+        Entering& in = entering.emplace_back(Entering{top, state->in_canvas ? layers_[state->layer].rank : 0, {}, {}, {}});
+        bool own_layer = false;
+        Walk walk(
+            *this,
+            [&](Graphic& graphic, const DrawItem& item, const WalkState& at) {
+                in.items.push_back(item);
+                in.graphics.push_back(&graphic);
+                in.rays.push_back({at.group.blocks_raycasts, graphic.raycast_target(), -1, in.rank});
+            },
+            [&](Canvas&) {
+                own_layer = true;
+                return state->layer;
+            });
+        walk.subtree(*top, *state);
+        // A canvas drawn as a layer of its own came below: the layers are put in order again.
+        if (own_layer) return std::nullopt;
+    }
+    const bool entering_items = std::any_of(entering.begin(), entering.end(), [](const Entering& in) { return !in.items.empty(); });
+    if (leaving.empty() && !entering_items) return false;
+
+    std::vector<bool> leaves(draw_list_.size(), false);
+    for (Graphic* graphic : leaving) {
+        leaves[graphic->item_index_] = true;
+        graphic->lists_stamp_ = 0;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < draw_list_.size(); ++i) {
+        if (leaves[i]) continue;
+        draw_list_[kept] = draw_list_[i];
+        item_rays_[kept] = item_rays_[i];
+        ++kept;
+    }
+    draw_list_.resize(kept);
+    item_rays_.resize(kept);
+    renumber_items_from(0);
+    for (Entering& in : entering) {
+        const std::size_t at = insertion_point(*in.top, in.rank);
+        draw_list_.insert(draw_list_.begin() + static_cast<std::ptrdiff_t>(at), in.items.begin(), in.items.end());
+        item_rays_.insert(item_rays_.begin() + static_cast<std::ptrdiff_t>(at), in.rays.begin(), in.rays.end());
+        for (Graphic* graphic : in.graphics) graphic->lists_stamp_ = lists_stamp_;
+        renumber_items_from(at);
+    }
+    ++places_stamp_;
+    changed_items_.clear();
+    changes_base_ = 0;
+    raycast_targets_dirty_ = true;
+    return true;
+}
+
+void UiRuntime::renumber_items_from(std::size_t first) {
+    for (std::size_t i = first; i < draw_list_.size(); ++i) {
+        draw_list_[i].order = static_cast<int>(i);
+        const_cast<Graphic*>(draw_list_[i].graphic)->item_index_ = i;
+    }
+}
+
+// The items of a layer follow the hierarchy: a subtree's go before the first item drawn after it
+// in the same layer, or at the layer's end.
+std::size_t UiRuntime::insertion_point(SceneObject& top, std::size_t rank) const {
+    // Past the canvas of the layer, everything drawn is another layer's.
+    const SceneObject* layer_top = nullptr;
+    for (std::size_t i = 0; i < layer_count_; ++i)
+        if (layers_[i].rank == rank && layers_[i].canvas) layer_top = &layers_[i].canvas->object();
+    for (SceneObject* at = &top; at != layer_top && at->parent(); at = at->parent()) {
+        const SceneObject& parent = *at->parent();
+        bool after = false;
+        for (std::size_t i = 0; i < parent.child_count(); ++i) {
+            const SceneObject& sibling = parent.child(i);
+            if (&sibling == at) {
+                after = true;
+                continue;
+            }
+            if (!after) continue;
+            if (const auto found = first_item_in(sibling))
+                return item_rays_[*found].rank == rank ? *found : end_of_layer(rank);
+        }
+    }
+    return end_of_layer(rank);
+}
+
+std::optional<std::size_t> UiRuntime::first_item_in(const SceneObject& object) const {
+    if (!object.active_self()) return std::nullopt;
+    std::optional<std::size_t> found;
+    bool own_layer = false;
+    object.for_each_component([&](Component& c) {
+        if (auto* canvas = component_cast<Canvas>(&c); canvas && canvas->is_active_and_enabled() && canvas->override_sorting())
+            own_layer = true;
+        else if (auto* graphic = component_cast<Graphic>(&c); graphic && !found && graphic->lists_stamp_ == lists_stamp_)
+            found = graphic->item_index_;
+    });
+    // What a canvas of its own draws is in its own layer.
+    if (own_layer) return std::nullopt;
+    if (found) return found;
+    for (std::size_t i = 0; i < object.child_count(); ++i)
+        if (const auto below = first_item_in(object.child(i))) return below;
+    return std::nullopt;
+}
+
+std::size_t UiRuntime::end_of_layer(std::size_t rank) const {
+    const auto end = std::partition_point(item_rays_.begin(), item_rays_.end(),
+                                          [rank](const ItemRays& rays) { return rays.rank <= rank; });
+    return static_cast<std::size_t>(end - item_rays_.begin());
 }
 
 void UiRuntime::add_trigger(TriggerBox& box) {

@@ -6,8 +6,11 @@
 // The pass does only what the changes since the last one need: nothing in a frame where nothing
 // changed; the placements below a moved transform when only transforms moved; the layout
 // groups and fitters when sizes they read changed; the raycast targets picked again from the
-// draw list when graphics only switched their raycast flag; the lists built again from the whole
-// hierarchy when objects, components or the draw order changed.
+// draw list when graphics only switched their raycast flag; the items of a subtree taken out of
+// the draw list and put in again at its new place when objects moved to another parent or were
+// switched on or off, or graphics, groups or masks below one came or went; the lists built again
+// from the whole hierarchy when objects or components were made or destroyed, a layout
+// controller came or went, or the order of the canvases drawn as layers of their own changed.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +53,10 @@ public:
     static void layout_changed();
     // Which graphics, canvases, groups or masks there are, or their order, changed.
     static void structure_changed();
+    // The same, below object only (itself included).
+    static void structure_changed(SceneObject& object);
+    // The canvas has another sorting order: the layers are put in order again if it draws one.
+    static void sorting_order_changed(const Canvas& canvas);
     // The graphic switched whether it is a raycast target; nothing drawn changed.
     static void raycast_target_changed(const Graphic& graphic);
     // The transform of object, and so everything below it, moved (told by its transform).
@@ -75,8 +82,9 @@ public:
 
     // Up to date (refreshed first).
     const std::vector<DrawItem>& draw_list();
-    // Which full pass made the draw list: the items keep their places in it until the next one.
-    std::uint64_t lists_stamp() const { return lists_stamp_; }
+    // Which pass set the places of the items in the draw list: they keep them until the next one
+    // that does (a full pass, or one that took a subtree's items out and put them in again).
+    std::uint64_t lists_stamp() const { return places_stamp_; }
     // The places in the draw list of the items that looked different or moved, in the order they
     // changed (a place may come more than once), numbered from the full pass that made the list,
     // so that a drawing layer finds what to draw again without setting every item against what
@@ -113,6 +121,18 @@ private:
     // Both return whether what is drawn changed.
     bool rebuild_lists();
     bool update_moved();
+    // Takes the changes of the hierarchy since the last pass in: below which objects, or all.
+    void take_hierarchy_changes();
+    void note_changed_subtree(SceneObject& object);
+    // Mends the draw list where subtrees changed and tells whether anything in it did; nothing
+    // (and nothing changed) when only a full pass can.
+    std::optional<bool> splice_changed_subtrees();
+    std::size_t insertion_point(SceneObject& top, std::size_t rank) const;
+    std::optional<std::size_t> first_item_in(const SceneObject& object) const;
+    std::size_t end_of_layer(std::size_t rank) const;
+    void renumber_items_from(std::size_t first);
+    // The layer of the last full pass that the canvas draws, if any.
+    std::optional<std::size_t> layer_of(const Canvas& canvas) const;
     // Picks the raycast targets from the draw list and tells each graphic its entry.
     void pick_raycast_targets();
     // What the walk handed the children of the transform's object in this pass, kept while it
@@ -130,13 +150,17 @@ private:
     bool raycast_targets_dirty_ = true;
     std::uint64_t seen_hierarchy_ = 0;
     std::vector<Ref<SceneObject>> moved_;
+    // The objects below which what is drawn changed since the last pass (see structure_changed).
+    std::vector<Ref<SceneObject>> changed_subtrees_;
     std::vector<Ref<Selectable>> tints_due_;
     std::uint64_t visible_version_ = 1;
     std::uint64_t layout_passes_ = 0;
     std::uint64_t full_passes_ = 0;
     std::uint64_t objects_placed_ = 0;
-    // Stamps the graphics' places in the lists of the last full pass.
+    // Stamps the graphics that are in the draw list, from the last full pass on; a graphic's
+    // item_index_ is its place while its stamp is this one.
     std::uint64_t lists_stamp_ = 0;
+    std::uint64_t places_stamp_ = 0;
     std::vector<DrawItem> draw_list_;
     std::vector<std::size_t> changed_items_;
     std::uint64_t changes_base_ = 0;
@@ -149,17 +173,21 @@ private:
         bool lets_rays_through;  // by its canvas groups
         bool target;             // the graphic's flag
         std::ptrdiff_t ray;      // its entry in raycast_targets_, -1 for none
+        std::size_t rank = 0;    // the place of its layer among the layers, in drawing order
     };
     std::vector<ItemRays> item_rays_;
     // What a full pass gathers for each canvas drawn as a layer of its own, before the layers are
     // put in their sorting order.
     struct DrawLayer {
+        Ref<Canvas> canvas;
         int sorting_order = 0;
+        std::size_t rank = 0;
         std::vector<DrawItem> items;
         std::vector<ItemRays> rays;
         std::vector<Graphic*> graphics;
     };
     std::vector<DrawLayer> layers_;
+    std::size_t layer_count_ = 0;
     std::vector<DrawItem> previous_draw_list_;
     std::vector<RaycastEntry> raycast_targets_;
     std::vector<Ref<Canvas>> root_canvases_;

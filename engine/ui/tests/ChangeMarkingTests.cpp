@@ -1,5 +1,7 @@
 // The layout pass does only what changed: nothing in an idle frame, the placements below a moved
-// transform without a walk of the whole hierarchy, a full walk when objects or their order change.
+// transform without a walk of the whole hierarchy, the items of a subtree taken out of the draw
+// list and put in again where it moved, came or went, a full walk when objects are made or the
+// canvases drawn as layers of their own change.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
@@ -101,27 +104,68 @@ TEST_F(ChangeMarkingTest, AMovedObjectDeepInAChainIsPlacedWithoutTheChainAboveIt
     EXPECT_EQ(ui::EventSystem::current().raycast({219, 409}), &deepest);
 }
 
-TEST_F(ChangeMarkingTest, ChangesOfTheHierarchyWalkItWhole) {
+std::vector<std::pair<const SceneObject*, int>> hits_at(Vec2 point) {
+    std::vector<std::pair<const SceneObject*, int>> out;
+    for (const auto& hit : ui::EventSystem::current().raycast_all(point)) out.emplace_back(hit.object, hit.order);
+    return out;
+}
+
+// The draw list as a pass over the whole hierarchy makes it.
+std::vector<ui::DrawItem> whole_pass_list() {
+    ui::UiRuntime::structure_changed();
+    return ui::draw_list();
+}
+
+TEST_F(ChangeMarkingTest, ChangesOfTheHierarchyMendTheDrawListAsAWholePassWouldMakeIt) {
+    SceneObject& faded = make_placed_rect("Faded", canvas, {20, 20}, {300, 300});
+    faded.add_component<ui::CanvasGroup>().set_alpha(0.5f);
+    faded.add_component<ui::RectMask>();
+    SceneObject& inner = make_panel("Inner", faded, {10, 10}, {40, 40});
+    make_panel("InnerChild", inner, {2, 2}, {10, 10});
+    SceneObject& loose = ui::create_ui_object("Loose");
+    harness.frames(1);
     struct Case {
         const char* name;
         std::function<void(ChangeMarkingTest&)> change;
+        bool whole;  // only a pass over the whole hierarchy can do it
     };
     const Case cases[] = {
-        {"brought to the front", [](ChangeMarkingTest& t) { t.block.set_as_last_sibling(); }},
-        {"re-parented", [](ChangeMarkingTest& t) { t.block.set_parent(&t.holder, false); }},
-        {"switched off", [](ChangeMarkingTest& t) { t.block.set_active(false); }},
-        {"switched on", [](ChangeMarkingTest& t) { t.block.set_active(true); }},
-        {"new object", [](ChangeMarkingTest& t) { make_panel("New", t.canvas, {0, 0}, {5, 5}); }},
+        {"brought to the front", [](ChangeMarkingTest& t) { t.block.set_as_last_sibling(); }, false},
+        {"sent to the back", [](ChangeMarkingTest& t) { t.block.set_sibling_index(0); }, false},
+        {"re-parented", [](ChangeMarkingTest& t) { t.block.set_parent(&t.holder, false); }, false},
+        {"into a faded, clipped group", [&](ChangeMarkingTest& t) { t.block.set_parent(&inner, false); }, false},
+        {"back, and the group out in the same frame",
+         [&](ChangeMarkingTest& t) {
+             t.block.set_parent(&t.canvas, false);
+             inner.set_parent(&t.holder, false);
+         },
+         false},
+        {"switched off", [](ChangeMarkingTest& t) { t.block.set_active(false); }, false},
+        {"switched on", [](ChangeMarkingTest& t) { t.block.set_active(true); }, false},
+        {"a picture switched off", [](ChangeMarkingTest& t) { t.block.get_component<ui::Image>()->set_enabled(false); }, false},
+        {"a picture switched on", [](ChangeMarkingTest& t) { t.block.get_component<ui::Image>()->set_enabled(true); }, false},
+        {"out of every canvas", [&](ChangeMarkingTest& t) { t.block.set_parent(&loose, false); }, false},
+        {"into the canvas again", [](ChangeMarkingTest& t) { t.block.set_parent(&t.holder, false); }, false},
+        {"drawn as a layer of its own",
+         [](ChangeMarkingTest& t) { t.block.add_component<ui::Canvas>().set_override_sorting(true); }, true},
+        {"in its parent's layer again",
+         [](ChangeMarkingTest& t) { t.block.get_component<ui::Canvas>()->set_override_sorting(false); }, false},
+        {"new object", [](ChangeMarkingTest& t) { make_panel("New", t.canvas, {0, 0}, {5, 5}); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto full = runtime.full_passes(), version = runtime.visible_version();
         c.change(*this);
         harness.frames(1);
-        EXPECT_EQ(runtime.full_passes(), full + 1);
+        EXPECT_EQ(runtime.full_passes() - full, c.whole ? 1u : 0u);
         EXPECT_GT(runtime.visible_version(), version);
+        const std::vector<ui::DrawItem> mended = ui::draw_list();
+        const auto hits = hits_at({450, 330});
+        EXPECT_EQ(mended, whole_pass_list());
+        EXPECT_EQ(hits, hits_at({450, 330}));
     }
     EXPECT_EQ(item_of(block).rect, (ui::Rect{400, 300, 100, 40})) << "placed inside the holder now";
+    EXPECT_EQ(ui::EventSystem::current().raycast({402, 338}), &block) << "beside its label";
 }
 
 TEST_F(ChangeMarkingTest, AChangeThatLeavesEverythingInPlaceDrawsNothingNew) {
@@ -151,12 +195,6 @@ TEST_F(ChangeMarkingTest, AnObjectMovedWhileSwitchedOffIsPlacedWhenShownAgain) {
     holder.set_active(true);
     harness.frames(1);
     EXPECT_EQ(item_of(block).rect, (ui::Rect{110, 110, 100, 40}));
-}
-
-std::vector<std::pair<const SceneObject*, int>> hits_at(Vec2 point) {
-    std::vector<std::pair<const SceneObject*, int>> out;
-    for (const auto& hit : ui::EventSystem::current().raycast_all(point)) out.emplace_back(hit.object, hit.order);
-    return out;
 }
 
 TEST_F(ChangeMarkingTest, ASwitchOfTheRaycastFlagIsSeenAtOnceWithoutALayoutPass) {
