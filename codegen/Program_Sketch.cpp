@@ -282,10 +282,12 @@ void Program::write_depth_function(int d) {
         const std::string is = to_string(i);
         after_group_vars.clear();
         writer_ = owner;
+        // The guard stays open to the function's end, holding every later step. Its steps stand
+        // at its own depth: indenting them one tab more for each guard would make a program of n
+        // loops write n*n tabs, the sketch growing with the square of the program.
         if (i > 0 && !steps[i - 1].condition_blocks.empty()) {
             ++found_condition_count;
             out.append({TAB, "if(", guard(steps[i - 1], d), "){\n"}, owner);
-            Add_Tab();
         }
         out.append({TAB, "if(step", ds, " == ", is, "){\n"}, owner);
         Add_Tab();
@@ -388,10 +390,7 @@ void Program::write_final_step(int d) {
         Remove_Tab();
         put({TAB, "}\n"});
     }
-    for (int i = 0; i < found_condition_count; ++i) {
-        Remove_Tab();
-        put({TAB, "}\n"});
-    }
+    for (int i = 0; i < found_condition_count; ++i) put({TAB, "}\n"});
     Remove_Tab();
     put({"}\n"});
 }

@@ -101,43 +101,43 @@ void _Depth0(){
 	}
 
 	if(!condition1_met){
-		if(step0 == 1){
-			condition1 = false;
+	if(step0 == 1){
+		condition1 = false;
 
-			reset_step(&t_step0, &step0, &timer0);
-			unsigned long array0[] = {  };
-			t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-			condition1 = true;
-			condition1_met = true;
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = {  };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+		condition1 = true;
+		condition1_met = true;
+	}
+
+	if(!condition1_met){
+	if(step0 == 2){
+		condition1 = false;
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = {  };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(true){
+	if(step0 == 3){
+
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = {  };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
+
+	if(true){
+		if(step0 == 4){
+			step0 = 0;
+			//*******************************************************************************************
+		}else{
+			step0  = state_changer(timer0 , t_total0 , t_step0 );
 		}
-
-		if(!condition1_met){
-			if(step0 == 2){
-				condition1 = false;
-
-				reset_step(&t_step0, &step0, &timer0);
-				unsigned long array0[] = {  };
-				t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-			}
-
-			if(true){
-				if(step0 == 3){
-
-					reset_step(&t_step0, &step0, &timer0);
-					unsigned long array0[] = {  };
-					t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-				}
-
-				if(true){
-					if(step0 == 4){
-						step0 = 0;
-						//*******************************************************************************************
-					}else{
-						step0  = state_changer(timer0 , t_total0 , t_step0 );
-					}
-				}
-			}
-		}
+	}
+	}
+	}
 	}
 }
 
@@ -147,9 +147,9 @@ void loop() {
 	if(condition1){
 		beep();
 	}
-		if(condition1){
-			beep();
-		}
+	if(condition1){
+		beep();
+	}
 	if(condition1){
 		beep();
 	}

@@ -275,54 +275,54 @@ void _Depth1(){
 		}
 	}
 	if(!condition2_met && !condition3_met && !condition4_met && !condition4_else_met){
-		if(step1 == 1){
-			condition2 = false;
-			condition3 = false;
-			condition4 = false;
+	if(step1 == 1){
+		condition2 = false;
+		condition3 = false;
+		condition4 = false;
 
-			reset_step(&t_step1, &step1, &timer1);
-			unsigned long array0[] = {  };
-			t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-			condition5 = true;
+		reset_step(&t_step1, &step1, &timer1);
+		unsigned long array0[] = {  };
+		t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+		condition5 = true;
+	}
+
+	if(condition5){
+		if(condition5_count < 2){
+			condition5_met = true;
+			delay(30);
+			_Depth5();
+		}else{
+			condition5_met = false;
+			condition5 = false;
+			condition5_count = 0;
 		}
+	}
+	if(!condition5_met){
+	if(step1 == 2){
+		condition5 = false;
 
-		if(condition5){
-			if(condition5_count < 2){
-				condition5_met = true;
-				delay(30);
-				_Depth5();
-			}else{
-				condition5_met = false;
-				condition5 = false;
-				condition5_count = 0;
-			}
+		reset_step(&t_step1, &step1, &timer1);
+		unsigned long array0[] = {  };
+		t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+		condition6 = true;
+	}
+
+	if(condition6){
+		if(millis() - 0  < 2147483000){
+			condition6_met = true;
+			_Depth6();
 		}
-		if(!condition5_met){
-			if(step1 == 2){
-				condition5 = false;
-
-				reset_step(&t_step1, &step1, &timer1);
-				unsigned long array0[] = {  };
-				t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-				condition6 = true;
-			}
-
-			if(condition6){
-				if(millis() - 0  < 2147483000){
-					condition6_met = true;
-					_Depth6();
-				}
-			}
-			if(!condition6_met){
-				if(step1 == 3){
-					step1 = 0;
-					condition6 = false;
-					//&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
-				}else{
-					step1  = state_changer(timer1 , t_total1 , t_step1 );
-				}
-			}
+	}
+	if(!condition6_met){
+		if(step1 == 3){
+			step1 = 0;
+			condition6 = false;
+			//&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
+		}else{
+			step1  = state_changer(timer1 , t_total1 , t_step1 );
 		}
+	}
+	}
 	}
 }
 

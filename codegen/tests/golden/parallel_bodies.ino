@@ -99,22 +99,22 @@ void _Depth0(){
 	}
 
 	if(!condition1_met){
-		if(step0 == 1){
-			QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
-			unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+	if(step0 == 1){
+		QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
 
-			reset_step(&t_step0, &step0, &timer0);
-			unsigned long array0[] = { var0 };
-			t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-		}
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
 
-		if(step0 == 2){
-			QVT.stopPlaying();
-			step0 = 0;
-			//*******************************************************************************************
-		}else{
-			step0  = state_changer(timer0 , t_total0 , t_step0 );
-		}
+	if(step0 == 2){
+		QVT.stopPlaying();
+		step0 = 0;
+		//*******************************************************************************************
+	}else{
+		step0  = state_changer(timer0 , t_total0 , t_step0 );
+	}
 	}
 }
 

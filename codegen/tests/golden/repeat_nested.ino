@@ -100,22 +100,22 @@ void _Depth1(){
 		}
 	}
 	if(!condition2_met){
-		if(step1 == 1){
-			condition2 = false;
-			unsigned long var0 =((1 * 1000L));
+	if(step1 == 1){
+		condition2 = false;
+		unsigned long var0 =((1 * 1000L));
 
-			reset_step(&t_step1, &step1, &timer1);
-			unsigned long array0[] = { var0 };
-			t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-		}
+		reset_step(&t_step1, &step1, &timer1);
+		unsigned long array0[] = { var0 };
+		t_total1 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
 
-		if(step1 == 2){
-			step1 = 0;
-			//&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
-			condition1_count++;//&&&&&&&&&&
-		}else{
-			step1  = state_changer(timer1 , t_total1 , t_step1 );
-		}
+	if(step1 == 2){
+		step1 = 0;
+		//&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&
+		condition1_count++;//&&&&&&&&&&
+	}else{
+		step1  = state_changer(timer1 , t_total1 , t_step1 );
+	}
 	}
 }
 
@@ -140,22 +140,22 @@ void _Depth0(){
 		}
 	}
 	if(!condition1_met){
-		if(step0 == 1){
-			condition1 = false;
-			QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
-			unsigned long var0 =((0 * 1000L)+(1 * 1000L));
+	if(step0 == 1){
+		condition1 = false;
+		QVT.setLed(LED2,true,(0 * 1000L),(1 * 1000L));
+		unsigned long var0 =((0 * 1000L)+(1 * 1000L));
 
-			reset_step(&t_step0, &step0, &timer0);
-			unsigned long array0[] = { var0 };
-			t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
-		}
+		reset_step(&t_step0, &step0, &timer0);
+		unsigned long array0[] = { var0 };
+		t_total0 = calc_t_v(array0, sizeof(array0)/sizeof(unsigned long));
+	}
 
-		if(step0 == 2){
-			step0 = 0;
-			//*******************************************************************************************
-		}else{
-			step0  = state_changer(timer0 , t_total0 , t_step0 );
-		}
+	if(step0 == 2){
+		step0 = 0;
+		//*******************************************************************************************
+	}else{
+		step0  = state_changer(timer0 , t_total0 , t_step0 );
+	}
 	}
 }
 
