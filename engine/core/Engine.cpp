@@ -339,6 +339,7 @@ void Engine::destroy_now(Component& c) {
     if (it != list.end()) {
         graveyard_components_.push_back(std::move(*it));
         list.erase(it);
+        SceneObject::hierarchy_changed();
     }
 }
 
@@ -362,6 +363,8 @@ void Engine::destroy_now(SceneObject& object) {
         owned = release_root(object);
     }
     if (owned) graveyard_objects_.push_back(std::move(owned));
+    // Gone from the hierarchy now, though its memory stays until the end of the frame.
+    SceneObject::hierarchy_changed();
 }
 
 void Engine::destroy_all_objects() {
