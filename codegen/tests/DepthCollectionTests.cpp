@@ -1,4 +1,5 @@
 // Collection of the block program into depths, steps and block records.
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -251,5 +252,51 @@ TEST_F(DepthCollection, BlockWalkFollowsTheOrderOfTheObjectTree) {
                             [&](Block_ID&, Arduino_Element& record) { walked.push_back(&record); });
     EXPECT_EQ(walked, by_objects);
 }
+
+}  // namespace
+
+namespace {
+
+// A regeneration keeps the last one's walk of the tree while the hierarchy stays as it was. After
+// each change the program is written as it is now, exactly as a walk made afresh writes it.
+struct TreeChange {
+    const char* name;
+    std::function<void(testing_support::BlockTree&, const std::vector<engine::SceneObject*>&)> apply;
+    const char* present;
+    const char* absent;
+};
+
+std::function<void(Arduino_Element&)> port(const char* p) {
+    return [p](Arduino_Element& e) { e.Generalport(p); };
+}
+
+class KeptWalk : public GeneratorFixture, public ::testing::WithParamInterface<TreeChange> {};
+
+TEST_P(KeptWalk, TheNextRegenerationWritesTheTreeAsItIsNow) {
+    auto made = tree.program(
+        {block("REPEAT-Block").body({block("Led-Block").with(port("2")), block("Motor-Block")}), block("Buzzer-Block")});
+    generate();
+    GetParam().apply(tree, made);
+    generate();
+    const std::string kept = script();
+    EXPECT_NE(kept.find(GetParam().present), std::string::npos) << kept;
+    EXPECT_EQ(kept.find(GetParam().absent), std::string::npos) << kept;
+    // Any change of the hierarchy makes the next regeneration walk the tree again.
+    engine::SceneObject::destroy_immediate(engine::SceneObject::create("Elsewhere"));
+    generate();
+    EXPECT_EQ(script(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptWalk,
+    ::testing::Values(
+        TreeChange{"SettingTyped", [](auto&, auto& made) { testing_support::BlockTree::record(*made[1]).Generalport("4"); },
+                   "LED: 4,", "LED: 2,"},
+        TreeChange{"BlockDestroyedInTheSameFrame",
+                   [](auto&, auto& made) { engine::SceneObject::destroy_immediate(*made[1]); }, "BUZZER", "LED: "},
+        TreeChange{"BlockHidden", [](auto&, auto& made) { made[1]->set_active(false); }, "BUZZER", "LED: "},
+        TreeChange{"BlockAddedAtTheEnd",
+                   [](auto& tree, auto&) { tree.program({block("Led-Block").with(port("5"))}); }, "LED: 5,", "LED: 9,"}),
+    [](const ::testing::TestParamInfo<TreeChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
