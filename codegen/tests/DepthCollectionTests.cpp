@@ -300,3 +300,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TreeChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The script's blocks in the order of its lines: variable declarations, the function definitions
+// (the last defined first), the main program; and the listing opens with the declarations, the
+// last one first.
+TEST_F(DepthCollection, BlocksInOrderFollowTheScriptsLinesWithFunctionsAndVariablesInFront) {
+    auto name_function = [](const char* name) { return [name](Arduino_Element& e) { e.FunctionName(name); }; };
+    auto name_variable = [](const char* name) { return [name](Arduino_Element& e) { e.VariableNameSet(name); }; };
+    tree.program({block("Motor-Block")});
+    tree.root(block("Function-Block").with(name_function("first")), {block("Led-Block")});
+    tree.root(block("InitVar-Block").with(name_variable("speed")));
+    tree.root(block("Function-Block").with(name_function("second")), {block("Buzzer-Block")});
+    tree.root(block("InitVar-Block").with(name_variable("angle")));
+    generate();
+    std::string order;
+    for (const auto& e : tusko->blocksInOrder) order += (order.empty() ? "" : ", ") + label(e.get());
+    EXPECT_EQ(order,
+              "InitVar-Block, InitVar-Block, Function-Block, Buzzer-Block, Function-Block, Function-Block, Led-Block, "
+              "Function-Block, Start-Block, Motor-Block");
+    EXPECT_EQ(script(),
+              "INT: speed,0\nINT: angle,0\n"
+              "FUNCTION: second\nBUZZER: ON FOR DURATION,,200,0,1,AFTER\nENDFUNCTION: \n"
+              "FUNCTION: first\nLED: NULL,ON FOR DURATION,0,1,AFTER\nENDFUNCTION: \n"
+              "start:\nMOTOR: NULL,ON FOR DURATION,CLOCKWISE,100,0,1,AFTER\n");
+    const std::string& text = listing();
+    EXPECT_EQ(text.substr(0, text.find("\tMOTOR")), "BEGIN:\n\tINT: angle = 0\n\tINT: speed = 0\n");
+}
+
+}  // namespace
