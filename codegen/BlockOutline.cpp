@@ -200,6 +200,21 @@ Arduino_Element* BlockOutline::plugged_in(const Slot& slot) const {
     return slot.attached ? slot.attached->get_component<Arduino_Element>() : nullptr;
 }
 
+void BlockOutline::shrink_to(Extent extent) {
+    if (extent.entries >= entries_.size() && extent.slots >= slots_.size()) return;
+    // A walk added later changed only its own entries and slots, so those before it stand as they were.
+    entries_.resize(extent.entries);
+    reached_from_.resize(extent.entries);
+    slots_.resize(extent.slots);
+    slot_owner_.resize(extent.slots);
+    // The index may name dropped entries: it is built again at the next search.
+    if (indexed_ > extent.entries) {
+        by_record_.clear();
+        indexed_ = 0;
+    }
+    last_found_ = no_entry;
+}
+
 void BlockOutline::clear() {
     entries_.clear();
     slots_.clear();

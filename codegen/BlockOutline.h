@@ -11,7 +11,7 @@
 // Block_ID.Slots, as the template builder makes them, so this order is the order of the objects.
 //
 // The outline holds plain pointers into the tree: it is good while nothing is added, moved or
-// destroyed, so it lives for one pass.
+// destroyed (while the hierarchy version stays), and no longer.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -66,6 +66,14 @@ public:
     Arduino_Element* plugged_in(const Slot& slot) const;
 
     void clear();
+
+    // How much the outline holds, to go back to once a pass has added the blocks it wrote.
+    struct Extent {
+        std::size_t entries = 0, slots = 0;
+    };
+    Extent extent() const { return {entries_.size(), slots_.size()}; }
+    // Drops what was added after extent was taken.
+    void shrink_to(Extent extent);
 
 private:
     // block_only: top is a block being written; nothing is looked for around it when it is not.

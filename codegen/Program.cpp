@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "Arduino_Mode_Code.h"
@@ -11,6 +12,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/LineView.h"
 #include "link/Manager.h"
 
@@ -69,11 +71,16 @@ void Program::Generate_Program() {
 }
 
 void Program::Generate_Code() {
-    // The outline points into the tree as it is now: it must not outlive the pass.
+    // Alone, after the tree changed, the kept walk points at what is no longer there.
+    if (!walk_current()) forget_walk();
+    // The blocks the writers walked themselves go; the collection's walk stays for the next pass.
     struct PassOutline {
-        codegen::BlockOutline& outline;
-        ~PassOutline() { outline.clear(); }
-    } pass_outline{walked_};
+        Program& program;
+        ~PassOutline() {
+            if (program.walk_current()) program.walked_.shrink_to(program.collected_);
+            else program.forget_walk();
+        }
+    } pass_outline{*this};
     try {
         Tusko_Code::Pass script;
         if (Tusko_Code::instance) script = Tusko_Code::instance->write_pass(walked_);
@@ -147,7 +154,6 @@ void Program::collect_depths() {
     pins.clear();
     condition_counter = 0;
     Depths.clear();
-    walked_.clear();
     Depth start;
     start.Depth_Parent = Start_Block;
     Depths.push_back(std::move(start));
@@ -171,26 +177,42 @@ void Program::collect_depths() {
         return it == map.end() ? nullptr : &Depths[it->second];
     };
 
-    const bool clear_written = clears_arduino_marks();
-    int body_counter = 0;
+    // The canvas's children in order: its variable declarations and the roots to walk.
+    struct Root {
+        engine::SceneObject* object;
+        Arduino_Element* element;
+        bool snapped;
+    };
+    std::vector<Root> roots;
+    std::vector<engine::SceneObject*> walked_roots;
     for (std::size_t r = 0; r < object().child_count(); ++r) {
         engine::SceneObject& root = object().child(r);
         auto* element = root.get_component<Arduino_Element>();
         if (!element) continue;
         const bool snapped = has_drag_behaviour(*element) && is_snapped(root, *element);
         const Flowcontrols kind = element->Flowcontrol;
+        if (kind != Flowcontrols::InitVar && !snapped && kind != Flowcontrols::Start) continue;  // a loose chain
+        roots.push_back({&root, element, snapped});
+        if (kind != Flowcontrols::InitVar) walked_roots.push_back(&root);
+    }
+    walk_roots(walked_roots);
+
+    const bool clear_written = clears_arduino_marks();
+    int body_counter = 0;
+    std::size_t walked_root = 0;
+    for (const Root& r : roots) {
+        engine::SceneObject& root = *r.object;
+        Arduino_Element* const element = r.element;
+        const bool snapped = r.snapped;
+        const Flowcontrols kind = element->Flowcontrol;
         if (kind == Flowcontrols::InitVar) {
             Depths[0].depth_all_blocks.emplace_back(element);
             continue;
         }
-        const bool is_root = snapped || kind == Flowcontrols::Start;
-        if (!is_root) continue;  // a loose chain left on the canvas
-
-        const std::size_t first = walked_.entries().size();
-        walked_.add(root, codegen::Inactive::Skip);
+        const RootWalk& walk = root_walks_[walked_root++];
         if (is_function_root(kind)) add_depth(*element, body_counter, true, false);
         ++body_counter;
-        for (const codegen::BlockOutline::Entry& entry : walked_.entries().subspan(first)) {
+        for (const codegen::BlockOutline::Entry& entry : walked_.entries().subspan(walk.first, walk.end - walk.first)) {
             Arduino_Element* block = entry.record;
             block->_tusko_written = false;
             if (clear_written) block->written = false;
@@ -211,6 +233,33 @@ void Program::collect_depths() {
             if (target) target->depth_all_blocks.emplace_back(block);
         }
     }
+}
+
+bool Program::walk_current() const {
+    return walk_kept_ && walked_version_ == engine::SceneObject::hierarchy_version();
+}
+
+void Program::forget_walk() {
+    walked_.clear();
+    root_walks_.clear();
+    collected_ = {};
+    walk_kept_ = false;
+}
+
+void Program::walk_roots(const std::vector<engine::SceneObject*>& roots) {
+    if (walk_current() && root_walks_.size() == roots.size() &&
+        std::equal(roots.begin(), roots.end(), root_walks_.begin(),
+                   [](const engine::SceneObject* root, const RootWalk& walk) { return walk.root == root; }))
+        return;
+    forget_walk();
+    for (engine::SceneObject* root : roots) {
+        const std::size_t first = walked_.entries().size();
+        walked_.add(*root, codegen::Inactive::Skip);
+        root_walks_.push_back({root, first, walked_.entries().size()});
+    }
+    collected_ = walked_.extent();
+    walked_version_ = engine::SceneObject::hierarchy_version();
+    walk_kept_ = true;
 }
 
 void Program::build_steps() {

@@ -4,6 +4,7 @@
 // program into depths (one per code body), each depth into steps, and then writes the controller
 // script and the sketch, in which every body is a function stepped by millis() timers so that all
 // bodies advance together. Both are built in memory and replace the previous ones together.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -176,8 +177,22 @@ private:
     void commit_sketch();
     void clear_marks();
 
-    // The blocks collect_depths walked, handed to the writers of the same pass and then dropped.
+    // The blocks collect_depths walked, handed to the writers of the pass. The walk is kept while
+    // the hierarchy stays as it was (an edit of a block's settings leaves it), so the next
+    // collection does not visit the tree again; what the writers add to it goes after each pass.
     codegen::BlockOutline walked_;
+    struct RootWalk {
+        const engine::SceneObject* root;
+        std::size_t first, end;  // its blocks in walked_
+    };
+    std::vector<RootWalk> root_walks_;
+    codegen::BlockOutline::Extent collected_{};
+    std::uint64_t walked_version_ = 0;
+    bool walk_kept_ = false;
+    // Walks the roots unless the kept walk is of these roots in the hierarchy as it is.
+    void walk_roots(const std::vector<engine::SceneObject*>& roots);
+    bool walk_current() const;
+    void forget_walk();
     Sketch sketch_;
     codegen::SketchText file_;  // the joined sketch being committed, for a file
     Index index_;

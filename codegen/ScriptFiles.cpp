@@ -19,6 +19,12 @@ bool write_whole(const fs::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+bool link_or_write(const fs::path& written, const fs::path& second, const std::string& text) {
+    std::error_code ec;
+    fs::create_hard_link(written, second, ec);
+    return !ec || write_whole(second, text);
+}
+
 // What the last replace wrote, and where; the files still hold it while both have its size.
 struct Written {
     fs::path send;
@@ -45,7 +51,13 @@ std::optional<std::string> ScriptFiles::replace(const std::string& script) {
     std::error_code ec;
     const fs::path simulator_part = temporary_beside(simulator);
     const fs::path send_part = temporary_beside(send);
-    if (!write_whole(simulator_part, script) || !write_whole(send_part, script)) {
+    // Both names take the one file written: writing the text a second time would double what
+    // the file system stores and flushes at each edit. Where the folder holds no hard links, the
+    // second copy is written out.
+    // Leftovers of an interrupted pass go first, so that no write lands in a file another name holds.
+    fs::remove(simulator_part, ec);
+    fs::remove(send_part, ec);
+    if (!write_whole(simulator_part, script) || !link_or_write(simulator_part, send_part, script)) {
         fs::remove(simulator_part, ec);
         fs::remove(send_part, ec);
         return "could not write the script into " + simulator.parent_path().string();

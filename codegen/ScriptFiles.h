@@ -4,7 +4,8 @@
 // first and renamed over the old ones only when both are complete, so no reader ever finds a
 // half-written script or one copy newer than the other. A script equal to the one last written
 // there is not written again: most edits (a click, a drag that ends where it began) change nothing,
-// and replacing a file makes the file system flush it.
+// and replacing a file makes the file system flush it. Both names are links to one file, written
+// once; nothing writes into either of them in place.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -115,6 +115,8 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
     listing = "BEGIN:\n";
     std::vector<engine::Ref<Arduino_Element>>& in_order = pass.in_order;
     tempInitVarBlocksInOrder.clear();
+    function_scripts_.clear();
+    function_groups_.clear();
 
     for (const Depth& depth : program->Depths) {
         TAB_List.clear();
@@ -128,23 +130,38 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
         }
         temp_writer_Tusko.clear();
         temp_writer_Tolvar.clear();
+        declarations_listed_.clear();
         for (const auto& block : depth.depth_all_blocks) {
             if (!block) continue;
             Add_Tab();
             Check_State(*block);
             Remove_Tab();
         }
+        // Each declaration stands in front of the group's listing, the last one first.
+        if (!declarations_listed_.empty()) {
+            std::string in_front;
+            for (auto line = declarations_listed_.rbegin(); line != declarations_listed_.rend(); ++line) in_front += *line;
+            temp_writer_Tolvar.insert(0, in_front);
+        }
+        // A function's definition goes in front of everything written before it, the last one
+        // first: kept apart and put in front once, at the end, instead of moving the script each time.
         if (owner && owner->Flowcontrol == Flowcontrols::Function) {
-            script = Return_String_From_Array_Tusko() + script;
-            in_order.insert(in_order.begin(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
+            function_scripts_.push_back(Return_String_From_Array_Tusko());
+            function_groups_.push_back(tempBlocksInOrder);
         } else {
             script += Return_String_From_Array_Tusko();
             in_order.insert(in_order.end(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
         }
         listing += Return_String_From_Array_Tolvar_Code();
     }
-    in_order.insert(in_order.begin(), tempInitVarBlocksInOrder.begin(), tempInitVarBlocksInOrder.end());
-    if (!line_follow_code.empty() || !variables_code.empty()) script.insert(0, line_follow_code + variables_code);
+    std::string in_front = line_follow_code + variables_code;
+    for (auto text = function_scripts_.rbegin(); text != function_scripts_.rend(); ++text) in_front += *text;
+    if (!in_front.empty()) script.insert(0, in_front);
+    std::vector<engine::Ref<Arduino_Element>> rest = std::move(in_order);
+    in_order = tempInitVarBlocksInOrder;
+    for (auto group = function_groups_.rbegin(); group != function_groups_.rend(); ++group)
+        in_order.insert(in_order.end(), group->begin(), group->end());
+    in_order.insert(in_order.end(), rest.begin(), rest.end());
     listing += "END";
     return pass;
 }

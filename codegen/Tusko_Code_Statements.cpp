@@ -423,7 +423,7 @@ void Tusko_Code::write_variable_declaration(Arduino_Element& e) {
     const std::string type = upper(e.VariableTypeSet());
     append_line(variables_code, (type == "BOOLEAN" ? "BOOL" : type) + ": ", {e.VariableNameSet(), e.VariableInitialValue()});
     tempInitVarBlocksInOrder.emplace_back(&e);
-    temp_writer_Tolvar.insert(0, TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
+    declarations_listed_.push_back(TAB + type + ": " + e.VariableNameSet() + " = " + e.VariableInitialValue() + "\n");
 }
 
 void Tusko_Code::write_container(Arduino_Element& e) {

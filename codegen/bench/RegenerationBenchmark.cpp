@@ -96,10 +96,13 @@ void regeneration_after_an_edit(benchmark::State& state) { regenerate(state, tru
 void sarvento_edit_with_loops(benchmark::State& state) { regenerate(state, true, Board::Sarvento, true); }
 void sarvento_edit_without_loops(benchmark::State& state) { regenerate(state, true, Board::Sarvento, false); }
 
-BENCHMARK(full_regeneration)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(regeneration_after_an_edit)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(sarvento_edit_with_loops)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(sarvento_edit_without_loops)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+// Wall time: an edit's cost includes the script files it replaces, in the persistent data folder
+// the harness gives (a folder of the system's temporary directory, as the running program's is of
+// the home folder, on the machine's own disk).
+BENCHMARK(full_regeneration)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
+BENCHMARK(regeneration_after_an_edit)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(sarvento_edit_with_loops)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(sarvento_edit_without_loops)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // Collection of the block program into depths, steps and block records.
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -250,6 +251,82 @@ TEST_F(DepthCollection, BlockWalkFollowsTheOrderOfTheObjectTree) {
     codegen::for_each_block(tree.canvas(), codegen::Inactive::Include,
                             [&](Block_ID&, Arduino_Element& record) { walked.push_back(&record); });
     EXPECT_EQ(walked, by_objects);
+}
+
+}  // namespace
+
+namespace {
+
+// A regeneration keeps the last one's walk of the tree while the hierarchy stays as it was. After
+// each change the program is written as it is now, exactly as a walk made afresh writes it.
+struct TreeChange {
+    const char* name;
+    std::function<void(testing_support::BlockTree&, const std::vector<engine::SceneObject*>&)> apply;
+    const char* present;
+    const char* absent;
+};
+
+std::function<void(Arduino_Element&)> port(const char* p) {
+    return [p](Arduino_Element& e) { e.Generalport(p); };
+}
+
+class KeptWalk : public GeneratorFixture, public ::testing::WithParamInterface<TreeChange> {};
+
+TEST_P(KeptWalk, TheNextRegenerationWritesTheTreeAsItIsNow) {
+    auto made = tree.program(
+        {block("REPEAT-Block").body({block("Led-Block").with(port("2")), block("Motor-Block")}), block("Buzzer-Block")});
+    generate();
+    GetParam().apply(tree, made);
+    generate();
+    const std::string kept = script();
+    EXPECT_NE(kept.find(GetParam().present), std::string::npos) << kept;
+    EXPECT_EQ(kept.find(GetParam().absent), std::string::npos) << kept;
+    // Any change of the hierarchy makes the next regeneration walk the tree again.
+    engine::SceneObject::destroy_immediate(engine::SceneObject::create("Elsewhere"));
+    generate();
+    EXPECT_EQ(script(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptWalk,
+    ::testing::Values(
+        TreeChange{"SettingTyped", [](auto&, auto& made) { testing_support::BlockTree::record(*made[1]).Generalport("4"); },
+                   "LED: 4,", "LED: 2,"},
+        TreeChange{"BlockDestroyedInTheSameFrame",
+                   [](auto&, auto& made) { engine::SceneObject::destroy_immediate(*made[1]); }, "BUZZER", "LED: "},
+        TreeChange{"BlockHidden", [](auto&, auto& made) { made[1]->set_active(false); }, "BUZZER", "LED: "},
+        TreeChange{"BlockAddedAtTheEnd",
+                   [](auto& tree, auto&) { tree.program({block("Led-Block").with(port("5"))}); }, "LED: 5,", "LED: 9,"}),
+    [](const ::testing::TestParamInfo<TreeChange>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The script's blocks in the order of its lines: variable declarations, the function definitions
+// (the last defined first), the main program; and the listing opens with the declarations, the
+// last one first.
+TEST_F(DepthCollection, BlocksInOrderFollowTheScriptsLinesWithFunctionsAndVariablesInFront) {
+    auto name_function = [](const char* name) { return [name](Arduino_Element& e) { e.FunctionName(name); }; };
+    auto name_variable = [](const char* name) { return [name](Arduino_Element& e) { e.VariableNameSet(name); }; };
+    tree.program({block("Motor-Block")});
+    tree.root(block("Function-Block").with(name_function("first")), {block("Led-Block")});
+    tree.root(block("InitVar-Block").with(name_variable("speed")));
+    tree.root(block("Function-Block").with(name_function("second")), {block("Buzzer-Block")});
+    tree.root(block("InitVar-Block").with(name_variable("angle")));
+    generate();
+    std::string order;
+    for (const auto& e : tusko->blocksInOrder) order += (order.empty() ? "" : ", ") + label(e.get());
+    EXPECT_EQ(order,
+              "InitVar-Block, InitVar-Block, Function-Block, Buzzer-Block, Function-Block, Function-Block, Led-Block, "
+              "Function-Block, Start-Block, Motor-Block");
+    EXPECT_EQ(script(),
+              "INT: speed,0\nINT: angle,0\n"
+              "FUNCTION: second\nBUZZER: ON FOR DURATION,,200,0,1,AFTER\nENDFUNCTION: \n"
+              "FUNCTION: first\nLED: NULL,ON FOR DURATION,0,1,AFTER\nENDFUNCTION: \n"
+              "start:\nMOTOR: NULL,ON FOR DURATION,CLOCKWISE,100,0,1,AFTER\n");
+    const std::string& text = listing();
+    EXPECT_EQ(text.substr(0, text.find("\tMOTOR")), "BEGIN:\n\tINT: angle = 0\n\tINT: speed = 0\n");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include "EngineHarness.h"
 #include "codegen/ScriptFiles.h"
 
@@ -36,6 +38,35 @@ TEST_F(ScriptFilesTest, AnUnchangedScriptLeavesTheFilesAlone) {
     fs::last_write_time(ScriptFiles::send_file(), written - std::chrono::hours(1));
     ASSERT_FALSE(ScriptFiles::replace("LED: B,ON\n").has_value());
     EXPECT_EQ(fs::last_write_time(ScriptFiles::send_file()), written - std::chrono::hours(1));
+}
+
+// A changed script arrives as a new file under each name, never by rewriting the old one that a
+// reader may have open; an unchanged one leaves the very same files in place.
+TEST_F(ScriptFilesTest, AChangedScriptReplacesBothFilesWholeAndAnUnchangedOneKeepsThem) {
+    auto identity = [](const fs::path& file) {
+        struct stat info {};
+        EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+        return info.st_ino;
+    };
+    ASSERT_FALSE(ScriptFiles::replace("LED: A,ON\n").has_value());
+    const auto first_send = identity(ScriptFiles::send_file());
+    const auto first_simulator = identity(ScriptFiles::simulator_file());
+    std::ifstream held(ScriptFiles::send_file(), std::ios::binary);
+
+    ASSERT_FALSE(ScriptFiles::replace("LED: A,ON\n").has_value());
+    EXPECT_EQ(identity(ScriptFiles::send_file()), first_send);
+    EXPECT_EQ(identity(ScriptFiles::simulator_file()), first_simulator);
+
+    ASSERT_FALSE(ScriptFiles::replace("LED: A,OFF\nWAIT: 2\n").has_value());
+    EXPECT_NE(identity(ScriptFiles::send_file()), first_send);
+    EXPECT_NE(identity(ScriptFiles::simulator_file()), first_simulator);
+    EXPECT_EQ(read(ScriptFiles::send_file()), "LED: A,OFF\nWAIT: 2\n");
+    EXPECT_EQ(read(ScriptFiles::simulator_file()), "LED: A,OFF\nWAIT: 2\n");
+    // The reader that opened the old script still reads it whole.
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), std::istreambuf_iterator<char>()), "LED: A,ON\n");
+    // No temporary file is left beside them.
+    for (const auto& entry : fs::directory_iterator(ScriptFiles::send_file().parent_path()))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
 TEST_F(ScriptFilesTest, AFileThatWentMissingOrChangedIsWrittenAgain) {

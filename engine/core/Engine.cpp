@@ -339,6 +339,7 @@ void Engine::destroy_now(Component& c) {
     if (it != list.end()) {
         graveyard_components_.push_back(std::move(*it));
         list.erase(it);
+        SceneObject::hierarchy_changed();
     }
 }
 
@@ -363,6 +364,8 @@ void Engine::destroy_now(SceneObject& object) {
     }
     SceneObject::hierarchy_changed();
     if (owned) graveyard_objects_.push_back(std::move(owned));
+    // Gone from the hierarchy now, though its memory stays until the end of the frame.
+    SceneObject::hierarchy_changed();
 }
 
 // The memory of a destroyed object waits for the end of the frame because the frame's lists may

@@ -198,6 +198,27 @@ TEST_F(SceneObjects, TypedLookupsSkipDestroyedComponentsAndFindCopies) {
     EXPECT_EQ(object.get_component<engine::Component>(), &square);
 }
 
+// What is built from the hierarchy is out of date as soon as an object or a component leaves it,
+// not only when its memory goes at the end of the frame.
+TEST_F(SceneObjects, TheHierarchyVersionMovesWhenAnObjectOrComponentIsDestroyed) {
+    struct Marker : engine::Component {};
+    auto& parent = SceneObject::create("Parent");
+    auto& child = SceneObject::create("Child", &parent);
+    auto& marker = parent.add_component<Marker>();
+    auto& deferred = SceneObject::create("Deferred", &parent);
+
+    std::uint64_t seen = SceneObject::hierarchy_version();
+    SceneObject::destroy_immediate(child);
+    EXPECT_NE(SceneObject::hierarchy_version(), seen) << "an object destroyed at once";
+    seen = SceneObject::hierarchy_version();
+    SceneObject::destroy_immediate(marker);
+    EXPECT_NE(SceneObject::hierarchy_version(), seen) << "a component destroyed at once";
+    seen = SceneObject::hierarchy_version();
+    SceneObject::destroy(deferred);
+    h.step(0.02);
+    EXPECT_NE(SceneObject::hierarchy_version(), seen) << "an object destroyed at the end of the frame";
+}
+
 // Lives are slots that later objects reuse: a reference to a destroyed object must stay null
 // when a new object takes its slot, and references to the new one must work.
 TEST_F(SceneObjects, ReferencesToDestroyedObjectsStayNullWhenTheirLifeIsReused) {
