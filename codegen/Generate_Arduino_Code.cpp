@@ -84,7 +84,10 @@ void Generate_Arduino_Code::Test() {
     engine::SceneObject* canvas = object().parent();
     if (!canvas) return;
     // A drop relinks just before it asks for the code; the relink set these same links and lines.
+    // An edit of a block's settings leaves the hierarchy, and so the links, as the last pass had it.
     if (Functions::Instance && ProgramTree::Relationship_Current(*Functions::Instance)) return;
+    if (linked_hierarchy_ == engine::SceneObject::hierarchy_version()) return;
+    linked_hierarchy_ = engine::SceneObject::hierarchy_version();
     codegen::for_each_block(*canvas, codegen::Inactive::Include, [](Block_ID& ids, Arduino_Element& element) {
         engine::SceneObject& block = ids.object();
         if (!block.get_component<Arduino_DragHandeler>()) return;

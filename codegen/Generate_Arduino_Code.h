@@ -2,6 +2,8 @@
 // The generation trigger: every change of the block program calls Generate_Code, which repairs
 // each block's parent and next-block links and regenerates every output. It also checks a program
 // before compiling, uploading or simulating it, flashing every block that has no port.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,4 +62,7 @@ private:
 
     std::unordered_map<engine::ui::Image*, Flash> flashes_;
     EventSubscriptions subscriptions_;
+    // The hierarchy version the linking pass last ran at: links follow the hierarchy alone (the
+    // layout pass sets the WITH lines' sizes itself).
+    std::optional<std::uint64_t> linked_hierarchy_;
 };
