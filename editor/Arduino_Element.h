@@ -16,6 +16,7 @@
 #include "Block_Type.h"
 #include "foundation/services/Flowcontrols.h"
 #include "editor/ProgramTree.h"
+#include "editor/SettingText.h"
 
 namespace engine {
 class SceneObject;
@@ -138,14 +139,14 @@ public:
     engine::Ref<engine::ui::Dropdown> port_dropdown;  // set by Block_ID
 
     // Value fields a template may preset.
-    std::string _irobjectthreshold = "100";
-    std::string _proxColorThreshold = "100";
-    std::string _colorsensorredvalue = "0";
-    std::string _colorsensorgreenvalue = "0";
-    std::string _colorsensorbluevalue = "0";
-    std::string _delaytime = "1";
-    std::string _programRepeat = "1";
-    std::string _programRepeat_title = "ONCE";
+    SettingText _irobjectthreshold{"100"};
+    SettingText _proxColorThreshold{"100"};
+    SettingText _colorsensorredvalue{"0"};
+    SettingText _colorsensorgreenvalue{"0"};
+    SettingText _colorsensorbluevalue{"0"};
+    SettingText _delaytime{"1"};
+    SettingText _programRepeat{"1"};
+    SettingText _programRepeat_title{"ONCE"};
 
     // ---- Working fields of the superseded flow generator (none until it writes them) ----
     std::optional<std::string> with_group_prm, with_group_delay;
@@ -239,7 +240,7 @@ public:
     std::string MotorStage() const;
     void MotorStage(std::string v) { _motorStage = std::move(v); }
     // Empty reads "NULL"; "--" stays "--".
-    std::string Servo360Stage() const { return _servo360Stage.empty() ? "NULL" : _servo360Stage; }
+    std::string Servo360Stage() const { return _servo360Stage.empty() ? "NULL" : _servo360Stage.get(); }
     void Servo360Stage(std::string v) { _servo360Stage = std::move(v); }
 
     // An empty text stores "0".
@@ -432,100 +433,100 @@ public:
 
 private:
     void refuse_name(engine::ui::InputField& control, const std::string& kept, const std::string& name);
-    void colour_part(engine::ui::InputField& control, std::string& channel);
+    void colour_part(engine::ui::InputField& control, SettingText& channel);
     void recolour_swatch();
     void show_tab(const char* name, bool show);
 
     static std::string port_rule(const std::string& field);
     // The field that holds the port of a kind's panel; nullptr for kinds without one.
-    static std::string Arduino_Element::* port_field(Flowcontrols kind);
+    static SettingText Arduino_Element::* port_field(Flowcontrols kind);
     static std::string tested_value_rule(const std::string& field);
     static std::string colour_rule(const std::string& field);
     static std::string decimal_point_rule(const std::string& field);
     void apply_kind_defaults();
 
     bool _isExecuted = false;
-    std::string _state = "On For Duration";
-    std::string _desiredStage = "ON";
-    std::string _sensorStateGeneral = "TRUE", _sensorState = "TRUE", _sensorState2 = "TRUE",
-                _sensorState3 = "TRUE", _sensorState4 = "TRUE";
-    std::string _durationTime = "1";
-    std::string _idleTime = "0";
-    std::string _ledpwmport;
-    std::string _pwmduty = "100";
-    std::string _buzzerfrequency = "200";
-    std::string _generalport = "--";
-    std::string _motorport;
-    std::string _motorStage;
-    std::string _motorSpeed = "100";
-    std::string _servo360port;
-    std::string _servo360Stage = "CLOCKWISE";
-    std::string _servo360Speed = "100";
-    std::string _touchport;
-    std::string _touchvalue;
-    std::string _ledport;
-    std::string _irobjectport;
-    std::string _irobjectvalue;
-    std::string _proxColorPort;
-    std::string _proxColorValue;
-    std::string _irlineport;
-    std::string _irlinevalue;
-    std::string _irlinethreshold = "40";
-    std::string _irthreshold;
-    std::string _ultrasonicport;
-    std::string _mpu6050port;
-    std::string _mpu6050orientations = "yaw";
-    std::string _colorsensorport;
-    std::string _colorsensorvalue = "255";
-    std::string _colorsensorcolor = "Red";
-    std::string _colorsensoroperator = "==";
-    std::string _colorsensorspecificvalue = "red";
-    std::string _digitalwritepin = "0";
-    std::string _digitalwritestate = "LOW";
-    std::string _digitalreadpin = "0";
-    std::string _digitalreadstate = "HIGH";
-    std::string _analogwritepin = "3";
-    std::string _analogwritevalue = "0";
-    std::string _analogreadpin = "A0";
-    std::string _analogreadvalue = "0";
-    std::string _analogreadoperator = "==";
-    std::string _delaymode = "milliseconds";
-    std::string _inputfieldnumber = "0";
-    std::string _inputfieldfloat = "0.0";
-    std::string _booleandropdown = "true";
-    std::string _repeatTime = "10";
-    std::string _repeatDuration = "2";
-    std::string _durationBlockTime = "2";
+    SettingText _state{"On For Duration"};
+    SettingText _desiredStage{"ON"};
+    SettingText _sensorStateGeneral{"TRUE"}, _sensorState{"TRUE"}, _sensorState2{"TRUE"},
+                _sensorState3{"TRUE"}, _sensorState4{"TRUE"};
+    SettingText _durationTime{"1"};
+    SettingText _idleTime{"0"};
+    SettingText _ledpwmport;
+    SettingText _pwmduty{"100"};
+    SettingText _buzzerfrequency{"200"};
+    SettingText _generalport{"--"};
+    SettingText _motorport;
+    SettingText _motorStage;
+    SettingText _motorSpeed{"100"};
+    SettingText _servo360port;
+    SettingText _servo360Stage{"CLOCKWISE"};
+    SettingText _servo360Speed{"100"};
+    SettingText _touchport;
+    SettingText _touchvalue;
+    SettingText _ledport;
+    SettingText _irobjectport;
+    SettingText _irobjectvalue;
+    SettingText _proxColorPort;
+    SettingText _proxColorValue;
+    SettingText _irlineport;
+    SettingText _irlinevalue;
+    SettingText _irlinethreshold{"40"};
+    SettingText _irthreshold;
+    SettingText _ultrasonicport;
+    SettingText _mpu6050port;
+    SettingText _mpu6050orientations{"yaw"};
+    SettingText _colorsensorport;
+    SettingText _colorsensorvalue{"255"};
+    SettingText _colorsensorcolor{"Red"};
+    SettingText _colorsensoroperator{"=="};
+    SettingText _colorsensorspecificvalue{"red"};
+    SettingText _digitalwritepin{"0"};
+    SettingText _digitalwritestate{"LOW"};
+    SettingText _digitalreadpin{"0"};
+    SettingText _digitalreadstate{"HIGH"};
+    SettingText _analogwritepin{"3"};
+    SettingText _analogwritevalue{"0"};
+    SettingText _analogreadpin{"A0"};
+    SettingText _analogreadvalue{"0"};
+    SettingText _analogreadoperator{"=="};
+    SettingText _delaymode{"milliseconds"};
+    SettingText _inputfieldnumber{"0"};
+    SettingText _inputfieldfloat{"0.0"};
+    SettingText _booleandropdown{"true"};
+    SettingText _repeatTime{"10"};
+    SettingText _repeatDuration{"2"};
+    SettingText _durationBlockTime{"2"};
     bool _run_in_parallel = false;
-    std::string _macaddressvalue;
-    std::string _variablenameset;
-    std::string _wirelessvariablenameset;
-    std::string _variabletypeset = "int";
-    std::string _variablefileopen = "false";
-    std::string _variablenameget;
-    std::string _variableinitialalue = "0";
-    std::string _variablevalue = "0";
-    std::string _logicaloperator = "AND";
-    std::string _logicaloperator_left_value = "false", _logicaloperator_right_value = "false";
-    std::string _moveSteps = "1";
-    std::string _turnDegrees = "90";
-    std::string _proximityBooleanValue;
-    std::string _booleancheck_operator = "==";
-    std::string _booleancheck_left_value = "false", _booleancheck_right_value = "false";
-    std::string _arithmeticcheck_operator = ">=";
-    std::string _arithmeticcheck_left_value = "0", _arithmeticcheck_right_value = "0";
-    std::string _checkoperator = "==";
-    std::string _arithmeticoperator = "+";
-    std::string _arithmeticoperator_left_value = "0", _arithmeticoperator_right_value = "0";
-    std::string _sensorport;
-    std::string _previousType = "AFTER";
-    std::string _functionrepeat = "1";
-    std::string _red = "255", _green = "255", _blue = "255";
-    std::string _servoAngle180 = "180";
-    std::string _servoPort180;
-    std::string _functionName = "function";
-    std::string _functionUseName;
-    std::string _offsetX = "0", _offsetY = "0", _offsetZ = "0", _rangeX = "0", _rangeY = "0", _rangeZ = "0";
+    SettingText _macaddressvalue;
+    SettingText _variablenameset;
+    SettingText _wirelessvariablenameset;
+    SettingText _variabletypeset{"int"};
+    SettingText _variablefileopen{"false"};
+    SettingText _variablenameget;
+    SettingText _variableinitialalue{"0"};
+    SettingText _variablevalue{"0"};
+    SettingText _logicaloperator{"AND"};
+    SettingText _logicaloperator_left_value{"false"}, _logicaloperator_right_value{"false"};
+    SettingText _moveSteps{"1"};
+    SettingText _turnDegrees{"90"};
+    SettingText _proximityBooleanValue;
+    SettingText _booleancheck_operator{"=="};
+    SettingText _booleancheck_left_value{"false"}, _booleancheck_right_value{"false"};
+    SettingText _arithmeticcheck_operator{">="};
+    SettingText _arithmeticcheck_left_value{"0"}, _arithmeticcheck_right_value{"0"};
+    SettingText _checkoperator{"=="};
+    SettingText _arithmeticoperator{"+"};
+    SettingText _arithmeticoperator_left_value{"0"}, _arithmeticoperator_right_value{"0"};
+    SettingText _sensorport;
+    SettingText _previousType{"AFTER"};
+    SettingText _functionrepeat{"1"};
+    SettingText _red{"255"}, _green{"255"}, _blue{"255"};
+    SettingText _servoAngle180{"180"};
+    SettingText _servoPort180;
+    SettingText _functionName{"function"};
+    SettingText _functionUseName;
+    SettingText _offsetX{"0"}, _offsetY{"0"}, _offsetZ{"0"}, _rangeX{"0"}, _rangeY{"0"}, _rangeZ{"0"};
     std::array<float, 3> _rgb_knob_position{0, 0, 0};
     bool _knob_visible = true;
 };

@@ -36,7 +36,7 @@ struct WholeRange {
 };
 
 // Inside the range the text is kept as typed; outside, the limit replaces it in record and field.
-void whole_number(ui::InputField& control, std::string& field, WholeRange range) {
+void whole_number(ui::InputField& control, SettingText& field, WholeRange range) {
     const std::string& text = control.text();
     if (text.empty()) {
         field = range.empty;
@@ -54,7 +54,7 @@ struct DecimalRange {
     std::optional<float> high;
 };
 
-void decimal_number(ui::InputField& control, std::string& field, DecimalRange range) {
+void decimal_number(ui::InputField& control, SettingText& field, DecimalRange range) {
     const std::string& text = control.text();
     std::optional<float> value = text.empty() ? range.empty : Arduino_Element::FloatParse(text);
     if (value) {
@@ -93,7 +93,7 @@ void Arduino_Element::Set_MACAddress(ui::InputField& control) {
 
 void Arduino_Element::Set_Servo360_Direction_Arduino(const ui::Text& text) { _servo360Stage = text.text(); }
 
-std::string Arduino_Element::* Arduino_Element::port_field(Flowcontrols kind) {
+SettingText Arduino_Element::* Arduino_Element::port_field(Flowcontrols kind) {
     using K = Flowcontrols;
     switch (kind) {
         case K::Led: return &Arduino_Element::_ledport;
@@ -126,7 +126,7 @@ std::string Arduino_Element::* Arduino_Element::port_field(Flowcontrols kind) {
 
 std::string Arduino_Element::Chosen_Port() const {
     const auto field = port_field(Flowcontrol);
-    return port_rule(field ? this->*field : std::string());
+    return port_rule(field ? (this->*field).get() : std::string());
 }
 
 void Arduino_Element::Set_Port_Arduino(const ui::Text& text) {
@@ -172,7 +172,7 @@ void Arduino_Element::Set_Delay_Arduino(const ui::Text& text) {
     if (enclosing) show(*enclosing, _idleTime);
 }
 
-void Arduino_Element::colour_part(ui::InputField& control, std::string& channel) {
+void Arduino_Element::colour_part(ui::InputField& control, SettingText& channel) {
     const std::string& text = control.text();
     const std::optional<float> value = text.empty() ? std::nullopt : FloatParse(text);
     if (!text.empty() && !value) return show(control, channel);

@@ -205,8 +205,8 @@ void Arduino_Element::Check_If_Same_Variable_Name() {
     for (std::size_t i = 0; i < canvas.child_count(); ++i) {
         const auto* other = canvas.child(i).get_component<Arduino_Element>();
         if (!other || _variablenameset.empty()) continue;
-        if (_variablenameset[0] >= '0' && _variablenameset[0] <= '9') {
-            _variablenameset = "v_" + _variablenameset;
+        if (_variablenameset.get()[0] >= '0' && _variablenameset.get()[0] <= '9') {
+            _variablenameset = "v_" + _variablenameset.get();
             show_name();
         }
         if (other != this && other->Flowcontrol == Flowcontrols::InitVar && Flowcontrol == Flowcontrols::InitVar &&

@@ -41,7 +41,7 @@ std::string upper(std::string text) {
 std::string display_upper(const char* english) { return upper(Functions::Translate_Word(english)); }
 
 // Sets the field (when the panel has it) and the record's value together.
-void both(ui::InputField* control, std::string& field, const char* value) {
+void both(ui::InputField* control, SettingText& field, const char* value) {
     field = value;
     if (control) control->set_text_without_notify(value);
 }

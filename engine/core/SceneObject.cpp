@@ -1,6 +1,7 @@
 #include "SceneObject.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Component.h"
 #include "Engine.h"
@@ -11,6 +12,12 @@ namespace {
 
 bool path_matches(const SceneObject& o, bool include_inactive) {
     return include_inactive || o.active_in_hierarchy();
+}
+
+// Every tag given to an object, kept for the program's life; a set's entries stay where they are.
+std::set<std::string, std::less<>>& tags() {
+    static auto* kept = new std::set<std::string, std::less<>>{"Untagged"};
+    return *kept;
 }
 
 SceneObject* find_by_tag(SceneObject& o, std::string_view tag, bool include_inactive,
@@ -34,6 +41,17 @@ constexpr std::size_t kMostLocated = 256;
 constexpr std::string_view clone_suffix = "(Clone)";
 
 }  // namespace
+
+const std::string* SceneObject::untagged() {
+    static const std::string* const kept = &*tags().find("Untagged");
+    return kept;
+}
+
+void SceneObject::set_tag(std::string_view tag) {
+    auto found = tags().find(tag);
+    if (found == tags().end()) found = tags().emplace(tag).first;
+    tag_ = &*found;
+}
 
 std::uint64_t SceneObject::hierarchy_version() { return hierarchy_changes; }
 

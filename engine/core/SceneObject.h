@@ -66,9 +66,9 @@ public:
 
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
-    bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void set_tag(std::string_view tag);
+    bool compare_tag(std::string_view tag) const { return *tag_ == tag; }
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
 
@@ -199,7 +199,9 @@ private:
     }
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    // Tags are few and each is shared by many objects: an object points at its tag's one copy.
+    static const std::string* untagged();
+    const std::string* tag_ = untagged();
     int layer_ = 0;
     bool active_ = true;
     // active_ of this object and of every parent: kept up to date by whatever changes either

@@ -65,6 +65,10 @@ void DrawnFrame::keep_in_order(std::span<const ui::DrawItem> items, std::vector<
 }
 
 void DrawnFrame::remember(std::span<const ui::DrawItem> items, std::span<const ui::Rect> covered, const ui::Rect& target) {
+    // Every entry is written again: a list longer than the last gets room for just its items,
+    // without keeping the old entries while it is made.
+    if (shown_.capacity() < items.size()) std::vector<Shown>().swap(shown_);
+    shown_.reserve(items.size());
     shown_.resize(items.size());
     grid_.reset(target, items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {

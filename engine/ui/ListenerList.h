@@ -5,6 +5,7 @@
 // listener leaves a hole, closed up once holes are half the list, so that removing every one
 // of many listeners (each block's panel tabs) costs no shifting of the rest each time.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -73,7 +74,7 @@ private:
         bool removed = false;
     };
     std::vector<Entry> listeners_;
-    std::size_t holes_ = 0;
+    std::uint32_t holes_ = 0;
     ListenerId next_id_ = 1;
 };
 

@@ -427,8 +427,8 @@ bool UiRuntime::rebuild_lists() {
     moved_.clear();
     changed_subtrees_.clear();
     handed_down_.clear();
-    // The layers and the previous list keep their buffers from pass to pass: a pass over a large
-    // program allocates nothing once one has run.
+    // The layers and the list keep their buffers from pass to pass: a pass over a large program
+    // allocates nothing once one has run.
     std::size_t layer_count = 0;
     for (DrawLayer& layer : layers_) {
         layer.items.clear();
@@ -460,25 +460,33 @@ bool UiRuntime::rebuild_lists() {
         layers_[order[rank]].rank = rank;
         for (ItemRays& rays : layers_[order[rank]].rays) rays.rank = rank;
     }
-    previous_draw_list_.swap(draw_list_);
-    draw_list_.clear();
+    // The new list is written over the last one, which it is compared with on the way; both
+    // lists hold just as many items as are drawn (a large program keeps no copy and no spare room).
+    std::size_t total = 0;
+    for (std::size_t index : order) total += layers_[index].items.size();
+    bool changed = total != draw_list_.size();
+    draw_list_.reserve(total);
+    draw_list_.resize(total);
     item_rays_.clear();
+    item_rays_.reserve(total);
     changed_items_.clear();
     changes_base_ = 0;
+    std::size_t at = 0;
     for (std::size_t index : order) {
         DrawLayer& layer = layers_[index];
-        const std::size_t base = draw_list_.size();
         item_rays_.insert(item_rays_.end(), layer.rays.begin(), layer.rays.end());
-        draw_list_.insert(draw_list_.end(), layer.items.begin(), layer.items.end());
-        for (std::size_t i = 0; i < layer.items.size(); ++i) {
-            draw_list_[base + i].order = static_cast<int>(base + i);
+        for (std::size_t i = 0; i < layer.items.size(); ++i, ++at) {
+            DrawItem& item = layer.items[i];
+            item.order = static_cast<int>(at);
+            changed = changed || !(draw_list_[at] == item);
+            draw_list_[at] = item;
             Graphic& graphic = *layer.graphics[i];
             graphic.lists_stamp_ = lists_stamp_;
-            graphic.item_index_ = base + i;
+            graphic.item_index_ = at;
         }
     }
     pick_raycast_targets();
-    return previous_draw_list_ != draw_list_;
+    return changed;
 }
 
 // A walk of the draw list, not of the hierarchy: switching pictures off the pointer while a

@@ -188,7 +188,6 @@ private:
     };
     std::vector<DrawLayer> layers_;
     std::size_t layer_count_ = 0;
-    std::vector<DrawItem> previous_draw_list_;
     std::vector<RaycastEntry> raycast_targets_;
     std::vector<Ref<Canvas>> root_canvases_;
     std::vector<Ref<Component>> controllers_;  // fitters and layout groups, parents before children

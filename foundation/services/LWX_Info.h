@@ -8,10 +8,16 @@ class LWX_Info : public engine::Component {
 public:
     static inline LWX_Info* instance = nullptr;
 
-    void on_destroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    // An info component made but never started goes without on_destroy: it lets go of instance
+    // when it is deleted all the same.
+    ~LWX_Info() override { forget(); }
+    void on_destroy() override { forget(); }
 
     // kind: a Flowcontrols value.
     virtual void Show_Info_Panel(int kind) = 0;
+
+private:
+    void forget() {
+        if (instance == this) instance = nullptr;
+    }
 };
