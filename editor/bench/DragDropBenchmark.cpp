@@ -123,7 +123,7 @@ void BM_PickUpAndPutBack(benchmark::State& state) {
         handler.slot_Parent = &slot;
         handler.allow_drop_on_slot = true;
         handler.OnEndDrag({});
-        editor.layout->lay_out();
+        // The drop asks for the layout pass, which runs in this frame as it does in the editor.
         editor.harness.frame(0.02);
         benchmark::DoNotOptimize(engine::ui::draw_list().size());
     }
