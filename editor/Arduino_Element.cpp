@@ -191,13 +191,13 @@ void Arduino_Element::apply_kind_defaults() {
         case K::LWX_MoveForward:
         case K::LWX_MoveBackward:
             _durationTime = "0";
-            _state = "On For Steps";
+            _state = display_word("On For Steps");
             show_tab("duration", false);
             break;
         case K::LWX_TurnRight:
         case K::LWX_TurnLeft:
             _durationTime = "0";
-            _state = "On For Degrees";
+            _state = display_word("On For Degrees");
             show_tab("duration", false);
             break;
         default: break;

@@ -4,6 +4,7 @@
 // whole there with words a child reads at the usual window size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,11 +12,13 @@
 
 #include "EditorGestures.h"
 #include "foundation/services/File_Browser_Functions.h"
+#include "foundation/localization/PhraseStore.h"
 #include "foundation/state/Functions.h"
 #include "editor/Arduino_Element.h"
 #include "editor/BlockProperties.h"
 #include "editor/Block_ID.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Settings.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/ui/InputField.h"
@@ -104,6 +107,28 @@ TEST_F(BlockFace, ShowsThePanelsSettingsWithTheirUnitsAndFollowsThem) {
         tail = &block;
         if (SceneObject* bottom = block.find_child("Bottom")) tail = bottom;
     }
+}
+
+// A robot block taken from the palette names its state as its panel does, before anything was
+// chosen, in the child's language.
+TEST_F(BlockFace, ANewRobotBlockNamesItsStateAsItsPanelDoes) {
+    PhraseStore::instance().clear();
+    engine::Settings::set_int("lang", 2);
+    PhraseStore::instance().ensure_loaded();
+    EditorGestures editor(harness, EditorBoard::Quillan);
+    SceneObject* tail = &editor.start();
+    for (const char* kind : {"LWX_MoveForward-Block", "LWX_TurnLeft-Block"}) {
+        SceneObject& block = editor.drop_new(kind, EditorGestures::slot_of(*tail, SlotType::TYPE_10));
+        editor.settle();
+        const std::string shown = panel(block).State_Dropdown->caption_text()->text();
+        ASSERT_FALSE(shown.empty()) << kind;
+        const std::vector<std::string> words = whole_face(block);
+        EXPECT_NE(std::find(words.begin(), words.end(), shown), words.end()) << kind << " shows " << ::testing::PrintToString(words)
+                                                                             << ", its panel " << shown;
+        tail = &block;
+    }
+    engine::Settings::delete_key("lang");
+    PhraseStore::instance().clear();
 }
 
 TEST_F(BlockFace, FollowsALoadedProgramAndMakesWayForAPluggedBlock) {
