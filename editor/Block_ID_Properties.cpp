@@ -143,16 +143,18 @@ void Block_ID::Set_Properties() {
 
 void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) {
     const Fill f{told};
-    if (p.Port_Dropdown) Set_Port_Dropdown_Options();
+    // Every kind with a port list shows the port its record holds, first, as the panel lists it.
+    if (p.Port_Dropdown) {
+        Set_Port_Dropdown_Options();
+        f.select(p.Port_Dropdown, e.Chosen_Port());
+    }
     switch (e.Flowcontrol) {
         case K::Led:
-            f.select(p.Port_Dropdown, e.Ledport());
             f.select_state(p.State_Dropdown, e.State());
             f.timing(p, e);
             break;
         case K::Motor:
         case K::LWX_Motor:
-            f.select(p.Port_Dropdown, e.Motorport());
             f.select_state(p.State_Dropdown, e.State());
             f.select(p.Direction_Dropdown, e.MotorStage());
             f.show(p.Speed_Inputfield, e.MotorSpeed());
@@ -171,10 +173,7 @@ void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) 
             f.select(p.Previous_Dropdown, e.PreviousType());
             break;
         case K::RepeatUntil: f.select(p.Previous_Dropdown, e.PreviousType()); break;
-        case K::IRLine: f.select(p.Port_Dropdown, e.IRLinePort()); break;
-        case K::IRObject: f.select(p.Port_Dropdown, e.IRObjectPort()); break;
         case K::LedPWM:
-            f.select(p.Port_Dropdown, e.LedPWMport());
             f.show(p.Duty_Inputfield, e.PWMDuty());
             break;
         case K::RGB:
@@ -188,18 +187,15 @@ void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) 
             f.edited(p.Blue_Inputfield);
             break;
         case K::Servo180:
-            f.select(p.Port_Dropdown, e.ServoPort180());
             f.show(p.Angle_Inputfield, e.ServoAngle180());
             f.timing(p, e);
             break;
         case K::ColorSensor:
         case K::ProxColorSensor:
-            f.select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensor ? e.ColorSensorPort() : e.ProxColorPort());
             show_empty_colour(p);
             break;
         case K::LWX_Color_BottomLeft:
         case K::LWX_Color_BottomRight: show_empty_colour(p); break;
-        case K::ProxColorSensorBrightnessValue: f.select(p.Port_Dropdown, e.ProxColorPort()); break;
         case K::DigitalWrite:
             f.select(p.Pin_Dropdown, e.DigitalWritePin());
             f.select(p.State_Dropdown, e.DigitalWriteState());
@@ -216,17 +212,14 @@ void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) 
         case K::RepeatArduino: f.show(p.RepeatTimes_Inputfield, e.RepeatTime()); break;
         case K::ColorSensorGetValue:
         case K::ProxColorSensorGetValue:
-            f.select(p.Port_Dropdown, e.Flowcontrol == K::ColorSensorGetValue ? e.ColorSensorPort() : e.ProxColorPort());
             f.select(p.RGBValue_Dropdown, e.ColorSensorSpecificValue());
             break;
         case K::Wait:
         case K::Delay: f.show(p.Time_Inputfield, e.DelayTime()); break;
-        case K::SimpleTouchSensor: f.select(p.Port_Dropdown, e.TouchPort()); break;
         case K::MoveForward:
         case K::MoveBackward:
         case K::MoveLeft:
         case K::MoveRight:
-            f.select(p.Port_Dropdown, e.Motorport());
             f.select_state(p.State_Dropdown, e.State());
             f.show(p.Speed_Inputfield, e.MotorSpeed());
             f.timing(p, e);
@@ -240,17 +233,13 @@ void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) 
             f.show(p.Run_In_Parallel_Toggle, e.Run_In_Parallel());
             break;
         case K::Servo360:
-            f.select(p.Port_Dropdown, e.Servo360Port());
             f.select(p.Direction_Dropdown, e.Servo360Stage());
             f.show(p.Speed_Inputfield, e.Servo360Speed());
             f.timing(p, e);
             break;
-        case K::Ultrasonic: f.select(p.Port_Dropdown, e.UltrasonicPort()); break;
         case K::MPU6050:
-            f.select(p.Port_Dropdown, e.MPU6050Port());
             f.select(p.Orientation_Dropdown, e.MPU6050Orientation());
             break;
-        case K::Compass: f.select(p.Port_Dropdown, e.MPU6050Port()); break;
         case K::InitVar: {
             const std::string initial = e.VariableInitialValue();
             f.select(p.VarType_Dropdown, e.VariableTypeSet());
@@ -271,15 +260,12 @@ void Block_ID::show_in_panel(BlockProperties& p, Arduino_Element& e, bool told) 
             Show_Chosen_Variable();
             break;
         case K::BooleanTouchSensor:
-            f.select(p.Port_Dropdown, e.TouchPort());
             f.select(p.TouchValue_Dropdown, e.TouchvValue());
             break;
         case K::BooleanIRSensor:
-            f.select(p.Port_Dropdown, e.IRObjectPort());
             f.select(p.IRValue_Dropdown, e.IRObjectValue());
             break;
         case K::BooleanProxColorSensor:
-            f.select(p.Port_Dropdown, e.ProxColorPort());
             f.select(p.IRValue_Dropdown, e.ProxColorValue());
             break;
         case K::RepeatDuration:
