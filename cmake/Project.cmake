@@ -7,6 +7,15 @@ option(ZZ_TSAN "Build with ThreadSanitizer (clang)" OFF)
 # A test that hangs fails instead of holding up the run.
 set(ZZ_TEST_TIMEOUT 120)
 
+# Executables keep their debug information compressed: each test executable links most of the
+# program, and uncompressed the builds a full check makes (plain, sanitizers, developer) outgrow a
+# small disk. Objects stay as they are, so compiler caches keep their entries.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -gz ZZ_LINKER_COMPRESSES_DEBUG)
+if(ZZ_LINKER_COMPRESSES_DEBUG)
+  add_link_options(-gz)
+endif()
+
 if(ZZ_SANITIZE AND ZZ_TSAN)
   message(FATAL_ERROR "ZZ_SANITIZE and ZZ_TSAN cannot be combined; make two builds")
 endif()
