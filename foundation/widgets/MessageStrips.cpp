@@ -15,6 +15,8 @@ constexpr float hidden_below = 20;
 constexpr double slide_seconds = 0.25;
 // Kept clear above and below a message's lines.
 constexpr float margin = 6;
+// Between two stacked strips.
+constexpr float gap = 8;
 
 }  // namespace
 

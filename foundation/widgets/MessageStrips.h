@@ -35,9 +35,6 @@ public:
     void add(engine::SceneObject& strip, float bottom, MessageFit fit = {});
     void on_frame() override;
 
-    // Between two stacked strips.
-    static constexpr float gap = 8;
-
 private:
     struct Strip {
         engine::Ref<engine::SceneObject> object;
