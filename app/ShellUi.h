@@ -63,6 +63,12 @@ engine::SceneObject& box(const std::string& name, engine::SceneObject& parent, e
                          engine::ui::Color color);
 // The reference screen every position is laid out on.
 constexpr engine::Vec2 reference_size{1280, 720};
+// A message strip's place and bounds (MessageStrips lays the strips out): its bottom clear of the
+// row of buttons along the program area's bottom, and at most so tall that the strips and a failed
+// build's panel stack within the screen.
+constexpr float message_strip_bottom = 68;
+constexpr float message_strip_tallest = 150;
+constexpr int smallest_message_font = 16;
 // Keeps a box's top and makes its bottom edge follow the parent's, margin above it.
 void stretch_to_bottom(engine::SceneObject& object, float margin);
 // Keeps a box's left edge and makes its right edge follow the parent's, margin inside it.

@@ -9,6 +9,7 @@
 #include "app/ShellUi.h"
 #include "app/editor/UI_Manager.h"
 #include "foundation/localization/PhraseStore.h"
+#include "foundation/widgets/MessageStrips.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -167,8 +168,8 @@ void build_profile(SceneObject& layer, TolvarUserManager& manager) {
     manager.UserProfilePanel = &panel;
 }
 
-// Where the editor's own strip shows, above every control.
-void build_message_strip(SceneObject& layer) {
+// Shaped like the editor's own strip, above every control.
+void build_message_strip(SceneObject& layer, MessageStrips& strips) {
     SceneObject& strip = box("Account_Message", layer, {340, 556}, {600, 96}, Palette::accent);
     anchor_to(strip, {0.5f, 1});
     draw_in_layer(strip, Layer::messages);
@@ -178,7 +179,10 @@ void build_message_strip(SceneObject& layer) {
     group.set_interactable(false);
     auto& messages = strip.add_component<ErrorMessageHandling>();
     messages.myCanvasGroup = &group;
-    messages.textBox = &server_text("Message", strip, {16, 0}, {568, 96}, 20, Palette::light_text);
+    auto& text = server_text("Message", strip, {16, 0}, {568, 96}, 20, Palette::light_text);
+    stretch_to_bottom(text.object(), 0);
+    messages.textBox = &text;
+    strips.add(strip, message_strip_bottom, {&text, message_strip_tallest, smallest_message_font});
 }
 
 // The cloud button and its menu of account and cloud commands, which a press beside it closes.
@@ -409,7 +413,7 @@ void build_browser(SceneObject& layer) {
 
 }  // namespace
 
-void build_cloud_panels(File_Browser_Functions_Editor& files, engine::SceneObject& program_area) {
+void build_cloud_panels(File_Browser_Functions_Editor& files, engine::SceneObject& program_area, MessageStrips& strips) {
     engine::SceneObject::create("UserInfo").add_component<UserInfo>();
     SceneObject& layer = canvas("Cloud_Panels", Layer::panels);
     auto& manager = layer.add_component<TolvarUserManager>();
@@ -422,5 +426,5 @@ void build_cloud_panels(File_Browser_Functions_Editor& files, engine::SceneObjec
     label("Text", general, "Loading...", {0, 0}, reference_size, 28, Palette::light_text);
     general.set_active(false);
     manager.GeneralLoadingPanel = &general;
-    build_message_strip(layer);
+    build_message_strip(layer, strips);
 }

@@ -7,5 +7,7 @@ namespace engine {
 class SceneObject;
 }
 class File_Browser_Functions_Editor;
+class MessageStrips;
 
-void build_cloud_panels(File_Browser_Functions_Editor& files, engine::SceneObject& program_area);
+// The account message strip stacks with the other message strips.
+void build_cloud_panels(File_Browser_Functions_Editor& files, engine::SceneObject& program_area, MessageStrips& strips);

@@ -47,6 +47,7 @@
 #include "foundation/state/Disable_Animation.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/widgets/KeyboardManager.h"
+#include "foundation/widgets/MessageStrips.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/state/Panel_Animation.h"
 #include "foundation/widgets/RotateAnimation.h"
@@ -188,16 +189,18 @@ void build_work_scene(bool quillan, int home_offset) {
     registry.Connecting_Panel = &connecting;
 
     // Rests below the bottom edge until a message slides it up, above every control and clear of
-    // the row of buttons along the program area's bottom. Tall enough for three lines of a message.
+    // the row of buttons along the program area's bottom. Three lines of a message tall, and
+    // taller for a longer one.
     auto& error_panel = box("Error_Message_Panel", overlay, {340, 740}, {600, 96}, Palette::accent);
     anchor_to(error_panel, {0.5f, 1});
     draw_in_layer(error_panel, Layer::messages);
-    box("Icon", error_panel, {0, 0}, {70, 96}, Palette::bar);
-    label("Message", error_panel, "", {80, 0}, {510, 96}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
-    auto& error_animator = error_panel.add_component<engine::ui::PanelAnimator>();
-    error_animator.set_slide({-300, 20}, {-300, -164}, 0.25);
-    panels.error_message_Panel = &error_animator;
+    stretch_to_bottom(box("Icon", error_panel, {0, 0}, {70, 96}, Palette::bar), 0);
+    auto& error_text = label("Message", error_panel, "", {80, 0}, {510, 96}, 22, Palette::light_text, engine::ui::TextAnchor::MiddleLeft);
+    stretch_to_bottom(error_text.object(), 0);
+    panels.error_message_Panel = &error_panel.add_component<engine::ui::PanelAnimator>();
     error_panel.add_component<Disable_Animation>();
+    auto& strips = engine::SceneObject::create("Message_Strips").add_component<MessageStrips>();
+    strips.add(error_panel, message_strip_bottom, {&error_text, message_strip_tallest, smallest_message_font});
 
     // A dimmed layer over the editor with the settings card in the middle.
     auto& settings = fill("Settings_Panel", overlay, Palette::shade);
@@ -211,7 +214,7 @@ void build_work_scene(bool quillan, int home_offset) {
     closes_by_escape(settings, {&close});
     settings.set_active(false);
     registry.Settings_Panel = &settings;
-    build_usb_link_panels(bar, registry, quillan);
+    build_usb_link_panels(bar, registry, quillan, strips);
     if (!quillan) build_esp32_link_panels(overlay, registry);
     build_wifi_link_panels(bar, ports, registry);
     build_bluetooth_link_panels(bar, ports, area, registry);
@@ -249,7 +252,7 @@ void build_work_scene(bool quillan, int home_offset) {
     auto& program_name = label("Program_Name", bar, "", {554, 56}, {158, 22}, 14, Palette::light_text);
     stretch_across(program_name.object(), 1280 - 712);
     files.filename_Text_component = &program_name;
-    build_cloud_panels(files, area);
+    build_cloud_panels(files, area, strips);
     build_simulator_window();
 }
 

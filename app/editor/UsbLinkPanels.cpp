@@ -11,6 +11,7 @@
 #include "foundation/state/Functions.h"
 #include "foundation/state/Inventory.h"
 #include "foundation/services/ProgramOutputs.h"
+#include "foundation/widgets/MessageStrips.h"
 #include "foundation/widgets/ProgressBarUI.h"
 #include "codegen/Generate_Arduino_Code.h"
 #include "codegen/Program.h"
@@ -87,7 +88,7 @@ void battery_icon(engine::SceneObject& toolbar) {
 
 // The desktop build, the panel that shows its progress and the one that shows why it failed,
 // where the generator looks for it.
-void build_panels(Inventory& registry) {
+void build_panels(Inventory& registry, MessageStrips& strips) {
     engine::SceneObject::create("Desktop_Build").add_component<DesktopBuild>();
     // An upload that finds no image built for its program builds it first.
     Manager::Start_Build() = [](std::uint8_t address) {
@@ -113,12 +114,12 @@ void build_panels(Inventory& registry) {
     label("Title", panel, "Compile error", {0, 5}, {800, 50}, 28);
     plain_label("Message", panel, {20, 60}, {760, 200}, 18, Palette::text, engine::ui::TextAnchor::UpperLeft);
     auto& animator = panel.add_component<engine::ui::PanelAnimator>();
-    animator.set_slide({-400, 20}, {-400, -340}, 0.25);
     closes_by_escape(panel, {&button("Close", panel, "Close", {330, 268}, {140, 50}, [&animator] {
         Functions::Play_Close_Panel(animator);
         animator.object().set_active(false);
     }, Palette::quiet_button, 22)});
     panel.set_active(false);
+    strips.add(panel, 10);
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void send_program() {
     if (Manager* hub = Manager::Instance) hub->With_Revision(address, build);
 }
 
-void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan) {
+void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan, MessageStrips& strips) {
     auto& link_object = engine::SceneObject::create("USBsend");
     auto& usb = link_object.add_component<UsbSerialLink>();
     link_object.add_component<UIManager>();
@@ -195,7 +196,7 @@ void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bo
         if (auto* escape = panel->get_component<EscapeCloses>()) escape->closers.emplace_back(&close);
     }
 
-    build_panels(registry);
+    build_panels(registry, strips);
 
     // The sending panel's progress bar, in percent.
     if (engine::SceneObject* panel = registry.Sending_Panel.get()) {

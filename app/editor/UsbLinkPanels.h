@@ -8,9 +8,11 @@ namespace engine {
 class SceneObject;
 }
 class Inventory;
+class MessageStrips;
 
 // The robot edition (quillan) keeps the toolbar controls for its own link but no board decoder.
-void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan);
+// The failed build's panel stacks with the other message strips.
+void build_usb_link_panels(engine::SceneObject& toolbar, Inventory& registry, bool quillan, MessageStrips& strips);
 
 // The send controls of USB and Wi-Fi, which share one place: the program is regenerated, the
 // board on the link replies are for (USB, else Wi-Fi) asked for its revision when it has not

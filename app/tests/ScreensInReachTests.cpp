@@ -1,7 +1,8 @@
 // Every screen the program shows, walked as a child meets it and judged by the screen check
 // (testing/ScreenCheck.h): each edition's editor with no board and with the fake controller
 // connected over USB, each pop-up and panel opened in turn and closed again by Escape, each
-// message strip, the simulator window, and the robot scene with the fake robot connected.
+// message strip alone and with another at once, every message the strips show in each language,
+// the simulator window, and the robot scene with the fake robot connected.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -37,6 +38,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "files/backend/ErrorMessageHandling.h"
+#include "files/backend/Helper.h"
+#include "link/LinkMessage.h"
+#include "link/RecordedProgram.h"
 #include "link/UsbSerialLink.h"
 #include "robot/SerialPortManager.h"
 #include "testing/Screenshot.h"
@@ -45,6 +49,7 @@ namespace {
 
 using engine::SceneObject;
 using testing_support::FakeController;
+using TolvarBackend::RequestFailure;
 
 // A board of the main menu, what its fake controller answers and the editor's stored mode.
 struct Edition {
@@ -232,6 +237,10 @@ protected:
         Functions::Play_Open_Panel(*panel.get_component<engine::ui::PanelAnimator>());
     }
 
+    ErrorMessageHandling& account_strip() {
+        return *harness.require("Cloud_Panels/Account_Message").get_component<ErrorMessageHandling>();
+    }
+
     // Escape until nothing is left open (a pop-up opened from another).
     void close_all() {
         for (int i = 0; i < 3; ++i) {
@@ -284,18 +293,22 @@ TEST_P(EditionWalk, TheEditorWithEachPopUpAndMessage) {
     judge(editor + " connected");
     walk(editor + " connected", kConnectedPopUps);
 
-    // Each message strip in turn: the longest message the editor's strip shows, the account
-    // strip, a failed build's message and the strip of a board that goes away.
+    // Each message strip in turn, and two at once (messages of two senders): the longest message
+    // the editor's strip shows, the account strip, a failed build's message and the strip of a
+    // board that goes away.
     Panel_Animation::Instance->Set_Error_Message_Text(
         "The board did not answer. Check that it is switched on and that its cable is plugged in.");
     judge(editor + " with a long message");
+    account_strip().ShowMessage("Login Error :: No cloud server is set.");
+    judge(editor + " with a message and the account's message");
     Panel_Animation::Play_Close_Panel(*Panel_Animation::Instance->error_message_Panel);
-    harness.require("Cloud_Panels/Account_Message").get_component<ErrorMessageHandling>()->ShowMessage(
-        "Login Error :: No cloud server is set.");
     judge(editor + " with the account's message");
     harness.step(5);
     show_build_error("sketch.ino:12:5: error: 'QVT' was not declared in this scope; the library is missing from the builder");
     judge(editor + " with a build error");
+    link_message::show(link_message::wifi_no_board);
+    account_strip().ShowMessage("Login Error :: No cloud server is set.");
+    judge(editor + " with a build error and two messages");
     ui.key(engine::ui::Key::Escape);
     harness.step(0.5);
     EXPECT_FALSE(shown(harness.find("Canvas_Panel_Messages/Error_Messages_Handling"))) << editor << ": Escape leaves the build error open";
@@ -319,6 +332,84 @@ std::string walk_name(const ::testing::TestParamInfo<WalkCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionWalk, ::testing::ValuesIn(walk_cases()), walk_name);
+
+// Every message a strip shows, in a language, in a window of a shape.
+struct MessageCase {
+    int language;
+    int width, height;
+};
+
+class MessageWalk : public ScreensInReach, public ::testing::WithParamInterface<MessageCase> {};
+
+// What the editor's strip says, by the phrase names its senders give: the link's messages, the
+// refusals of a program recorded on the board, the data log's and the device log's, the
+// simulator's and the board's screen check.
+const char* const kLinkMessages[] = {link_message::resend,          link_message::empty_program,   link_message::stale_program,
+                                     link_message::not_built,       link_message::reconnect,       link_message::lost_while_sending,
+                                     link_message::no_answer,       link_message::board_lost,      link_message::wifi_board_lost,
+                                     link_message::wrong_network,   link_message::wifi_no_board,   link_message::usb_no_board,
+                                     link_message::wifi_no_answer};
+const recorded_program::Refusal kRefusals[] = {recorded_program::Refusal::TooShort, recorded_program::Refusal::Ragged,
+                                               recorded_program::Refusal::NoMoves};
+const char* const kOtherMessages[] = {
+    "The data log could not be saved. Check that the disk has free space, then press Save again.",
+    "The data log was saved as Saved_data.csv in the program's data folder, but no program could open it.",
+    "Connect the controller with its USB cable to download its log.",
+    "The controller stopped sending its log. Check the cable, then try again.",
+    "The controller's log was shorter than expected. The complete rows were saved.",
+    "The controller sent no complete row of its log.",
+    "Sim_No_Example",
+    "Screen update exists",
+};
+// What the account strip says: a login's failure of each kind.
+const RequestFailure::Kind kFailures[] = {RequestFailure::Kind::NoServer,     RequestFailure::Kind::AddressRefused,
+                                          RequestFailure::Kind::Network,      RequestFailure::Kind::SessionEnded,
+                                          RequestFailure::Kind::Server,       RequestFailure::Kind::Malformed};
+
+TEST_P(MessageWalk, EveryMessageReadsWhole) {
+    engine::Settings::set_int("lang", GetParam().language);
+    engine::ui::Screen::set_size(GetParam().width, GetParam().height);
+    open(kEditions[0]);
+    const std::string editor = "DORV editor in language " + std::to_string(GetParam().language);
+    auto& panels = *Panel_Animation::Instance;
+    for (const char* phrase : kLinkMessages) {
+        link_message::show(phrase, "Set Variable#12");
+        judge(editor + " saying " + phrase);
+    }
+    for (recorded_program::Refusal refusal : kRefusals) {
+        panels.Set_Error_Message_Text(recorded_program::english_of(refusal), recorded_program::phrase_of(refusal));
+        judge(editor + " saying " + recorded_program::phrase_of(refusal));
+    }
+    for (const char* phrase : kOtherMessages) {
+        panels.Set_Error_Message_Text(phrase, phrase);
+        judge(editor + " saying " + std::string(phrase).substr(0, 24));
+    }
+    Panel_Animation::Play_Close_Panel(*panels.error_message_Panel);
+    for (RequestFailure::Kind kind : kFailures) {
+        const std::string message = "Login Error :: " + RequestFailure{kind, ""}.message();
+        account_strip().ShowMessage(message);
+        judge(editor + " with the account saying " + message.substr(0, 40));
+    }
+    // A sign-up the server refuses for several reasons, one line each, as the server words them.
+    account_strip().ShowMessage(
+        "Login Error :: The email has already been taken.\nThe password must be at least 8 characters.\n"
+        "The password confirmation does not match.\nThe name may not be greater than 20 characters.\n");
+    judge(editor + " with the account giving a sign-up's reasons");
+}
+
+std::vector<MessageCase> message_cases() {
+    std::vector<MessageCase> cases;
+    for (int language : {0, 1, 2})
+        for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{2560, 1080}}) cases.push_back({language, width, height});
+    return cases;
+}
+
+std::string message_case_name(const ::testing::TestParamInfo<MessageCase>& info) {
+    static const char* const languages[] = {"English", "Portuguese", "Spanish"};
+    return std::string(languages[info.param.language]) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessageWalk, ::testing::ValuesIn(message_cases()), message_case_name);
 
 TEST_F(ScreensInReach, TheSimulatorWindowOverTheEditor) {
     open(kEditions[0]);
