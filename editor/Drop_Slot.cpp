@@ -38,18 +38,12 @@ void Drop_Slot::on_startup() {
     const bool picture_child = self.child_count() > 0 && self.child(0).name() != "empty";
     slot_image = (picture_child ? self.child(0) : self).get_component<engine::ui::Image>();
     if (slot_image) initial_Color = slot_image->color();
-    allowed_slots.clear();
-    if (BlockF) allowed_slots.emplace_back("BlockF");
-    if (BlockNum) allowed_slots.emplace_back("BlockNum");
-    if (BlockM) allowed_slots.emplace_back("BlockM");
-    if (BlockBool) allowed_slots.emplace_back("BlockBool");
-    if (BlockVar) allowed_slots.emplace_back("BlockVar");
 }
 
 bool Drop_Slot::Check_For_Allowed_Slots(std::string_view slotString) const {
-    for (const auto& allowed : allowed_slots)
-        if (allowed == slotString) return true;
-    return false;
+    return (BlockF && slotString == "BlockF") || (BlockNum && slotString == "BlockNum") ||
+           (BlockM && slotString == "BlockM") || (BlockBool && slotString == "BlockBool") ||
+           (BlockVar && slotString == "BlockVar");
 }
 
 void Drop_Slot::Check_SlotF_for_children() { isFull = object().child_count() > 1; }

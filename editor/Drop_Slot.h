@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,9 +32,8 @@ public:
     // picture stands all the time.
     std::shared_ptr<const engine::ui::Sprite> lit_picture;
     bool isFull = false;
-    // Which block tags the slot accepts; allowed_slots is built from them when the slot starts.
+    // Which block tags the slot accepts.
     bool BlockF = false, BlockNum = false, BlockM = false, BlockBool = false, BlockVar = false;
-    std::vector<std::string> allowed_slots;
     // Port-panel slots: the port's reading panel and its threshold sliders.
     engine::Ref<engine::SceneObject> sensor_reading_slot;
     engine::Ref<engine::ui::Slider> IR_Line_Slider;
