@@ -112,13 +112,8 @@ void enable_group(SceneObject& object) {
     }
 }
 
-void set_index0_alpha(SceneObject& slot, float alpha) {
-    if (slot.child_count() == 0) return;
-    if (auto* image = slot.child(0).get_component<ui::Image>()) {
-        ui::Color c = image->color();
-        c.a = alpha;
-        image->set_color(c);
-    }
+void light_slot(SceneObject& slot, bool on) {
+    if (auto* drop = slot.get_component<Drop_Slot>()) drop->light(on);
 }
 
 // Whether the slots in an object could take a drop by what it and the objects above it are: all
@@ -429,9 +424,9 @@ void Arduino_DragHandeler::on_overlap_continues(ui::TriggerBox& other_box) {
         // A block with no next-block slot cannot take the place of what an occupied slot holds
         // (the displaced block would have nowhere to go); a forever loop moves it aside.
         if (held_block(other) && !next_slot_of(object()) && Flowcontrol != K::RepeatForever) return;
-        if (slot_Parent && slot_Parent.get() != &other) set_index0_alpha(*slot_Parent, 0);
+        if (slot_Parent && slot_Parent.get() != &other) light_slot(*slot_Parent, false);
         slot_Parent = &other;
-        set_index0_alpha(other, 1);
+        slot->light(true);
     }
     allow_drop_on_slot = true;
 }
@@ -454,7 +449,7 @@ void Arduino_DragHandeler::on_overlap_ended(ui::TriggerBox& other_box) {
     if (slot_Parent.get() != &other) return;
     if (slot_Parent->child_count() > 0) {
         if (slot_Parent->child(0).name() != "empty")
-            set_index0_alpha(other, 0);
+            slot->light(false);
         else if (auto* image = other.get_component<ui::Image>())
             image->set_color({image->color().r, image->color().g, image->color().b, 1});
     }

@@ -133,8 +133,8 @@ private:
         return nullptr;
     }
 
-    // A slot object at a place of holder; its lit picture (child 0) is clear until a dragged
-    // block that fits hovers over it. A statement's glow shows below the connector, where the
+    // A slot object at a place of holder; its lit picture is drawn on child 0 only while a
+    // dragged block that fits hovers over it. A statement's glow shows below the connector, where the
     // dragged block will go.
     SceneObject* slot(SlotType type, SceneObject& holder, Vec2 position, Vec2 size) {
         const SlotDescriptor* descriptor = descriptor_of(type);
@@ -145,9 +145,9 @@ private:
         const bool statement_glow = lit == BlockPart::SlotStatementLit;
         const Vec2 glow_at = statement_glow ? Vec2{0, tab_depth} : Vec2{0, 0};
         const Vec2 glow_size = statement_glow ? Vec2{size.x, 96} : size;
-        auto& glow = *art("Picture", object, glow_at, glow_size, sprite(lit)).get_component<ui::Image>();
-        glow.set_color(ui::Color::white().with_alpha(0));
+        ui::create_ui_object("Picture", object, glow_at, glow_size);
         auto& drop = object.add_component<Drop_Slot>();
+        drop.lit_picture = sprite(lit);
         drop.slotType = type;
         drop.BlockF = descriptor->accepts & AcceptsBlockF;
         drop.BlockNum = descriptor->accepts & AcceptsBlockNum;

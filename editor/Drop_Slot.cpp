@@ -38,18 +38,12 @@ void Drop_Slot::on_startup() {
     const bool picture_child = self.child_count() > 0 && self.child(0).name() != "empty";
     slot_image = (picture_child ? self.child(0) : self).get_component<engine::ui::Image>();
     if (slot_image) initial_Color = slot_image->color();
-    allowed_slots.clear();
-    if (BlockF) allowed_slots.emplace_back("BlockF");
-    if (BlockNum) allowed_slots.emplace_back("BlockNum");
-    if (BlockM) allowed_slots.emplace_back("BlockM");
-    if (BlockBool) allowed_slots.emplace_back("BlockBool");
-    if (BlockVar) allowed_slots.emplace_back("BlockVar");
 }
 
 bool Drop_Slot::Check_For_Allowed_Slots(std::string_view slotString) const {
-    for (const auto& allowed : allowed_slots)
-        if (allowed == slotString) return true;
-    return false;
+    return (BlockF && slotString == "BlockF") || (BlockNum && slotString == "BlockNum") ||
+           (BlockM && slotString == "BlockM") || (BlockBool && slotString == "BlockBool") ||
+           (BlockVar && slotString == "BlockVar");
 }
 
 void Drop_Slot::Check_SlotF_for_children() { isFull = object().child_count() > 1; }
@@ -67,7 +61,29 @@ void Drop_Slot::on_overlap_ended(engine::ui::TriggerBox&) {
 }
 
 void Drop_Slot::Disable_Slot_Color() {
-    if (slot_image) slot_image->set_color(initial_Color);
+    if (lit_picture) light(false);
+    else if (slot_image) slot_image->set_color(initial_Color);
+}
+
+void Drop_Slot::light(bool on) {
+    engine::SceneObject& self = object();
+    if (self.child_count() == 0) return;
+    engine::SceneObject& picture = self.child(0);
+    auto* glow = picture.get_component<engine::ui::Image>();
+    if (lit_picture && !on) {
+        if (glow) engine::SceneObject::destroy(*glow);
+        return;
+    }
+    if (lit_picture && !glow) {
+        glow = &picture.add_component<engine::ui::Image>();
+        show_picture(*glow, lit_picture);
+        glow->set_raycast_target(false);
+    }
+    // A picture that stands all the time shows or hides by its alpha alone.
+    if (!glow) return;
+    engine::ui::Color c = glow->color();
+    c.a = on ? 1 : 0;
+    glow->set_color(c);
 }
 
 // Line thresholds travel as hexadecimal text (the controller's format); obstacle thresholds are

@@ -1,11 +1,11 @@
 #pragma once
 // One connector of a block (a slot object), the canvas bin, or a port slot of the controller port
 // panel. Child 0 of a slot object is its picture (or a placeholder named "empty"); a block
-// attached to the slot is its child 1.
+// attached to the slot is its child 1. A block's slot draws its picture, the glow of a place a
+// dragged block would go, only while it is lit: of thousands of slots hardly one is.
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -28,10 +28,12 @@ public:
     SlotType slotType = SlotType::TYPE_10;
     engine::Ref<engine::ui::Image> slot_image;  // found when the slot starts
     engine::ui::Color initial_Color;            // restored after a hover highlight
+    // The glow a block's slot shows while lit, drawn on child 0 then; none for slots whose
+    // picture stands all the time.
+    std::shared_ptr<const engine::ui::Sprite> lit_picture;
     bool isFull = false;
-    // Which block tags the slot accepts; allowed_slots is built from them when the slot starts.
+    // Which block tags the slot accepts.
     bool BlockF = false, BlockNum = false, BlockM = false, BlockBool = false, BlockVar = false;
-    std::vector<std::string> allowed_slots;
     // Port-panel slots: the port's reading panel and its threshold sliders.
     engine::Ref<engine::SceneObject> sensor_reading_slot;
     engine::Ref<engine::ui::Slider> IR_Line_Slider;
@@ -49,6 +51,8 @@ public:
     // Full when the slot object holds more than its picture.
     void Check_SlotF_for_children();
     void Disable_Slot_Color();
+    // Lights the slot as the place a dragged block would go, or puts it out.
+    void light(bool on);
     // Set the reading panel's threshold sliders to the stored value / 100.
     void Set_IR_Line_Slider();
     void Set_IR_Object_Slider();

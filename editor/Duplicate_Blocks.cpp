@@ -77,12 +77,7 @@ void free_slot(SceneObject& slot_object) {
     if (auto* box = slot_object.get_component<ui::TriggerBox>()) box->set_enabled(true);
     slot->isFull = false;
     if (slot->white_slot_image) slot->white_slot_image->object().set_active(true);
-    if (slot_object.child_count() > 0)
-        if (auto* image = slot_object.child(0).get_component<ui::Image>()) {
-            ui::Color c = image->color();
-            c.a = 0;
-            image->set_color(c);
-        }
+    slot->light(false);
     if (auto* row = MultiField::row_of(*slot)) row->SetIgnoreLayout(false);
 }
 

@@ -14,6 +14,7 @@
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ TEST_F(BuiltTemplates, EveryCopyHasItsSlotsWithPicturesOwnedByTheCopy) {
             EXPECT_EQ(slot->Parent, &copy) << t.name;
             EXPECT_EQ(slot->slotType, t.slots[i].type) << t.name;
             EXPECT_EQ(slot->object().child_count(), 1u) << t.name;
-            EXPECT_NE(slot->slot_image, nullptr) << t.name;
+            EXPECT_TRUE(slot->lit_picture) << t.name;
+            EXPECT_EQ(slot->object().child(0).get_component<engine::ui::Image>(), nullptr) << t.name << " draws a glow at rest";
             EXPECT_EQ(slot->Check_For_Allowed_Slots("BlockF"), (t.slots[i].accepts & AcceptsBlockF) != 0) << t.name;
         }
         const bool with_line = t.tag == "BlockF" && t.kind != Flowcontrols::Start && t.kind != Flowcontrols::Setup;

@@ -188,6 +188,44 @@ TEST_F(DragAndDrop, TheBinOpensItsLidOnlyWhileABlockIsHeldOverIt) {
     EXPECT_EQ(lid.sprite(), editor_sprite(EditorPicture::BinClosed));
 }
 
+// The glow a slot draws while a block that fits is held over it, nullptr while it draws none.
+const engine::ui::Image* glow_of(const SceneObject& slot) { return slot.child(0).get_component<engine::ui::Image>(); }
+
+TEST_F(DragAndDrop, ASlotGlowsOnlyWhileABlockThatFitsIsHeldOverIt) {
+    SceneObject& led = editor.drop_new("Led-Block", slot(editor.start(), S::TYPE_10));
+    editor.settle();
+    SceneObject& next = slot(led, S::TYPE_10);
+    EXPECT_EQ(glow_of(next), nullptr) << "a slot at rest draws no glow";
+    engine::ui::refresh_layout();
+    editor.show_in_palette("Buzzer-Block");
+    const engine::Vec2 from = EditorGestures::grab_point(editor.waiting("Buzzer-Block"));
+    const engine::Vec2 over = EditorGestures::top_left(next) + engine::Vec2{10, 6};
+    auto& pointer = editor.pointer();
+    engine::Vec2 at = from;
+    const auto move_to = [&](engine::Vec2 to) {
+        for (int i = 1; i <= 8; ++i) pointer.move(at + (to - at) * (static_cast<float>(i) / 8));
+        at = to;
+        harness.frames(4);
+    };
+    pointer.move(from);
+    pointer.press();
+    move_to(over);
+    ASSERT_NE(glow_of(next), nullptr);
+    EXPECT_FLOAT_EQ(glow_of(next)->color().a, 1);
+    ASSERT_TRUE(glow_of(next)->sprite());
+    EXPECT_EQ(glow_of(next)->sprite()->name, "slot-statement-lit.svg");
+    EXPECT_FALSE(glow_of(next)->raycast_target()) << "the glow takes no pointer hits";
+    move_to(from);
+    EXPECT_EQ(glow_of(next), nullptr) << "the glow goes when the block leaves";
+    move_to(over);
+    ASSERT_NE(glow_of(next), nullptr) << "and comes back when it returns";
+    pointer.release();
+    editor.settle();
+    ASSERT_NE(held(led, S::TYPE_10), nullptr);
+    EXPECT_EQ(held(led, S::TYPE_10)->name().rfind("Buzzer-Block", 0), 0u);
+    EXPECT_EQ(glow_of(next), nullptr) << "the drop puts the glow out";
+}
+
 TEST_F(DragAndDrop, TheBinDeletesTheWholeSubtreeAndThePaletteKeepsOneWaitingBlock) {
     kPrograms[0].build(editor);
     ASSERT_NE(held(editor.start(), S::TYPE_10), nullptr);

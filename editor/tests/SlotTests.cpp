@@ -47,7 +47,8 @@ TEST_F(Slot, AcceptsExactlyTheTagsItsFlagsAllow) {
     slot.BlockNum = slot.BlockVar = true;
     slot_object.set_active(true);
 
-    EXPECT_EQ(slot.allowed_slots, (Texts{"BlockNum", "BlockVar"}));
+    EXPECT_FALSE(slot.Check_For_Allowed_Slots("BlockM"));
+    EXPECT_FALSE(slot.Check_For_Allowed_Slots("BlockBool"));
     EXPECT_TRUE(slot.Check_For_Allowed_Slots("BlockNum"));
     EXPECT_TRUE(slot.Check_For_Allowed_Slots("BlockVar"));
     EXPECT_FALSE(slot.Check_For_Allowed_Slots("BlockF"));

@@ -30,7 +30,7 @@ class CloneMap;
 // The hooks called again and again; the runtime keeps one list per hook of the components that use it.
 enum class RepeatingHook : std::uint8_t { Frame, LateFrame, FixedStep };
 inline constexpr std::size_t repeating_hook_count = 3;
-inline constexpr std::size_t no_hook_slot = static_cast<std::size_t>(-1);
+inline constexpr std::uint32_t no_hook_slot = static_cast<std::uint32_t>(-1);
 constexpr std::uint8_t hook_bit(RepeatingHook hook) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook)); }
 
 class Component {
@@ -124,11 +124,12 @@ private:
     bool hooks_known_ = false;
     std::uint8_t unused_hooks_ = 0;
     std::uint8_t paused_hooks_ = 0;
-    // Place in each repeating hook's list of the runtime, or no_hook_slot.
-    std::array<std::size_t, repeating_hook_count> hook_slots_{no_hook_slot, no_hook_slot, no_hook_slot};
+    // Place in each repeating hook's list of the runtime, or no_hook_slot. Numbers of 32 bits (and
+    // the type's number beside them) keep every component of a large program 16 bytes smaller.
+    std::array<std::uint32_t, repeating_hook_count> hook_slots_{no_hook_slot, no_hook_slot, no_hook_slot};
+    mutable std::uint32_t type_number_ = 0;
     // The type type_number_ was found for; checked on every call, so a copy may carry both over.
     mutable const std::type_info* type_ = nullptr;
-    mutable std::uint32_t type_number_ = 0;
 };
 
 namespace detail {

@@ -187,12 +187,12 @@ void Engine::join_hook_lists(Component& c) {
 void Engine::join_hook_list(Component& c, std::size_t h) {
     const std::uint8_t bit = hook_bit(static_cast<RepeatingHook>(h));
     if ((c.unused_hooks_ & bit) || (c.paused_hooks_ & bit) || c.hook_slots_[h] != no_hook_slot) return;
-    c.hook_slots_[h] = hook_lists_[h].members.size();
+    c.hook_slots_[h] = static_cast<std::uint32_t>(hook_lists_[h].members.size());
     hook_lists_[h].members.push_back(&c);
 }
 
 void Engine::leave_hook_list(Component& c, std::size_t h) {
-    std::size_t& slot = c.hook_slots_[h];
+    std::uint32_t& slot = c.hook_slots_[h];
     if (slot == no_hook_slot) return;
     hook_lists_[h].members[slot] = nullptr;
     ++hook_lists_[h].holes;
@@ -208,7 +208,7 @@ void Engine::compact_hook_lists() {
         HookList& list = hook_lists_[h];
         if (list.holes <= list.members.size() / 2) continue;
         std::erase(list.members, nullptr);
-        for (std::size_t i = 0; i < list.members.size(); ++i) list.members[i]->hook_slots_[h] = i;
+        for (std::size_t i = 0; i < list.members.size(); ++i) list.members[i]->hook_slots_[h] = static_cast<std::uint32_t>(i);
         list.holes = 0;
     }
 }
