@@ -406,7 +406,9 @@ void Arduino_DragHandeler::Begin_Drag() {
         for (Arduino_Element* record : blocks_under(Start_Flow_Arduino::instance->object())) {
             record->my_Parent = nullptr;
             record->is_in_Middle_Else = false;
-            if (SceneObject* next = next_slot_of(record->object())) record->my_Child = held_block(*next);
+            // Each block of the list has its slots at hand: no search of its components.
+            if (SceneObject* next = ProgramTree::Return_Slot(*record->block_ID_script, SlotType::TYPE_10))
+                record->my_Child = held_block(*next);
             record->Set_Linker();
         }
     isdragging = true;
