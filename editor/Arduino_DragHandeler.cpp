@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "foundation/state/EventManager.h"
 #include "foundation/state/Functions.h"
@@ -244,8 +245,21 @@ void Arduino_DragHandeler::arm_slots() {
     const ui::Rect view = ui::rect_of(*Scroll_ViewPort).screen_rect();
     const std::string& tag = object().tag();
     const std::vector<TreeBlock> blocks = block_tree_under(Start_Flow_Arduino::instance->object());
-    // Each block's reach comes from that of the block it hangs under, one walk down the tree.
-    std::vector<Reach> reaches(blocks.size());
+    // Each block's reach comes from that of the block it hangs under. It is worked out only for
+    // the blocks with a slot in view and the blocks above them, each once: most lie out of view.
+    std::vector<std::optional<Reach>> reaches(blocks.size());
+    std::vector<std::size_t> unknown;
+    const auto reach_at = [&](std::size_t at) {
+        unknown.clear();
+        for (std::size_t i = at; i != TreeBlock::none && !reaches[i]; i = blocks[i].above) unknown.push_back(i);
+        for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) {
+            const TreeBlock& block = blocks[*it];
+            const bool on_top = block.above == TreeBlock::none;
+            reaches[*it] = reach_of(block.record->object(), on_top ? nullptr : &blocks[block.above].record->object(),
+                                    on_top ? Reach{} : *reaches[block.above]);
+        }
+        return *reaches[at];
+    };
     for (std::size_t at = 0; at < blocks.size();) {
         const TreeBlock& block = blocks[at];
         SceneObject& block_object = block.record->object();
@@ -254,15 +268,12 @@ void Arduino_DragHandeler::arm_slots() {
             at = block.end;
             continue;
         }
-        const bool on_top = block.above == TreeBlock::none;
-        reaches[at] = reach_of(block_object, on_top ? nullptr : &blocks[block.above].record->object(),
-                               on_top ? Reach{} : reaches[block.above]);
         for (const auto& slot_ref : block.record->block_ID_script->Slots) {
             Drop_Slot* slot = slot_ref.get();
             // Most slots of a large program lie out of view: that is asked first.
             if (!slot || slot->isFull || !ui::rect_of(slot->object()).screen_rect().overlaps(view)) continue;
             if (!slot->Check_For_Allowed_Slots(tag)) continue;
-            const Reach reach = reach_of(slot->object(), &block_object, reaches[at]);
+            const Reach reach = reach_of(slot->object(), &block_object, reach_at(at));
             if (!reach.active || reach.hidden) continue;
             auto* box = slot->get_component<ui::TriggerBox>();
             if (!box) continue;
@@ -390,7 +401,9 @@ void Arduino_DragHandeler::Begin_Drag() {
         for (Arduino_Element* record : blocks_under(Start_Flow_Arduino::instance->object())) {
             record->my_Parent = nullptr;
             record->is_in_Middle_Else = false;
-            if (SceneObject* next = next_slot_of(record->object())) record->my_Child = held_block(*next);
+            // Each block of the list has its slots at hand: no search of its components.
+            if (SceneObject* next = ProgramTree::Return_Slot(*record->block_ID_script, SlotType::TYPE_10))
+                record->my_Child = held_block(*next);
             record->Set_Linker();
         }
     isdragging = true;

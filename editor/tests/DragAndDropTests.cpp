@@ -354,11 +354,12 @@ INSTANTIATE_TEST_SUITE_P(Editor, OnePerProgramBlocks,
 }  // namespace
 
 // Picking a block up arms the slots it could be dropped into: not those of the chain it carries,
-// nor those of a block hidden from the pointer or switched off.
+// nor those of a block hidden from the pointer or switched off, nor those of the blocks below one.
 struct ArmingCase {
     const char* name;
     std::function<void(SceneObject& repeat)> prepare;
     bool body_armed;
+    bool below_armed;  // the slot of the block hanging under the loop
 };
 
 class PickUpArming : public DragAndDrop, public ::testing::WithParamInterface<ArmingCase> {};
@@ -373,6 +374,8 @@ TEST_P(PickUpArming, OnlyReachableSlotsOutsideTheCarriedChainTakePart) {
     SceneObject& repeat = editor.drop_new_at("REPEAT-Block", {1000, 650});
     editor.settle();
     ASSERT_EQ(repeat.parent(), &editor.canvas());
+    SceneObject& below = editor.drop_new("Motor-Block", slot(repeat, S::TYPE_10));
+    editor.settle();
     GetParam().prepare(repeat);
     const auto armed = [](const SceneObject& slot_object) {
         return std::ranges::any_of(Arduino_DragHandeler::armed_boxes,
@@ -385,25 +388,26 @@ TEST_P(PickUpArming, OnlyReachableSlotsOutsideTheCarriedChainTakePart) {
         EXPECT_FALSE(box->object().is_child_of(led)) << box->object().path();
     EXPECT_FALSE(armed(slot(buzzer, S::TYPE_10)));
     EXPECT_EQ(armed(slot(repeat, S::TYPE_11)), GetParam().body_armed);
+    EXPECT_EQ(armed(slot(below, S::TYPE_10)), GetParam().below_armed);
 }
 
 const ArmingCase kArmingCases[] = {
-    {"Shown", [](SceneObject&) {}, true},
+    {"Shown", [](SceneObject&) {}, true, true},
     {"HiddenFromThePointer",
      [](SceneObject& repeat) {
          auto& group = *repeat.get_component<engine::ui::CanvasGroup>();
          group.set_alpha(0);
          group.set_blocks_raycasts(false);
      },
-     false},
+     false, false},
     {"SeeThroughButTakingThePointer",
      [](SceneObject& repeat) {
          auto& group = *repeat.get_component<engine::ui::CanvasGroup>();
          group.set_alpha(0);
          group.set_blocks_raycasts(true);
      },
-     true},
-    {"BodyPartSwitchedOff", [](SceneObject& repeat) { slot(repeat, S::TYPE_11).parent()->set_active(false); }, false},
+     true, true},
+    {"BodyPartSwitchedOff", [](SceneObject& repeat) { slot(repeat, S::TYPE_11).parent()->set_active(false); }, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Editor, PickUpArming, ::testing::ValuesIn(kArmingCases),
                          [](const auto& info) { return std::string(info.param.name); });

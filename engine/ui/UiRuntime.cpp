@@ -606,6 +606,8 @@ std::optional<bool> UiRuntime::splice_changed_subtrees() {
             *this,
             [&](Graphic& graphic, const DrawItem& item, const WalkState& at) {
                 in.items.push_back(item);
+                // Numbered once it is in the list.
+                in.items.back().order = -1;
                 in.graphics.push_back(&graphic);
                 in.rays.push_back({at.group.blocks_raycasts, graphic.raycast_target(), -1, in.rank});
             },
@@ -620,13 +622,16 @@ std::optional<bool> UiRuntime::splice_changed_subtrees() {
     const bool entering_items = std::any_of(entering.begin(), entering.end(), [](const Entering& in) { return !in.items.empty(); });
     if (leaving.empty() && !entering_items) return false;
 
+    // The items before the first that leaves keep their places: the list is closed up from there.
+    std::size_t first_leaving = draw_list_.size();
     std::vector<bool> leaves(draw_list_.size(), false);
     for (Graphic* graphic : leaving) {
         leaves[graphic->item_index_] = true;
+        first_leaving = std::min(first_leaving, graphic->item_index_);
         graphic->lists_stamp_ = 0;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < draw_list_.size(); ++i) {
+    std::size_t kept = first_leaving;
+    for (std::size_t i = first_leaving; i < draw_list_.size(); ++i) {
         if (leaves[i]) continue;
         draw_list_[kept] = draw_list_[i];
         item_rays_[kept] = item_rays_[i];
@@ -634,7 +639,7 @@ std::optional<bool> UiRuntime::splice_changed_subtrees() {
     }
     draw_list_.resize(kept);
     item_rays_.resize(kept);
-    renumber_items_from(0);
+    renumber_items_from(first_leaving);
     for (Entering& in : entering) {
         const std::size_t at = insertion_point(*in.top, in.rank);
         draw_list_.insert(draw_list_.begin() + static_cast<std::ptrdiff_t>(at), in.items.begin(), in.items.end());
@@ -651,6 +656,8 @@ std::optional<bool> UiRuntime::splice_changed_subtrees() {
 
 void UiRuntime::renumber_items_from(std::size_t first) {
     for (std::size_t i = first; i < draw_list_.size(); ++i) {
+        // An item's order and its graphic's place agree: one that kept its place is left as it is.
+        if (draw_list_[i].order == static_cast<int>(i)) continue;
         draw_list_[i].order = static_cast<int>(i);
         const_cast<Graphic*>(draw_list_[i].graphic)->item_index_ = i;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,14 @@ TEST_F(ChangeMarkingTest, ChangesOfTheHierarchyMendTheDrawListAsAWholePassWouldM
         EXPECT_EQ(runtime.full_passes() - full, c.whole ? 1u : 0u);
         EXPECT_GT(runtime.visible_version(), version);
         const std::vector<ui::DrawItem> mended = ui::draw_list();
+        // Every graphic knows its place in the mended list: a change of its look names its item.
+        const auto changes = runtime.changes_made();
+        for (const ui::DrawItem& item : mended) ui::UiRuntime::appearance_changed(*item.graphic);
+        std::vector<std::size_t> places(mended.size());
+        std::iota(places.begin(), places.end(), std::size_t{0});
+        const auto named = runtime.changes_since(changes);
+        ASSERT_TRUE(named);
+        EXPECT_EQ(std::vector<std::size_t>(named->begin(), named->end()), places);
         const auto hits = hits_at({450, 330});
         EXPECT_EQ(mended, whole_pass_list());
         EXPECT_EQ(hits, hits_at({450, 330}));
