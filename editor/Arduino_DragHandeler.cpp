@@ -210,6 +210,11 @@ void Arduino_DragHandeler::Toggle_Expand_Shrink_Buttons(bool expand, bool shrink
     }
 }
 
+void Arduino_DragHandeler::open_panel_of_new_block() {
+    if (auto* id = get_component<Block_ID>()) id->show_whole_when_open();
+    Toggle_Expand_Shrink_Buttons(false, true);
+}
+
 // ---- small helpers ----------------------------------------------------------------------------
 
 bool Arduino_DragHandeler::parent_is_canvas() const { return object().parent() && object().parent() == canvas(); }
@@ -550,7 +555,7 @@ void Arduino_DragHandeler::drop_on_canvas() {
     if (record && record->my_Parent)
         if (auto* own = get_component<ui::Canvas>()) own->set_override_sorting(false);
     if (inInventory) {
-        Toggle_Expand_Shrink_Buttons(false, true);
+        open_panel_of_new_block();
         inInventory = false;
     }
 }
@@ -644,7 +649,7 @@ void Arduino_DragHandeler::insert_chain(SceneObject& slot, SceneObject& displace
 void Arduino_DragHandeler::drop_in_slot() {
     if (inInventory) {
         inInventory = false;
-        Toggle_Expand_Shrink_Buttons(false, true);
+        open_panel_of_new_block();
         if (startParent)
             if (auto* cell = startParent->get_component<Inventory_Blocks>()) cell->Instantiate_New_Child();
     }

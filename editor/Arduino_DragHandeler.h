@@ -86,6 +86,8 @@ public:
     void Assign_Properties(Flowcontrols kind);
     void Destroy_Item();
     void Toggle_Expand_Shrink_Buttons(bool expand, bool shrink);
+    // A block just taken from the palette opens its panel, scrolled into view.
+    void open_panel_of_new_block();
     // A one-per-program block (Setup, line follow) left the program: its palette cell opens again.
     void one_per_program_returns();
     void line_follow_returns();

@@ -238,6 +238,8 @@ void Block_ID::show_panel(bool shown, bool by_user) {
 void Block_ID::on_late_frame() {
     // A panel opened as its block arrived, and not closed again since by another's opening.
     if (panel_wanted_ && !Properties) open_panel();
+    if (show_whole_when_open_ && panel_wanted_ && Properties) Scroll_Content::Show_Whole(*Properties, false);
+    show_whole_when_open_ = false;
     pause_hook(engine::RepeatingHook::LateFrame);
 }
 

@@ -59,6 +59,9 @@ public:
     // click, so a program opening many blocks makes only the last one's) or hides it, releasing a
     // panel that was made on opening.
     void show_panel(bool shown, bool by_user);
+    // The panel opening at the end of this frame (a block just dropped from the palette) is
+    // scrolled up or down into view.
+    void show_whole_when_open() { show_whole_when_open_ = true; }
     // Shows the record's settings on the face.
     void refresh_face();
 
@@ -112,4 +115,5 @@ private:
     void release_panel();
 
     bool panel_wanted_ = false;
+    bool show_whole_when_open_ = false;
 };

@@ -108,7 +108,7 @@ engine::Vec2 Scroll_Content::move_to_show_program() const {
     const engine::ui::Rect shown = view->screen_rect();
     if (!any || shown.width <= 0 || view->rect().width <= 0) return {};
     constexpr float margin = 24;
-    const auto along = [margin](float start, float length, float view_start, float view_length) {
+    const auto along = [](float start, float length, float view_start, float view_length) {
         if (length + 2 * margin > view_length) return view_start + margin - start;
         return view_start + (view_length - length) / 2 - start;
     };
@@ -166,7 +166,7 @@ void Scroll_Content::Enable_Scrolling() {
     }
 }
 
-void Scroll_Content::Show_Whole(engine::SceneObject& panel) {
+void Scroll_Content::Show_Whole(engine::SceneObject& panel, bool sideways) {
     engine::SceneObject* content = Functions::Instance ? Functions::Instance->Drop_Content_Panel.get() : nullptr;
     engine::SceneObject* area = content ? content->parent() : nullptr;
     if (!area) return;
@@ -183,13 +183,23 @@ void Scroll_Content::Show_Whole(engine::SceneObject& panel) {
     shown.width = right - shown.x;
     shown.height = bottom - shown.y;
     const engine::ui::Rect room = engine::ui::rect_of(*area).screen_rect();
+    // The band of the area between the controls along its top and those along its bottom.
+    float room_top = room.y, room_bottom = room.bottom();
+    if (const auto* scroll = content->get_component<Scroll_Content>())
+        for (const auto& control : scroll->controls_over_area) {
+            if (!control || !control->active_in_hierarchy()) continue;
+            const engine::ui::Rect over = engine::ui::rect_of(*control).screen_rect();
+            if (over.bottom() <= room.y || over.y >= room.bottom()) continue;
+            if (over.center().y < room.center().y) room_top = std::max(room_top, over.bottom());
+            else room_bottom = std::min(room_bottom, over.y);
+        }
     const auto shift = [](float low, float high, float room_low, float room_high) {
         if (high > room_high) return std::max(room_low - low, room_high - high);
         if (low < room_low) return room_low - low;
         return 0.0f;
     };
-    const float dx = shift(shown.x, shown.right(), room.x, room.right());
-    const float dy = shift(shown.y, shown.bottom(), room.y, room.bottom());
+    const float dx = sideways ? shift(shown.x, shown.right(), room.x, room.right()) : 0.0f;
+    const float dy = shift(shown.y, shown.bottom(), room_top, room_bottom);
     if (dx == 0 && dy == 0) return;
     // Screen pixels to the program area's own units.
     const engine::ui::Rect own = engine::ui::rect_of(*area).rect();

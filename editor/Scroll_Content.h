@@ -2,8 +2,11 @@
 // The program canvas "Drop_Content": zoom, fitting its size to the blocks, scrolling and the
 // blocks' pointer targets while a block is dragged. The zoom is the canvas's local scale.
 // Positions here are the toolkit's: y grows downwards, so "up" is a smaller y.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -22,6 +25,9 @@ public:
 
     float REFERENCE_WIDTH = 30035;
     float REFERENCE_HEIGHT = 30000;
+    // The controls standing over the program area (its rows of buttons along the top and the
+    // bottom, the bin): an opened panel is scrolled into the band between them.
+    std::vector<engine::Ref<engine::SceneObject>> controls_over_area;
     float startingWidth = 0;
     float startingHeight = 0;
     engine::ui::RectTransform* this_Rect = nullptr;
@@ -41,8 +47,10 @@ public:
     void Disable_Scrolling();
     void Enable_Scrolling();
     // The canvas of the running editor scrolls so an opened panel (with the rows it holds) shows
-    // whole in the program area, as far as it fits.
-    static void Show_Whole(engine::SceneObject& panel);
+    // whole in the program area, clear of the controls standing over it, as far as it fits; only
+    // up or down unless sideways, so the program does not slide away sideways under the hand that
+    // just dropped a block.
+    static void Show_Whole(engine::SceneObject& panel, bool sideways = true);
 
 private:
     void set_blocks_raycast_target(bool on);

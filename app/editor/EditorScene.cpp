@@ -31,6 +31,7 @@
 #include "editor/Duplicate_Blocks.h"
 #include "editor/PaletteBuilder.h"
 #include "editor/ProgramCanvasBuilder.h"
+#include "editor/Scroll_Content.h"
 #include "files/File_Browser_Functions_Editor.h"
 #include "app/EscapeCloses.h"
 #include "app/mainmenu/MainMenu_Functions.h"
@@ -57,6 +58,7 @@
 #include "app/editor/UI_Manager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,6 +103,16 @@ void language_dropdown(engine::SceneObject& parent) {
             if (Localization::Instance) Localization::Instance->Change_Language(value);
         });
     });
+}
+
+// The buttons the builders hung on the program area and the bin stand over its edges; a block's
+// panel opens clear of them. Views drawn in a layer of their own (the code) are not among them.
+void keep_panels_clear_of_area_controls(const ProgramCanvas& program, engine::SceneObject& area) {
+    auto* scroll = program.canvas->get_component<Scroll_Content>();
+    if (!scroll) return;
+    for (engine::SceneObject* control : area.children())
+        if (control != program.canvas && !control->get_component<engine::ui::Canvas>()) scroll->controls_over_area.emplace_back(control);
+    if (program.bin) scroll->controls_over_area.emplace_back(program.bin);
 }
 
 void build_work_scene(bool quillan, int home_offset) {
@@ -254,6 +266,7 @@ void build_work_scene(bool quillan, int home_offset) {
     files.filename_Text_component = &program_name;
     build_cloud_panels(files, area, strips);
     build_simulator_window();
+    keep_panels_clear_of_area_controls(program, area);
 }
 
 }  // namespace

@@ -184,6 +184,69 @@ TEST_F(BlockFace, APanelOpenedAtTheRightEdgeShowsWholeWithWordsOfTwelvePixels) {
     EXPECT_GE(texts, 5) << "the names of the LED's tabs and its values";
 }
 
+// The panel as it shows: its first row and the tabs that hang below it.
+ui::Rect shown_rect(const SceneObject& panel) {
+    ui::Rect shown = ui::rect_of(panel).screen_rect();
+    float right = shown.right(), bottom = shown.bottom();
+    for (const SceneObject* tab : panel.children()) {
+        if (!tab->active_self()) continue;
+        const ui::Rect r = ui::rect_of(*tab).screen_rect();
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    return {shown.x, shown.y, right - shown.x, bottom - shown.y};
+}
+
+// Moves the program so that the block's bottom edge lies just above the program area's bottom
+// row of buttons, where its panel would open under that row and the bin.
+void move_near_the_bottom(testing_support::EngineHarness& harness, const SceneObject& block) {
+    SceneObject& content = *Functions::Instance->Drop_Content_Panel;
+    SceneObject& area = *content.parent();
+    const ui::Rect room = ui::rect_of(area).screen_rect();
+    const float per_pixel = ui::rect_of(area).rect().height / room.height;
+    content.transform().translate({0, (room.bottom() - 90 - ui::rect_of(block).screen_rect().bottom()) * per_pixel, 0});
+    harness.frames(2);
+}
+
+void expect_clear_of_the_area_controls(EditorGestures& editor, const SceneObject& block) {
+    ui::refresh_layout();
+    const SceneObject* panel = block.get_component<Block_ID>()->Properties.get();
+    ASSERT_TRUE(panel && panel->active_in_hierarchy());
+    const ui::Rect shown = shown_rect(*panel);
+    const SceneObject& area = *Functions::Instance->Drop_Content_Panel->parent();
+    EXPECT_LE(shown.bottom(), ui::rect_of(area).screen_rect().bottom() + 0.5f) << "the panel ends inside the program area";
+    for (const SceneObject* control : {area.find_child("Code"), area.find_child("Help"), area.find_child("Cloud_Button"), &editor.bin()}) {
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(shown.overlaps(ui::rect_of(*control).screen_rect())) << "the panel lies under " << control->name();
+    }
+}
+
+TEST_F(BlockFace, APanelOpeningAsItsBlockArrivesNearTheBottomShowsClearOfTheAreasButtonsAndTheBin) {
+    EditorGestures editor(harness, EditorBoard::Sarvento);
+    move_near_the_bottom(harness, editor.start());
+    SceneObject& buzzer = editor.drop_new("Buzzer-Block", EditorGestures::slot_of(editor.start(), SlotType::TYPE_10));
+    editor.settle();
+    harness.frames(2);
+    expect_clear_of_the_area_controls(editor, buzzer);
+}
+
+TEST_F(BlockFace, APanelOpenedByAClickNearTheBottomShowsClearOfTheAreasButtonsAndTheBin) {
+    EditorGestures editor(harness, EditorBoard::Sarvento);
+    SceneObject& buzzer = editor.drop_new("Buzzer-Block", EditorGestures::slot_of(editor.start(), SlotType::TYPE_10));
+    editor.settle();
+    harness.frames(2);
+    SceneObject& closer = *buzzer.find_child("Shrink_Button");
+    ASSERT_TRUE(closer.active_self()) << "the panel opened as the block arrived";
+    editor.pointer().click(ui::rect_of(closer).screen_rect().center());
+    harness.frames(2);
+    move_near_the_bottom(harness, buzzer);
+    SceneObject& opener = *buzzer.find_child("Expand_Button");
+    ASSERT_TRUE(opener.active_self());
+    editor.pointer().click(ui::rect_of(opener).screen_rect().center());
+    harness.frames(2);
+    expect_clear_of_the_area_controls(editor, buzzer);
+}
+
 // Faces tell blocks apart as their panels do: the port, the state and direction, the variable
 // and its value (as a number or as true or false), the function called, what a sensor is
 // tested for. The program is read from a file, as a child opens one.

@@ -15,6 +15,7 @@
 #include "editor/Arduino_Element.h"
 #include "editor/Block_ID.h"
 #include "editor/Drop_Slot.h"
+#include "editor/Scroll_Content.h"
 #include "editor/Duplicate_Blocks.h"
 #include "editor/Inventory_Blocks.h"
 #include "engine/core/SceneObject.h"
@@ -376,6 +377,10 @@ TEST_P(PickUpArming, OnlyReachableSlotsOutsideTheCarriedChainTakePart) {
     ASSERT_EQ(repeat.parent(), &editor.canvas());
     SceneObject& below = editor.drop_new("Motor-Block", slot(repeat, S::TYPE_10));
     editor.settle();
+    // The last drop scrolled the program up to show the Motor's panel; the zoom's reset brings the
+    // whole program into view again, so every slot of the case is one a drop could reach.
+    editor.canvas().get_component<Scroll_Content>()->Zoom_Original();
+    harness.frames(1);
     GetParam().prepare(repeat);
     const auto armed = [](const SceneObject& slot_object) {
         return std::ranges::any_of(Arduino_DragHandeler::armed_boxes,

@@ -40,7 +40,7 @@ ProgramFileFixture::ProgramFileFixture() {
     tree.canvas().add_component<Start_Flow_Arduino>();
     // As in the editor scene, the canvas's root is a canvas, so the blocks' own ones nest in it.
     tree.canvas().root().add_component<engine::ui::Canvas>();
-    engine::SceneObject& block_templates = testing_support::add_block_registry();
+    testing_support::add_block_registry();
     // The message strip: child 1 carries the text.
     engine::SceneObject& strip = engine::ui::create_ui_object("Error_Message_Panel");
     engine::ui::create_ui_object("Icon", &strip);
