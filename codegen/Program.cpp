@@ -236,14 +236,14 @@ void Program::collect_depths() {
 }
 
 bool Program::walk_current() const {
-    return walk_kept_ && walked_version_ == engine::SceneObject::hierarchy_version();
+    return walked_version_ == engine::SceneObject::hierarchy_version();
 }
 
 void Program::forget_walk() {
     walked_.clear();
     root_walks_.clear();
     collected_ = {};
-    walk_kept_ = false;
+    walked_version_.reset();
 }
 
 void Program::walk_roots(const std::vector<engine::SceneObject*>& roots) {
@@ -259,7 +259,6 @@ void Program::walk_roots(const std::vector<engine::SceneObject*>& roots) {
     }
     collected_ = walked_.extent();
     walked_version_ = engine::SceneObject::hierarchy_version();
-    walk_kept_ = true;
 }
 
 void Program::build_steps() {

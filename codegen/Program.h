@@ -6,6 +6,7 @@
 // bodies advance together. Both are built in memory and replace the previous ones together.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -187,8 +188,8 @@ private:
     };
     std::vector<RootWalk> root_walks_;
     codegen::BlockOutline::Extent collected_{};
-    std::uint64_t walked_version_ = 0;
-    bool walk_kept_ = false;
+    // The hierarchy version the kept walk was made at; nothing while no walk is kept.
+    std::optional<std::uint64_t> walked_version_;
     // Walks the roots unless the kept walk is of these roots in the hierarchy as it is.
     void walk_roots(const std::vector<engine::SceneObject*>& roots);
     bool walk_current() const;

@@ -115,8 +115,9 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
     listing = "BEGIN:\n";
     std::vector<engine::Ref<Arduino_Element>>& in_order = pass.in_order;
     tempInitVarBlocksInOrder.clear();
-    function_scripts_.clear();
-    function_groups_.clear();
+    // The function definitions of the pass, with their blocks, in the order they were written.
+    std::vector<std::string> function_scripts;
+    std::vector<std::vector<engine::Ref<Arduino_Element>>> function_groups;
 
     for (const Depth& depth : program->Depths) {
         TAB_List.clear();
@@ -146,8 +147,8 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
         // A function's definition goes in front of everything written before it, the last one
         // first: kept apart and put in front once, at the end, instead of moving the script each time.
         if (owner && owner->Flowcontrol == Flowcontrols::Function) {
-            function_scripts_.push_back(Return_String_From_Array_Tusko());
-            function_groups_.push_back(tempBlocksInOrder);
+            function_scripts.push_back(Return_String_From_Array_Tusko());
+            function_groups.push_back(tempBlocksInOrder);
         } else {
             script += Return_String_From_Array_Tusko();
             in_order.insert(in_order.end(), tempBlocksInOrder.begin(), tempBlocksInOrder.end());
@@ -155,11 +156,11 @@ Tusko_Code::Pass Tusko_Code::write_pass(codegen::BlockOutline& walked) {
         listing += Return_String_From_Array_Tolvar_Code();
     }
     std::string in_front = line_follow_code + variables_code;
-    for (auto text = function_scripts_.rbegin(); text != function_scripts_.rend(); ++text) in_front += *text;
+    for (auto text = function_scripts.rbegin(); text != function_scripts.rend(); ++text) in_front += *text;
     if (!in_front.empty()) script.insert(0, in_front);
     std::vector<engine::Ref<Arduino_Element>> rest = std::move(in_order);
     in_order = tempInitVarBlocksInOrder;
-    for (auto group = function_groups_.rbegin(); group != function_groups_.rend(); ++group)
+    for (auto group = function_groups.rbegin(); group != function_groups.rend(); ++group)
         in_order.insert(in_order.end(), group->begin(), group->end());
     in_order.insert(in_order.end(), rest.begin(), rest.end());
     listing += "END";

@@ -135,9 +135,6 @@ private:
 
     // Listing lines of the group's variable declarations, which go in front of its listing.
     std::vector<std::string> declarations_listed_;
-    // The function definitions of the pass, with their blocks, in the order they were written.
-    std::vector<std::string> function_scripts_;
-    std::vector<std::vector<engine::Ref<Arduino_Element>>> function_groups_;
     // The group each block was last noted in, for one pass.
     std::unordered_map<const Arduino_Element*, int> in_order_;
     int group_number_ = 0;

@@ -362,7 +362,6 @@ void Engine::destroy_now(SceneObject& object) {
     } else {
         owned = release_root(object);
     }
-    SceneObject::hierarchy_changed();
     if (owned) graveyard_objects_.push_back(std::move(owned));
     // Gone from the hierarchy now, though its memory stays until the end of the frame.
     SceneObject::hierarchy_changed();
